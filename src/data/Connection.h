@@ -1,0 +1,85 @@
+#pragma once
+
+#include "DbError.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class Connection;
+
+// One prepared statement with its values bound as parameters. Values never go into SQL text.
+class Statement {
+public:
+    Statement(Connection& connection, const QString& sql, const QVariantList& params = {});
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool step(); // true while a row is available
+    int columnCount() const;
+    QVariant value(int column) const;
+    sqlite3_stmt* handle() const { return m_stmt; }
+
+private:
+    Connection& m_connection;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+// The one connection to the encrypted database file.
+class Connection {
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens an existing file only; a missing file, a wrong password or a file that is not a
+    // database fails here, before anything is written.
+    void open(const QString& path, const QString& password);
+    // Creates a new encrypted file (the newdb tool and tests); fails if it exists.
+    void create(const QString& path, const QString& password);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    QString path() const { return m_path; }
+
+    // Runs one statement; returns the number of rows changed.
+    int execute(const QString& sql, const QVariantList& params = {});
+    // Runs a statement and returns the first column of its first row (null when no row).
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    qint64 lastInsertRowId() const;
+
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    sqlite3* handle() const { return m_db; }
+    [[noreturn]] void fail(int code) const; // throws the engine's current error
+
+private:
+    void openWith(const QString& path, const QString& password, int flags);
+
+    sqlite3* m_db = nullptr;
+    QString m_path;
+};
+
+// Rolls back unless committed, so an exception half way leaves both tables as before.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Connection& m_connection;
+    bool m_open = true;
+};
+
+// Binds one value to a statement parameter (1-based); shared with the record set.
+void bindValue(Connection& connection, sqlite3_stmt* stmt, int index, const QVariant& value);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// The one error type of the data layer. The screens react to the kind; show_error prints
+// the number and the description.
+class DbError : public std::runtime_error {
+public:
+    enum class Kind {
+        Database,         // any failure of the engine (number = SQLite result code)
+        UnknownColumn,    // a criterion, sort or field names a column the set does not have
+        InvalidCriterion, // a criterion, sort order or position that cannot be understood
+        TypeMismatch,     // a criterion value that does not suit the column's type
+        NotEditable,      // an edit on a set that is not a plain one-table edit set
+    };
+
+    // Numbers the screens were written against, kept so messages read as before.
+    static constexpr int UnknownColumnNumber = 3265;
+    static constexpr int InvalidArgumentNumber = 3001;
+    static constexpr int TypeMismatchNumber = static_cast<int>(0x80040E27);
+    static constexpr int NotEditableNumber = 3251;
+
+    DbError(Kind kind, int number, const QString& description)
+        : std::runtime_error(description.toStdString())
+        , m_kind(kind)
+        , m_number(number)
+        , m_description(description)
+    {
+    }
+
+    static DbError unknownColumn(const QString& name);
+    static DbError invalidCriterion(const QString& text);
+    static DbError typeMismatch(const QString& text);
+
+    Kind kind() const { return m_kind; }
+    int number() const { return m_number; }
+    QString description() const { return m_description; }
+
+private:
+    Kind m_kind;
+    int m_number;
+    QString m_description;
+};

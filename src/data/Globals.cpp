@@ -1,0 +1,6 @@
+#include "Globals.h"
+
+Connection db_connection;
+LibrarianLogin current_user;
+Institution institution;
+bool terminate_app = false;

@@ -1,0 +1,43 @@
+#include "PasswordHash.h"
+
+#include "DbError.h"
+
+#include <sodium.h>
+
+namespace PasswordHash {
+
+namespace {
+void initialise()
+{
+    static const bool ready = sodium_init() >= 0;
+    if (!ready)
+        throw DbError(DbError::Kind::Database, -1,
+                      QStringLiteral("The password library could not be started."));
+}
+} // namespace
+
+QString hash(const QString& password)
+{
+    initialise();
+    const QByteArray clear = password.toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str_alg(out, clear.constData(), quint64(clear.size()),
+                              crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
+        throw DbError(DbError::Kind::Database, -1,
+                      QStringLiteral("Out of memory while protecting the password."));
+    return QString::fromLatin1(out);
+}
+
+bool verify(const QString& storedHash, const QString& password)
+{
+    initialise();
+    const QByteArray stored = storedHash.toLatin1();
+    if (stored.isEmpty() || stored.size() >= crypto_pwhash_STRBYTES)
+        return false;
+    const QByteArray clear = password.toUtf8();
+    return crypto_pwhash_str_verify(stored.constData(), clear.constData(),
+                                    quint64(clear.size())) == 0;
+}
+
+} // namespace PasswordHash

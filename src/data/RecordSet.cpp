@@ -1,0 +1,842 @@
+#include "RecordSet.h"
+
+#include "DisplayFormat.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+namespace {
+
+constexpr std::uint32_t NullBit = 0x80000000u;
+constexpr std::uint32_t OffsetMask = 0x7fffffffu;
+const QString RowIdColumn = QStringLiteral("__rowid");
+
+bool isAscii(std::string_view text)
+{
+    unsigned char any = 0;
+    for (char c : text)
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
+
+std::string asciiLower(std::string_view text)
+{
+    std::string result(text);
+    for (char& c : result)
+        c = lower(c);
+    return result;
+}
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// Case-insensitive three-way comparison of two UTF-8 texts.
+int foldCompare(std::string_view a, std::string_view b)
+{
+    if (isAscii(a) && isAscii(b)) {
+        const std::size_t n = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            const char x = lower(a[i]);
+            const char y = lower(b[i]);
+            if (x != y)
+                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y) ? -1 : 1;
+        }
+        return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+    }
+    return fromUtf8(a).compare(fromUtf8(b), Qt::CaseInsensitive);
+}
+
+RecordSet::ColumnType typeFromDeclaration(const char* declared, bool& known)
+{
+    known = declared != nullptr;
+    if (!declared)
+        return RecordSet::ColumnType::Text;
+    const QString d = QString::fromLatin1(declared).toUpper();
+    if (d.contains(QLatin1String("BOOL")) || d.contains(QLatin1String("YESNO")))
+        return RecordSet::ColumnType::Bool;
+    if (d.contains(QLatin1String("DATETIME")) || d.contains(QLatin1String("TIMESTAMP")))
+        return RecordSet::ColumnType::DateTime;
+    if (d.contains(QLatin1String("DATE")))
+        return RecordSet::ColumnType::Date;
+    if (d.contains(QLatin1String("CURRENCY")) || d.contains(QLatin1String("MONEY")))
+        return RecordSet::ColumnType::Money;
+    if (d.contains(QLatin1String("INT")) || d.contains(QLatin1String("COUNTER")))
+        return RecordSet::ColumnType::Integer;
+    if (d.contains(QLatin1String("REAL")) || d.contains(QLatin1String("FLOA")) ||
+        d.contains(QLatin1String("DOUB")) || d.contains(QLatin1String("NUM")) ||
+        d.contains(QLatin1String("DEC")))
+        return RecordSet::ColumnType::Real;
+    return RecordSet::ColumnType::Text;
+}
+
+bool isNumeric(RecordSet::ColumnType type)
+{
+    return type == RecordSet::ColumnType::Integer || type == RecordSet::ColumnType::Real ||
+           type == RecordSet::ColumnType::Money;
+}
+
+bool isDate(RecordSet::ColumnType type)
+{
+    return type == RecordSet::ColumnType::Date || type == RecordSet::ColumnType::DateTime;
+}
+
+std::optional<double> parseNumber(std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    bool ok = false;
+    const double value = QByteArray(text.data(), qsizetype(text.size())).trimmed().toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<bool> parseBool(const QString& text)
+{
+    const QString t = text.trimmed().toLower();
+    if (t == QLatin1String("yes") || t == QLatin1String("true") || t == QLatin1String("1") ||
+        t == QLatin1String("-1") || t == QLatin1String("on"))
+        return true;
+    if (t == QLatin1String("no") || t == QLatin1String("false") || t == QLatin1String("0") ||
+        t == QLatin1String("off"))
+        return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+// A criterion turned into a test on one column, checked against the column's type first.
+struct RecordSet::Matcher {
+    enum class Mode { Contains, Prefix, Suffix, Equal, Compare };
+    enum class Domain { Text, Number, Date, Bool };
+    int column = 0;
+    Criterion::Op op = Criterion::Op::Equal;
+    Mode mode = Mode::Equal;
+    Domain domain = Domain::Text;
+    bool useDisplay = false; // match what the grid shows (money, dates, yes/no)
+    std::string needle;      // UTF-8; lower-cased when ASCII
+    bool needleAscii = true;
+    QString needleFolded;
+    double number = 0;
+    QDate date;
+    bool boolean = false;
+};
+
+RecordSet::RecordSet(QObject* parent)
+    : QObject(parent)
+{
+}
+
+RecordSet::RecordSet(Connection& connection, const QString& sql, const QVariantList& params,
+                     Kind kind, QObject* parent)
+    : QObject(parent)
+{
+    open(connection, sql, params, kind);
+}
+
+RecordSet::~RecordSet() = default;
+
+void RecordSet::open(Connection& connection, const QString& sql, const QVariantList& params,
+                     Kind kind)
+{
+    close();
+    QString opened = sql;
+    QString table;
+    if (kind == Kind::Edit) {
+        // Edit sets read the row id too, so a changed row can be written back by its key.
+        static const QRegularExpression tableSelect(
+            QStringLiteral("^\\s*SELECT\\s+\\*\\s+FROM\\s+(\\[[^\\]]+\\]|\\w+)"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch match = tableSelect.match(sql);
+        if (match.hasMatch()) {
+            table = match.captured(1);
+            if (table.startsWith(QLatin1Char('[')))
+                table = table.mid(1, table.size() - 2);
+            const qsizetype star = sql.indexOf(QLatin1Char('*'));
+            opened = QStringLiteral("SELECT rowid AS ") + RowIdColumn + QStringLiteral(", ") +
+                     sql.mid(star);
+        }
+    }
+    m_connection = &connection;
+    m_sql = sql;
+    m_openedSql = opened;
+    m_params = params;
+    m_kind = kind;
+    m_table = table;
+    m_hiddenColumns = table.isEmpty() ? 0 : 1;
+    try {
+        load();
+    } catch (...) {
+        m_connection = nullptr;
+        throw;
+    }
+    rebuildOrder();
+    m_position = m_view.empty() ? 0 : 1;
+    emit rowsReset();
+    emit currentChanged();
+}
+
+void RecordSet::close()
+{
+    m_connection = nullptr;
+    m_sql.clear();
+    m_openedSql.clear();
+    m_params.clear();
+    m_table.clear();
+    m_columnCount = 0;
+    m_hiddenColumns = 0;
+    m_names.clear();
+    m_types.clear();
+    m_typeKnown.clear();
+    std::string().swap(m_arena);
+    std::vector<std::uint32_t>().swap(m_cellEnd);
+    std::vector<std::uint32_t>().swap(m_rowFirstCell);
+    std::vector<std::uint32_t>().swap(m_ordered);
+    std::vector<std::uint32_t>().swap(m_view);
+    m_position = 0;
+    m_filter.clear();
+    m_sort.clear();
+    m_pending.reset();
+}
+
+void RecordSet::load()
+{
+    Statement statement(*m_connection, m_openedSql, m_params);
+    sqlite3_stmt* stmt = statement.handle();
+    m_columnCount = sqlite3_column_count(stmt);
+    m_names.clear();
+    m_types.clear();
+    m_typeKnown.clear();
+    for (int c = 0; c < m_columnCount; ++c) {
+        m_names.push_back(QString::fromUtf8(sqlite3_column_name(stmt, c)));
+        bool known = false;
+        m_types.push_back(typeFromDeclaration(sqlite3_column_decltype(stmt, c), known));
+        m_typeKnown.push_back(known);
+    }
+    m_arena.clear();
+    m_cellEnd.clear();
+    m_rowFirstCell.clear();
+    while (statement.step())
+        appendRow(stmt);
+}
+
+void RecordSet::appendRow(sqlite3_stmt* stmt)
+{
+    m_rowFirstCell.push_back(std::uint32_t(m_cellEnd.size()));
+    for (int c = 0; c < m_columnCount; ++c) {
+        const int type = sqlite3_column_type(stmt, c);
+        if (type == SQLITE_NULL) {
+            m_cellEnd.push_back(std::uint32_t(m_arena.size()) | NullBit);
+            continue;
+        }
+        if (!m_typeKnown[std::size_t(c)]) {
+            // An expression column: its first value tells what it holds.
+            m_types[std::size_t(c)] = type == SQLITE_INTEGER ? ColumnType::Integer
+                                      : type == SQLITE_FLOAT ? ColumnType::Real
+                                                             : ColumnType::Text;
+            m_typeKnown[std::size_t(c)] = true;
+        }
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+        const int size = sqlite3_column_bytes(stmt, c);
+        if (m_arena.size() + std::size_t(size) > OffsetMask)
+            throw DbError(DbError::Kind::Database, SQLITE_TOOBIG,
+                          QStringLiteral("The result is too large to be held in memory."));
+        m_arena.append(text, std::size_t(size));
+        m_cellEnd.push_back(std::uint32_t(m_arena.size()));
+    }
+}
+
+std::size_t RecordSet::memoryUsed() const
+{
+    return m_arena.capacity() +
+           (m_cellEnd.capacity() + m_rowFirstCell.capacity() + m_ordered.capacity() +
+            m_view.capacity()) *
+               sizeof(std::uint32_t);
+}
+
+QString RecordSet::fieldName(int field) const
+{
+    if (field < 0 || field >= fieldCount())
+        throw DbError::unknownColumn(QString::number(field));
+    return m_names[std::size_t(field + m_hiddenColumns)];
+}
+
+int RecordSet::findField(const QString& name) const
+{
+    for (int f = 0; f < fieldCount(); ++f)
+        if (m_names[std::size_t(f + m_hiddenColumns)].compare(name, Qt::CaseInsensitive) == 0)
+            return f;
+    return -1;
+}
+
+int RecordSet::fieldIndex(const QString& name) const
+{
+    const int field = findField(name);
+    if (field < 0)
+        throw DbError::unknownColumn(name);
+    return field;
+}
+
+RecordSet::ColumnType RecordSet::fieldType(int field) const
+{
+    return m_types[std::size_t(field + m_hiddenColumns)];
+}
+
+bool RecordSet::cellNull(int base, int column) const
+{
+    return m_cellEnd[m_rowFirstCell[std::size_t(base)] + std::size_t(column)] & NullBit;
+}
+
+std::string_view RecordSet::cellText(int base, int column) const
+{
+    const std::size_t i = m_rowFirstCell[std::size_t(base)] + std::size_t(column);
+    const std::uint32_t start = i == 0 ? 0 : (m_cellEnd[i - 1] & OffsetMask);
+    const std::uint32_t end = m_cellEnd[i] & OffsetMask;
+    return {m_arena.data() + start, end - start};
+}
+
+QVariant RecordSet::typedValue(int base, int column) const
+{
+    if (cellNull(base, column))
+        return {};
+    const std::string_view text = cellText(base, column);
+    switch (m_types[std::size_t(column)]) {
+    case ColumnType::Integer: {
+        bool ok = false;
+        const qlonglong v = QByteArray(text.data(), qsizetype(text.size())).toLongLong(&ok);
+        return ok ? QVariant(v) : QVariant(fromUtf8(text));
+    }
+    case ColumnType::Real:
+    case ColumnType::Money: {
+        if (const auto v = parseNumber(text))
+            return *v;
+        return fromUtf8(text);
+    }
+    case ColumnType::Bool: {
+        const auto v = parseNumber(text);
+        return v ? QVariant(*v != 0) : QVariant(fromUtf8(text));
+    }
+    case ColumnType::Date: {
+        const QDate d = DisplayFormat::dateFromStorage(fromUtf8(text));
+        return d.isValid() ? QVariant(d) : QVariant(fromUtf8(text));
+    }
+    case ColumnType::DateTime: {
+        const QDateTime d = DisplayFormat::dateTimeFromStorage(fromUtf8(text));
+        return d.isValid() ? QVariant(d) : QVariant(fromUtf8(text));
+    }
+    case ColumnType::Text:
+        break;
+    }
+    return fromUtf8(text);
+}
+
+QString RecordSet::cellDisplay(int base, int column) const
+{
+    if (cellNull(base, column))
+        return {};
+    const ColumnType type = m_types[std::size_t(column)];
+    if (type == ColumnType::Text || type == ColumnType::Integer || type == ColumnType::Real)
+        return fromUtf8(cellText(base, column));
+    const QVariant v = typedValue(base, column);
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return DisplayFormat::shortDate(v.toDate());
+    case QMetaType::QDateTime:
+        return DisplayFormat::shortDateTime(v.toDateTime());
+    case QMetaType::Bool:
+        return DisplayFormat::yesNo(v.toBool());
+    case QMetaType::Double:
+        return DisplayFormat::money(v.toDouble());
+    default:
+        return v.toString();
+    }
+}
+
+void RecordSet::requireRow() const
+{
+    if (bof() || eof())
+        throw DbError(DbError::Kind::Database, 3021,
+                      QStringLiteral("Either BOF or EOF is True, or the current record has been "
+                                     "deleted. Requested operation requires a current record."));
+}
+
+QVariant RecordSet::value(int field) const
+{
+    if (field < 0 || field >= fieldCount())
+        throw DbError::unknownColumn(QString::number(field));
+    const int column = field + m_hiddenColumns;
+    if (m_pending) {
+        const auto it = m_pending->values.find(column);
+        if (it != m_pending->values.end())
+            return it->second;
+        if (m_pending->isNew)
+            return {};
+    }
+    requireRow();
+    return typedValue(baseRow(m_position - 1), column);
+}
+
+QVariant RecordSet::value(const QString& name) const { return value(fieldIndex(name)); }
+
+bool RecordSet::isNull(int row, int field) const
+{
+    return cellNull(baseRow(row), field + m_hiddenColumns);
+}
+
+QByteArrayView RecordSet::rawText(int row, int field) const
+{
+    const std::string_view text = cellText(baseRow(row), field + m_hiddenColumns);
+    return QByteArrayView(text.data(), qsizetype(text.size()));
+}
+
+QVariant RecordSet::valueAt(int row, int field) const
+{
+    return typedValue(baseRow(row), field + m_hiddenColumns);
+}
+
+QString RecordSet::displayText(int row, int field) const
+{
+    return cellDisplay(baseRow(row), field + m_hiddenColumns);
+}
+
+void RecordSet::setPosition(int position)
+{
+    const int bounded = std::clamp(position, 0, recordCount() + 1);
+    if (bounded == m_position)
+        return;
+    m_position = bounded;
+    emit currentChanged();
+}
+
+void RecordSet::setAbsolutePosition(int position)
+{
+    if (position < 1 || position > recordCount())
+        throw DbError::invalidCriterion(QString::number(position));
+    setPosition(position);
+}
+
+void RecordSet::moveFirst() { setPosition(m_view.empty() ? 0 : 1); }
+void RecordSet::moveLast() { setPosition(recordCount()); }
+void RecordSet::moveNext() { setPosition(m_position + 1); }
+void RecordSet::movePrevious() { setPosition(m_position - 1); }
+
+RecordSet::Matcher RecordSet::compile(const Criterion& criterion) const
+{
+    Matcher m;
+    m.column = fieldIndex(criterion.column) + m_hiddenColumns;
+    m.op = criterion.op;
+    const ColumnType type = m_types[std::size_t(m.column)];
+    const QString raw = criterion.value;
+    const bool wildcard = criterion.op == Criterion::Op::Like &&
+                          (criterion.anyPrefix || criterion.anySuffix);
+    const QString original = criterion.column + QLatin1Char(' ') + raw;
+
+    if (wildcard && criterion.form != Criterion::ValueForm::Date) {
+        m.mode = criterion.anyPrefix && criterion.anySuffix ? Matcher::Mode::Contains
+                 : criterion.anyPrefix                       ? Matcher::Mode::Suffix
+                                                             : Matcher::Mode::Prefix;
+        m.domain = Matcher::Domain::Text;
+        m.useDisplay = !(type == ColumnType::Text || type == ColumnType::Integer ||
+                         type == ColumnType::Real);
+        const QByteArray utf8 = raw.toUtf8();
+        m.needleAscii = isAscii({utf8.constData(), std::size_t(utf8.size())});
+        m.needle = m.needleAscii ? asciiLower({utf8.constData(), std::size_t(utf8.size())})
+                                 : std::string(utf8.constData(), std::size_t(utf8.size()));
+        m.needleFolded = raw.toCaseFolded();
+        return m;
+    }
+
+    m.mode = (criterion.op == Criterion::Op::Like || criterion.op == Criterion::Op::Equal ||
+              criterion.op == Criterion::Op::NotEqual)
+                 ? Matcher::Mode::Equal
+                 : Matcher::Mode::Compare;
+    if (criterion.form == Criterion::ValueForm::Date || isDate(type)) {
+        if (!isDate(type))
+            throw DbError::typeMismatch(original);
+        m.domain = Matcher::Domain::Date;
+        m.date = DisplayFormat::parseUserDate(raw);
+        if (!m.date.isValid())
+            throw DbError::typeMismatch(original);
+        return m;
+    }
+    if (isNumeric(type)) {
+        const QByteArray utf8 = raw.toUtf8();
+        const auto number = parseNumber({utf8.constData(), std::size_t(utf8.size())});
+        if (!number)
+            throw DbError::typeMismatch(original);
+        m.domain = Matcher::Domain::Number;
+        m.number = *number;
+        return m;
+    }
+    if (type == ColumnType::Bool) {
+        const auto boolean = parseBool(raw);
+        if (!boolean)
+            throw DbError::typeMismatch(original);
+        m.domain = Matcher::Domain::Bool;
+        m.boolean = *boolean;
+        return m;
+    }
+    m.domain = Matcher::Domain::Text;
+    const QByteArray utf8 = raw.toUtf8();
+    m.needle = std::string(utf8.constData(), std::size_t(utf8.size()));
+    return m;
+}
+
+bool RecordSet::matches(const Matcher& m, int base) const
+{
+    if (cellNull(base, m.column))
+        return false;
+    const std::string_view cell = cellText(base, m.column);
+
+    int order = 0; // the cell compared with the value
+    switch (m.domain) {
+    case Matcher::Domain::Text:
+        if (m.mode == Matcher::Mode::Compare || m.mode == Matcher::Mode::Equal) {
+            order = foldCompare(cell, m.needle);
+            break;
+        }
+        if (!m.useDisplay && m.needleAscii && isAscii(cell)) {
+            thread_local std::string folded;
+            folded.assign(cell);
+            for (char& c : folded)
+                c = lower(c);
+            const std::string_view hay(folded);
+            switch (m.mode) {
+            case Matcher::Mode::Contains:
+                return hay.find(m.needle) != std::string_view::npos;
+            case Matcher::Mode::Prefix:
+                return hay.substr(0, m.needle.size()) == m.needle;
+            default:
+                return hay.size() >= m.needle.size() &&
+                       hay.substr(hay.size() - m.needle.size()) == m.needle;
+            }
+        } else {
+            const QString hay = (m.useDisplay ? cellDisplay(base, m.column) : fromUtf8(cell))
+                                    .toCaseFolded();
+            switch (m.mode) {
+            case Matcher::Mode::Contains:
+                return hay.contains(m.needleFolded);
+            case Matcher::Mode::Prefix:
+                return hay.startsWith(m.needleFolded);
+            default:
+                return hay.endsWith(m.needleFolded);
+            }
+        }
+    case Matcher::Domain::Number: {
+        const auto v = parseNumber(cell);
+        if (!v)
+            return false;
+        order = *v < m.number ? -1 : (*v > m.number ? 1 : 0);
+        break;
+    }
+    case Matcher::Domain::Date: {
+        const QDate d = DisplayFormat::dateFromStorage(fromUtf8(cell));
+        if (!d.isValid())
+            return false;
+        order = d < m.date ? -1 : (d > m.date ? 1 : 0);
+        break;
+    }
+    case Matcher::Domain::Bool: {
+        const auto v = parseNumber(cell);
+        if (!v)
+            return false;
+        order = (*v != 0) == m.boolean ? 0 : 1;
+        if (m.op != Criterion::Op::Equal && m.op != Criterion::Op::NotEqual &&
+            m.op != Criterion::Op::Like)
+            order = (*v != 0) < m.boolean ? -1 : ((*v != 0) > m.boolean ? 1 : 0);
+        break;
+    }
+    }
+    switch (m.op) {
+    case Criterion::Op::Equal:
+    case Criterion::Op::Like:
+        return order == 0;
+    case Criterion::Op::NotEqual:
+        return order != 0;
+    case Criterion::Op::Less:
+        return order < 0;
+    case Criterion::Op::LessEqual:
+        return order <= 0;
+    case Criterion::Op::Greater:
+        return order > 0;
+    case Criterion::Op::GreaterEqual:
+        return order >= 0;
+    }
+    return false;
+}
+
+void RecordSet::find(const QString& criterion)
+{
+    const Matcher m = compile(Criterion::parse(criterion));
+    int row = std::max(m_position, 1);
+    for (; row <= recordCount(); ++row)
+        if (matches(m, baseRow(row - 1)))
+            break;
+    setPosition(row);
+}
+
+void RecordSet::setFilter(const QString& criterion)
+{
+    const Matcher m = compile(Criterion::parse(criterion));
+    std::vector<std::uint32_t> view;
+    for (std::uint32_t base : m_ordered)
+        if (matches(m, int(base)))
+            view.push_back(base);
+    m_view = std::move(view);
+    m_filter = criterion;
+    m_position = m_view.empty() ? 0 : 1;
+    emit rowsReset();
+    emit currentChanged();
+}
+
+void RecordSet::clearFilter()
+{
+    m_filter.clear();
+    applyFilter();
+    m_position = m_view.empty() ? 0 : 1;
+    emit rowsReset();
+    emit currentChanged();
+}
+
+void RecordSet::applyFilter()
+{
+    if (m_filter.isEmpty()) {
+        m_view = m_ordered;
+        return;
+    }
+    const Matcher m = compile(Criterion::parse(m_filter));
+    m_view.clear();
+    for (std::uint32_t base : m_ordered)
+        if (matches(m, int(base)))
+            m_view.push_back(base);
+}
+
+void RecordSet::rebuildOrder()
+{
+    const std::uint32_t rows = std::uint32_t(m_rowFirstCell.size());
+    m_ordered.resize(rows);
+    for (std::uint32_t r = 0; r < rows; ++r)
+        m_ordered[r] = r;
+    if (!m_sort.isEmpty()) {
+        struct Key {
+            int column;
+            bool descending;
+            ColumnType type;
+        };
+        std::vector<Key> keys;
+        for (const SortKey& k : parseSortOrder(m_sort)) {
+            const int column = fieldIndex(k.column) + m_hiddenColumns;
+            keys.push_back({column, k.descending, m_types[std::size_t(column)]});
+        }
+        // The first key is turned into a number per row (the value, or the first eight
+        // folded bytes of the text), so most comparisons are one integer comparison.
+        const Key& first = keys.front();
+        const bool textual = !(isNumeric(first.type) || first.type == ColumnType::Bool);
+        std::vector<double> numbers;
+        std::vector<std::uint64_t> prefixes;
+        std::vector<std::string> foldedText(textual ? rows : 0);
+        if (textual) {
+            prefixes.resize(rows);
+            for (std::uint32_t r = 0; r < rows; ++r) {
+                std::string_view text = cellText(int(r), first.column);
+                if (!isAscii(text)) {
+                    foldedText[r] = fromUtf8(text).toCaseFolded().toStdString();
+                    text = foldedText[r];
+                }
+                std::uint64_t p = 0;
+                for (std::size_t i = 0; i < 8; ++i)
+                    p = (p << 8) | (i < text.size() ? static_cast<unsigned char>(lower(text[i])) : 0u);
+                prefixes[r] = p;
+            }
+        } else {
+            numbers.resize(rows);
+            for (std::uint32_t r = 0; r < rows; ++r)
+                numbers[r] = parseNumber(cellText(int(r), first.column))
+                                 .value_or(std::numeric_limits<double>::quiet_NaN());
+        }
+        auto textOf = [&](std::uint32_t r) -> std::string_view {
+            return (textual && !foldedText[r].empty()) ? std::string_view(foldedText[r])
+                                                       : cellText(int(r), first.column);
+        };
+        auto compareKey = [&](const Key& key, std::uint32_t a, std::uint32_t b) -> int {
+            const bool na = cellNull(int(a), key.column);
+            const bool nb = cellNull(int(b), key.column);
+            if (na || nb)
+                return na == nb ? 0 : (na ? -1 : 1); // nulls first
+            if (isNumeric(key.type) || key.type == ColumnType::Bool) {
+                const double x = parseNumber(cellText(int(a), key.column)).value_or(0);
+                const double y = parseNumber(cellText(int(b), key.column)).value_or(0);
+                return x < y ? -1 : (x > y ? 1 : 0);
+            }
+            return foldCompare(cellText(int(a), key.column), cellText(int(b), key.column));
+        };
+        auto less = [&](std::uint32_t a, std::uint32_t b) {
+            int c = 0;
+            const bool na = cellNull(int(a), first.column);
+            const bool nb = cellNull(int(b), first.column);
+            if (na || nb) {
+                c = na == nb ? 0 : (na ? -1 : 1);
+            } else if (textual) {
+                if (prefixes[a] != prefixes[b])
+                    c = prefixes[a] < prefixes[b] ? -1 : 1;
+                else
+                    c = foldCompare(textOf(a), textOf(b));
+            } else {
+                const double x = numbers[a], y = numbers[b];
+                c = x < y ? -1 : (x > y ? 1 : 0);
+            }
+            if (first.descending)
+                c = -c;
+            for (std::size_t k = 1; c == 0 && k < keys.size(); ++k) {
+                c = compareKey(keys[k], a, b);
+                if (keys[k].descending)
+                    c = -c;
+            }
+            return c != 0 ? c < 0 : a < b; // equal keys keep the statement's order
+        };
+        std::sort(m_ordered.begin(), m_ordered.end(), less);
+    }
+    applyFilter();
+}
+
+void RecordSet::setSort(const QString& order)
+{
+    // Check the order before anything changes.
+    for (const SortKey& key : parseSortOrder(order))
+        fieldIndex(key.column);
+    const int current = (bof() || eof()) ? -1 : baseRow(m_position - 1);
+    m_sort = order.trimmed();
+    rebuildOrder();
+    int position = m_view.empty() ? 0 : 1;
+    if (current >= 0) {
+        const auto it = std::find(m_view.begin(), m_view.end(), std::uint32_t(current));
+        if (it != m_view.end())
+            position = int(it - m_view.begin()) + 1;
+    }
+    m_position = position;
+    emit rowsReset();
+    emit currentChanged();
+}
+
+void RecordSet::requery()
+{
+    if (!m_connection)
+        throw DbError(DbError::Kind::Database, 3704,
+                      QStringLiteral("Operation is not allowed when the object is closed."));
+    m_pending.reset();
+    load();
+    rebuildOrder();
+    m_position = m_view.empty() ? 0 : 1;
+    emit rowsReset();
+    emit currentChanged();
+}
+
+void RecordSet::requireEditable() const
+{
+    if (m_kind != Kind::Edit || m_table.isEmpty())
+        throw DbError(DbError::Kind::NotEditable, DbError::NotEditableNumber,
+                      QStringLiteral("Current Recordset does not support updating."));
+}
+
+void RecordSet::addNew()
+{
+    requireEditable();
+    m_pending = Pending{true, {}};
+}
+
+void RecordSet::setValue(const QString& name, const QVariant& value)
+{
+    requireEditable();
+    const int column = fieldIndex(name) + m_hiddenColumns;
+    if (!m_pending) {
+        requireRow();
+        m_pending = Pending{false, {}};
+    }
+    m_pending->values[column] = value;
+}
+
+void RecordSet::cancelUpdate() { m_pending.reset(); }
+
+void RecordSet::update()
+{
+    requireEditable();
+    if (!m_pending)
+        return;
+    const Pending pending = *m_pending;
+    const QString table = QLatin1Char('[') + m_table + QLatin1Char(']');
+    QStringList columns;
+    QVariantList values;
+    for (const auto& [column, value] : pending.values) {
+        columns << QLatin1Char('[') + m_names[std::size_t(column)] + QLatin1Char(']');
+        values << value;
+    }
+    if (pending.isNew) {
+        QString sql;
+        if (columns.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" DEFAULT VALUES");
+        } else {
+            QStringList marks;
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                marks << QStringLiteral("?");
+            sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
+                  columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                  marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
+        m_connection->execute(sql, values);
+        m_pending.reset();
+        reloadRow(m_connection->lastInsertRowId(), std::nullopt);
+        return;
+    }
+    requireRow();
+    const int base = baseRow(m_position - 1);
+    bool ok = false;
+    const qint64 rowid =
+        QByteArray(cellText(base, 0).data(), qsizetype(cellText(base, 0).size())).toLongLong(&ok);
+    QStringList assignments;
+    for (const QString& column : columns)
+        assignments << column + QStringLiteral(" = ?");
+    values << rowid;
+    m_connection->execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
+                              assignments.join(QStringLiteral(", ")) +
+                              QStringLiteral(" WHERE rowid = ?"),
+                          values);
+    m_pending.reset();
+    reloadRow(rowid, base);
+}
+
+// Reads one row of the edit set's table again, as the database now holds it, and puts it in
+// place of the old one or at the end, where it becomes the current row.
+void RecordSet::reloadRow(qint64 rowid, std::optional<int> replaceBase)
+{
+    Statement statement(*m_connection,
+                        QStringLiteral("SELECT rowid AS ") + RowIdColumn + QStringLiteral(", * FROM [") +
+                            m_table + QStringLiteral("] WHERE rowid = ?"),
+                        {rowid});
+    if (!statement.step())
+        return;
+    if (statement.columnCount() != m_columnCount)
+        throw DbError(DbError::Kind::Database, SQLITE_SCHEMA,
+                      QStringLiteral("The table changed while the record set was open."));
+    const std::uint32_t firstCell = std::uint32_t(m_cellEnd.size());
+    appendRow(statement.handle());
+    if (replaceBase) {
+        m_rowFirstCell.pop_back();
+        m_rowFirstCell[std::size_t(*replaceBase)] = firstCell;
+        emit rowsReset();
+        return;
+    }
+    const std::uint32_t base = std::uint32_t(m_rowFirstCell.size() - 1);
+    m_ordered.push_back(base);
+    m_view.push_back(base);
+    m_position = recordCount();
+    emit rowsReset();
+    emit currentChanged();
+}

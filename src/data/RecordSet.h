@@ -1,0 +1,142 @@
+#pragma once
+
+#include "Connection.h"
+#include "Criterion.h"
+
+#include <QByteArrayView>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The rows of one statement, held in memory: counted, walked, found, filtered and sorted
+// without going back to the database. Rows are packed as UTF-8 text in one buffer with an
+// offset per cell, so a million-row catalogue costs little more than its text.
+class RecordSet : public QObject {
+    Q_OBJECT
+public:
+    enum class Kind {
+        Grid,   // the grid screens and pickers
+        Edit,   // "SELECT * FROM table ..." that may be added to and changed
+        Lookup, // counts, existence tests, pickers, report sources
+        Forward // one pass (read the same way)
+    };
+    enum class ColumnType { Text, Integer, Real, Money, Date, DateTime, Bool };
+
+    explicit RecordSet(QObject* parent = nullptr);
+    RecordSet(Connection& connection, const QString& sql, const QVariantList& params = {},
+              Kind kind = Kind::Lookup, QObject* parent = nullptr);
+    ~RecordSet() override;
+
+    void open(Connection& connection, const QString& sql, const QVariantList& params = {},
+              Kind kind = Kind::Lookup);
+    void close();
+    bool isOpen() const { return m_connection != nullptr; }
+    QString statement() const { return m_sql; }
+
+    // Shape.
+    int fieldCount() const { return m_columnCount - m_hiddenColumns; }
+    QString fieldName(int field) const;
+    int fieldIndex(const QString& name) const; // throws UnknownColumn
+    int findField(const QString& name) const;  // -1 when there is none
+    ColumnType fieldType(int field) const;
+
+    // Rows and the current row (1-based position; 0 before the first, count + 1 after the last).
+    int recordCount() const { return int(m_view.size()); }
+    bool bof() const { return m_view.empty() || m_position < 1; }
+    bool eof() const { return m_view.empty() || m_position > recordCount(); }
+    int absolutePosition() const { return (bof() || eof()) ? 0 : m_position; }
+    void setAbsolutePosition(int position); // throws InvalidCriterion when out of range
+    void moveFirst();
+    void moveNext();
+    void movePrevious();
+    void moveLast();
+
+    // Values of the current row; throws when there is none.
+    QVariant value(int field) const;
+    QVariant value(const QString& name) const;
+
+    // Values by row (0-based, in the current order), for grids.
+    bool isNull(int row, int field) const;
+    QByteArrayView rawText(int row, int field) const;
+    QVariant valueAt(int row, int field) const;
+    QString displayText(int row, int field) const;
+
+    // Moves to the first row at or after the current one that meets the criterion,
+    // or past the last row when none does.
+    void find(const QString& criterion);
+    void setFilter(const QString& criterion); // the first remaining row becomes current
+    void clearFilter();
+    QString filter() const { return m_filter; }
+    void setSort(const QString& order); // keeps the current row current
+    QString sort() const { return m_sort; }
+    void requery(); // reruns the statement, keeps filter and sort, moves to the first row
+
+    // Edit sets over one table.
+    void addNew();
+    void setValue(const QString& name, const QVariant& value);
+    void update();
+    void cancelUpdate();
+    bool isEditing() const { return m_pending.has_value(); }
+
+    // Bytes held for the rows (text, offsets and order), for the benchmarks.
+    std::size_t memoryUsed() const;
+
+signals:
+    void currentChanged(); // the current row moved
+    void rowsReset();      // rows, their order or their number changed
+
+private:
+    struct Matcher;
+
+    void load();
+    void appendRow(struct sqlite3_stmt* stmt);
+    void rebuildOrder();
+    void applyFilter();
+    void setPosition(int position);
+    int baseRow(int row) const { return int(m_view[std::size_t(row)]); }
+    bool cellNull(int base, int column) const;
+    std::string_view cellText(int base, int column) const;
+    QVariant typedValue(int base, int column) const;
+    QString cellDisplay(int base, int column) const;
+    Matcher compile(const Criterion& criterion) const;
+    bool matches(const Matcher& matcher, int base) const;
+    void requireRow() const;
+    void requireEditable() const;
+    void reloadRow(qint64 rowid, std::optional<int> replaceBase);
+
+    Connection* m_connection = nullptr;
+    QString m_sql;
+    QString m_openedSql; // what was prepared (edit sets also read the rowid)
+    QVariantList m_params;
+    Kind m_kind = Kind::Lookup;
+    QString m_table; // edit sets only
+
+    int m_columnCount = 0;
+    int m_hiddenColumns = 0; // the rowid of edit sets
+    std::vector<QString> m_names;
+    std::vector<ColumnType> m_types;
+    std::vector<bool> m_typeKnown;
+
+    std::string m_arena;                 // every cell's UTF-8 text, back to back
+    std::vector<std::uint32_t> m_cellEnd; // end offset of each cell; high bit marks a null
+    std::vector<std::uint32_t> m_rowFirstCell; // index of each row's first cell
+    std::vector<std::uint32_t> m_ordered;  // all rows in sort order
+    std::vector<std::uint32_t> m_view;     // the rows that pass the filter, in order
+    int m_position = 0;
+
+    QString m_filter;
+    QString m_sort;
+
+    struct Pending {
+        bool isNew = false;
+        std::map<int, QVariant> values; // by column
+    };
+    std::optional<Pending> m_pending;
+};

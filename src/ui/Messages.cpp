@@ -1,0 +1,54 @@
+#include "Messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace ui {
+
+namespace {
+MessageResponder& responder()
+{
+    static MessageResponder instance;
+    return instance;
+}
+
+QMessageBox::Icon boxIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Warning:
+        return QMessageBox::Warning;
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
+QString applicationTitle() { return QStringLiteral("Ostrel Shelvane"); }
+
+void setMessageResponder(MessageResponder r) { responder() = std::move(r); }
+
+Answer message(Icon icon, const QString& text, const QString& title, Buttons buttons)
+{
+    if (responder())
+        return responder()(icon, text, title, buttons);
+
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QMessageBox box(boxIcon(icon), title, shown,
+                    buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No)
+                                              : QMessageBox::Ok,
+                    QApplication::activeWindow());
+    if (buttons == Buttons::YesNo)
+        box.setDefaultButton(QMessageBox::Yes);
+    const int result = box.exec();
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+} // namespace ui

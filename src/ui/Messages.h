@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Every message box of the program goes through here, so tests can read and answer them.
+namespace ui {
+
+enum class Icon { Information, Warning, Critical, Question };
+enum class Buttons { Ok, YesNo };
+enum class Answer { Ok, Yes, No };
+
+QString applicationTitle(); // "Ostrel Shelvane"
+
+Answer message(Icon icon, const QString& text, const QString& title = applicationTitle(),
+               Buttons buttons = Buttons::Ok);
+
+using MessageResponder =
+    std::function<Answer(Icon icon, const QString& text, const QString& title, Buttons buttons)>;
+// Replaces the real message boxes (an empty responder restores them).
+void setMessageResponder(MessageResponder responder);
+
+} // namespace ui

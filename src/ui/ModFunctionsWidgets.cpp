@@ -1,0 +1,54 @@
+#include "ModFunctionsWidgets.h"
+
+#include "Messages.h"
+#include "data/ModFunctions.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace ModFunctions {
+
+QString controlText(const QWidget* control)
+{
+    if (auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentText();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(control))
+        return spin->text();
+    if (auto* text = qobject_cast<const QTextEdit*>(control))
+        return text->toPlainText();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(control))
+        return plain->toPlainText();
+    return {};
+}
+
+bool is_duplicate(const QString& table, const QString& column, const QString& value,
+                  QWidget* control)
+{
+    if (!record_exists(table, column, value, false))
+        return false;
+    const QString crlf = QStringLiteral("\r\n");
+    ui::message(ui::Icon::Warning,
+                QStringLiteral("The adding of new entry cannot be done because '") + value +
+                    QStringLiteral("' is already") + crlf +
+                    QStringLiteral("exist in the record.Please check and change it.") + crlf + crlf +
+                    QStringLiteral("Note: Duplication of entries is not allowed in this application."));
+    if (control)
+        control->setFocus();
+    return true;
+}
+
+bool field_is_empty(QWidget* control)
+{
+    if (!controlText(control).isEmpty())
+        return false;
+    ui::message(ui::Icon::Warning, QStringLiteral("The field is required.Please check it!"));
+    control->setFocus();
+    return true;
+}
+
+} // namespace ModFunctions

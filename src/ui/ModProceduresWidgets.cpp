@@ -1,0 +1,118 @@
+#include "ModProceduresWidgets.h"
+
+#include "DataGrid.h"
+#include "Messages.h"
+#include "Twips.h"
+#include "data/RecordSet.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+namespace ModProcedures {
+
+void center_form(QWidget* window, int area_height_twips, int area_width_twips)
+{
+    const int left = (twipsToPixels(area_width_twips) - window->frameGeometry().width()) / 2;
+    const int top = (twipsToPixels(area_height_twips) - window->frameGeometry().height()) / 2;
+    window->move(left, top);
+}
+
+void highlight_text(QWidget* control)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setSelection(0, int(edit->text().size()));
+    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
+        spin->selectAll();
+    else if (auto* text = qobject_cast<QTextEdit*>(control))
+        text->selectAll();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        plain->selectAll();
+}
+
+namespace {
+template <typename AddEntries>
+void forEachVisibleColumn(const DataGrid* grid, AddEntries add)
+{
+    for (const GridColumn& column : grid->columns())
+        if (column.visible)
+            add(column.field);
+}
+} // namespace
+
+void fill_field_list(QComboBox* combo, const DataGrid* grid)
+{
+    forEachVisibleColumn(grid, [combo](const QString& field) { combo->addItem(field); });
+}
+
+void fill_sort_list(QComboBox* combo, const DataGrid* grid)
+{
+    forEachVisibleColumn(grid, [combo](const QString& field) {
+        combo->addItem(field + QStringLiteral(" Asc"));
+        combo->addItem(field + QStringLiteral(" Desc"));
+    });
+}
+
+void fill_list_view(QTreeWidget* list, RecordSet& rs, int columns, const QIcon& picture,
+                    bool number_rows, bool shift_columns)
+{
+    try {
+        rs.moveFirst();
+    } catch (const DbError&) {
+    }
+    list->clear();
+    QList<QTreeWidgetItem*> items;
+    int position = 0;
+    while (!rs.eof()) {
+        ++position;
+        auto* item = new QTreeWidgetItem;
+        try {
+            item->setText(0, number_rows ? QString::number(position) : rs.value(0).toString());
+        } catch (const DbError&) {
+        }
+        item->setIcon(0, picture);
+        for (int i = 1; i < columns; ++i) {
+            const int source = shift_columns ? i - 1 : i;
+            if (source >= rs.fieldCount())
+                continue;
+            const QString text = rs.displayText(rs.absolutePosition() - 1, source);
+            if (!text.isEmpty())
+                item->setText(i, text);
+        }
+        items.append(item);
+        rs.moveNext();
+    }
+    list->addTopLevelItems(items);
+}
+
+void select_list_item(QTreeWidget* list, const QString& text)
+{
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        for (int column = 1; column < list->columnCount(); ++column) {
+            if (item->text(column).startsWith(text, Qt::CaseInsensitive)) {
+                list->scrollToItem(item);
+                list->setCurrentItem(item);
+                return;
+            }
+        }
+    }
+}
+
+void show_error(int number, const QString& description)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    ui::message(ui::Icon::Warning,
+                description + crlf + crlf + QStringLiteral("Error Number: ") +
+                    QString::number(number) + crlf + crlf +
+                    QStringLiteral("*Note: Contact the programmer to learn more about this."));
+}
+
+void show_error(const DbError& error) { show_error(error.number(), error.description()); }
+
+} // namespace ModProcedures

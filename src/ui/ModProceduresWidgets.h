@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+class DataGrid;
+class DbError;
+class QComboBox;
+class QTreeWidget;
+class QWidget;
+class RecordSet;
+
+// The record helpers that return nothing and work on widgets.
+namespace ModProcedures {
+
+// Moves the window, keeping its size, to the middle of an area given in twips.
+void center_form(QWidget* window, int area_height_twips, int area_width_twips);
+// Selects the whole text of a box.
+void highlight_text(QWidget* control);
+// Adds the field name of every visible grid column (the combo box is not cleared first).
+void fill_field_list(QComboBox* combo, const DataGrid* grid);
+// Adds "Field Asc" and "Field Desc" for every visible grid column.
+void fill_sort_list(QComboBox* combo, const DataGrid* grid);
+// Lists every row of the record set in a report-style list; errors leave cells empty.
+void fill_list_view(QTreeWidget* list, RecordSet& rs, int columns, const QIcon& picture,
+                    bool number_rows, bool shift_columns);
+// Selects the first item with a sub-item that begins with the text.
+void select_list_item(QTreeWidget* list, const QString& text);
+// The one report of an unexpected error.
+void show_error(int number, const QString& description);
+void show_error(const DbError& error);
+
+} // namespace ModProcedures
