@@ -38,6 +38,19 @@ std::string asciiLower(std::string_view text)
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// The order key of a text with letters beyond ASCII: accents dropped and case folded, so
+// "émile" sorts with "Emile".
+std::string sortKeyOf(std::string_view text)
+{
+    const QString decomposed = fromUtf8(text).normalized(QString::NormalizationForm_D);
+    QString plain;
+    plain.reserve(decomposed.size());
+    for (const QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing)
+            plain.append(c);
+    return plain.toCaseFolded().toStdString();
+}
+
 // Case-insensitive three-way comparison of two UTF-8 texts.
 int foldCompare(std::string_view a, std::string_view b)
 {
@@ -160,6 +173,16 @@ void RecordSet::open(Connection& connection, const QString& sql, const QVariantL
             table = match.captured(1);
             if (table.startsWith(QLatin1Char('[')))
                 table = table.mid(1, table.size() - 2);
+        }
+        // Saved queries are read-only; only a table's rows can be written back.
+        if (!table.isEmpty() &&
+            connection
+                    .scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                           "AND name = ? COLLATE NOCASE"),
+                            {table})
+                    .toInt() == 0)
+            table.clear();
+        if (!table.isEmpty()) {
             const qsizetype star = sql.indexOf(QLatin1Char('*'));
             opened = QStringLiteral("SELECT rowid AS ") + RowIdColumn + QStringLiteral(", ") +
                      sql.mid(star);
@@ -648,7 +671,7 @@ void RecordSet::rebuildOrder()
             for (std::uint32_t r = 0; r < rows; ++r) {
                 std::string_view text = cellText(int(r), first.column);
                 if (!isAscii(text)) {
-                    foldedText[r] = fromUtf8(text).toCaseFolded().toStdString();
+                    foldedText[r] = sortKeyOf(text);
                     text = foldedText[r];
                 }
                 std::uint64_t p = 0;

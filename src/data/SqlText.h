@@ -6,7 +6,7 @@
 // these only quote names, and values inside criteria the record set parses itself.
 namespace SqlText {
 
-// "Name" with any double quote doubled; safe for table, query and column names.
+// [Name], for table, query and column names (a name holding ] is refused).
 QString identifier(const QString& name);
 // 'value' with any single quote doubled, for a record-set criterion.
 QString quoted(const QString& value);

@@ -1,0 +1,288 @@
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+
+#include "data/RecordSet.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+// Five books in title order: the rows every case below works on.
+//   1 B-3 "alpha Centauri"  Qty 1 Price 12.50 arrived 2020-01-15  author Zed
+//   2 B-1 "Beta Rays"       Qty 3 Price  9     arrived 2021-06-30  author (none)
+//   3 B-5 "Cabbages"        Qty 2 Price 30.25  arrived 2019-12-31  author abe
+//   4 B-2 "Delta Blues"     Qty 5 Price  1     arrived 2020-01-15  author Mia
+//   5 B-4 "Épée Techniques" Qty 4 Price  7.5   arrived 2022-02-02  author émile
+class RecordSetTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_db;
+    std::unique_ptr<RecordSet> m_rs;
+
+    void addBook(const char* no, const char* title, int qty, double price, const char* arrived,
+                 const char* author)
+    {
+        m_db->connection().execute(
+            QStringLiteral("INSERT INTO tblBooks (BookNo, BookTitle, Qty, Price, DateArrived, "
+                           "Author, Category) VALUES (?, ?, ?, ?, ?, ?, 1)"),
+            {QString::fromUtf8(no), QString::fromUtf8(title), qty, price,
+             QString::fromUtf8(arrived), author ? QVariant(QString::fromUtf8(author)) : QVariant()});
+    }
+
+    QString titles() const
+    {
+        QStringList list;
+        for (int row = 0; row < m_rs->recordCount(); ++row)
+            list << m_rs->displayText(row, m_rs->fieldIndex(QStringLiteral("BookNo")));
+        return list.join(QLatin1Char(' '));
+    }
+
+private slots:
+    void init()
+    {
+        m_db = std::make_unique<TestDatabase>();
+        m_db->addCategory(QStringLiteral("Fiction"));
+        addBook("B-1", "Beta Rays", 3, 9, "2021-06-30", nullptr);
+        addBook("B-2", "Delta Blues", 5, 1, "2020-01-15", "Mia");
+        addBook("B-3", "alpha Centauri", 1, 12.5, "2020-01-15", "Zed");
+        addBook("B-4", "Épée Techniques", 4, 7.5, "2022-02-02", "émile");
+        addBook("B-5", "Cabbages", 2, 30.25, "2019-12-31", "abe");
+        m_rs = std::make_unique<RecordSet>(m_db->connection(),
+                                           QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle ASC"),
+                                           QVariantList{}, RecordSet::Kind::Grid);
+    }
+    void cleanup()
+    {
+        m_rs.reset();
+        m_db.reset();
+    }
+
+    void countAndNavigation()
+    {
+        QCOMPARE(m_rs->recordCount(), 5);
+        QCOMPARE(titles(), QStringLiteral("B-3 B-1 B-5 B-2 B-4"));
+        QCOMPARE(m_rs->absolutePosition(), 1);
+        QVERIFY(!m_rs->bof() && !m_rs->eof());
+        m_rs->movePrevious();
+        QVERIFY(m_rs->bof());
+        QCOMPARE(m_rs->absolutePosition(), 0);
+        m_rs->moveLast();
+        QCOMPARE(m_rs->value(QStringLiteral("BookNo")).toString(), QStringLiteral("B-4"));
+        m_rs->moveNext();
+        QVERIFY(m_rs->eof());
+        QVERIFY_THROWS_EXCEPTION(DbError, m_rs->value(0));
+        m_rs->setAbsolutePosition(3);
+        QCOMPARE(m_rs->value(0).toString(), QStringLiteral("B-5"));
+        QCOMPARE(m_rs->fieldName(0), QStringLiteral("BookNo"));
+        QCOMPARE(m_rs->value(QStringLiteral("price")).toDouble(), 30.25);
+    }
+
+    void emptySetIsAtBothEnds()
+    {
+        RecordSet rs(m_db->connection(), QStringLiteral("SELECT * FROM qryBook WHERE Qty > 99"));
+        QCOMPARE(rs.recordCount(), 0);
+        QVERIFY(rs.bof() && rs.eof());
+        rs.moveFirst();
+        rs.moveNext();
+        QVERIFY(rs.bof() && rs.eof());
+        QCOMPARE(rs.absolutePosition(), 0);
+    }
+
+    void find_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("criterion");
+        QTest::addColumn<QString>("found"); // BookNo, or empty for none (end of set)
+        QTest::newRow("quoted text") << 1 << QStringLiteral("BookNo = 'B-2'") << QStringLiteral("B-2");
+        QTest::newRow("text any case") << 1 << QStringLiteral("BookTitle = 'CABBAGES'") << QStringLiteral("B-5");
+        QTest::newRow("bare number") << 1 << QStringLiteral("Qty = 4") << QStringLiteral("B-4");
+        QTest::newRow("quoted number") << 1 << QStringLiteral("Qty = '2'") << QStringLiteral("B-5");
+        QTest::newRow("contains") << 1 << QStringLiteral("BookTitle like *LUE*") << QStringLiteral("B-2");
+        QTest::newRow("contains non-ascii any case") << 1 << QStringLiteral("BookTitle like *ÉPÉE*") << QStringLiteral("B-4");
+        QTest::newRow("contains in a number") << 1 << QStringLiteral("Price like *25*") << QStringLiteral("B-5");
+        QTest::newRow("contains money as shown") << 1 << QStringLiteral("Price like *9.00*") << QStringLiteral("B-1");
+        QTest::newRow("from current row on") << 2 << QStringLiteral("DateArrived like #1/15/2020#") << QStringLiteral("B-2");
+        QTest::newRow("current row included") << 4 << QStringLiteral("BookNo = 'B-2'") << QStringLiteral("B-2");
+        QTest::newRow("before current row") << 3 << QStringLiteral("BookNo = 'B-3'") << QString();
+        QTest::newRow("like without wildcard") << 1 << QStringLiteral("BookTitle like delta blues") << QStringLiteral("B-2");
+        QTest::newRow("prefix") << 1 << QStringLiteral("BookTitle like cab*") << QStringLiteral("B-5");
+        QTest::newRow("bare number like") << 1 << QStringLiteral("Qty like 3") << QStringLiteral("B-1");
+        QTest::newRow("null never matches") << 2 << QStringLiteral("Author like **") << QStringLiteral("B-5");
+        QTest::newRow("bracketed name") << 1 << QStringLiteral("[BookNo] = 'B-1'") << QStringLiteral("B-1");
+        QTest::newRow("not found") << 1 << QStringLiteral("BookTitle like *zzz*") << QString();
+    }
+    void find()
+    {
+        QFETCH(int, start);
+        QFETCH(QString, criterion);
+        QFETCH(QString, found);
+        m_rs->setAbsolutePosition(start);
+        m_rs->find(criterion);
+        if (found.isEmpty()) {
+            QVERIFY(m_rs->eof());
+        } else {
+            QVERIFY(!m_rs->eof());
+            QCOMPARE(m_rs->value(QStringLiteral("BookNo")).toString(), found);
+        }
+    }
+
+    void failuresAreMappedAndChangeNothing_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<DbError::Kind>("kind");
+        const auto unknown = DbError::Kind::UnknownColumn;
+        const auto invalid = DbError::Kind::InvalidCriterion;
+        const auto type = DbError::Kind::TypeMismatch;
+        for (const char* op : {"find", "filter"}) {
+            const QString o = QString::fromLatin1(op);
+            QTest::addRow("%s unknown column", op) << o << QStringLiteral("Nothing like *a*") << unknown;
+            QTest::addRow("%s no operator", op) << o << QStringLiteral("BookTitle") << invalid;
+            QTest::addRow("%s odd operator", op) << o << QStringLiteral("BookTitle ~ 'a'") << invalid;
+            QTest::addRow("%s no column", op) << o << QStringLiteral("= 'a'") << invalid;
+            QTest::addRow("%s unclosed quote", op) << o << QStringLiteral("BookNo = 'B-1") << invalid;
+            QTest::addRow("%s text for number", op) << o << QStringLiteral("Qty = 'many'") << type;
+            QTest::addRow("%s bare text for number", op) << o << QStringLiteral("Qty like many") << type;
+            QTest::addRow("%s impossible date", op) << o << QStringLiteral("DateArrived like #13/45/2020#") << type;
+            QTest::addRow("%s date for text", op) << o << QStringLiteral("BookTitle like #1/1/2020#") << type;
+        }
+        QTest::newRow("sort unknown column") << QStringLiteral("sort") << QStringLiteral("Nothing Asc") << unknown;
+        QTest::newRow("sort bad direction") << QStringLiteral("sort") << QStringLiteral("BookTitle Up") << invalid;
+        QTest::newRow("sort empty") << QStringLiteral("sort") << QString() << invalid;
+        QTest::newRow("position past end") << QStringLiteral("position") << QStringLiteral("6") << invalid;
+        QTest::newRow("position zero") << QStringLiteral("position") << QStringLiteral("0") << invalid;
+    }
+    void failuresAreMappedAndChangeNothing()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, text);
+        QFETCH(DbError::Kind, kind);
+        m_rs->setFilter(QStringLiteral("BookTitle like *a*"));
+        m_rs->setSort(QStringLiteral("Qty Desc"));
+        m_rs->setAbsolutePosition(2);
+        const QString before = titles();
+        try {
+            if (operation == QLatin1String("find"))
+                m_rs->find(text);
+            else if (operation == QLatin1String("filter"))
+                m_rs->setFilter(text);
+            else if (operation == QLatin1String("sort"))
+                m_rs->setSort(text);
+            else
+                m_rs->setAbsolutePosition(text.toInt());
+            QFAIL("the operation should have failed");
+        } catch (const DbError& error) {
+            QCOMPARE(error.kind(), kind);
+        }
+        QCOMPARE(titles(), before);
+        QCOMPARE(m_rs->absolutePosition(), 2);
+        QCOMPARE(m_rs->filter(), QStringLiteral("BookTitle like *a*"));
+        QCOMPARE(m_rs->sort(), QStringLiteral("Qty Desc"));
+    }
+
+    void filterAndClear()
+    {
+        m_rs->setAbsolutePosition(4);
+        m_rs->setFilter(QStringLiteral("BookTitle like *ta*"));
+        QCOMPARE(titles(), QStringLiteral("B-3 B-1 B-2"));
+        QCOMPARE(m_rs->absolutePosition(), 1);
+        m_rs->setFilter(QStringLiteral("BookTitle like *nothing here*"));
+        QCOMPARE(m_rs->recordCount(), 0);
+        QVERIFY(m_rs->eof());
+        m_rs->clearFilter();
+        QCOMPARE(m_rs->recordCount(), 5);
+        QCOMPARE(m_rs->absolutePosition(), 1);
+    }
+
+    void sortKeepsCurrentRow()
+    {
+        m_rs->setAbsolutePosition(3); // B-5
+        m_rs->setSort(QStringLiteral("Author Asc"));
+        // No author first, then without regard to case.
+        QCOMPARE(titles(), QStringLiteral("B-1 B-5 B-4 B-2 B-3"));
+        QCOMPARE(m_rs->value(0).toString(), QStringLiteral("B-5"));
+        m_rs->setSort(QStringLiteral("Price Desc"));
+        QCOMPARE(titles(), QStringLiteral("B-5 B-3 B-1 B-4 B-2"));
+        m_rs->setSort(QStringLiteral("DateArrived Asc, Qty Desc"));
+        QCOMPARE(titles(), QStringLiteral("B-5 B-2 B-3 B-1 B-4"));
+        // A filter keeps the order.
+        m_rs->setFilter(QStringLiteral("BookTitle like *ta*"));
+        QCOMPARE(titles(), QStringLiteral("B-2 B-3 B-1"));
+    }
+
+    void requeryPicksUpChangesAndKeepsFilter()
+    {
+        m_rs->setFilter(QStringLiteral("BookTitle like *a*"));
+        const int before = m_rs->recordCount();
+        addBook("B-6", "Zanzibar", 1, 5, "2023-01-01", "Kim");
+        m_rs->setAbsolutePosition(2);
+        m_rs->requery();
+        QCOMPARE(m_rs->recordCount(), before + 1);
+        QCOMPARE(m_rs->absolutePosition(), 1);
+        QCOMPARE(m_rs->filter(), QStringLiteral("BookTitle like *a*"));
+    }
+
+    void signalsTellTheGrid()
+    {
+        QSignalSpy moved(m_rs.get(), &RecordSet::currentChanged);
+        QSignalSpy reset(m_rs.get(), &RecordSet::rowsReset);
+        m_rs->moveNext();
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(reset.count(), 0);
+        m_rs->setFilter(QStringLiteral("Qty > 1"));
+        QCOMPARE(reset.count(), 1);
+    }
+
+    void editSetAddsAndChangesRows()
+    {
+        RecordSet rs(m_db->connection(), QStringLiteral("SELECT * FROM tblCategory"), {},
+                     RecordSet::Kind::Edit);
+        QCOMPARE(rs.recordCount(), 1);
+        rs.addNew();
+        rs.setValue(QStringLiteral("CategoryName"), QStringLiteral("It's Poetry"));
+        rs.update();
+        QCOMPARE(rs.recordCount(), 2);
+        QCOMPARE(rs.absolutePosition(), 2);
+        QCOMPARE(rs.value(QStringLiteral("Index")).toInt(), 2); // the counter, read back
+        rs.setValue(QStringLiteral("CategoryName"), QStringLiteral("Verse"));
+        QCOMPARE(rs.value(QStringLiteral("CategoryName")).toString(), QStringLiteral("Verse"));
+        rs.update();
+        QCOMPARE(m_db->connection()
+                     .scalar(QStringLiteral("SELECT CategoryName FROM tblCategory WHERE [Index] = 2"))
+                     .toString(),
+                 QStringLiteral("Verse"));
+
+        RecordSet books(m_db->connection(), QStringLiteral("SELECT * FROM tblBooks WHERE BookNo = ?"),
+                        {QStringLiteral("B-1")}, RecordSet::Kind::Edit);
+        books.setValue(QStringLiteral("Qty"), 7);
+        books.setValue(QStringLiteral("DateArrived"), QDate(2024, 2, 29));
+        books.update();
+        QCOMPARE(books.value(QStringLiteral("Qty")).toInt(), 7);
+        QCOMPARE(books.value(QStringLiteral("DateArrived")).toDate(), QDate(2024, 2, 29));
+        QCOMPARE(books.value(QStringLiteral("Barrowed")).toInt(), 0);
+    }
+
+    void onlyEditSetsChangeRows()
+    {
+        QVERIFY_THROWS_EXCEPTION(DbError, m_rs->addNew());
+        RecordSet view(m_db->connection(), QStringLiteral("SELECT * FROM qryBook"), {},
+                       RecordSet::Kind::Edit);
+        QVERIFY_THROWS_EXCEPTION(DbError, view.setValue(QStringLiteral("Qty"), 1));
+    }
+
+    void valuesAreTypedAndShown()
+    {
+        m_rs->setAbsolutePosition(1); // B-3
+        QCOMPARE(m_rs->value(QStringLiteral("Qty")).typeId(), int(QMetaType::LongLong));
+        QCOMPARE(m_rs->value(QStringLiteral("DateArrived")).toDate(), QDate(2020, 1, 15));
+        const int price = m_rs->fieldIndex(QStringLiteral("Price"));
+        QCOMPARE(m_rs->displayText(0, price), QStringLiteral("12.50"));
+        QCOMPARE(m_rs->displayText(1, price), QStringLiteral("9.00"));
+        const int arrived = m_rs->fieldIndex(QStringLiteral("DateArrived"));
+        QVERIFY(m_rs->displayText(0, arrived).contains(QLatin1String("2020")));
+    }
+};
+SHELVANE_TEST(RecordSetTest)
+
+#include "test_recordset.moc"

@@ -1,0 +1,80 @@
+#include "TestDatabase.h"
+
+#include "data/Globals.h"
+#include "data/PasswordHash.h"
+#include "data/Schema.h"
+
+TestDatabase::TestDatabase()
+    : m_path(m_dir.filePath(QStringLiteral("MasterFile.mdb")))
+{
+    db_connection.create(m_path, password());
+    Schema::create(db_connection);
+    db_connection.execute(QStringLiteral(
+        "INSERT INTO tblLibrarySetup (InstitutionName, InstitutionAddress) VALUES (?, ?)"),
+                          {QStringLiteral("Test School"), QStringLiteral("1 Test Road")});
+}
+
+TestDatabase::~TestDatabase() { db_connection.close(); }
+
+Connection& TestDatabase::connection() { return db_connection; }
+
+void TestDatabase::addCategory(const QString& name)
+{
+    db_connection.execute(QStringLiteral("INSERT INTO tblCategory (CategoryName) VALUES (?)"),
+                          {name});
+}
+
+void TestDatabase::addCourse(const QString& name, const QString& description)
+{
+    db_connection.execute(
+        QStringLiteral("INSERT INTO tblCourse (CourseName, CourseDescription) VALUES (?, ?)"),
+        {name, description.isNull() ? QVariant() : QVariant(description)});
+}
+
+void TestDatabase::addLevel(const QString& name)
+{
+    db_connection.execute(QStringLiteral("INSERT INTO tblLevel (LevelName) VALUES (?)"), {name});
+}
+
+void TestDatabase::addBook(const QString& bookNo, const QString& title, int category, int qty,
+                           const QString& author, double price)
+{
+    db_connection.execute(
+        QStringLiteral("INSERT INTO tblBooks (BookNo, ISBN, Author, BookTitle, Category, "
+                       "YearPublished, DateArrived, Price, Qty) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {bookNo, QStringLiteral("978-0-00-000000-0"), author, title, category,
+         QStringLiteral("2001"), QStringLiteral("2020-01-15"), price, qty});
+}
+
+void TestDatabase::addStudent(const QString& id, const QString& name, int course, int level)
+{
+    db_connection.execute(
+        QStringLiteral("INSERT INTO tblStudent (StudentID, StudentName, Course, Level) "
+                       "VALUES (?, ?, ?, ?)"),
+        {id, name, course, level});
+}
+
+qint64 TestDatabase::addLoan(const QString& bookNo, const QString& studentId,
+                             const QString& borrowed, const QString& due, bool returned)
+{
+    db_connection.execute(
+        QStringLiteral("INSERT INTO tblBarrowed (BookNo, StudentID, DateBarrowed, DateDue, "
+                       "Returned) VALUES (?, ?, ?, ?, ?)"),
+        {bookNo, studentId, borrowed, due, returned});
+    const qint64 sort = db_connection.lastInsertRowId();
+    if (!returned)
+        db_connection.execute(
+            QStringLiteral("UPDATE tblBooks SET Barrowed = Barrowed + 1 WHERE BookNo = ?"),
+            {bookNo});
+    return sort;
+}
+
+void TestDatabase::addLibrarian(const QString& id, const QString& userName,
+                                const QString& password, bool admin)
+{
+    db_connection.execute(
+        QStringLiteral("INSERT INTO tblLibrarian (LibrarianID, Name, UserName, Password, Admin, "
+                       "ZipCode) VALUES (?, ?, ?, ?, ?, ?)"),
+        {id, QString(QStringLiteral("Librarian ") + id), userName, PasswordHash::hash(password), admin,
+         1000});
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/Connection.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh encrypted database with the full schema in a temporary folder, opened on
+// db_connection for the life of the object.
+class TestDatabase {
+public:
+    static QString password() { return QStringLiteral("test-key"); }
+
+    TestDatabase();
+    ~TestDatabase();
+
+    QString path() const { return m_path; }
+    QString folder() const { return m_dir.path(); }
+    Connection& connection();
+
+    // Small fixture builders: each writes one row and returns its key.
+    void addCategory(const QString& name);
+    void addCourse(const QString& name, const QString& description = {});
+    void addLevel(const QString& name);
+    void addBook(const QString& bookNo, const QString& title, int category = 1, int qty = 1,
+                 const QString& author = QStringLiteral("Author"), double price = 10.0);
+    void addStudent(const QString& id, const QString& name, int course = 1, int level = 1);
+    qint64 addLoan(const QString& bookNo, const QString& studentId, const QString& borrowed,
+                   const QString& due, bool returned = false);
+    void addLibrarian(const QString& id, const QString& userName, const QString& password,
+                      bool admin);
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};

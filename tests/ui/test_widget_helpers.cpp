@@ -1,0 +1,193 @@
+#include "MessageScript.h"
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+
+#include "data/Globals.h"
+#include "data/RecordSet.h"
+#include "ui/DataGrid.h"
+#include "ui/ModFunctionsWidgets.h"
+#include "ui/ModProceduresWidgets.h"
+#include "ui/Modal.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+// A shown window with one box, so focus moves can be seen.
+struct FocusWindow {
+    QWidget window;
+    QLineEdit* box = new QLineEdit(&window);
+    QLineEdit* other = new QLineEdit(&window);
+    FocusWindow()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+    }
+};
+
+class WidgetHelpersTest : public QObject {
+    Q_OBJECT
+private slots:
+    void showErrorText()
+    {
+        MessageScript messages;
+        ModProcedures::show_error(DbError(DbError::Kind::Database, 19, QStringLiteral("Disk full")));
+        QCOMPARE(messages.shown().size(), 1);
+        const MessageScript::Shown& m = messages.shown().first();
+        QCOMPARE(m.text, QStringLiteral("Disk full\r\n\r\nError Number: 19\r\n\r\n*Note: Contact the "
+                                        "programmer to learn more about this."));
+        QCOMPARE(m.icon, ui::Icon::Warning);
+        QCOMPARE(m.title, QStringLiteral("Ostrel Shelvane"));
+        QCOMPARE(m.buttons, ui::Buttons::Ok);
+    }
+
+    void fieldIsEmpty_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("one space") << QStringLiteral(" ") << false;
+        QTest::newRow("text") << QStringLiteral("x") << false;
+    }
+    void fieldIsEmpty()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, empty);
+        FocusWindow w;
+        MessageScript messages;
+        w.box->setText(text);
+        QCOMPARE(ModFunctions::field_is_empty(w.box), empty);
+        if (empty) {
+            QCOMPARE(messages.texts(), QStringList{QStringLiteral("The field is required.Please check it!")});
+            QCOMPARE(messages.shown().first().icon, ui::Icon::Warning);
+            QVERIFY(w.box->hasFocus());
+        } else {
+            QVERIFY(messages.shown().isEmpty());
+            QVERIFY(w.other->hasFocus());
+        }
+    }
+
+    void isDuplicate()
+    {
+        TestDatabase db;
+        db.addBook(QStringLiteral("O'Hare-1"), QStringLiteral("Dune"));
+        FocusWindow w;
+        MessageScript messages;
+        QVERIFY(!ModFunctions::is_duplicate(QStringLiteral("tblBooks"), QStringLiteral("BookNo"),
+                                            QStringLiteral("B-2"), w.box));
+        QVERIFY(messages.shown().isEmpty());
+        QVERIFY(ModFunctions::is_duplicate(QStringLiteral("tblBooks"), QStringLiteral("BookNo"),
+                                           QStringLiteral("O'Hare-1"), w.box));
+        QCOMPARE(messages.texts(),
+                 QStringList{QStringLiteral(
+                     "The adding of new entry cannot be done because 'O'Hare-1' is already\r\nexist "
+                     "in the record.Please check and change it.\r\n\r\nNote: Duplication of "
+                     "entries is not allowed in this application.")});
+        QVERIFY(w.box->hasFocus());
+    }
+
+    void fieldListsOfferVisibleColumnsOnly()
+    {
+        DataGrid grid;
+        grid.setColumns({{QStringLiteral("BookNo"), QStringLiteral("BookNo"), 2085, true},
+                         {QStringLiteral("DateArrived"), QStringLiteral("DateArrived"), 0, false},
+                         {QStringLiteral("CourseName"), QStringLiteral("Course"), 2505, true}});
+        QComboBox fields;
+        fields.addItem(QStringLiteral("kept"));
+        ModProcedures::fill_field_list(&fields, &grid);
+        QStringList items;
+        for (int i = 0; i < fields.count(); ++i)
+            items << fields.itemText(i);
+        QCOMPARE(items, (QStringList{QStringLiteral("kept"), QStringLiteral("BookNo"),
+                                     QStringLiteral("CourseName")}));
+        QComboBox sorts;
+        ModProcedures::fill_sort_list(&sorts, &grid);
+        items.clear();
+        for (int i = 0; i < sorts.count(); ++i)
+            items << sorts.itemText(i);
+        QCOMPARE(items, (QStringList{QStringLiteral("BookNo Asc"), QStringLiteral("BookNo Desc"),
+                                     QStringLiteral("CourseName Asc"),
+                                     QStringLiteral("CourseName Desc")}));
+    }
+
+    void fillListViewAndSelect()
+    {
+        TestDatabase db;
+        db.addCourse(QStringLiteral("BSIT"), QStringLiteral("Information Technology"));
+        db.addCourse(QStringLiteral("BSED"), QString());
+        db.addCourse(QStringLiteral("ABCOM"), QStringLiteral("Communication"));
+        RecordSet rs(db_connection, QStringLiteral("SELECT * FROM tblCourse"), {},
+                     RecordSet::Kind::Edit);
+        QTreeWidget list;
+        list.setColumnCount(4);
+        list.addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("stale")}));
+        ModProcedures::fill_list_view(&list, rs, 4, QIcon(), true, true);
+        QVERIFY(rs.eof());
+        QCOMPARE(list.topLevelItemCount(), 3);
+        auto row = [&](int i) {
+            QStringList texts;
+            for (int c = 0; c < 4; ++c)
+                texts << list.topLevelItem(i)->text(c);
+            return texts;
+        };
+        QCOMPARE(row(0), (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("BSIT"),
+                                      QStringLiteral("Information Technology")}));
+        QCOMPARE(row(1), (QStringList{QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("BSED"),
+                                      QString()}));
+
+        list.setCurrentItem(list.topLevelItem(0));
+        ModProcedures::select_list_item(&list, QStringLiteral("bse"));
+        QCOMPARE(list.currentItem(), list.topLevelItem(1));
+        ModProcedures::select_list_item(&list, QStringLiteral("3")); // the hidden index
+        QCOMPARE(list.currentItem(), list.topLevelItem(2));
+        ModProcedures::select_list_item(&list, QStringLiteral("zzz"));
+        QCOMPARE(list.currentItem(), list.topLevelItem(2));
+
+        RecordSet none(db_connection, QStringLiteral("SELECT * FROM tblLevel"), {},
+                       RecordSet::Kind::Edit);
+        ModProcedures::fill_list_view(&list, none, 3, QIcon(), true, true);
+        QCOMPARE(list.topLevelItemCount(), 0);
+    }
+
+    void centerAndHighlight()
+    {
+        QWidget window;
+        window.resize(200, 100);
+        ModProcedures::center_form(&window, 15 * 600, 15 * 1000);
+        QCOMPARE(window.pos(), QPoint((1000 - window.frameGeometry().width()) / 2,
+                                      (600 - window.frameGeometry().height()) / 2));
+        QLineEdit box(QStringLiteral("hello"));
+        ModProcedures::highlight_text(&box);
+        QCOMPARE(box.selectedText(), QStringLiteral("hello"));
+    }
+
+    void modalSeamHandsTheShownDialogToTheDriver()
+    {
+        QDialog dialog;
+        auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        bool wasVisible = false;
+        ui::setModalDriver([&](QDialog& shown) {
+            wasVisible = shown.isVisible();
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        QCOMPARE(ui::show_modal(dialog), int(QDialog::Accepted));
+        QVERIFY(wasVisible);
+        ui::setModalDriver([](QDialog&) {});
+        QCOMPARE(ui::show_modal(dialog), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+        ui::setModalDriver({});
+    }
+};
+SHELVANE_TEST(WidgetHelpersTest)
+
+#include "test_widget_helpers.moc"
