@@ -1,27 +1,19 @@
+#include "app/ScreenCatalog.h"
 #include "data/Globals.h"
 #include "data/Settings.h"
+#include "shell/MAIN_CONTAINER.h"
 #include "ui/Messages.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ui::applicationTitle());
-    const QString path = Settings::databasePath();
-    try {
-        db_connection.open(path, Settings::databasePassword(path));
-    } catch (const DbError& error) {
-        ui::message(ui::Icon::Critical,
-                    error.description() + QStringLiteral("\r\n\r\nError Number: ") +
-                        QString::number(error.number()));
-        return 1;
-    }
-    QMainWindow window;
-    window.setWindowTitle(ui::applicationTitle());
+    MAIN_CONTAINER window(Settings::databasePath());
+    registerScreens(window);
+    if (!window.startUp())
+        return terminate_app ? 0 : 1;
     window.showMaximized();
-    const int result = QApplication::exec();
-    db_connection.close();
-    return result;
+    return QApplication::exec();
 }

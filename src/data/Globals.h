@@ -13,6 +13,7 @@ struct LibrarianLogin {
     QDateTime LogoutTime;
     QString Password;    // the account's stored Argon2id hash, never the clear password
     bool Admin = false;
+    qint64 LogRow = 0;   // tblUsersLog.Sort of the row this log-in wrote, completed at log-out
 };
 
 struct Institution {

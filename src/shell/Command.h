@@ -1,0 +1,31 @@
+#pragma once
+
+// Everything the main window's menus, toolbar and drop-down menus can start.
+enum class Command {
+    LockApplication,
+    Exit,
+    Borrowers,
+    BookRecords,
+    BorrowedBooks,
+    DueBooks,
+    ReturnedBooks,
+    Librarian,
+    Level,
+    Course,
+    Category,
+    LibrarySetup,
+    TileHorizontally,
+    TileVertically,
+    Cascade,
+    ArrangeIcons,
+    About,
+    LoginHistory,
+    KeyboardShortcuts,
+    QuickInventoryReport,
+    BarrowerReport,
+    FinesReport,
+    BookReport,
+    BarrowedReport,
+    DueReport,
+    ReturnedReport,
+};

@@ -1,0 +1,192 @@
+#include "FRM_LOGIN.h"
+
+#include "data/Globals.h"
+#include "data/ModFunctions.h"
+#include "data/PasswordHash.h"
+#include "ui/Clock.h"
+#include "ui/ImageLists.h"
+#include "ui/Messages.h"
+#include "ui/SelectOnFocus.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+const QString crlf = QStringLiteral("\r\n");
+}
+
+FRM_LOGIN::FRM_LOGIN(QWidget* parent)
+    : QDialog(parent)
+    , Image1(new QLabel(this))
+    , Label3(new QLabel(QStringLiteral("Plese enter your username and password in the space "
+                                       "provided bellow to login."),
+                        this))
+    , Label1(new QLabel(QStringLiteral("User Name:"), this))
+    , Text1(new QLineEdit(this))
+    , Label2(new QLabel(QStringLiteral("Password:"), this))
+    , Text2(new QLineEdit(this))
+    , Command1(new QPushButton(QStringLiteral("Cancel"), this))
+    , Command2(new QPushButton(QStringLiteral("OK"), this))
+    , Label4(new QLabel(QStringLiteral("Attempt:"), this))
+    , Label7(new QLabel(QStringLiteral("0"), this))
+    , Label5(new QLabel(QStringLiteral("Note:default password for the fields is \"pexil\""), this))
+{
+    setObjectName(QStringLiteral("FRM_LOGIN"));
+    setWindowTitle(QStringLiteral("Login"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    const struct {
+        QWidget* widget;
+        const char* name;
+    } names[] = {{Image1, "Image1"},     {Label3, "Label3"},     {Label1, "Label1"},
+                 {Text1, "Text1"},       {Label2, "Label2"},     {Text2, "Text2"},
+                 {Command1, "Command1"}, {Command2, "Command2"}, {Label4, "Label4"},
+                 {Label7, "Label7"},     {Label5, "Label5"}};
+    for (const auto& n : names)
+        n.widget->setObjectName(QString::fromLatin1(n.name));
+
+    Image1->setPixmap(ImageLists::i32x32(3).pixmap(32, 32));
+    Label3->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Text2->setEchoMode(QLineEdit::Password);
+    for (QLineEdit* box : {Text1, Text2}) {
+        QFont bold = box->font();
+        bold.setBold(true);
+        box->setFont(bold);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Text, QColor(128, 0, 0));
+        box->setPalette(palette);
+        selectAllOnFocus(box);
+    }
+    Command2->setDefault(true);
+    Command2->setAutoDefault(true);
+    Command1->setAutoDefault(false);
+    QFont small = Label5->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    Label5->setFont(small);
+
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(Image1, 0, Qt::AlignTop);
+    heading->addWidget(Label3, 1);
+    auto* fields = new QGridLayout;
+    fields->addWidget(Label1, 0, 0);
+    fields->addWidget(Text1, 0, 1);
+    fields->addWidget(Label2, 1, 0);
+    fields->addWidget(Text2, 1, 1);
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Label4);
+    buttons->addWidget(Label7);
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(heading);
+    layout->addLayout(fields);
+    layout->addWidget(line);
+    layout->addLayout(buttons);
+    layout->addWidget(Label5);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Text1->setMinimumWidth(220);
+
+    connect(Command1, &QPushButton::clicked, this, &FRM_LOGIN::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &FRM_LOGIN::Command2_Click);
+
+    rs_login.open(db_connection, QStringLiteral("SELECT * FROM tblLibrarian"), {},
+                  RecordSet::Kind::Lookup);
+    attempts_left = QStringLiteral("3");
+    Label7->setText(attempts_left);
+}
+
+void FRM_LOGIN::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    Text1->setFocus();
+}
+
+void FRM_LOGIN::Command1_Click() { reject(); }
+
+// However the dialog closes without a log-in (Cancel, close box, Esc, attempts used up),
+// the program ends.
+void FRM_LOGIN::reject()
+{
+    if (!m_loggedIn)
+        terminate_app = true;
+    QDialog::reject();
+}
+
+void FRM_LOGIN::Command2_Click()
+{
+    if (Text1->text().isEmpty()) {
+        Text1->setFocus();
+        return;
+    }
+    if (Text2->text().isEmpty()) {
+        Text2->setFocus();
+        return;
+    }
+    // The first account in table order with this user name is the one that counts.
+    const bool found = ModFunctions::requery_and_find(rs_login, QStringLiteral("UserName"), Text1->text());
+    if (found) {
+        if (PasswordHash::verify(rs_login.value(QStringLiteral("Password")).toString(),
+                                 Text2->text())) {
+            current_user.LibrarianID = rs_login.value(QStringLiteral("LibrarianID")).toString();
+            current_user.UserName = Text1->text();
+            current_user.Password = rs_login.value(QStringLiteral("Password")).toString();
+            current_user.LoginTime = Clock::now();
+            current_user.Admin = rs_login.value(QStringLiteral("Admin")).toBool();
+            record_login();
+            m_loggedIn = true;
+            accept();
+            return;
+        }
+        failedAttempt(QStringLiteral("You did NOT enter the Correct Password."), Text2);
+    } else {
+        failedAttempt(QStringLiteral("The User Name you entered is not valid."), Text1);
+    }
+    check_attempts();
+}
+
+void FRM_LOGIN::failedAttempt(const QString& reason, QLineEdit* retry)
+{
+    attempts_left = QString::number(attempts_left.toInt() - 1);
+    Label7->setText(attempts_left);
+    if (attempts_left.toInt() < 0)
+        ui::message(ui::Icon::Critical, QStringLiteral("You already used all attempt.") + crlf +
+                                            QStringLiteral("This will terminate the application."));
+    else
+        ui::message(ui::Icon::Critical, reason + crlf + QStringLiteral("Please try again.") + crlf +
+                                            crlf + QStringLiteral("Warning: You only have ") +
+                                            attempts_left + QStringLiteral(" attempt."));
+    Label7->setText(attempts_left);
+    retry->setFocus();
+}
+
+void FRM_LOGIN::check_attempts()
+{
+    if (attempts_left.toInt() < 0)
+        reject();
+}
+
+void FRM_LOGIN::record_login()
+{
+    // A failure here never stops the log-in.
+    try {
+        db_connection.execute(
+            QStringLiteral("INSERT INTO tblUsersLog (LibrarianID, [Log-in]) VALUES (?, ?)"),
+            {current_user.LibrarianID, current_user.LoginTime});
+        current_user.LogRow = db_connection.lastInsertRowId();
+    } catch (const DbError&) {
+    }
+}

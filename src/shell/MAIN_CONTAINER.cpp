@@ -1,0 +1,521 @@
+#include "MAIN_CONTAINER.h"
+
+#include "FRM_LOCK.h"
+#include "FRM_LOGIN.h"
+#include "MainStatusBar.h"
+#include "MainToolbar.h"
+#include "MdiTiling.h"
+#include "data/DisplayFormat.h"
+#include "data/Globals.h"
+#include "data/RecordSet.h"
+#include "data/Settings.h"
+#include "ui/Clock.h"
+#include "ui/ImageLists.h"
+#include "ui/Messages.h"
+#include "ui/Modal.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+bool isScreenCommand(Command c)
+{
+    switch (c) {
+    case Command::Borrowers:
+    case Command::BookRecords:
+    case Command::BorrowedBooks:
+    case Command::DueBooks:
+    case Command::ReturnedBooks:
+    case Command::Librarian:
+    case Command::Level:
+    case Command::Course:
+    case Command::Category:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+MAIN_CONTAINER::MAIN_CONTAINER(const QString& databasePath, QWidget* parent)
+    : QMainWindow(parent)
+    , m_databasePath(databasePath)
+    , m_instance(databasePath)
+    , m_mdi(new QMdiArea(this))
+    , m_toolbar(new MainToolbar([this](int p) { Toolbar1_ButtonClick(p); },
+                                [this](int p, int i) { Toolbar1_ButtonMenuClick(p, i); }, this))
+    , m_status(new MainStatusBar(this))
+{
+    setObjectName(QStringLiteral("MAIN_CONTAINER"));
+    setWindowTitle(ui::applicationTitle());
+    setWindowIcon(ImageLists::i32x32(2));
+    m_mdi->setBackground(QColor(128, 128, 128));
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->viewport()->installEventFilter(this);
+    setCentralWidget(m_mdi);
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
+    setStatusBar(m_status);
+    setContextMenuPolicy(Qt::NoContextMenu); // no toolbar-hiding menu
+    createActions();
+    createMenus();
+    updateAvailability();
+    resize(1024, 700);
+}
+
+MAIN_CONTAINER::~MAIN_CONTAINER() = default;
+
+void MAIN_CONTAINER::createActions()
+{
+    struct Item {
+        Command command;
+        const char* name;
+        const char* caption;
+        QKeyCombination shortcut;
+    };
+    const QKeyCombination none{};
+    const Item items[] = {
+        {Command::LockApplication, "mnuLP", "&Lock Application", Qt::CTRL | Qt::Key_L},
+        {Command::Exit, "mnuExit", "&Exit", Qt::CTRL | Qt::Key_E},
+        {Command::Borrowers, "mnuBarr", "&Borrowers", Qt::CTRL | Qt::Key_B},
+        {Command::BookRecords, "mnuBBR", "Book &Records", Qt::CTRL | Qt::Key_R},
+        {Command::BorrowedBooks, "mnuBBB", "Borrowed &Books", Qt::CTRL | Qt::Key_W},
+        {Command::DueBooks, "mnuBDB", "&Due Books", Qt::CTRL | Qt::Key_D},
+        {Command::ReturnedBooks, "mnuBRB", "&Returned Books", Qt::CTRL | Qt::Key_O},
+        {Command::Librarian, "mnuLibr", "&Librarian", Qt::CTRL | Qt::Key_I},
+        {Command::Level, "mnuLev", "Le&vel", Qt::CTRL | Qt::Key_V},
+        {Command::Course, "mnuCour", "Co&urse", Qt::CTRL | Qt::Key_U},
+        {Command::Category, "mnuCat", "&Category", Qt::CTRL | Qt::Key_C},
+        {Command::LibrarySetup, "mnuLS", "Library Setup", Qt::CTRL | Qt::Key_S},
+        {Command::TileHorizontally, "mnuTH", "Ti&le Horizontally", none},
+        {Command::TileVertically, "mnuTV", "&Tile Vertically", none},
+        {Command::Cascade, "mnuCas", "&Cascade", none},
+        {Command::ArrangeIcons, "mnuArrI", "&Arrange Icons", none},
+        {Command::About, "mnuAbt", "About Ostrel Shelvane", Qt::CTRL | Qt::Key_A},
+        // Reached from toolbar buttons and drop-down menus only.
+        {Command::LoginHistory, "actLoginHistory", "Log-in History", none},
+        {Command::KeyboardShortcuts, "actKeyboardShortcuts", "Keyboard Shortcuts", none},
+        {Command::QuickInventoryReport, "actQuickInventory", "Quick Inventory Report", none},
+        {Command::BarrowerReport, "actBarrowerReport", "Barrower Records", none},
+        {Command::FinesReport, "actFinesReport", "Barrowers w/ Fines", none},
+        {Command::BookReport, "actBookReport", "Book Records", none},
+        {Command::BarrowedReport, "actBarrowedReport", "Barrowed Books", none},
+        {Command::DueReport, "actDueReport", "Due Books", none},
+        {Command::ReturnedReport, "actReturnedReport", "Returned Books", none},
+    };
+    for (const Item& item : items) {
+        auto* action = new QAction(QString::fromLatin1(item.caption), this);
+        action->setObjectName(QString::fromLatin1(item.name));
+        if (item.shortcut != none) {
+            action->setShortcut(QKeySequence(item.shortcut));
+            // The main window's shortcuts work while any child screen has the focus.
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
+        const Command command = item.command;
+        connect(action, &QAction::triggered, this, [this, command] { run(command); });
+        m_actions[command] = action;
+    }
+    const std::pair<Command, int> pictures[] = {
+        {Command::LockApplication, 11}, {Command::Borrowers, 1}, {Command::BookRecords, 15},
+        {Command::BorrowedBooks, 16},   {Command::DueBooks, 17},  {Command::ReturnedBooks, 18},
+        {Command::Librarian, 3},        {Command::Level, 4},      {Command::Course, 5},
+        {Command::Category, 6},         {Command::LibrarySetup, 7}, {Command::About, 8},
+        {Command::LoginHistory, 13}};
+    for (const auto& [command, picture] : pictures)
+        m_actions[command]->setIcon(ImageLists::i32x32(picture));
+}
+
+void MAIN_CONTAINER::createMenus()
+{
+    auto menu = [this](const char* name, const char* caption) {
+        QMenu* m = menuBar()->addMenu(QString::fromLatin1(caption));
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    auto separator = [](QMenu* m, const char* name) {
+        m->addSeparator()->setObjectName(QString::fromLatin1(name));
+    };
+    QMenu* file = menu("mnuF", "&File");
+    file->addAction(action(Command::LockApplication));
+    separator(file, "sep1");
+    file->addAction(action(Command::Exit));
+
+    QMenu* records = menu("mnuRec", "&Records");
+    records->addAction(action(Command::Borrowers));
+    QMenu* books = records->addMenu(QStringLiteral("B&ooks"));
+    books->setObjectName(QStringLiteral("mnuBok"));
+    books->setIcon(ImageLists::i32x32(2));
+    books->addAction(action(Command::BookRecords));
+    separator(books, "sep5");
+    books->addAction(action(Command::BorrowedBooks));
+    books->addAction(action(Command::DueBooks));
+    books->addAction(action(Command::ReturnedBooks));
+    separator(records, "sep2");
+    records->addAction(action(Command::Librarian));
+    separator(records, "sep4");
+    records->addAction(action(Command::Level));
+    records->addAction(action(Command::Course));
+    records->addAction(action(Command::Category));
+    records->addAction(action(Command::LibrarySetup));
+
+    m_mnuWin = menu("mnuWin", "&Windows");
+    connect(m_mnuWin, &QMenu::aboutToShow, this, &MAIN_CONTAINER::fillWindowsMenu);
+    fillWindowsMenu();
+
+    QMenu* help = menu("mnuHlp", "&Help");
+    help->addAction(action(Command::About));
+}
+
+void MAIN_CONTAINER::fillWindowsMenu()
+{
+    m_mnuWin->clear();
+    m_mnuWin->addAction(action(Command::TileHorizontally));
+    m_mnuWin->addAction(action(Command::TileVertically));
+    m_mnuWin->addAction(action(Command::Cascade));
+    m_mnuWin->addAction(action(Command::ArrangeIcons));
+    const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
+    if (!windows.isEmpty())
+        m_mnuWin->addSeparator();
+    int number = 0;
+    for (QMdiSubWindow* window : windows) {
+        ++number;
+        QAction* entry = m_mnuWin->addAction(
+            (number < 10 ? QStringLiteral("&%1 ").arg(number) : QStringLiteral("%1 ").arg(number)) +
+            window->windowTitle());
+        entry->setCheckable(true);
+        entry->setChecked(window == m_mdi->activeSubWindow());
+        connect(entry, &QAction::triggered, this, [this, w = QPointer<QMdiSubWindow>(window)] {
+            if (w) {
+                w->showNormal();
+                m_mdi->setActiveSubWindow(w);
+            }
+        });
+    }
+}
+
+void MAIN_CONTAINER::setScreen(Command command, ScreenFactory factory)
+{
+    m_screens[command] = std::move(factory);
+    updateAvailability();
+}
+
+void MAIN_CONTAINER::setHandler(Command command, Handler handler)
+{
+    m_handlers[command] = std::move(handler);
+    updateAvailability();
+}
+
+bool MAIN_CONTAINER::available(Command command) const
+{
+    switch (command) {
+    case Command::LockApplication:
+    case Command::Exit:
+    case Command::TileHorizontally:
+    case Command::TileVertically:
+    case Command::Cascade:
+    case Command::ArrangeIcons:
+        return true;
+    default:
+        return isScreenCommand(command) ? m_screens.count(command) > 0
+                                        : m_handlers.count(command) > 0;
+    }
+}
+
+// A command that has nothing to open yet is shown disabled, never a silent no-op.
+void MAIN_CONTAINER::updateAvailability()
+{
+    for (const auto& [command, act] : m_actions)
+        act->setEnabled(available(command));
+    for (int position = 1; position <= MainToolbar::Positions; ++position) {
+        QToolButton* button = m_toolbar->button(position);
+        if (!button)
+            continue;
+        bool found = false;
+        const Command command = toolbarCommand(position, &found);
+        if (found)
+            button->setEnabled(available(command));
+        for (int item = 1; item <= 9; ++item) {
+            QAction* entry = m_toolbar->menuItem(position, item);
+            bool known = false;
+            const Command target = menuItemCommand(position, item, &known);
+            if (entry && known)
+                entry->setEnabled(available(target));
+        }
+    }
+}
+
+Command MAIN_CONTAINER::toolbarCommand(int position, bool* found)
+{
+    *found = true;
+    switch (position) {
+    case 2:
+        return Command::Borrowers;
+    case 5:
+        return Command::Librarian;
+    case 6:
+        return Command::LoginHistory;
+    case 8:
+        return Command::Level;
+    case 9:
+        return Command::Course;
+    case 10:
+        return Command::Category;
+    case 11:
+        return Command::LibrarySetup;
+    case 15:
+        return Command::LockApplication;
+    case 17:
+        return Command::KeyboardShortcuts;
+    case 18:
+        return Command::About;
+    default:
+        *found = false;
+        return Command::Exit;
+    }
+}
+
+Command MAIN_CONTAINER::menuItemCommand(int position, int item, bool* found)
+{
+    *found = true;
+    if (position == MainToolbar::BooksButton) {
+        switch (item) {
+        case 1:
+            return Command::BookRecords;
+        case 3:
+            return Command::BorrowedBooks;
+        case 4:
+            return Command::DueBooks;
+        case 5:
+            return Command::ReturnedBooks;
+        }
+    } else if (position == MainToolbar::ReportsButton) {
+        switch (item) {
+        case 1:
+            return Command::QuickInventoryReport;
+        case 3:
+            return Command::BarrowerReport;
+        case 4:
+            return Command::FinesReport;
+        case 6:
+            return Command::BookReport;
+        case 7:
+            return Command::BarrowedReport;
+        case 8:
+            return Command::DueReport;
+        case 9:
+            return Command::ReturnedReport;
+        }
+    }
+    *found = false;
+    return Command::Exit;
+}
+
+void MAIN_CONTAINER::Toolbar1_ButtonClick(int position)
+{
+    bool found = false;
+    const Command command = toolbarCommand(position, &found);
+    if (found)
+        run(command);
+}
+
+void MAIN_CONTAINER::Toolbar1_ButtonMenuClick(int position, int item)
+{
+    bool found = false;
+    const Command command = menuItemCommand(position, item, &found);
+    if (found)
+        run(command);
+}
+
+bool MAIN_CONTAINER::administratorGuard() const
+{
+    if (current_user.Admin)
+        return true;
+    ui::message(ui::Icon::Warning,
+                QStringLiteral("This function is provided for administrator type of user only. "
+                               "Please contact your administrator to learn more about this."));
+    return false;
+}
+
+void MAIN_CONTAINER::run(Command command)
+{
+    if ((command == Command::Librarian || command == Command::LoginHistory) &&
+        !administratorGuard())
+        return;
+    switch (command) {
+    case Command::LockApplication:
+        lockApplication();
+        return;
+    case Command::Exit:
+        close();
+        return;
+    case Command::TileHorizontally:
+        MdiTiling::tileHorizontally(m_mdi);
+        return;
+    case Command::TileVertically:
+        MdiTiling::tileVertically(m_mdi);
+        return;
+    case Command::Cascade:
+        m_mdi->cascadeSubWindows();
+        return;
+    case Command::ArrangeIcons:
+        MdiTiling::arrangeIcons(m_mdi);
+        return;
+    default:
+        break;
+    }
+    if (isScreenCommand(command)) {
+        openScreen(command);
+    } else if (const auto it = m_handlers.find(command); it != m_handlers.end()) {
+        it->second();
+    }
+}
+
+QWidget* MAIN_CONTAINER::screen(Command command) const
+{
+    const auto it = m_open.find(command);
+    if (it == m_open.end() || !it->second || !m_mdi->subWindowList().contains(it->second))
+        return nullptr;
+    return it->second->widget();
+}
+
+QWidget* MAIN_CONTAINER::openScreen(Command command)
+{
+    QPointer<QMdiSubWindow>& window = m_open[command];
+    // A screen that was just closed may not be deleted yet; it counts as gone.
+    if (!window || !m_mdi->subWindowList().contains(window)) {
+        const auto factory = m_screens.find(command);
+        if (factory == m_screens.end())
+            return nullptr;
+        QWidget* content = factory->second();
+        if (!content)
+            return nullptr;
+        content->setAttribute(Qt::WA_DeleteOnClose);
+        window = m_mdi->addSubWindow(content);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowIcon(content->windowIcon());
+        window->show();
+    }
+    window->showNormal();
+    m_mdi->setActiveSubWindow(window);
+    window->widget()->setFocus();
+    return window->widget();
+}
+
+void MAIN_CONTAINER::lockApplication()
+{
+    FRM_LOCK lock(this);
+    ui::show_modal(lock);
+}
+
+bool MAIN_CONTAINER::startUp()
+{
+    if (!m_instance.tryAcquire()) {
+        ui::message(ui::Icon::Information,
+                    QStringLiteral("You already run the library system application."));
+        terminate_app = true;
+        return false;
+    }
+    try {
+        db_connection.open(m_databasePath, Settings::databasePassword(m_databasePath));
+    } catch (const DbError& error) {
+        ui::message(ui::Icon::Critical, error.description() + crlf + crlf +
+                                            QStringLiteral("Error Number: ") +
+                                            QString::number(error.number()));
+        return false;
+    }
+    m_toolbar->applyPictures();
+    {
+        FRM_LOGIN login(this);
+        ui::show_modal(login);
+    }
+    m_status->setUserName(current_user.UserName);
+    m_status->setLoginTime(current_user.LoginTime);
+    getInstitution();
+    refreshTitle();
+    return true;
+}
+
+void MAIN_CONTAINER::getInstitution()
+{
+    // The title is no reason to stop the program: every failure here is ignored.
+    try {
+        RecordSet rs(db_connection, QStringLiteral("SELECT * FROM tblLibrarySetup"), {},
+                     RecordSet::Kind::Forward);
+        if (rs.eof())
+            return;
+        if (const QVariant name = rs.value(QStringLiteral("InstitutionName")); !name.isNull())
+            institution.InstitutionName = name.toString();
+        if (const QVariant address = rs.value(QStringLiteral("InstitutionAddress")); !address.isNull())
+            institution.InstitutionAddress = address.toString();
+    } catch (const DbError&) {
+    }
+}
+
+void MAIN_CONTAINER::refreshTitle()
+{
+    setWindowTitle(ui::applicationTitle() + QStringLiteral(" - ") + institution.InstitutionName);
+}
+
+void MAIN_CONTAINER::record_logout()
+{
+    current_user.LogoutTime = Clock::now();
+    // The row written at this log-in, by its key: a changed own ID or a clock that ticked
+    // below the second cannot lose it. A cleared history leaves nothing to complete.
+    try {
+        if (current_user.LogRow > 0)
+            db_connection.execute(
+                QStringLiteral("UPDATE tblUsersLog SET [Log-out] = ? WHERE Sort = ?"),
+                {current_user.LogoutTime, current_user.LogRow});
+    } catch (const DbError&) {
+    }
+    ui::message(ui::Icon::Information,
+                current_user.UserName + QStringLiteral(" has been sucessfully log-out."),
+                QStringLiteral("Log-out Time: ") +
+                    DisplayFormat::shortDateTime(current_user.LogoutTime));
+}
+
+bool MAIN_CONTAINER::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && terminate_app)
+        QTimer::singleShot(0, this, &QWidget::close);
+    return QMainWindow::event(event);
+}
+
+void MAIN_CONTAINER::closeEvent(QCloseEvent* event)
+{
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    m_mdi->closeAllSubWindows();
+    if (!m_mdi->subWindowList().isEmpty()) {
+        event->ignore(); // a screen refused to close
+        return;
+    }
+    m_closed = true;
+    if (!terminate_app && db_connection.isOpen())
+        record_logout();
+    db_connection.close();
+    event->accept();
+}
+
+bool MAIN_CONTAINER::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_mdi->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            fillWindowsMenu();
+            m_mnuWin->popup(mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Command.h"
+#include "SingleInstance.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+
+class MainStatusBar;
+class MainToolbar;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+// The main window: start-up, the menus, the toolbar and the status bar, the child screens,
+// and the log-out when it closes.
+class MAIN_CONTAINER : public QMainWindow {
+    Q_OBJECT
+public:
+    using ScreenFactory = std::function<QWidget*()>;
+    using Handler = std::function<void()>;
+
+    explicit MAIN_CONTAINER(const QString& databasePath, QWidget* parent = nullptr);
+    ~MAIN_CONTAINER() override;
+
+    // What the commands open; a command with nothing to open stays disabled.
+    void setScreen(Command command, ScreenFactory factory);
+    void setHandler(Command command, Handler handler);
+
+    // Refuses a second copy, opens the database, logs in, fills the status bar and title.
+    // False when the program must end at once.
+    bool startUp();
+
+    void run(Command command);
+    QWidget* openScreen(Command command); // brought forward when already open
+    QWidget* screen(Command command) const; // the open screen, or null
+
+    void getInstitution();
+    void record_logout();
+    void open_login_history() { run(Command::LoginHistory); }
+    void open_keyboard_shortcuts() { run(Command::KeyboardShortcuts); }
+    void Toolbar1_ButtonClick(int position);
+    void Toolbar1_ButtonMenuClick(int position, int item);
+    void refreshTitle(); // "Ostrel Shelvane - " and the institution's name
+
+    QAction* action(Command command) const { return m_actions.at(command); }
+    QMdiArea* mdiArea() const { return m_mdi; }
+    MainStatusBar* StatusBar1() const { return m_status; }
+    MainToolbar* Toolbar1() const { return m_toolbar; }
+    QMenu* windowsMenu() const { return m_mnuWin; }
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void fillWindowsMenu();
+    void updateAvailability();
+    bool available(Command command) const;
+    bool administratorGuard() const;
+    void lockApplication();
+    static Command toolbarCommand(int position, bool* found);
+    static Command menuItemCommand(int position, int item, bool* found);
+
+    QString m_databasePath;
+    SingleInstance m_instance;
+    QMdiArea* m_mdi;
+    MainToolbar* m_toolbar;
+    MainStatusBar* m_status;
+    QMenu* m_mnuWin = nullptr;
+    std::map<Command, QAction*> m_actions;
+    std::map<Command, ScreenFactory> m_screens;
+    std::map<Command, Handler> m_handlers;
+    std::map<Command, QPointer<QMdiSubWindow>> m_open;
+    bool m_closed = false;
+};

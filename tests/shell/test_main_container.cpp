@@ -1,0 +1,317 @@
+#include "ShellFixture.h"
+#include "TestRegistry.h"
+
+#include "data/RecordSet.h"
+#include "shell/FRM_LOGIN.h"
+#include "shell/MAIN_CONTAINER.h"
+#include "shell/MainStatusBar.h"
+#include "shell/MainToolbar.h"
+#include "shell/SingleInstance.h"
+#include "ui/Clock.h"
+
+#include <QCryptographicHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QString adminOnly = QStringLiteral(
+    "This function is provided for administrator type of user only. Please contact your "
+    "administrator to learn more about this.");
+
+// Answers the log-in dialog with a name and password, or cancels it.
+void logInAs(const QString& name, const QString& password)
+{
+    ui::setModalDriver([name, password](QDialog& dialog) {
+        auto* login = qobject_cast<FRM_LOGIN*>(&dialog);
+        QVERIFY(login);
+        if (name.isNull()) {
+            QTest::mouseClick(login->Command1, Qt::LeftButton);
+            return;
+        }
+        login->Text1->setText(name);
+        login->Text2->setText(password);
+        QTest::mouseClick(login->Command2, Qt::LeftButton);
+    });
+}
+
+QByteArray digest(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly)
+               ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+               : QByteArray();
+}
+
+} // namespace
+
+class MainContainerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Clock::set(QDateTime(QDate(2026, 12, 12), QTime(9, 15, 30))); }
+    void cleanup() { Clock::set(std::nullopt); }
+
+    void databaseThatWillNotOpenEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("wrong password") << false;
+        QTest::newRow("missing file") << true;
+    }
+    void databaseThatWillNotOpenEndsTheProgram()
+    {
+        QFETCH(bool, missing);
+        ShellFixture fixture;
+        db_connection.close();
+        QString path = fixture.db.path();
+        if (missing)
+            path = fixture.db.folder() + QStringLiteral("/gone/MasterFile.mdb");
+        else
+            qputenv("OSTREL_DB_PASSWORD", "wrong");
+        const QByteArray before = digest(fixture.db.path());
+        MessageScript shown;
+        bool loginShown = false;
+        ui::setModalDriver([&](QDialog&) { loginShown = true; });
+        {
+            MAIN_CONTAINER window(path);
+            QVERIFY(!window.startUp());
+        }
+        qunsetenv("OSTREL_DB_PASSWORD");
+        QCOMPARE(shown.shown().size(), 1);
+        QVERIFY(shown.texts().first().contains(missing ? QLatin1String("unable to open")
+                                                       : QLatin1String("not a database")));
+        QVERIFY(shown.texts().first().contains(QLatin1String("Error Number: ")));
+        QVERIFY(!loginShown);
+        QVERIFY(!db_connection.isOpen());
+        QVERIFY(!QFile::exists(fixture.db.folder() + QStringLiteral("/gone")));
+        QCOMPARE(digest(fixture.db.path()), before);
+    }
+
+    void secondCopyIsRefused()
+    {
+        ShellFixture fixture;
+        db_connection.close();
+        SingleInstance first(fixture.db.path());
+        QVERIFY(first.tryAcquire());
+        MessageScript shown;
+        MAIN_CONTAINER window(fixture.db.path());
+        QVERIFY(!window.startUp());
+        QCOMPARE(shown.texts(), QStringList{QStringLiteral("You already run the library system application.")});
+        QCOMPARE(shown.shown().first().icon, ui::Icon::Information);
+        QVERIFY(terminate_app);
+        QVERIFY(!db_connection.isOpen());
+        SingleInstance third(fixture.db.path());
+        QVERIFY(!third.tryAcquire()); // the first copy still holds it
+    }
+
+    void logInRunAndLogOut()
+    {
+        ShellFixture fixture;
+        MessageScript shown;
+        logInAs(QStringLiteral("Pexil"), QStringLiteral("pexil"));
+        MAIN_CONTAINER window(fixture.db.path());
+        QVERIFY(window.startUp());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Ostrel Shelvane - Test School"));
+        QCOMPARE(institution.InstitutionAddress, QStringLiteral("1 Test Road"));
+        QCOMPARE(window.StatusBar1()->panel(3)->text(), QStringLiteral("Pexil"));
+        QVERIFY(window.StatusBar1()->panel(6)->text().contains(QLatin1String("09:15:30")));
+        QCOMPARE(window.StatusBar1()->panel(2)->text(), QStringLiteral("User Name:"));
+        QCOMPARE(window.StatusBar1()->panel(13)->text(), QStringLiteral("SCRL"));
+
+        Clock::set(QDateTime(QDate(2026, 12, 12), QTime(11, 0, 5)));
+        window.show();
+        QVERIFY(window.close());
+        QVERIFY(!db_connection.isOpen());
+        QCOMPARE(shown.shown().size(), 1);
+        QCOMPARE(shown.texts().first(), QStringLiteral("Pexil has been sucessfully log-out."));
+        QCOMPARE(shown.shown().first().icon, ui::Icon::Information);
+        QVERIFY(shown.shown().first().title.startsWith(QLatin1String("Log-out Time: ")));
+        QVERIFY(shown.shown().first().title.contains(QLatin1String("11:00:05")));
+
+        db_connection.open(fixture.db.path(), TestDatabase::password());
+        RecordSet row(db_connection, QStringLiteral("SELECT * FROM tblUsersLog"));
+        QCOMPARE(row.recordCount(), 1);
+        QCOMPARE(row.value(QStringLiteral("Log-in")).toDateTime(), QDateTime(QDate(2026, 12, 12), QTime(9, 15, 30)));
+        QCOMPARE(row.value(QStringLiteral("Log-out")).toDateTime(), QDateTime(QDate(2026, 12, 12), QTime(11, 0, 5)));
+    }
+
+    void logOutFindsItsRow_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("completedRows");
+        QTest::newRow("own ID changed") << QStringLiteral("UPDATE tblLibrarian SET LibrarianID = 'ADM-9' WHERE LibrarianID = 'ADM-1'") << 1;
+        QTest::newRow("history cleared") << QStringLiteral("DELETE FROM tblUsersLog") << 0;
+    }
+    void logOutFindsItsRow()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(int, completedRows);
+        ShellFixture fixture;
+        MessageScript shown;
+        logInAs(QStringLiteral("pexil"), QStringLiteral("pexil"));
+        MAIN_CONTAINER window(fixture.db.path());
+        QVERIFY(window.startUp());
+        db_connection.execute(meanwhile);
+        window.record_logout();
+        QCOMPARE(shown.texts(), QStringList{QStringLiteral("pexil has been sucessfully log-out.")});
+        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblUsersLog WHERE [Log-out] IS NOT NULL")).toInt(),
+                 completedRows);
+        QCOMPARE(fixture.logRows(), completedRows);
+    }
+
+    void cancelledLogInClosesWithoutLogOut()
+    {
+        ShellFixture fixture;
+        MessageScript shown;
+        logInAs(QString(), QString());
+        MAIN_CONTAINER window(fixture.db.path());
+        QVERIFY(window.startUp());
+        QVERIFY(terminate_app);
+        window.show();
+        window.activateWindow();
+        QTRY_VERIFY(!window.isVisible());
+        QVERIFY(shown.shown().isEmpty());
+        db_connection.open(fixture.db.path(), TestDatabase::password());
+        QCOMPARE(fixture.logRows(), 0);
+    }
+
+    void administratorGuard_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("admin");
+        QTest::newRow("administrator") << QStringLiteral("pexil") << QStringLiteral("pexil") << true;
+        QTest::newRow("librarian") << QStringLiteral("maria") << QStringLiteral("Secret9") << false;
+    }
+    void administratorGuard()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(bool, admin);
+        ShellFixture fixture;
+        logInAs(user, password);
+        MAIN_CONTAINER window(fixture.db.path());
+        int librarianOpened = 0, historyOpened = 0, setupOpened = 0;
+        window.setScreen(Command::Librarian, [&] {
+            ++librarianOpened;
+            return new QWidget;
+        });
+        window.setHandler(Command::LoginHistory, [&] { ++historyOpened; });
+        window.setHandler(Command::LibrarySetup, [&] { ++setupOpened; });
+        QVERIFY(window.startUp());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        MessageScript shown;
+
+        window.action(Command::Librarian)->trigger();                       // menu
+        window.mdiArea()->closeAllSubWindows();
+        QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);           // Ctrl+I
+        window.mdiArea()->closeAllSubWindows();
+        QTest::mouseClick(window.Toolbar1()->button(5), Qt::LeftButton);    // Librarian button
+        window.mdiArea()->closeAllSubWindows();
+        QTest::mouseClick(window.Toolbar1()->button(6), Qt::LeftButton);    // Log-in History
+        QTest::mouseClick(window.Toolbar1()->button(11), Qt::LeftButton);   // Library Setup
+
+        QCOMPARE(librarianOpened, admin ? 3 : 0);
+        QCOMPARE(historyOpened, admin ? 1 : 0);
+        QCOMPARE(setupOpened, 1);
+        QCOMPARE(shown.texts(), admin ? QStringList{} : QStringList(4, adminOnly));
+        for (const MessageScript::Shown& m : shown.shown())
+            QCOMPARE(m.icon, ui::Icon::Warning);
+        terminate_app = true; // no log-out message to answer
+    }
+
+    void commandsWithNothingToOpenAreDisabled()
+    {
+        ShellFixture fixture;
+        MAIN_CONTAINER window(fixture.db.path());
+        QVERIFY(!window.action(Command::BookRecords)->isEnabled());
+        QVERIFY(!window.Toolbar1()->button(2)->isEnabled());
+        QVERIFY(!window.Toolbar1()->menuItem(3, 1)->isEnabled());
+        QVERIFY(!window.Toolbar1()->button(17)->isEnabled());
+        QVERIFY(window.action(Command::LockApplication)->isEnabled());
+        QVERIFY(window.Toolbar1()->button(15)->isEnabled());
+        window.setScreen(Command::BookRecords, [] { return new QWidget; });
+        QVERIFY(window.action(Command::BookRecords)->isEnabled());
+        QVERIFY(window.Toolbar1()->menuItem(3, 1)->isEnabled());
+    }
+
+    void screensOpenOnceAndComeBackRestored()
+    {
+        ShellFixture fixture;
+        MAIN_CONTAINER window(fixture.db.path());
+        int made = 0;
+        window.setScreen(Command::BookRecords, [&] {
+            ++made;
+            auto* w = new QWidget;
+            w->setWindowTitle(QStringLiteral("Book Records"));
+            return w;
+        });
+        window.show();
+        window.action(Command::BookRecords)->trigger();
+        QMdiSubWindow* sub = window.mdiArea()->subWindowList().value(0);
+        QVERIFY(sub);
+        sub->showMinimized();
+        QTest::mouseClick(window.Toolbar1()->button(3), Qt::LeftButton); // main part: nothing
+        window.Toolbar1()->menuItem(3, 1)->trigger();                      // Books > Book Records
+        QCOMPARE(made, 1);
+        QCOMPARE(window.mdiArea()->subWindowList().size(), 1);
+        QVERIFY(!sub->isMinimized());
+        QCOMPARE(window.mdiArea()->activeSubWindow(), sub);
+
+        window.windowsMenu()->aboutToShow();
+        QStringList entries;
+        for (QAction* a : window.windowsMenu()->actions())
+            entries << a->text();
+        QVERIFY(entries.contains(QStringLiteral("&1 Book Records")));
+        terminate_app = true;
+    }
+
+    void toolbarDispatchesByPosition()
+    {
+        ShellFixture fixture;
+        MAIN_CONTAINER window(fixture.db.path());
+        QList<Command> ran;
+        for (Command c : {Command::KeyboardShortcuts, Command::About, Command::DueReport,
+                          Command::QuickInventoryReport})
+            window.setHandler(c, [&ran, c] { ran << c; });
+        QTest::mouseClick(window.Toolbar1()->button(17), Qt::LeftButton);
+        window.Toolbar1_ButtonClick(18);
+        window.Toolbar1_ButtonClick(1); // a separator: nothing
+        window.Toolbar1()->menuItem(13, 8)->trigger();
+        window.Toolbar1_ButtonMenuClick(13, 1);
+        window.Toolbar1_ButtonMenuClick(13, 2); // a separator line: nothing
+        QCOMPARE(ran, (QList<Command>{Command::KeyboardShortcuts, Command::About,
+                                      Command::DueReport, Command::QuickInventoryReport}));
+        QCOMPARE(window.Toolbar1()->button(17)->text(), QStringLiteral("About Ostrel Shelvane"));
+        QCOMPARE(window.Toolbar1()->button(3)->popupMode(), QToolButton::MenuButtonPopup);
+    }
+
+    void menusInOrder()
+    {
+        ShellFixture fixture;
+        MAIN_CONTAINER window(fixture.db.path());
+        QStringList top;
+        for (QAction* a : window.menuBar()->actions())
+            top << a->text();
+        QCOMPARE(top, (QStringList{QStringLiteral("&File"), QStringLiteral("&Records"),
+                                   QStringLiteral("&Windows"), QStringLiteral("&Help")}));
+        auto* records = window.menuBar()->findChild<QMenu*>(QStringLiteral("mnuRec"));
+        QStringList items;
+        for (QAction* a : records->actions())
+            items << (a->isSeparator() ? QStringLiteral("-") : a->text() + QLatin1Char('|') + a->shortcut().toString());
+        QCOMPARE(items, (QStringList{QStringLiteral("&Borrowers|Ctrl+B"), QStringLiteral("B&ooks|"),
+                                     QStringLiteral("-"), QStringLiteral("&Librarian|Ctrl+I"),
+                                     QStringLiteral("-"), QStringLiteral("Le&vel|Ctrl+V"),
+                                     QStringLiteral("Co&urse|Ctrl+U"), QStringLiteral("&Category|Ctrl+C"),
+                                     QStringLiteral("Library Setup|Ctrl+S")}));
+    }
+};
+SHELVANE_TEST(MainContainerTest)
+
+#include "test_main_container.moc"
