@@ -5,6 +5,7 @@
 #include "ui/Messages.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char* argv[])
 {
@@ -14,6 +15,9 @@ int main(int argc, char* argv[])
     registerScreens(window);
     if (!window.startUp())
         return terminate_app ? 0 : 1;
+    // Without a window manager "maximised" means nothing, so fill the screen ourselves.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     return QApplication::exec();
 }

@@ -40,10 +40,11 @@ MainStatusBar::MainStatusBar(QWidget* parent)
             label->setMinimumWidth(label->fontMetrics().horizontalAdvance(texts[i]) + 14);
         }
         m_panels.append(label);
-        if (i >= 8)
+        // The user and log-in time stand on the left, the date and the keys on the right.
+        if (i >= 7)
             addPermanentWidget(label);
         else
-            addWidget(label);
+            addWidget(label, i == 6 ? 1 : 0);
     }
     m_panels[2]->setMinimumWidth(120);
     m_panels[5]->setMinimumWidth(160);

@@ -292,6 +292,39 @@ private slots:
         QCOMPARE(window.Toolbar1()->button(3)->popupMode(), QToolButton::MenuButtonPopup);
     }
 
+    void windowsArrangeAndTheEmptyAreaPopsUpTheWindowsMenu()
+    {
+        ShellFixture fixture;
+        MAIN_CONTAINER window(fixture.db.path());
+        window.resize(1000, 700);
+        window.show();
+        for (Command c : {Command::Level, Command::Course})
+            window.setScreen(c, [] { return new QWidget; });
+        window.openScreen(Command::Level);
+        window.openScreen(Command::Course);
+        const QRect area = window.mdiArea()->viewport()->rect();
+
+        window.action(Command::TileHorizontally)->trigger();
+        QList<QMdiSubWindow*> subs = window.mdiArea()->subWindowList();
+        QCOMPARE(subs.size(), 2);
+        for (QMdiSubWindow* sub : subs) {
+            QCOMPARE(sub->width(), area.width());
+            QVERIFY(qAbs(sub->height() - area.height() / 2) <= 1);
+        }
+        QCOMPARE(subs[0]->y() + subs[1]->y(), area.height() / 2); // one above the other
+
+        window.action(Command::TileVertically)->trigger();
+        for (QMdiSubWindow* sub : subs) {
+            QCOMPARE(sub->height(), area.height());
+            QVERIFY(qAbs(sub->width() - area.width() / 2) <= 1);
+        }
+
+        QTest::mouseClick(window.mdiArea()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(window.windowsMenu()->isVisible());
+        window.windowsMenu()->hide();
+        terminate_app = true;
+    }
+
     void menusInOrder()
     {
         ShellFixture fixture;
