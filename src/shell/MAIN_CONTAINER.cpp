@@ -400,6 +400,13 @@ QWidget* MAIN_CONTAINER::openScreen(Command command)
         content->setAttribute(Qt::WA_DeleteOnClose);
         window = m_mdi->addSubWindow(content);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        if (content->minimumSize() == content->maximumSize()) {
+            // A fixed-size screen: no maximise button, no resizing.
+            window->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+            window->adjustSize();
+            window->setFixedSize(window->size());
+        }
         window->setWindowIcon(content->windowIcon());
         window->show();
     }

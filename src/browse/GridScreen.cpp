@@ -1,0 +1,362 @@
+#include "GridScreen.h"
+
+#include "FRM_FILTER.h"
+#include "FRM_SEARCH.h"
+#include "FRM_SORT.h"
+#include "data/Globals.h"
+#include "ui/ImageLists.h"
+#include "ui/KeyFilter.h"
+#include "ui/ModProceduresWidgets.h"
+#include "ui/Modal.h"
+#include "ui/Twips.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QIcon standardIcon(QStyle::StandardPixmap pixmap)
+{
+    return QApplication::style()->standardIcon(pixmap);
+}
+
+// The picture of an action button, by its caption.
+QIcon actionIcon(const QString& caption)
+{
+    if (caption == QLatin1String("Add New"))
+        return ImageLists::i32x32(9);
+    if (caption == QLatin1String("Modify"))
+        return ImageLists::i32x32(10);
+    if (caption == QLatin1String("Return"))
+        return ImageLists::i32x32(18);
+    return standardIcon(QStyle::SP_TrashIcon); // Delete, Remove
+}
+
+} // namespace
+
+GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
+    : QWidget(parent)
+    , Image1(new QLabel(this))
+    , Label9(new QLabel(config.title, this))
+    , Label11(new QLabel(config.description, this))
+    , Caption(new QLabel(config.gridCaption, this))
+    , DataGrid1(new DataGrid(this))
+    , Frame1(new QFrame(this))
+    , txtcount(new QLineEdit(Frame1))
+    , Label12(new QLabel(QStringLiteral("  of"), Frame1))
+    , lblmax(new QLabel(Frame1))
+    , m_config(config)
+{
+    setObjectName(config.objectName);
+    setWindowTitle(config.windowTitle);
+    setWindowIcon(ImageLists::i32x32(config.icon));
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Label9->setObjectName(QStringLiteral("Label9"));
+    Label11->setObjectName(QStringLiteral("Label11"));
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    txtcount->setObjectName(QStringLiteral("txtcount"));
+    Label12->setObjectName(QStringLiteral("Label12"));
+    lblmax->setObjectName(QStringLiteral("lblmax"));
+    m_rs.setObjectName(config.recordSetName);
+
+    // The grid under its caption bar.
+    Caption->setAutoFillBackground(true);
+    QPalette captionColours = Caption->palette();
+    captionColours.setColor(QPalette::Window, QColor(0, 0, 128));
+    captionColours.setColor(QPalette::WindowText, Qt::white);
+    Caption->setPalette(captionColours);
+    Caption->setContentsMargins(6, 3, 6, 3);
+    QFont gridFont(QStringLiteral("Arial"));
+    gridFont.setPointSizeF(9.75);
+    DataGrid1->setFont(gridFont);
+    DataGrid1->horizontalHeader()->setFont(gridFont);
+    DataGrid1->setColumns(config.columns);
+
+    // Below a double line: icon and texts, the picture buttons, the navigation bar.
+    Image1->setPixmap(ImageLists::i32x32(config.icon).pixmap(40, 40));
+    Image1->setFixedSize(40, 40);
+    QFont titleFont = Label9->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.15);
+    Label9->setFont(titleFont);
+    QPalette darkRed = Label9->palette();
+    darkRed.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    Label9->setPalette(darkRed);
+    Label11->setWordWrap(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(2);
+    auto add = [&](QToolButton* button) {
+        if (button)
+            buttons->addWidget(button->parentWidget());
+    };
+    if (!config.command1.isEmpty())
+        Command1 = pictureButton(QStringLiteral("Command1"), config.command1, actionIcon(config.command1), this);
+    if (!config.command2.isEmpty())
+        Command2 = pictureButton(QStringLiteral("Command2"), config.command2, actionIcon(config.command2), this);
+    Command3 = pictureButton(QStringLiteral("Command3"), QStringLiteral("Search"),
+                             standardIcon(QStyle::SP_FileDialogContentsView), this);
+    Command4 = pictureButton(QStringLiteral("Command4"), QStringLiteral("Filter"),
+                             standardIcon(QStyle::SP_FileDialogListView), this);
+    Command5 = pictureButton(QStringLiteral("Command5"), QStringLiteral("Sort"),
+                             standardIcon(QStyle::SP_ArrowDown), this);
+    Command6 = pictureButton(QStringLiteral("Command6"), config.command6, actionIcon(config.command6), this);
+    Command7 = pictureButton(QStringLiteral("Command7"), QStringLiteral("Reload"),
+                             standardIcon(QStyle::SP_BrowserReload), this);
+    Command8 = pictureButton(QStringLiteral("Command8"), QStringLiteral("Close"),
+                             standardIcon(QStyle::SP_DialogCloseButton), this);
+    for (QToolButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8})
+        add(b);
+    for (QToolButton* b : {Command1, Command2, Command6})
+        if (b)
+            b->setEnabled(false); // until the screen's own action is attached
+
+    auto navButton = [this](const char* name, QStyle::StandardPixmap pixmap) {
+        auto* b = new QToolButton(Frame1);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setIcon(standardIcon(pixmap));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this, [this, b] { navigate(b); });
+        return b;
+    };
+    Command11 = navButton("Command11", QStyle::SP_MediaSkipBackward);
+    Command12 = navButton("Command12", QStyle::SP_MediaSeekBackward);
+    Command13 = navButton("Command13", QStyle::SP_MediaSeekForward);
+    Command14 = navButton("Command14", QStyle::SP_MediaSkipForward);
+    txtcount->setFrame(false);
+    txtcount->setAlignment(Qt::AlignCenter);
+    txtcount->setFixedWidth(70);
+    txtcount->setBackgroundRole(QPalette::Button);
+    txtcount->setAutoFillBackground(false);
+    QPalette faceColour = txtcount->palette();
+    faceColour.setColor(QPalette::Base, faceColour.color(QPalette::Button));
+    txtcount->setPalette(faceColour);
+    KeyFilter::allowOnly(txtcount, KeyFilter::Digits, true);
+    lblmax->setAlignment(Qt::AlignCenter);
+    lblmax->setMinimumWidth(70);
+    Frame1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    auto* nav = new QHBoxLayout(Frame1);
+    nav->setContentsMargins(4, 2, 4, 2);
+    nav->setSpacing(2);
+    nav->addWidget(Command11);
+    nav->addWidget(Command12);
+    nav->addWidget(txtcount);
+    nav->addWidget(Label12);
+    nav->addWidget(lblmax);
+    nav->addWidget(Command13);
+    nav->addWidget(Command14);
+
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(Label9);
+    texts->addWidget(Label11);
+    texts->addStretch();
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Image1, 0, Qt::AlignTop);
+    bottom->addLayout(texts, 1);
+    bottom->addLayout(buttons);
+    auto* lines = new QFrame(this);
+    lines->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    lines->setLineWidth(1);
+    lines->setMidLineWidth(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(0);
+    layout->addWidget(Caption);
+    layout->addWidget(DataGrid1, 1);
+    layout->addSpacing(6);
+    layout->addWidget(lines);
+    layout->addSpacing(6);
+    layout->addLayout(bottom);
+    auto* navRow = new QHBoxLayout;
+    navRow->addStretch();
+    navRow->addWidget(Frame1);
+    layout->addSpacing(4);
+    layout->addLayout(navRow);
+    // A fixed-size child window, wide enough for most of the columns.
+    setFixedSize(980, 540);
+
+    connect(Command3, &QToolButton::clicked, this, &GridScreen::openSearch);
+    connect(Command4, &QToolButton::clicked, this, &GridScreen::openFilter);
+    connect(Command5, &QToolButton::clicked, this, &GridScreen::openSort);
+    connect(Command7, &QToolButton::clicked, this, &GridScreen::reloadRecord);
+    connect(Command8, &QToolButton::clicked, this, &GridScreen::closeScreen);
+    connect(txtcount, &QLineEdit::textChanged, this, &GridScreen::txtcount_Change);
+    connect(DataGrid1, &DataGrid::rowChanged, this, &GridScreen::fill_rec_track_info);
+    auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), this, this, &GridScreen::pressDefault,
+                                Qt::WidgetWithChildrenShortcut);
+    new QShortcut(QKeySequence(Qt::Key_Enter), this, this, &GridScreen::pressDefault,
+                  Qt::WidgetWithChildrenShortcut);
+    (void)enter;
+
+    load();
+}
+
+QToolButton* GridScreen::pictureButton(const QString& name, const QString& caption,
+                                       const QIcon& icon, QWidget* parent)
+{
+    // The picture is the button; its word is a small label under it.
+    auto* holder = new QWidget(parent);
+    auto* button = new QToolButton(holder);
+    button->setObjectName(name);
+    button->setIcon(icon);
+    button->setIconSize(QSize(32, 32));
+    button->setFixedSize(48, 44);
+    button->setToolTip(caption);
+    button->setAccessibleName(caption);
+    auto* label = new QLabel(caption, holder);
+    label->setObjectName(name + QStringLiteral("Caption"));
+    label->setAlignment(Qt::AlignCenter);
+    QFont small = label->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    label->setFont(small);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(1);
+    column->addWidget(button, 0, Qt::AlignHCenter);
+    column->addWidget(label);
+    return button;
+}
+
+void GridScreen::setAction(QToolButton* button, std::function<void()> action)
+{
+    button->setEnabled(true);
+    connect(button, &QToolButton::clicked, this, std::move(action));
+}
+
+void GridScreen::load()
+{
+    try {
+        m_rs.open(db_connection, m_config.statement, m_config.parameters, RecordSet::Kind::Grid);
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+    }
+    DataGrid1->setRecordSet(&m_rs);
+    fill_rec_track_info();
+}
+
+void GridScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        const QSize screen = this->screen()->size();
+        ModProcedures::center_form(window, pixelsToTwips(screen.height()) - 2000,
+                                   pixelsToTwips(screen.width()));
+    }
+}
+
+void GridScreen::fill_rec_track_info()
+{
+    try {
+        txtcount->setText(m_rs.recordCount() > 0 ? QString::number(m_rs.absolutePosition())
+                                                 : QStringLiteral("0"));
+        lblmax->setText(QString::number(m_rs.recordCount()));
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+    }
+}
+
+void GridScreen::txtcount_Change()
+{
+    const QString text = txtcount->text();
+    if (text.isEmpty())
+        return;
+    int digits = 0;
+    while (digits < text.size() && text[digits].isDigit())
+        ++digits;
+    const long long value = text.left(digits).toLongLong(); // not a number: 0
+    if (value < 1 || value > m_rs.recordCount())
+        return;
+    try {
+        m_rs.setAbsolutePosition(int(value));
+        fill_rec_track_info();
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+    }
+}
+
+void GridScreen::navigate(QToolButton* button)
+{
+    const int count = m_rs.recordCount();
+    const int position = m_rs.absolutePosition();
+    if (button == Command11 && count > 1)
+        m_rs.moveFirst();
+    else if (button == Command12 && position > 1)
+        m_rs.movePrevious();
+    else if (button == Command13 && position < count && count > 1)
+        m_rs.moveNext();
+    else if (button == Command14 && count > 1)
+        m_rs.moveLast();
+    fill_rec_track_info();
+}
+
+void GridScreen::reloadRecord()
+{
+    try {
+        m_rs.clearFilter();
+        m_rs.requery();
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+    }
+}
+
+void GridScreen::openSearch()
+{
+    FRM_SEARCH dialog(this);
+    dialog.source_rs = &m_rs;
+    dialog.source_dg = DataGrid1;
+    ui::show_modal(dialog);
+}
+
+void GridScreen::openFilter()
+{
+    FRM_FILTER dialog(this);
+    dialog.source_rs = &m_rs;
+    dialog.source_dg = DataGrid1;
+    ui::show_modal(dialog);
+}
+
+void GridScreen::openSort()
+{
+    FRM_SORT dialog(this);
+    dialog.source_rs = &m_rs;
+    dialog.source_dg = DataGrid1;
+    ui::show_modal(dialog);
+}
+
+void GridScreen::closeScreen()
+{
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        window->close();
+    else
+        close();
+}
+
+// Enter anywhere on the screen presses its default button; on a button it presses that one.
+void GridScreen::pressDefault()
+{
+    if (auto* focused = qobject_cast<QToolButton*>(focusWidget())) {
+        focused->click();
+        return;
+    }
+    QToolButton* target = m_config.defaultButton == 1 ? Command1
+                          : m_config.defaultButton == 2 ? Command2
+                                                        : Command3;
+    if (target && target->isEnabled())
+        target->click();
+}

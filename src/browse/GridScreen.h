@@ -1,0 +1,91 @@
+#pragma once
+
+#include "data/RecordSet.h"
+#include "ui/DataGrid.h"
+#include "ui/RecordScreen.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+// How one list screen differs from the others: its texts, its list, its columns and which
+// action buttons it carries.
+struct GridScreenConfig {
+    QString objectName;  // FRM_BOOKS
+    QString windowTitle;
+    QString title;       // Label9
+    QString description; // Label11
+    int icon = 0;        // picture of the 32x32 image list
+    QString recordSetName;
+    QString gridCaption;
+    QString statement;
+    QVariantList parameters;
+    QList<GridColumn> columns;
+    QString command1; // action captions; empty: the button is absent
+    QString command2;
+    QString command6;
+    int defaultButton = 1; // 1, 2 or 3
+};
+
+// The frame shared by the six list screens: a grid bound to the screen's record set, the
+// record counter with its navigation buttons, Search, Filter, Sort, Reload and Close.
+class GridScreen : public QWidget, public RecordScreen {
+    Q_OBJECT
+public:
+    explicit GridScreen(const GridScreenConfig& config, QWidget* parent = nullptr);
+
+    void reloadRecord() override;
+    void fill_rec_track_info();
+
+    RecordSet& recordSet() { return m_rs; }
+    const GridScreenConfig& config() const { return m_config; }
+
+    // The action of Command1, Command2 or Command6; without one the button stays disabled.
+    void setAction(QToolButton* button, std::function<void()> action);
+
+    QLabel* Image1;
+    QLabel* Label9;
+    QLabel* Label11;
+    QLabel* Caption;
+    DataGrid* DataGrid1;
+    QToolButton* Command1 = nullptr;
+    QToolButton* Command2 = nullptr;
+    QToolButton* Command3;
+    QToolButton* Command4;
+    QToolButton* Command5;
+    QToolButton* Command6;
+    QToolButton* Command7;
+    QToolButton* Command8;
+    QFrame* Frame1;
+    QToolButton* Command11;
+    QToolButton* Command12;
+    QToolButton* Command13;
+    QToolButton* Command14;
+    QLineEdit* txtcount;
+    QLabel* Label12;
+    QLabel* lblmax;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void load();
+    void txtcount_Change();
+    void navigate(QToolButton* button);
+    void openSearch();
+    void openFilter();
+    void openSort();
+    void closeScreen();
+    void pressDefault();
+    QToolButton* pictureButton(const QString& name, const QString& caption, const QIcon& icon,
+                               QWidget* row);
+
+    GridScreenConfig m_config;
+    RecordSet m_rs;
+    bool m_placed = false;
+};

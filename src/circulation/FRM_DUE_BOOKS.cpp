@@ -1,0 +1,41 @@
+#include "FRM_DUE_BOOKS.h"
+
+#include "ui/Clock.h"
+
+namespace {
+
+GridScreenConfig screenConfig()
+{
+    GridScreenConfig c;
+    c.objectName = QStringLiteral("FRM_DUE_BOOKS");
+    c.windowTitle = QStringLiteral("Due Books");
+    c.title = QStringLiteral("Due Books");
+    c.description = QStringLiteral("This form contains all information about the due book.");
+    c.icon = 17;
+    c.recordSetName = QStringLiteral("RS_DUEBOOKS");
+    c.gridCaption = QStringLiteral("List of Due Books for Today");
+    c.statement = QStringLiteral("SELECT * FROM qryBarrowed WHERE DateDue = ? ORDER BY Sort DESC");
+    // The day is fixed when the screen opens; Reload keeps it.
+    c.parameters = {Clock::today()};
+    c.columns = {
+        {QStringLiteral("BookNo"), QStringLiteral("BookNo"), 1785, true},
+        {QStringLiteral("BookTitle"), QStringLiteral("BookTitle"), 3000, true},
+        {QStringLiteral("StudentID"), QStringLiteral("StudentID"), 1785, true},
+        {QStringLiteral("StudentName"), QStringLiteral("StudentName"), 3000, true},
+        {QStringLiteral("DateBarrowed"), QStringLiteral("DateBarrowed"), 1590, true},
+        {QStringLiteral("DateDue"), QStringLiteral("DateDue"), 1590, true},
+    };
+    c.command1 = QStringLiteral("");
+    c.command2 = QStringLiteral("Return");
+    c.command6 = QStringLiteral("Remove");
+    c.defaultButton = 2;
+    return c;
+}
+
+} // namespace
+
+FRM_DUE_BOOKS::FRM_DUE_BOOKS(QWidget* parent)
+    : GridScreen(screenConfig(), parent)
+    , RS_DUEBOOKS(recordSet())
+{
+}

@@ -1,0 +1,37 @@
+#include "FRM_RETURNED_BOOKS.h"
+
+namespace {
+
+GridScreenConfig screenConfig()
+{
+    GridScreenConfig c;
+    c.objectName = QStringLiteral("FRM_RETURNED_BOOKS");
+    c.windowTitle = QStringLiteral("Returned Books");
+    c.title = QStringLiteral("Returned Books");
+    c.description = QStringLiteral("This form contains all information about the returned book.");
+    c.icon = 18;
+    c.recordSetName = QStringLiteral("RS_RETBOOKS");
+    c.gridCaption = QStringLiteral("List of Returned Books");
+    c.statement = QStringLiteral("SELECT * FROM qryReturned ORDER BY Sort DESC");
+    c.columns = {
+        {QStringLiteral("BookNo"), QStringLiteral("BookNo"), 1785, true},
+        {QStringLiteral("BookTitle"), QStringLiteral("BookTitle"), 3000, true},
+        {QStringLiteral("StudentID"), QStringLiteral("StudentID"), 1785, true},
+        {QStringLiteral("StudentName"), QStringLiteral("StudentName"), 3000, true},
+        {QStringLiteral("DateBarrowed"), QStringLiteral("DateBarrowed"), 1590, true},
+        {QStringLiteral("DateDue"), QStringLiteral("DateDue"), 1590, true},
+    };
+    c.command1 = QStringLiteral("");
+    c.command2 = QStringLiteral("");
+    c.command6 = QStringLiteral("Delete");
+    c.defaultButton = 3;
+    return c;
+}
+
+} // namespace
+
+FRM_RETURNED_BOOKS::FRM_RETURNED_BOOKS(QWidget* parent)
+    : GridScreen(screenConfig(), parent)
+    , RS_RETBOOKS(recordSet())
+{
+}

@@ -1,0 +1,41 @@
+#include "FRM_LIBRARIAN.h"
+
+namespace {
+
+GridScreenConfig screenConfig()
+{
+    GridScreenConfig c;
+    c.objectName = QStringLiteral("FRM_LIBRARIAN");
+    c.windowTitle = QStringLiteral("Librarian Records");
+    c.title = QStringLiteral("Librarian Records");
+    c.description = QStringLiteral("This form contains all information about the librarian.");
+    c.icon = 3;
+    c.recordSetName = QStringLiteral("RS_LIBRARIAN");
+    c.gridCaption = QStringLiteral("List of Librarian");
+    c.statement = QStringLiteral("SELECT * FROM tblLibrarian ORDER BY Name ASC");
+    c.columns = {
+        {QStringLiteral("LibrarianID"), QStringLiteral("LibrarianID"), 2085, true},
+        {QStringLiteral("Name"), QStringLiteral("Name"), 3090, true},
+        {QStringLiteral("ContactNo"), QStringLiteral("ContactNo"), 0, false},
+        {QStringLiteral("Address"), QStringLiteral("Address"), 3090, true},
+        {QStringLiteral("City/Town"), QStringLiteral("City/Town"), 2085, true},
+        {QStringLiteral("State/Province"), QStringLiteral("State/Province"), 2085, true},
+        {QStringLiteral("ZipCode"), QStringLiteral("ZipCode"), 1095, true},
+        {QStringLiteral("UserName"), QStringLiteral("UserName"), 2085, true},
+        {QStringLiteral("Password"), QStringLiteral("Password"), 0, false},
+        {QStringLiteral("Admin"), QStringLiteral("Admin"), 0, false},
+    };
+    c.command1 = QStringLiteral("Add New");
+    c.command2 = QStringLiteral("Modify");
+    c.command6 = QStringLiteral("Delete");
+    c.defaultButton = 1;
+    return c;
+}
+
+} // namespace
+
+FRM_LIBRARIAN::FRM_LIBRARIAN(QWidget* parent)
+    : GridScreen(screenConfig(), parent)
+    , RS_LIBRARIAN(recordSet())
+{
+}

@@ -1,0 +1,236 @@
+#include "MessageScript.h"
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+
+#include "app/ScreenCatalog.h"
+#include "browse/FRM_SEARCH.h"
+#include "circulation/FRM_DUE_BOOKS.h"
+#include "data/Globals.h"
+#include "records/FRM_BOOKS.h"
+#include "shell/MAIN_CONTAINER.h"
+#include "ui/Clock.h"
+#include "ui/Modal.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// Books numbered B-1 .. B-n with titles in the same order.
+void addBooks(TestDatabase& db, int n)
+{
+    for (int i = 1; i <= n; ++i)
+        db.addBook(QStringLiteral("B-%1").arg(i), QStringLiteral("Title %1").arg(i), 1, 2,
+                   QStringLiteral("Author %1").arg(i), 10.5 + i);
+}
+
+QString counter(GridScreen& s) { return s.txtcount->text() + QStringLiteral(" of ") + s.lblmax->text(); }
+
+} // namespace
+
+class GridScreensTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Clock::set(QDateTime(QDate(2026, 12, 12), QTime(10, 0))); }
+    void cleanup()
+    {
+        Clock::set(std::nullopt);
+        ui::setModalDriver({});
+        terminate_app = false;
+    }
+
+    void eachScreenOpensFromItsMenu_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QStringList>("visible"); // field=heading
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QStringList>("actions"); // Command1, Command2, Command6 ("" = absent)
+        QTest::newRow("books") << Command::BookRecords << QStringLiteral("FRM_BOOKS")
+            << QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle ASC")
+            << QStringList{QStringLiteral("BookNo=BookNo"), QStringLiteral("ISBN=ISBN"), QStringLiteral("Author=Author"),
+                           QStringLiteral("BookTitle=BookTitle"), QStringLiteral("Category=Category"),
+                           QStringLiteral("YearPublished=YearPublished"), QStringLiteral("Price=Price"),
+                           QStringLiteral("Qty=Qty"), QStringLiteral("Barrowed=Barrowed"), QStringLiteral("Available=Available")}
+            << QStringList{QStringLiteral("DateArrived"), QStringLiteral("BookCat")}
+            << QStringList{QStringLiteral("Add New"), QStringLiteral("Modify"), QStringLiteral("Delete")};
+        QTest::newRow("borrowers") << Command::Borrowers << QStringLiteral("FRM_BARROWER")
+            << QStringLiteral("SELECT * FROM qryStudent ORDER BY StudentName ASC")
+            << QStringList{QStringLiteral("StudentID=StudentID"), QStringLiteral("StudentName=StudentName"),
+                           QStringLiteral("CourseName=Course"), QStringLiteral("LevelName=Level")}
+            << QStringList{} << QStringList{QStringLiteral("Add New"), QStringLiteral("Modify"), QStringLiteral("Delete")};
+        QTest::newRow("librarians") << Command::Librarian << QStringLiteral("FRM_LIBRARIAN")
+            << QStringLiteral("SELECT * FROM tblLibrarian ORDER BY Name ASC")
+            << QStringList{QStringLiteral("LibrarianID=LibrarianID"), QStringLiteral("Name=Name"), QStringLiteral("Address=Address"),
+                           QStringLiteral("City/Town=City/Town"), QStringLiteral("State/Province=State/Province"),
+                           QStringLiteral("ZipCode=ZipCode"), QStringLiteral("UserName=UserName")}
+            << QStringList{QStringLiteral("ContactNo"), QStringLiteral("Password"), QStringLiteral("Admin")}
+            << QStringList{QStringLiteral("Add New"), QStringLiteral("Modify"), QStringLiteral("Delete")};
+        const QStringList loanColumns{QStringLiteral("BookNo=BookNo"), QStringLiteral("BookTitle=BookTitle"),
+                                      QStringLiteral("StudentID=StudentID"), QStringLiteral("StudentName=StudentName"),
+                                      QStringLiteral("DateBarrowed=DateBarrowed"), QStringLiteral("DateDue=DateDue")};
+        QTest::newRow("borrowed") << Command::BorrowedBooks << QStringLiteral("FRM_BARROWED")
+            << QStringLiteral("SELECT * FROM qryBarrowed ORDER BY Sort DESC") << loanColumns << QStringList{}
+            << QStringList{QStringLiteral("Add New"), QStringLiteral("Return"), QStringLiteral("Remove")};
+        QTest::newRow("due") << Command::DueBooks << QStringLiteral("FRM_DUE_BOOKS")
+            << QStringLiteral("SELECT * FROM qryBarrowed WHERE DateDue = ? ORDER BY Sort DESC") << loanColumns
+            << QStringList{} << QStringList{QString(), QStringLiteral("Return"), QStringLiteral("Remove")};
+        QTest::newRow("returned") << Command::ReturnedBooks << QStringLiteral("FRM_RETURNED_BOOKS")
+            << QStringLiteral("SELECT * FROM qryReturned ORDER BY Sort DESC") << loanColumns << QStringList{}
+            << QStringList{QString(), QString(), QStringLiteral("Delete")};
+    }
+    void eachScreenOpensFromItsMenu()
+    {
+        QFETCH(Command, command);
+        QFETCH(QString, name);
+        QFETCH(QString, statement);
+        QFETCH(QStringList, visible);
+        QFETCH(QStringList, hidden);
+        QFETCH(QStringList, actions);
+        TestDatabase db;
+        MAIN_CONTAINER window(db.path());
+        registerScreens(window);
+        current_user.Admin = true;
+        window.action(command)->trigger();
+        auto* screen = qobject_cast<GridScreen*>(window.screen(command));
+        QVERIFY(screen);
+        QCOMPARE(screen->objectName(), name);
+        QCOMPARE(screen->recordSet().statement(), statement);
+        QStringList shown, notShown;
+        const QList<GridColumn>& columns = screen->DataGrid1->columns();
+        for (int c = 0; c < columns.size(); ++c) {
+            if (screen->DataGrid1->isColumnHidden(c)) {
+                notShown << columns[c].field;
+            } else {
+                shown << columns[c].field + QLatin1Char('=') +
+                             screen->DataGrid1->model()->headerData(c, Qt::Horizontal).toString();
+                QCOMPARE(screen->DataGrid1->columnWidth(c), columns[c].widthTwips / 15);
+            }
+        }
+        QCOMPARE(shown, visible);
+        QCOMPARE(notShown, hidden);
+        QToolButton* buttons[] = {screen->Command1, screen->Command2, screen->Command6};
+        for (int i = 0; i < 3; ++i) {
+            if (actions[i].isEmpty())
+                QVERIFY(!buttons[i]);
+            else
+                QCOMPARE(buttons[i]->toolTip(), actions[i]);
+        }
+        QCOMPARE(counter(*screen), QStringLiteral("0 of 0"));
+        window.action(command)->trigger(); // brought forward, not opened twice
+        QCOMPARE(window.mdiArea()->subWindowList().size(), 1);
+        current_user = {};
+    }
+
+    void counterAndNavigation_data()
+    {
+        QTest::addColumn<int>("books");
+        QTest::addColumn<QString>("steps"); // space-separated: first prev next last type:X filter reload
+        QTest::addColumn<QString>("expected"); // the counter as shown
+        QTest::addColumn<int>("position");
+        QTest::newRow("empty list") << 0 << QStringLiteral("first prev next last type:1") << QStringLiteral("1 of 0") << 0;
+        QTest::newRow("one row") << 1 << QStringLiteral("next last prev first") << QStringLiteral("1 of 1") << 1;
+        QTest::newRow("typed 3 of 5") << 5 << QStringLiteral("type:3") << QStringLiteral("3 of 5") << 3;
+        QTest::newRow("typed 0") << 5 << QStringLiteral("next type:0") << QStringLiteral("0 of 5") << 2;
+        QTest::newRow("typed too big") << 5 << QStringLiteral("next type:9") << QStringLiteral("9 of 5") << 2;
+        QTest::newRow("letters and signs refused") << 5 << QStringLiteral("type:a-.x") << QStringLiteral("1 of 5") << 1;
+        QTest::newRow("next stops at the last") << 3 << QStringLiteral("next next next next") << QStringLiteral("3 of 3") << 3;
+        QTest::newRow("previous stops at the first") << 3 << QStringLiteral("last prev prev prev prev") << QStringLiteral("1 of 3") << 1;
+        QTest::newRow("after a filter") << 10 << QStringLiteral("filter next next next") << QStringLiteral("2 of 2") << 2;
+        QTest::newRow("reload after a filter") << 10 << QStringLiteral("filter next reload") << QStringLiteral("1 of 10") << 1;
+    }
+    void counterAndNavigation()
+    {
+        QFETCH(int, books);
+        QFETCH(QString, steps);
+        QFETCH(QString, expected);
+        QFETCH(int, position);
+        TestDatabase db;
+        addBooks(db, books);
+        FRM_BOOKS screen;
+        screen.show();
+        for (const QString& step : steps.split(QLatin1Char(' '))) {
+            if (step == QLatin1String("first"))
+                QTest::mouseClick(screen.Command11, Qt::LeftButton);
+            else if (step == QLatin1String("prev"))
+                QTest::mouseClick(screen.Command12, Qt::LeftButton);
+            else if (step == QLatin1String("next"))
+                QTest::mouseClick(screen.Command13, Qt::LeftButton);
+            else if (step == QLatin1String("last"))
+                QTest::mouseClick(screen.Command14, Qt::LeftButton);
+            else if (step == QLatin1String("filter"))
+                screen.rs_book.setFilter(QStringLiteral("BookNo like *-1*")); // B-1 and B-10
+            else if (step == QLatin1String("reload"))
+                QTest::mouseClick(screen.Command7, Qt::LeftButton);
+            else if (step.startsWith(QLatin1String("type:"))) {
+                screen.txtcount->selectAll();
+                QTest::keyClicks(screen.txtcount, step.mid(5));
+                QTest::keyClick(screen.txtcount, Qt::Key_Return);
+            }
+        }
+        QCOMPARE(counter(screen), expected);
+        QCOMPARE(screen.rs_book.absolutePosition(), position);
+        QCOMPARE(screen.DataGrid1->currentIndex().row() + 1, position);
+    }
+
+    void gridRowChangeKeepsTheCounter()
+    {
+        TestDatabase db;
+        addBooks(db, 5);
+        FRM_BOOKS screen;
+        screen.show();
+        screen.DataGrid1->setFocus();
+        QTest::keyClick(screen.DataGrid1, Qt::Key_Down);
+        QTest::keyClick(screen.DataGrid1, Qt::Key_Down);
+        QCOMPARE(counter(screen), QStringLiteral("3 of 5"));
+        screen.rs_book.moveLast(); // moved by code: the grid tells the counter
+        QCOMPARE(counter(screen), QStringLiteral("5 of 5"));
+        QCOMPARE(screen.DataGrid1->currentIndex().row(), 4);
+        const QModelIndex price = screen.DataGrid1->model()->index(0, 6);
+        QCOMPARE(screen.DataGrid1->model()->data(price).toString(), QStringLiteral("11.50"));
+    }
+
+    void dueListKeepsItsDay()
+    {
+        TestDatabase db;
+        addBooks(db, 3);
+        db.addStudent(QStringLiteral("S-1"), QStringLiteral("Ana"));
+        db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2026-12-01"), QStringLiteral("2026-12-12"));
+        db.addLoan(QStringLiteral("B-2"), QStringLiteral("S-1"), QStringLiteral("2026-12-01"), QStringLiteral("2026-12-13"));
+        db.addLoan(QStringLiteral("B-3"), QStringLiteral("S-1"), QStringLiteral("2026-12-01"), QStringLiteral("2026-12-12"), true);
+        FRM_DUE_BOOKS screen;
+        QCOMPARE(counter(screen), QStringLiteral("1 of 1"));
+        QCOMPARE(screen.RS_DUEBOOKS.value(QStringLiteral("BookNo")).toString(), QStringLiteral("B-1"));
+        Clock::set(QDateTime(QDate(2026, 12, 13), QTime(0, 5)));
+        screen.reloadRecord();
+        QCOMPARE(screen.RS_DUEBOOKS.value(QStringLiteral("BookNo")).toString(), QStringLiteral("B-1"));
+    }
+
+    void enterPressesTheDefaultButton()
+    {
+        TestDatabase db;
+        addBooks(db, 2);
+        MAIN_CONTAINER window(db.path());
+        registerScreens(window);
+        window.show();
+        window.action(Command::ReturnedBooks)->trigger();
+        auto* screen = qobject_cast<GridScreen*>(window.screen(Command::ReturnedBooks));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        bool searchOpened = false;
+        ui::setModalDriver([&](QDialog& dialog) { searchOpened = qobject_cast<FRM_SEARCH*>(&dialog); });
+        screen->DataGrid1->setFocus();
+        QTest::keyClick(screen->DataGrid1, Qt::Key_Return);
+        QVERIFY(searchOpened);
+        terminate_app = true;
+    }
+};
+SHELVANE_TEST(GridScreensTest)
+
+#include "test_grid_screens.moc"
