@@ -46,12 +46,12 @@ const char* const statements[] = {
         UserName VARCHAR(50) COLLATE NOCASE,
         Password VARCHAR(255),
         Admin BOOLEAN NOT NULL DEFAULT 0))",
-    // A loan follows a changed book number or student ID. Deleting a book takes its
-    // (returned) loans with it; a student with loans cannot be deleted.
+    // A loan follows a changed student ID, and a student with loans cannot be deleted. The
+    // book number follows through a trigger instead (below): a deleted book leaves its
+    // returned loans in place, which a foreign key could only refuse, delete or blank.
     R"(CREATE TABLE tblBarrowed (
         Sort INTEGER PRIMARY KEY AUTOINCREMENT,
-        BookNo VARCHAR(50) COLLATE NOCASE
-            REFERENCES tblBooks (BookNo) ON UPDATE CASCADE ON DELETE CASCADE,
+        BookNo VARCHAR(50) COLLATE NOCASE,
         StudentID VARCHAR(50) COLLATE NOCASE
             REFERENCES tblStudent (StudentID) ON UPDATE CASCADE,
         DateBarrowed DATE,
@@ -69,6 +69,12 @@ const char* const statements[] = {
     R"(CREATE TABLE tblLibrarySetup (
         InstitutionName TEXT,
         InstitutionAddress TEXT))",
+
+    R"(CREATE TRIGGER trgBookNoFollows AFTER UPDATE OF BookNo ON tblBooks
+        WHEN OLD.BookNo <> NEW.BookNo
+        BEGIN
+            UPDATE tblBarrowed SET BookNo = NEW.BookNo WHERE BookNo = OLD.BookNo;
+        END)",
 
     "CREATE INDEX idxBooksTitle ON tblBooks (BookTitle)",
     "CREATE INDEX idxBooksCategory ON tblBooks (Category)",

@@ -108,6 +108,18 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, c.execute(QStringLiteral("DELETE FROM tblStudent")));
     }
 
+    void deletedBookLeavesItsReturnedLoans()
+    {
+        TestDatabase db;
+        db.addBook(QStringLiteral("B-1"), QStringLiteral("Dune"));
+        db.addStudent(QStringLiteral("S-1"), QStringLiteral("Ana"));
+        db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2026-11-01"),
+                   QStringLiteral("2026-11-08"), true);
+        db.connection().execute(QStringLiteral("DELETE FROM tblBooks WHERE BookNo = 'B-1'"));
+        QCOMPARE(count(db.connection(), QStringLiteral("SELECT count(*) FROM tblBarrowed WHERE BookNo = 'B-1'")), 1);
+        QCOMPARE(count(db.connection(), QStringLiteral("SELECT count(*) FROM qryReturned")), 1);
+    }
+
     void adminCountListsOneRowPerAdministrator()
     {
         TestDatabase db;
