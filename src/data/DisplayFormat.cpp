@@ -59,6 +59,17 @@ QString money(double value) { return QString::number(value, 'f', 2); }
 
 QString yesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLiteral("No"); }
 
+double leadingNumber(const QString& text)
+{
+    int end = 0;
+    bool point = false;
+    while (end < text.size() && (text[end].isDigit() || (text[end] == QLatin1Char('.') && !point))) {
+        point = point || text[end] == QLatin1Char('.');
+        ++end;
+    }
+    return text.left(end).toDouble(); // "" and "." give 0
+}
+
 QDate parseUserDate(const QString& input)
 {
     const QString text = input.trimmed();

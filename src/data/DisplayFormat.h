@@ -19,6 +19,10 @@ QString shortDateTime(const QDateTime& dateTime);
 QString money(double value);
 QString yesNo(bool value);
 
+// The number a text starts with: digits with at most one decimal point; 0 when there is none
+// ("12abc" is 12, "1.2.3" is 1.2, "" is 0).
+double leadingNumber(const QString& text);
+
 // A date typed by a user or written by a screen: month first (10/23/1985, 10/23/85),
 // ISO (1985-10-23) or the system's short-date form. Invalid date when none fits.
 QDate parseUserDate(const QString& text);

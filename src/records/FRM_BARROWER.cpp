@@ -1,5 +1,12 @@
 #include "FRM_BARROWER.h"
 
+#include "RecordActions.h"
+#include "data/ModFunctions.h"
+#include "frm_barrower_ae.h"
+#include "ui/Modal.h"
+
+#include <QLineEdit>
+
 namespace {
 
 GridScreenConfig screenConfig()
@@ -32,4 +39,42 @@ FRM_BARROWER::FRM_BARROWER(QWidget* parent)
     : GridScreen(screenConfig(), parent)
     , RS_BARROWER(recordSet())
 {
+    setAction(Command1, [this] { addNew(); });
+    setAction(Command2, [this] { modify(); });
+    setAction(Command6, [this] { deleteBorrower(); });
+}
+
+void FRM_BARROWER::addNew()
+{
+    frm_barrower_ae editor(RS_BARROWER, this);
+    editor.add_state = true;
+    editor.Form_Load();
+    ui::show_modal(editor);
+}
+
+void FRM_BARROWER::modify()
+{
+    if (!RecordActions::hasRowToModify(*this))
+        return;
+    frm_barrower_ae editor(RS_BARROWER, this);
+    editor.add_state = false;
+    editor.Old_ID = RS_BARROWER.value(QStringLiteral("StudentID")).toString();
+    editor.Form_Load();
+    editor.Text3->setText(RS_BARROWER.value(QStringLiteral("CourseName")).toString());
+    editor.Text4->setText(RS_BARROWER.value(QStringLiteral("LevelName")).toString());
+    ui::show_modal(editor);
+}
+
+void FRM_BARROWER::deleteBorrower()
+{
+    // Any loan in the borrower's history, returned or not, keeps the borrower.
+    RecordActions::deleteCurrent(*this, QStringLiteral("tblStudent"), QStringLiteral("StudentID"),
+                                 [](const QString& studentId) {
+                                     if (!ModFunctions::record_exists(QStringLiteral("tblBarrowed"),
+                                                                      QStringLiteral("StudentID"),
+                                                                      studentId, false))
+                                         return false;
+                                     RecordActions::refuseInUse();
+                                     return true;
+                                 });
 }

@@ -9,4 +9,9 @@ public:
     explicit FRM_BARROWER(QWidget* parent = nullptr);
 
     RecordSet& RS_BARROWER;
+
+private:
+    void addNew();
+    void modify();
+    void deleteBorrower();
 };

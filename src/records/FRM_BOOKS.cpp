@@ -1,5 +1,12 @@
 #include "FRM_BOOKS.h"
 
+#include "RecordActions.h"
+#include "data/ModFunctions.h"
+#include "frm_books_ae.h"
+#include "ui/Modal.h"
+
+#include <QLineEdit>
+
 namespace {
 
 GridScreenConfig screenConfig()
@@ -40,4 +47,42 @@ FRM_BOOKS::FRM_BOOKS(QWidget* parent)
     : GridScreen(screenConfig(), parent)
     , rs_book(recordSet())
 {
+    setAction(Command1, [this] { addNew(); });
+    setAction(Command2, [this] { modify(); });
+    setAction(Command6, [this] { deleteBook(); });
+}
+
+void FRM_BOOKS::addNew()
+{
+    frm_books_ae editor(rs_book, this);
+    editor.add_state = true;
+    editor.Form_Load();
+    ui::show_modal(editor);
+}
+
+void FRM_BOOKS::modify()
+{
+    if (!RecordActions::hasRowToModify(*this))
+        return;
+    frm_books_ae editor(rs_book, this);
+    editor.add_state = false;
+    editor.Old_ID = rs_book.value(QStringLiteral("BookNo")).toString();
+    editor.Form_Load();
+    editor.Text5->setText(rs_book.value(QStringLiteral("Category")).toString());
+    editor.Cat_Index = rs_book.value(QStringLiteral("BookCat")).toInt();
+    ui::show_modal(editor);
+}
+
+void FRM_BOOKS::deleteBook()
+{
+    // A book with a copy still out would leave a loan that can never be returned.
+    RecordActions::deleteCurrent(*this, QStringLiteral("tblBooks"), QStringLiteral("BookNo"),
+                                 [](const QString& bookNo) {
+                                     if (!ModFunctions::record_exists(QStringLiteral("qryBarrowed"),
+                                                                      QStringLiteral("BookNo"),
+                                                                      bookNo, false))
+                                         return false;
+                                     RecordActions::refuseInUse();
+                                     return true;
+                                 });
 }

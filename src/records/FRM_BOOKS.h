@@ -9,4 +9,9 @@ public:
     explicit FRM_BOOKS(QWidget* parent = nullptr);
 
     RecordSet& rs_book;
+
+private:
+    void addNew();
+    void modify();
+    void deleteBook();
 };

@@ -1,0 +1,26 @@
+#include "FRM_SELECT_COURSE.h"
+
+namespace {
+
+LookupPickerConfig coursePicker()
+{
+    LookupPickerConfig c;
+    c.objectName = QStringLiteral("FRM_SELECT_COURSE");
+    c.caption = QStringLiteral("Select Course");
+    c.label = QStringLiteral("List of Courses:");
+    c.statement = QStringLiteral("SELECT * FROM tblCourse ORDER BY CourseName ASC");
+    c.headers = {QStringLiteral("Sort"),
+                 QStringLiteral("CourseIndex"),
+                 QStringLiteral("Course Name"),
+                 QStringLiteral("Course Description")};
+    c.widthsTwips = {600, 0, 2210, 5000};
+    c.icon = 5;
+    return c;
+}
+
+} // namespace
+
+FRM_SELECT_COURSE::FRM_SELECT_COURSE(qint32& Course_Index, QLineEdit* Text3, QWidget* parent)
+    : LookupPicker(coursePicker(), Course_Index, Text3, parent)
+{
+}

@@ -1,0 +1,497 @@
+#include "LookupList.h"
+
+#include "data/DbError.h"
+#include "data/Globals.h"
+#include "data/ModFunctions.h"
+#include "data/ModProcedures.h"
+#include "ui/ImageLists.h"
+#include "ui/Messages.h"
+#include "ui/ModFunctionsWidgets.h"
+#include "ui/ModProceduresWidgets.h"
+#include "ui/Modal.h"
+#include "ui/SelectOnFocus.h"
+#include "ui/Twips.h"
+#include "ui/WaitCursor.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+// One text and one title for an empty list on all three screens.
+void warnEmptyList()
+{
+    ui::message(ui::Icon::Warning, QStringLiteral("No level in the list.Please check it!"),
+                QStringLiteral("NQVT version 1"));
+}
+
+// The running number shown in a row's first column; 0 when there is none.
+int runningNumber(const QTreeWidgetItem* item)
+{
+    return item ? item->text(0).toInt() : 0;
+}
+
+QPushButton* button(const char* name, const QString& caption, const QIcon& icon, QWidget* parent)
+{
+    auto* b = new QPushButton(icon, caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setMinimumWidth(76);
+    return b;
+}
+
+} // namespace
+
+LookupList::LookupList(const LookupListConfig& config, QWidget* parent)
+    : QWidget(parent)
+    , Image1(new QLabel(this))
+    , Label9(new QLabel(config.title, this))
+    , Label11(new QLabel(config.description, this))
+    , ListView1(new QTreeWidget(this))
+    , Frame1(new QFrame(this))
+    , Label1(new QLabel(QStringLiteral("Enter text to search:"), Frame1))
+    , Text1(new QLineEdit(Frame1))
+    , m_config(config)
+{
+    const QStyle* style = QApplication::style();
+    Command1 = button("Command1", QStringLiteral("Add"), ImageLists::i32x32(9), this);
+    Command2 = button("Command2", QStringLiteral("Modify"), ImageLists::i32x32(10), this);
+    Command4 = button("Command4", QStringLiteral("Delete"), style->standardIcon(QStyle::SP_TrashIcon), this);
+    Command5 = button("Command5", QStringLiteral("Reload"), style->standardIcon(QStyle::SP_BrowserReload), this);
+    Command6 = button("Command6", QStringLiteral("Close"),
+                      style->standardIcon(QStyle::SP_DialogCloseButton), this);
+    Command1->setDefault(true);
+    // The main window focuses the screen itself after activating it: that lands on Add too.
+    setFocusProxy(Command1);
+
+    setObjectName(config.objectName);
+    setWindowTitle(config.title);
+    setWindowIcon(ImageLists::i32x32(config.icon));
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Label9->setObjectName(QStringLiteral("Label9"));
+    Label11->setObjectName(QStringLiteral("Label11"));
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Text1->setObjectName(QStringLiteral("Text1"));
+    m_rs.setObjectName(config.recordSetName);
+    m_rowIcon = ImageLists::i32x32(config.icon);
+
+    Image1->setPixmap(ImageLists::i32x32(config.icon).pixmap(32, 32));
+    Image1->setFixedSize(32, 32);
+    QFont titleFont = Label9->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.15);
+    Label9->setFont(titleFont);
+    QPalette darkRed = Label9->palette();
+    darkRed.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    Label9->setPalette(darkRed);
+    Label11->setWordWrap(true);
+
+    // Report view: the running number, the hidden Index, then the name (and description).
+    ListView1->setColumnCount(int(config.headers.size()));
+    ListView1->setHeaderLabels(config.headers);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setUniformRowHeights(true);
+    ListView1->setAllColumnsShowFocus(true);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setIconSize(QSize(16, 16));
+    ListView1->header()->setSectionsMovable(false);
+    int listWidth = 0;
+    for (int c = 0; c < config.widthsTwips.size(); ++c) {
+        ListView1->setColumnWidth(c, twipsToPixels(config.widthsTwips[c]));
+        listWidth += twipsToPixels(config.widthsTwips[c]);
+    }
+    ListView1->setColumnHidden(1, true);
+
+    Frame1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    auto* search = new QHBoxLayout(Frame1);
+    search->setContentsMargins(6, 4, 6, 4);
+    search->addWidget(Label1);
+    search->addWidget(Text1, 1);
+    selectAllOnFocus(Text1);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(Label9);
+    texts->addWidget(Label11);
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(Image1, 0, Qt::AlignTop);
+    heading->addLayout(texts, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    buttons->addWidget(Command4);
+    buttons->addWidget(Command5);
+    buttons->addStretch();
+    buttons->addWidget(Command6);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addLayout(heading);
+    layout->addWidget(ListView1, 1);
+    layout->addWidget(Frame1);
+    layout->addLayout(buttons);
+    // Fixed size (no maximise button): the list's columns plus its frame and scroll bar.
+    setFixedSize(std::max(listWidth + 60, 480), 440);
+
+    connect(ListView1, &QTreeWidget::itemClicked, this, &LookupList::ListView1_Click);
+    connect(Text1, &QLineEdit::textChanged, this, &LookupList::Text1_Change);
+    connect(Command1, &QPushButton::clicked, this, &LookupList::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &LookupList::Command2_Click);
+    connect(Command4, &QPushButton::clicked, this, &LookupList::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &LookupList::reloadRecord);
+    connect(Command6, &QPushButton::clicked, this, &LookupList::closeScreen);
+    // A child window is no dialog, so Enter reaches the default button through shortcuts.
+    new QShortcut(QKeySequence(Qt::Key_Return), this, this, &LookupList::pressDefault,
+                  Qt::WidgetWithChildrenShortcut);
+    new QShortcut(QKeySequence(Qt::Key_Enter), this, this, &LookupList::pressDefault,
+                  Qt::WidgetWithChildrenShortcut);
+
+    load();
+}
+
+LookupList::~LookupList() = default;
+
+void LookupList::load()
+{
+    try {
+        m_rs.open(db_connection,
+                  QStringLiteral("SELECT * FROM ") + m_config.table + QStringLiteral(" ORDER BY ") +
+                      m_config.nameColumn + QStringLiteral(" ASC"),
+                  {}, RecordSet::Kind::Edit);
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+    }
+    Load_Rec();
+}
+
+void LookupList::Load_Rec()
+{
+    WaitCursor wait;
+    ModProcedures::fill_list_view(ListView1, m_rs, int(m_config.headers.size()), m_rowIcon, true, true);
+    if (ListView1->topLevelItemCount() > 0)
+        ListView1->setCurrentItem(ListView1->topLevelItem(0));
+}
+
+void LookupList::reloadRecord()
+{
+    try {
+        m_rs.requery();
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+        return;
+    }
+    Load_Rec();
+}
+
+void LookupList::selectRunningNumber(int number)
+{
+    if (number < 1 || number > ListView1->topLevelItemCount())
+        return;
+    QTreeWidgetItem* item = ListView1->topLevelItem(number - 1);
+    ListView1->scrollToItem(item);
+    ListView1->setCurrentItem(item);
+}
+
+// Every action works on the record the selected row shows.
+void LookupList::moveToSelectedRow()
+{
+    const int position = runningNumber(ListView1->currentItem());
+    if (m_rs.recordCount() > 0 && position >= 1 && position <= m_rs.recordCount())
+        m_rs.setAbsolutePosition(position);
+}
+
+bool LookupList::listIsEmpty()
+{
+    if (m_rs.recordCount() > 0)
+        return false;
+    warnEmptyList();
+    return true;
+}
+
+void LookupList::Form_Activate()
+{
+    moveToSelectedRow();
+    Command1->setFocus();
+}
+
+void LookupList::ListView1_Click() { moveToSelectedRow(); }
+
+void LookupList::Text1_Change()
+{
+    if (ListView1->topLevelItemCount() > 0)
+        ModProcedures::select_list_item(ListView1, Text1->text());
+}
+
+void LookupList::Command1_Click()
+{
+    std::unique_ptr<LookupEditor> editor = createEditor();
+    editor->add_state = true;
+    editor->Form_Load();
+    ui::show_modal(*editor);
+}
+
+void LookupList::Command2_Click()
+{
+    if (listIsEmpty())
+        return;
+    try {
+        moveToSelectedRow();
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+        return;
+    }
+    std::unique_ptr<LookupEditor> editor = createEditor();
+    editor->add_state = false;
+    editor->Form_Load();
+    ui::show_modal(*editor);
+}
+
+void LookupList::Command4_Click()
+{
+    try {
+        if (listIsEmpty())
+            return;
+        const QTreeWidgetItem* selected = ListView1->currentItem();
+        const QString index = selected ? selected->text(1) : QString();
+        if (ModFunctions::record_exists(m_config.usedByTable, m_config.usedByColumn, index, true)) {
+            ui::message(ui::Icon::Warning,
+                        QStringLiteral("Record cannot be deleted becuase it already used by other records.") +
+                            crlf +
+                            QStringLiteral("If you really want to delete this record, first delete all "
+                                           "records that uses this record ") +
+                            m_config.usedByExample);
+            return;
+        }
+        const ui::Answer answer =
+            ui::message(ui::Icon::Critical, QStringLiteral("Are you sure you want to delete the selected record?"),
+                        QStringLiteral("Confirm Record Delete"), ui::Buttons::YesNo);
+        WaitCursor wait;
+        if (answer != ui::Answer::Yes)
+            return;
+        const int running = runningNumber(selected);
+        ModProcedures::delete_record(db_connection, m_config.table, QStringLiteral("Index"), {}, true,
+                                     index.toInt());
+        m_rs.requery();
+        if (m_rs.recordCount() == 0) {
+            ListView1->clear();
+        } else {
+            // The row now at the same running number, or the first when the last one went.
+            m_rs.setAbsolutePosition(running >= 1 && running <= m_rs.recordCount() ? running : 1);
+            const int now = m_rs.absolutePosition();
+            Load_Rec();
+            selectRunningNumber(now);
+            moveToSelectedRow();
+        }
+        ui::message(ui::Icon::Information, QStringLiteral("Record has been successfully deleted."),
+                    QStringLiteral("Confirm"));
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+    }
+}
+
+void LookupList::closeScreen()
+{
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        window->close();
+    else
+        close();
+}
+
+// Enter presses the focused button, anywhere else Add.
+void LookupList::pressDefault()
+{
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled()) {
+        focused->click();
+        return;
+    }
+    Command1->click();
+}
+
+bool LookupList::event(QEvent* event)
+{
+    // Inside the main window the child window, not this widget, becomes active.
+    if (event->type() == QEvent::ParentChange) {
+        if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(window, &QMdiSubWindow::windowStateChanged, this,
+                    [this](Qt::WindowStates before, Qt::WindowStates now) {
+                        if ((now & Qt::WindowActive) && !(before & Qt::WindowActive))
+                            Form_Activate();
+                    });
+    }
+    return QWidget::event(event);
+}
+
+void LookupList::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
+        Form_Activate();
+}
+
+void LookupList::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        const QSize screen = this->screen()->size();
+        ModProcedures::center_form(window, pixelsToTwips(screen.height()) - 2000,
+                                   pixelsToTwips(screen.width()));
+    }
+}
+
+// The editor ------------------------------------------------------------------------------
+
+LookupEditor::LookupEditor(LookupList& list)
+    : QDialog(&list)
+    , Label4(new QLabel(list.lookupConfig().nameLabel, this))
+    , Text1(new QLineEdit(this))
+    , Command1(new QPushButton(QStringLiteral("Update"), this))
+    , Command2(new QPushButton(QStringLiteral("Cancel"), this))
+    , m_list(list)
+{
+    const LookupListConfig& config = list.lookupConfig();
+    setWindowTitle(QStringLiteral("Add New"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Text1->setMaxLength(255);
+    Text1->setMinimumWidth(260);
+    selectAllOnFocus(Text1);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(Label4, 0, 0);
+    fields->addWidget(Text1, 0, 1);
+    if (!config.descriptionColumn.isEmpty()) {
+        Label1 = new QLabel(QStringLiteral("Course Description:"), this);
+        Text2 = new QLineEdit(this);
+        Label1->setObjectName(QStringLiteral("Label1"));
+        Text2->setObjectName(QStringLiteral("Text2"));
+        Text2->setMaxLength(255);
+        selectAllOnFocus(Text2);
+        fields->addWidget(Label1, 1, 0);
+        fields->addWidget(Text2, 1, 1);
+    }
+    Command1->setDefault(true);
+    Command1->setAutoDefault(true);
+    Command2->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(line);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Command1, &QPushButton::clicked, this, &LookupEditor::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void LookupEditor::Form_Load()
+{
+    Text1->clear();
+    if (Text2)
+        Text2->clear();
+    if (add_state) {
+        setWindowTitle(QStringLiteral("Add New"));
+        setWindowIcon(ImageLists::i32x32(9));
+        Command1->setText(QStringLiteral("Update"));
+        return;
+    }
+    const LookupListConfig& config = m_list.lookupConfig();
+    const RecordSet& rs = m_list.recordSet();
+    // The boxes stay empty when the current record cannot be read.
+    try {
+        Text1->setText(rs.value(config.nameColumn).toString());
+        if (Text2)
+            Text2->setText(rs.value(config.descriptionColumn).toString());
+    } catch (const DbError&) {
+    }
+    setWindowTitle(QStringLiteral("Modify Record"));
+    setWindowIcon(ImageLists::i32x32(10));
+    Command1->setText(QStringLiteral("Save"));
+}
+
+void LookupEditor::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    Text1->setFocus();
+}
+
+void LookupEditor::Command1_Click()
+{
+    if (ModFunctions::field_is_empty(Text1))
+        return;
+    const LookupListConfig& config = m_list.lookupConfig();
+    RecordSet& rs = m_list.recordSet();
+    // Equal names may stand in the table: no duplicate test.
+    try {
+        if (add_state)
+            rs.addNew();
+        rs.setValue(config.nameColumn, Text1->text());
+        if (Text2)
+            rs.setValue(config.descriptionColumn, Text2->text().isEmpty() ? QVariant() : QVariant(Text2->text()));
+        rs.update();
+    } catch (const DbError& error) {
+        rs.cancelUpdate();
+        ModProcedures::show_error(error);
+        return;
+    }
+
+    if (add_state) {
+        ui::message(ui::Icon::Information,
+                    QStringLiteral("Adding of new ") + config.noun + QStringLiteral(" has been successfull."));
+        const ui::Answer again =
+            ui::message(ui::Icon::Question,
+                        QStringLiteral("Do you want to add another ") + config.noun + QStringLiteral("?"),
+                        ui::applicationTitle(), ui::Buttons::YesNo);
+        if (again == ui::Answer::Yes) {
+            // Only the name is emptied; the description is kept for the next entry.
+            Text1->clear();
+            Text1->setFocus();
+            m_list.Load_Rec();
+            return;
+        }
+        m_list.Load_Rec();
+        accept();
+        return;
+    }
+
+    ui::message(ui::Icon::Information, QStringLiteral("Changes in record has been successfully saved."));
+    const int position = rs.absolutePosition();
+    m_list.Load_Rec();
+    try {
+        if (position >= 1)
+            rs.setAbsolutePosition(position);
+    } catch (const DbError&) {
+    }
+    m_list.selectRunningNumber(position);
+    accept();
+}

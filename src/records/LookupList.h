@@ -1,0 +1,128 @@
+#pragma once
+
+#include "data/RecordSet.h"
+#include "ui/RecordScreen.h"
+
+#include <QDialog>
+#include <QIcon>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// What one lookup table (categories, courses, levels) looks like on its list screen and in
+// its editor.
+struct LookupListConfig {
+    QString objectName;    // FRM_CATEGORY
+    QString title;         // window caption and Label9
+    QString description;   // Label11
+    int icon = 0;          // header picture of the 32x32 image list
+    QString recordSetName; // rs_category
+    QString table;
+    QString nameColumn;
+    QString descriptionColumn; // empty: the table has none
+    QStringList headers;       // the list's columns, "Sort" and the hidden index first
+    QList<int> widthsTwips;
+    QString usedByTable; // rows that refer to an entry by its Index
+    QString usedByColumn;
+    QString usedByExample; // "(ex. Book Records)."
+    QString noun;          // "category": the messages after an add
+    QString nameLabel;     // "Category Name:"
+};
+
+class LookupEditor;
+
+// The list screen of one lookup table: the entries in name order with their running number,
+// search as you type, and Add, Modify, Delete, Reload and Close.
+class LookupList : public QWidget, public RecordScreen {
+    Q_OBJECT
+public:
+    explicit LookupList(const LookupListConfig& config, QWidget* parent = nullptr);
+    ~LookupList() override;
+
+    // Refills the list from the record set without reading the table again.
+    void Load_Rec();
+    // Reload: reads the table again and refills the list.
+    void reloadRecord() override;
+    // Each time the screen becomes the active window.
+    void Form_Activate();
+
+    RecordSet& recordSet() { return m_rs; }
+    const LookupListConfig& lookupConfig() const { return m_config; }
+
+    // The list row whose running number is the given one, scrolled into view and selected.
+    void selectRunningNumber(int number);
+
+    QLabel* Image1;
+    QLabel* Label9;
+    QLabel* Label11;
+    QTreeWidget* ListView1;
+    QFrame* Frame1;
+    QLabel* Label1;
+    QLineEdit* Text1;
+    QPushButton* Command1; // Add
+    QPushButton* Command2; // Modify
+    QPushButton* Command4; // Delete
+    QPushButton* Command5; // Reload
+    QPushButton* Command6; // Close
+
+protected:
+    // The editor of this table, set up to work on this screen.
+    virtual std::unique_ptr<LookupEditor> createEditor() = 0;
+
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void load();
+    void ListView1_Click();
+    void Text1_Change();
+    void Command1_Click();
+    void Command2_Click();
+    void Command4_Click();
+    void closeScreen();
+    void pressDefault();
+    bool listIsEmpty();
+    void moveToSelectedRow();
+
+    LookupListConfig m_config;
+    RecordSet m_rs;
+    QIcon m_rowIcon; // ImageList1, image 1
+    bool m_placed = false;
+};
+
+// The small add-and-modify editor of a lookup table. It reads and writes the table through
+// its list screen's record set, so it is only ever opened from that screen.
+class LookupEditor : public QDialog {
+    Q_OBJECT
+public:
+    explicit LookupEditor(LookupList& list);
+
+    bool add_state = true; // true: add a new entry; false: change the list's current entry
+
+    // Fills the boxes for the mode; the list screen calls it after setting add_state.
+    void Form_Load();
+
+    QLabel* Label4;
+    QLineEdit* Text1;
+    QLabel* Label1 = nullptr;   // courses only
+    QLineEdit* Text2 = nullptr; // courses only
+    QPushButton* Command1;      // Update / Save
+    QPushButton* Command2;      // Cancel
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Command1_Click();
+
+    LookupList& m_list;
+};

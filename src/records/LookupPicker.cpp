@@ -1,0 +1,121 @@
+#include "LookupPicker.h"
+
+#include "data/DbError.h"
+#include "data/Globals.h"
+#include "ui/ImageLists.h"
+#include "ui/ModProceduresWidgets.h"
+#include "ui/Twips.h"
+#include "ui/WaitCursor.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+LookupPicker::LookupPicker(const LookupPickerConfig& config, qint32& index, QLineEdit* name,
+                           QWidget* parent)
+    : QDialog(parent)
+    , Label1(new QLabel(config.label, this))
+    , ListView1(new QTreeWidget(this))
+    , Command1(new QPushButton(QStringLiteral("Select"), this))
+    , Command13(new QPushButton(QStringLiteral("Cancel"), this))
+    , m_config(config)
+    , m_index(index)
+    , m_name(name)
+    , m_rowIcon(ImageLists::i32x32(config.icon))
+{
+    setObjectName(config.objectName);
+    setWindowTitle(config.caption);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command13->setObjectName(QStringLiteral("Command13"));
+
+    ListView1->setColumnCount(int(config.headers.size()));
+    ListView1->setHeaderLabels(config.headers);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setUniformRowHeights(true);
+    ListView1->setAllColumnsShowFocus(true);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setIconSize(QSize(16, 16));
+    ListView1->header()->setSectionsMovable(false);
+    int listWidth = 0;
+    for (int c = 0; c < config.widthsTwips.size(); ++c) {
+        ListView1->setColumnWidth(c, twipsToPixels(config.widthsTwips[c]));
+        listWidth += twipsToPixels(config.widthsTwips[c]);
+    }
+    ListView1->setColumnHidden(1, true);
+    ListView1->setFixedSize(std::max(listWidth + 24, 380), 300);
+
+    Command1->setDefault(true);
+    Command1->setAutoDefault(true);
+    Command13->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command13);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(ListView1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Command1, &QPushButton::clicked, this, &LookupPicker::Command1_Click);
+    connect(Command13, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &LookupPicker::select_rec);
+
+    // Read once, at opening: the list shows the table as it is now.
+    try {
+        m_rs.open(db_connection, config.statement, {}, RecordSet::Kind::Lookup);
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+    }
+    Load_Rec();
+}
+
+void LookupPicker::Load_Rec()
+{
+    WaitCursor wait;
+    ModProcedures::fill_list_view(ListView1, m_rs, int(m_config.headers.size()), m_rowIcon, true, true);
+    if (ListView1->topLevelItemCount() == 0) {
+        Command1->setText(QStringLiteral("&Close"));
+        return;
+    }
+    ListView1->setCurrentItem(ListView1->topLevelItem(0));
+}
+
+void LookupPicker::Command1_Click()
+{
+    if (ListView1->topLevelItemCount() > 0)
+        select_rec();
+    else
+        reject();
+}
+
+void LookupPicker::select_rec()
+{
+    const QTreeWidgetItem* selected = ListView1->currentItem();
+    if (!selected)
+        return;
+    // The editor relies on the number and the name arriving together.
+    m_index = selected->text(1).toInt();
+    if (m_name)
+        m_name->setText(selected->text(2));
+    accept();
+}
+
+void LookupPicker::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    ListView1->setFocus();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/RecordSet.h"
+
+#include <QDialog>
+#include <QIcon>
+#include <QPointer>
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+// What one lookup picker lists.
+struct LookupPickerConfig {
+    QString objectName; // FRM_SELECT_CATEGORY
+    QString caption;
+    QString label; // Label1, above the list
+    QString statement;
+    QStringList headers; // "Sort", the hidden index, the name (and description)
+    QList<int> widthsTwips;
+    int icon = 0; // row picture of the 32x32 image list
+};
+
+// Lists one lookup table and hands the chosen entry's Index and name straight back into the
+// editor that opened it; Cancel leaves both as they were.
+class LookupPicker : public QDialog {
+    Q_OBJECT
+public:
+    LookupPicker(const LookupPickerConfig& config, qint32& index, QLineEdit* name,
+                 QWidget* parent = nullptr);
+
+    // Fills the list from the picker's record set.
+    void Load_Rec();
+    // Hands the selected row back and closes; with no selected row nothing happens.
+    void select_rec();
+
+    QLabel* Label1;
+    QTreeWidget* ListView1;
+    QPushButton* Command1;  // Select, or "&Close" on an empty list
+    QPushButton* Command13; // Cancel
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Command1_Click();
+
+    LookupPickerConfig m_config;
+    qint32& m_index;
+    QPointer<QLineEdit> m_name;
+    RecordSet m_rs;
+    QIcon m_rowIcon; // ImageList1, image 1
+};

@@ -1,0 +1,87 @@
+#include "RecordActions.h"
+
+#include "browse/GridScreen.h"
+#include "data/Globals.h"
+#include "data/ModProcedures.h"
+#include "ui/Messages.h"
+#include "ui/ModProceduresWidgets.h"
+#include "ui/WaitCursor.h"
+
+#include <optional>
+
+namespace RecordActions {
+
+bool hasRowToModify(GridScreen& screen)
+{
+    RecordSet& rs = screen.recordSet();
+    if (rs.recordCount() > 0 && !rs.bof() && !rs.eof())
+        return true;
+    ui::message(ui::Icon::Warning, QStringLiteral("No record to modify."));
+    return false;
+}
+
+void refuseInUse()
+{
+    ui::message(ui::Icon::Warning,
+                QStringLiteral("Record cannot be deleted becuase it already used by other records.") +
+                    QStringLiteral("\r\n") +
+                    QStringLiteral("If you really want to delete this record, first delete all "
+                                   "records that uses this record (ex. Barrowed Books)."));
+}
+
+void deleteCurrent(GridScreen& screen, const QString& table, const QString& keyColumn,
+                   const std::function<bool(const QString& key)>& refuse)
+{
+    RecordSet& rs = screen.recordSet();
+    if (rs.recordCount() == 0) {
+        ui::message(ui::Icon::Warning, QStringLiteral("No record to delete."));
+        return;
+    }
+    // Each failing step is reported and the next one runs.
+    QString key;
+    try {
+        key = rs.value(keyColumn).toString();
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+    }
+    try {
+        if (refuse && refuse(key))
+            return;
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+    }
+    if (ui::message(ui::Icon::Critical,
+                    QStringLiteral("Are you sure you want to delete the selected record?"),
+                    QStringLiteral("Confirm Record Delete"), ui::Buttons::YesNo) != ui::Answer::Yes)
+        return;
+
+    bool deleted = false;
+    {
+        WaitCursor wait;
+        const qint16 position = qint16(rs.absolutePosition());
+        try {
+            ModProcedures::delete_record(db_connection, table, keyColumn, key, false, 0);
+            deleted = true;
+        } catch (const DbError& error) {
+            ModProcedures::show_error(error);
+        }
+        try {
+            rs.requery();
+        } catch (const DbError& error) {
+            ModProcedures::show_error(error);
+        }
+        try {
+            if (rs.recordCount() >= position && position >= 1)
+                rs.setAbsolutePosition(position);
+            else if (rs.recordCount() > 0)
+                rs.moveFirst();
+        } catch (const DbError& error) {
+            ModProcedures::show_error(error);
+        }
+    }
+    if (deleted)
+        ui::message(ui::Icon::Information, QStringLiteral("Record has been successfully deleted."),
+                    QStringLiteral("Confirm"));
+}
+
+} // namespace RecordActions

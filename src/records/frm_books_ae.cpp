@@ -1,0 +1,161 @@
+#include "frm_books_ae.h"
+
+#include "FRM_SELECT_CATEGORY.h"
+#include "data/DisplayFormat.h"
+#include "data/Globals.h"
+#include "data/ModFunctions.h"
+#include "ui/Clock.h"
+#include "ui/KeyFilter.h"
+#include "ui/ModFunctionsWidgets.h"
+#include "ui/ModProceduresWidgets.h"
+#include "ui/Modal.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+
+#include <limits>
+
+namespace {
+
+const QString yearWarning = QStringLiteral("Please enter a valid year (must be four digits ex. 2004).");
+const QString dotWarning = QStringLiteral("Only one dot or (.) allowed.Please check it!");
+const QString priceWarning = QStringLiteral("Please enter a valid number or a number not less than 1.");
+const QString quantityWarning = QStringLiteral("Please enter a valid number or number not less than 1.");
+
+// Prices are kept to the cent; beyond this a double would no longer hold every cent.
+constexpr double largestPrice = 1e13;
+
+} // namespace
+
+frm_books_ae::frm_books_ae(RecordSet& rs_book, QWidget* parent)
+    : RecordEditor(rs_book, QStringLiteral("BookNo"), parent)
+{
+    setObjectName(QStringLiteral("frm_books_ae"));
+    Text1 = addTextRow("Label3", QStringLiteral("Book No:"), "Text1", 50);
+    Text2 = addTextRow("Label4", QStringLiteral("ISBN:"), "Text2", 50);
+    Text3 = addTextRow("Label5", QStringLiteral("Author:"), "Text3", 100);
+    Text4 = addTextRow("Label6", QStringLiteral("Book Title:"), "Text4", 255);
+    Text5 = addPickerRow("Label7", QStringLiteral("Category:"), "Text5", "Command4", Command4,
+                         [this] { openCategoryPicker(); });
+    Text6 = addTextRow("Label8", QStringLiteral("Year Published:"), "Text6", 4);
+    DTPicker1 = addDateRow("Label9", QStringLiteral("Date Arrived:"), "DTPicker1");
+    Text7 = addTextRow("Label10", QStringLiteral("Price:"), "Text7", 20);
+    Text8 = addTextRow("Label11", QStringLiteral("Qty:"), "Text8", 10);
+    Text7->setText(QStringLiteral("0.00"));
+    Text8->setText(QStringLiteral("0"));
+    KeyFilter::allowOnly(Text6, KeyFilter::Digits);
+    KeyFilter::allowOnly(Text7, KeyFilter::Money);
+    KeyFilter::allowOnly(Text8, KeyFilter::Digits);
+
+    // An emptied price or quantity box shows 0.
+    for (QLineEdit* box : {Text7, Text8})
+        connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+            if (text.isEmpty())
+                box->setText(QStringLiteral("0"));
+        });
+    validateOnLeave(Text6, [this] { return Text6->text().isEmpty() || yearIsValid(); });
+    validateOnLeave(Text7, [this] { return priceIsValid(); });
+    validateOnLeave(Text8, [this] { return Text8->text() == QLatin1String("0") || quantityIsValid(); });
+}
+
+bool frm_books_ae::yearIsValid()
+{
+    if (DisplayFormat::leadingNumber(Text6->text()) < 1 || Text6->text().size() < 4)
+        return warn(yearWarning, Text6);
+    return true;
+}
+
+bool frm_books_ae::quantityIsValid()
+{
+    const double qty = DisplayFormat::leadingNumber(Text8->text());
+    if (qty < 1 || qty > std::numeric_limits<qint32>::max())
+        return warn(quantityWarning, Text8);
+    return true;
+}
+
+bool frm_books_ae::priceIsValid()
+{
+    if (ModFunctions::count_dots(Text7->text()) >= 2)
+        return warn(dotWarning, Text7);
+    const double price = DisplayFormat::leadingNumber(Text7->text());
+    if (price < 1 || price >= largestPrice)
+        return warn(priceWarning, Text7);
+    return true;
+}
+
+void frm_books_ae::openCategoryPicker()
+{
+    FRM_SELECT_CATEGORY picker(Cat_Index, Text5, this);
+    ui::show_modal(picker);
+}
+
+void frm_books_ae::loadRecord()
+{
+    try {
+        if (add_state) {
+            // Adding needs no rows of the table, only its columns.
+            rs_book_ae.open(db_connection, QStringLiteral("SELECT * FROM tblBooks WHERE 0 = 1"), {},
+                            RecordSet::Kind::Edit);
+            DTPicker1->setDate(Clock::today());
+            return;
+        }
+        DTPicker1->setDate(Clock::today());
+        rs_book_ae.open(db_connection, QStringLiteral("SELECT * FROM tblBooks WHERE BookNo = ?"),
+                        {Old_ID}, RecordSet::Kind::Edit);
+        if (rs_book_ae.eof())
+            return;
+        const std::pair<QLineEdit*, const char*> boxes[] = {
+            {Text1, "BookNo"}, {Text2, "ISBN"},          {Text3, "Author"}, {Text4, "BookTitle"},
+            {Text6, "YearPublished"}, {Text7, "Price"},   {Text8, "Qty"}};
+        for (const auto& [box, column] : boxes) {
+            const QVariant value = rs_book_ae.value(QString::fromLatin1(column));
+            if (!value.isNull())
+                box->setText(value.toString());
+        }
+        const QVariant arrived = rs_book_ae.value(QStringLiteral("DateArrived"));
+        if (arrived.typeId() == QMetaType::QDate)
+            DTPicker1->setDate(arrived.toDate());
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+    }
+}
+
+bool frm_books_ae::saveRecord(QString& savedKey)
+{
+    for (QLineEdit* box : {Text1, Text5, Text7, Text8})
+        if (ModFunctions::field_is_empty(box))
+            return false;
+    if (!yearIsValid() || !quantityIsValid() || !priceIsValid())
+        return false;
+    if ((add_state || Text1->text() != Old_ID) &&
+        isDuplicateKey(QStringLiteral("tblBooks"), QStringLiteral("BookNo"), Text1))
+        return false;
+
+    if (add_state)
+        rs_book_ae.addNew();
+    rs_book_ae.setValue(QStringLiteral("BookNo"), Text1->text());
+    rs_book_ae.setValue(QStringLiteral("ISBN"), Text2->text());
+    rs_book_ae.setValue(QStringLiteral("Author"), Text3->text());
+    rs_book_ae.setValue(QStringLiteral("BookTitle"), Text4->text());
+    rs_book_ae.setValue(QStringLiteral("Category"), Cat_Index);
+    rs_book_ae.setValue(QStringLiteral("YearPublished"), Text6->text());
+    rs_book_ae.setValue(QStringLiteral("DateArrived"), DTPicker1->date());
+    rs_book_ae.setValue(QStringLiteral("Price"), DisplayFormat::leadingNumber(Text7->text()));
+    rs_book_ae.setValue(QStringLiteral("Qty"), qint32(DisplayFormat::leadingNumber(Text8->text())));
+    try {
+        rs_book_ae.update();
+    } catch (...) {
+        rs_book_ae.cancelUpdate();
+        throw;
+    }
+    savedKey = Text1->text();
+    return true;
+}
+
+void frm_books_ae::resetFields()
+{
+    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8})
+        box->clear();
+    DTPicker1->setDate(Clock::today());
+    Text1->setFocus();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "RecordEditor.h"
+#include "data/RecordSet.h"
+
+// Adds a book or changes one.
+class frm_books_ae : public RecordEditor {
+    Q_OBJECT
+public:
+    explicit frm_books_ae(RecordSet& rs_book, QWidget* parent = nullptr);
+
+    qint32 Cat_Index = 0;
+    RecordSet rs_book_ae;
+
+    QLineEdit* Text1; // Book No
+    QLineEdit* Text2; // ISBN
+    QLineEdit* Text3; // Author
+    QLineEdit* Text4; // Book Title
+    QLineEdit* Text5; // Category (from the picker)
+    QToolButton* Command4 = nullptr;
+    QLineEdit* Text6; // Year Published
+    QDateEdit* DTPicker1;
+    QLineEdit* Text7; // Price
+    QLineEdit* Text8; // Qty
+
+protected:
+    void loadRecord() override;
+    bool saveRecord(QString& savedKey) override;
+    void resetFields() override;
+
+private:
+    void openCategoryPicker();
+    bool yearIsValid();
+    bool priceIsValid();
+    bool quantityIsValid();
+};
