@@ -3,6 +3,7 @@
 #include "FRM_FILTER.h"
 #include "FRM_SEARCH.h"
 #include "FRM_SORT.h"
+#include "OpenBrowseDialog.h"
 #include "data/Globals.h"
 #include "ui/ImageLists.h"
 #include "ui/KeyFilter.h"
@@ -315,29 +316,9 @@ void GridScreen::reloadRecord()
     }
 }
 
-void GridScreen::openSearch()
-{
-    FRM_SEARCH dialog(this);
-    dialog.source_rs = &m_rs;
-    dialog.source_dg = DataGrid1;
-    ui::show_modal(dialog);
-}
-
-void GridScreen::openFilter()
-{
-    FRM_FILTER dialog(this);
-    dialog.source_rs = &m_rs;
-    dialog.source_dg = DataGrid1;
-    ui::show_modal(dialog);
-}
-
-void GridScreen::openSort()
-{
-    FRM_SORT dialog(this);
-    dialog.source_rs = &m_rs;
-    dialog.source_dg = DataGrid1;
-    ui::show_modal(dialog);
-}
+void GridScreen::openSearch() { openBrowseDialog<FRM_SEARCH>(m_rs, DataGrid1, this); }
+void GridScreen::openFilter() { openBrowseDialog<FRM_FILTER>(m_rs, DataGrid1, this); }
+void GridScreen::openSort() { openBrowseDialog<FRM_SORT>(m_rs, DataGrid1, this); }
 
 void GridScreen::closeScreen()
 {

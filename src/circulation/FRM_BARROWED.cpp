@@ -1,5 +1,10 @@
 #include "FRM_BARROWED.h"
 
+#include "LoanActions.h"
+#include "frm_barrowed_ae.h"
+#include "ui/Modal.h"
+#include "browse/GridColumns.h"
+
 namespace {
 
 GridScreenConfig screenConfig()
@@ -13,14 +18,7 @@ GridScreenConfig screenConfig()
     c.recordSetName = QStringLiteral("RS_Barrowed");
     c.gridCaption = QStringLiteral("List of Barrowed Books");
     c.statement = QStringLiteral("SELECT * FROM qryBarrowed ORDER BY Sort DESC");
-    c.columns = {
-        {QStringLiteral("BookNo"), QStringLiteral("BookNo"), 1785, true},
-        {QStringLiteral("BookTitle"), QStringLiteral("BookTitle"), 3000, true},
-        {QStringLiteral("StudentID"), QStringLiteral("StudentID"), 1785, true},
-        {QStringLiteral("StudentName"), QStringLiteral("StudentName"), 3000, true},
-        {QStringLiteral("DateBarrowed"), QStringLiteral("DateBarrowed"), 1590, true},
-        {QStringLiteral("DateDue"), QStringLiteral("DateDue"), 1590, true},
-    };
+    c.columns = GridColumns::loans();
     c.command1 = QStringLiteral("Add New");
     c.command2 = QStringLiteral("Return");
     c.command6 = QStringLiteral("Remove");
@@ -34,4 +32,18 @@ FRM_BARROWED::FRM_BARROWED(QWidget* parent)
     : GridScreen(screenConfig(), parent)
     , RS_Barrowed(recordSet())
 {
+    setAction(Command1, [this] { addNew(); });
+    setAction(Command2, [this] {
+        LoanActions::returnLoan(*this, QStringLiteral("Cannot return because the selected record has "
+                                                      "been changed since it was last read.Please "
+                                                      "check it!"));
+    });
+    setAction(Command6, [this] { LoanActions::removeLoan(*this); });
+}
+
+void FRM_BARROWED::addNew()
+{
+    frm_barrowed_ae editor(*this, this);
+    editor.Form_Load();
+    ui::show_modal(editor);
 }

@@ -9,4 +9,7 @@ public:
     explicit FRM_BARROWED(QWidget* parent = nullptr);
 
     RecordSet& RS_Barrowed;
+
+private:
+    void addNew();
 };

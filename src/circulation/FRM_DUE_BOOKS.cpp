@@ -1,5 +1,8 @@
 #include "FRM_DUE_BOOKS.h"
 
+#include "LoanActions.h"
+#include "browse/GridColumns.h"
+
 #include "ui/Clock.h"
 
 namespace {
@@ -17,14 +20,7 @@ GridScreenConfig screenConfig()
     c.statement = QStringLiteral("SELECT * FROM qryBarrowed WHERE DateDue = ? ORDER BY Sort DESC");
     // The day is fixed when the screen opens; Reload keeps it.
     c.parameters = {Clock::today()};
-    c.columns = {
-        {QStringLiteral("BookNo"), QStringLiteral("BookNo"), 1785, true},
-        {QStringLiteral("BookTitle"), QStringLiteral("BookTitle"), 3000, true},
-        {QStringLiteral("StudentID"), QStringLiteral("StudentID"), 1785, true},
-        {QStringLiteral("StudentName"), QStringLiteral("StudentName"), 3000, true},
-        {QStringLiteral("DateBarrowed"), QStringLiteral("DateBarrowed"), 1590, true},
-        {QStringLiteral("DateDue"), QStringLiteral("DateDue"), 1590, true},
-    };
+    c.columns = GridColumns::loans();
     c.command1 = QStringLiteral("");
     c.command2 = QStringLiteral("Return");
     c.command6 = QStringLiteral("Remove");
@@ -38,4 +34,10 @@ FRM_DUE_BOOKS::FRM_DUE_BOOKS(QWidget* parent)
     : GridScreen(screenConfig(), parent)
     , RS_DUEBOOKS(recordSet())
 {
+    setAction(Command2, [this] {
+        LoanActions::returnLoan(*this, QStringLiteral("Cannot return because the selected record has "
+                                                      "been changed  since it was last read.Please "
+                                                      "check it!"));
+    });
+    setAction(Command6, [this] { LoanActions::removeLoan(*this); });
 }

@@ -1,5 +1,8 @@
 #include "FRM_RETURNED_BOOKS.h"
 
+#include "LoanActions.h"
+#include "browse/GridColumns.h"
+
 namespace {
 
 GridScreenConfig screenConfig()
@@ -13,14 +16,7 @@ GridScreenConfig screenConfig()
     c.recordSetName = QStringLiteral("RS_RETBOOKS");
     c.gridCaption = QStringLiteral("List of Returned Books");
     c.statement = QStringLiteral("SELECT * FROM qryReturned ORDER BY Sort DESC");
-    c.columns = {
-        {QStringLiteral("BookNo"), QStringLiteral("BookNo"), 1785, true},
-        {QStringLiteral("BookTitle"), QStringLiteral("BookTitle"), 3000, true},
-        {QStringLiteral("StudentID"), QStringLiteral("StudentID"), 1785, true},
-        {QStringLiteral("StudentName"), QStringLiteral("StudentName"), 3000, true},
-        {QStringLiteral("DateBarrowed"), QStringLiteral("DateBarrowed"), 1590, true},
-        {QStringLiteral("DateDue"), QStringLiteral("DateDue"), 1590, true},
-    };
+    c.columns = GridColumns::loans();
     c.command1 = QStringLiteral("");
     c.command2 = QStringLiteral("");
     c.command6 = QStringLiteral("Delete");
@@ -34,4 +30,5 @@ FRM_RETURNED_BOOKS::FRM_RETURNED_BOOKS(QWidget* parent)
     : GridScreen(screenConfig(), parent)
     , RS_RETBOOKS(recordSet())
 {
+    setAction(Command6, [this] { LoanActions::deleteReturnedLoan(*this); });
 }

@@ -1,5 +1,7 @@
 #include "FRM_BARROWER.h"
 
+#include "browse/GridColumns.h"
+
 #include "RecordActions.h"
 #include "data/ModFunctions.h"
 #include "frm_barrower_ae.h"
@@ -20,12 +22,7 @@ GridScreenConfig screenConfig()
     c.recordSetName = QStringLiteral("RS_BARROWER");
     c.gridCaption = QStringLiteral("List of Barrowers");
     c.statement = QStringLiteral("SELECT * FROM qryStudent ORDER BY StudentName ASC");
-    c.columns = {
-        {QStringLiteral("StudentID"), QStringLiteral("StudentID"), 2085, true},
-        {QStringLiteral("StudentName"), QStringLiteral("StudentName"), 3090, true},
-        {QStringLiteral("CourseName"), QStringLiteral("Course"), 2505, true},
-        {QStringLiteral("LevelName"), QStringLiteral("Level"), 2505, true},
-    };
+    c.columns = GridColumns::borrowers();
     c.command1 = QStringLiteral("Add New");
     c.command2 = QStringLiteral("Modify");
     c.command6 = QStringLiteral("Delete");

@@ -1,5 +1,7 @@
 #include "FRM_BOOKS.h"
 
+#include "browse/GridColumns.h"
+
 #include "RecordActions.h"
 #include "data/ModFunctions.h"
 #include "frm_books_ae.h"
@@ -20,20 +22,7 @@ GridScreenConfig screenConfig()
     c.recordSetName = QStringLiteral("rs_book");
     c.gridCaption = QStringLiteral("List of Books");
     c.statement = QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle ASC");
-    c.columns = {
-        {QStringLiteral("BookNo"), QStringLiteral("BookNo"), 2085, true},
-        {QStringLiteral("ISBN"), QStringLiteral("ISBN"), 2085, true},
-        {QStringLiteral("Author"), QStringLiteral("Author"), 2085, true},
-        {QStringLiteral("BookTitle"), QStringLiteral("BookTitle"), 4080, true},
-        {QStringLiteral("Category"), QStringLiteral("Category"), 3090, true},
-        {QStringLiteral("YearPublished"), QStringLiteral("YearPublished"), 1590, true},
-        {QStringLiteral("Price"), QStringLiteral("Price"), 1080, true},
-        {QStringLiteral("Qty"), QStringLiteral("Qty"), 900, true},
-        {QStringLiteral("Barrowed"), QStringLiteral("Barrowed"), 900, true},
-        {QStringLiteral("Available"), QStringLiteral("Available"), 900, true},
-        {QStringLiteral("DateArrived"), QStringLiteral("DateArrived"), 0, false},
-        {QStringLiteral("BookCat"), QStringLiteral("BookCat"), 0, false},
-    };
+    c.columns = GridColumns::books();
     c.command1 = QStringLiteral("Add New");
     c.command2 = QStringLiteral("Modify");
     c.command6 = QStringLiteral("Delete");

@@ -1,0 +1,25 @@
+#include "FRM_SELECT_BARROWER.h"
+
+#include "GridColumns.h"
+
+#include <QLineEdit>
+
+FRM_SELECT_BARROWER::FRM_SELECT_BARROWER(QLineEdit* studentId, QLineEdit* studentName,
+                                         QWidget* parent)
+    : RecordPicker(QStringLiteral("Select a Barrower"), QStringLiteral("List of Barrowers"),
+                   QStringLiteral("SELECT * FROM qryStudent ORDER BY StudentName ASC"),
+                   GridColumns::borrowers(), parent)
+    , RS_BARROWER_SEL(recordSet())
+    , m_studentId(studentId)
+    , m_studentName(studentName)
+{
+    setObjectName(QStringLiteral("FRM_SELECT_BARROWER"));
+    RS_BARROWER_SEL.setObjectName(QStringLiteral("RS_BARROWER_SEL"));
+}
+
+bool FRM_SELECT_BARROWER::handBack()
+{
+    m_studentId->setText(RS_BARROWER_SEL.value(QStringLiteral("StudentID")).toString());
+    m_studentName->setText(RS_BARROWER_SEL.value(QStringLiteral("StudentName")).toString());
+    return true;
+}

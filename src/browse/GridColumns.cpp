@@ -1,0 +1,36 @@
+#include "GridColumns.h"
+
+namespace GridColumns {
+
+namespace {
+GridColumn shown(const char* field, int widthTwips, const char* heading = nullptr)
+{
+    return {QString::fromLatin1(field), QString::fromLatin1(heading ? heading : field), widthTwips, true};
+}
+GridColumn hidden(const char* field)
+{
+    return {QString::fromLatin1(field), QString::fromLatin1(field), 0, false};
+}
+} // namespace
+
+QList<GridColumn> books()
+{
+    return {shown("BookNo", 2085),   shown("ISBN", 2085),          shown("Author", 2085),
+            shown("BookTitle", 4080), shown("Category", 3090),     shown("YearPublished", 1590),
+            shown("Price", 1080),    shown("Qty", 900),            shown("Barrowed", 900),
+            shown("Available", 900), hidden("DateArrived"),        hidden("BookCat")};
+}
+
+QList<GridColumn> borrowers()
+{
+    return {shown("StudentID", 2085), shown("StudentName", 3090), shown("CourseName", 2505, "Course"),
+            shown("LevelName", 2505, "Level")};
+}
+
+QList<GridColumn> loans()
+{
+    return {shown("BookNo", 1785),      shown("BookTitle", 3000),    shown("StudentID", 1785),
+            shown("StudentName", 3000), shown("DateBarrowed", 1590), shown("DateDue", 1590)};
+}
+
+} // namespace GridColumns

@@ -1,0 +1,129 @@
+#include "RecordPicker.h"
+
+#include "FRM_FILTER.h"
+#include "FRM_SEARCH.h"
+#include "FRM_SORT.h"
+#include "OpenBrowseDialog.h"
+#include "data/Globals.h"
+#include "ui/Messages.h"
+#include "ui/ModProceduresWidgets.h"
+#include "ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+RecordPicker::RecordPicker(const QString& title, const QString& gridCaption,
+                           const QString& statement, const QList<GridColumn>& columns,
+                           QWidget* parent)
+    : QDialog(parent)
+    , Caption(new QLabel(gridCaption, this))
+    , DataGrid1(new DataGrid(this))
+    , Command1(new QPushButton(QStringLiteral("Select"), this))
+    , Command2(new QPushButton(QStringLiteral("Search"), this))
+    , Command3(new QPushButton(QStringLiteral("Filter"), this))
+    , Command4(new QPushButton(QStringLiteral("Sort"), this))
+    , Command5(new QPushButton(QStringLiteral("Reload"), this))
+    , Command6(new QPushButton(QStringLiteral("Cancel"), this))
+{
+    setWindowTitle(title);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    const std::pair<QPushButton*, const char*> buttons[] = {
+        {Command1, "Command1"}, {Command2, "Command2"}, {Command3, "Command3"},
+        {Command4, "Command4"}, {Command5, "Command5"}, {Command6, "Command6"}};
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (const auto& [button, name] : buttons) {
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        row->addWidget(button);
+    }
+    Command1->setDefault(true);
+
+    Caption->setAutoFillBackground(true);
+    QPalette captionColours = Caption->palette();
+    captionColours.setColor(QPalette::Window, QColor(0, 0, 128));
+    captionColours.setColor(QPalette::WindowText, Qt::white);
+    Caption->setPalette(captionColours);
+    Caption->setContentsMargins(6, 3, 6, 3);
+    QFont gridFont(QStringLiteral("Arial"));
+    gridFont.setPointSizeF(9.75);
+    DataGrid1->setFont(gridFont);
+    DataGrid1->horizontalHeader()->setFont(gridFont);
+    DataGrid1->setColumns(columns);
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->addWidget(Caption);
+    layout->addWidget(DataGrid1, 1);
+    layout->addSpacing(8);
+    layout->addWidget(line);
+    layout->addSpacing(8);
+    layout->addLayout(row);
+    setFixedSize(900, 480);
+
+    connect(Command1, &QPushButton::clicked, this, &RecordPicker::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this,
+            [this] { openBrowseDialog<FRM_SEARCH>(m_rs, DataGrid1, this); });
+    connect(Command3, &QPushButton::clicked, this,
+            [this] { openBrowseDialog<FRM_FILTER>(m_rs, DataGrid1, this); });
+    connect(Command4, &QPushButton::clicked, this,
+            [this] { openBrowseDialog<FRM_SORT>(m_rs, DataGrid1, this); });
+    connect(Command5, &QPushButton::clicked, this, &RecordPicker::reloadRecord);
+    connect(Command6, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+
+    try {
+        m_rs.open(db_connection, statement, {}, RecordSet::Kind::Grid);
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+    }
+    DataGrid1->setRecordSet(&m_rs);
+}
+
+void RecordPicker::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    const QSize screen = this->screen()->size();
+    ModProcedures::center_form(this, pixelsToTwips(screen.height()) - 2000,
+                               pixelsToTwips(screen.width()));
+}
+
+void RecordPicker::closeEvent(QCloseEvent* event)
+{
+    // The close box cancels; Esc does not.
+    setResult(QDialog::Rejected);
+    event->accept();
+}
+
+void RecordPicker::reloadRecord()
+{
+    try {
+        m_rs.clearFilter();
+        m_rs.requery();
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+    }
+}
+
+void RecordPicker::Command1_Click()
+{
+    if (m_rs.recordCount() <= 0 || m_rs.bof() || m_rs.eof()) {
+        ui::message(ui::Icon::Warning, QStringLiteral("No record to select."));
+        return;
+    }
+    if (handBack())
+        done(QDialog::Accepted);
+}

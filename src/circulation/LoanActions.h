@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class GridScreen;
+
+// The Return, Remove and Delete actions of the loan screens. Each first makes sure the
+// listed loan is still what the list says (another screen may have returned or removed it).
+namespace LoanActions {
+
+// Opens the return editor on the current loan; `staleWarning` is the screen's own text.
+void returnLoan(GridScreen& screen, const QString& staleWarning);
+// Takes an open loan back out as if it had never been made; the copy is on the shelf again.
+void removeLoan(GridScreen& screen);
+// Deletes a returned loan for good.
+void deleteReturnedLoan(GridScreen& screen);
+
+} // namespace LoanActions

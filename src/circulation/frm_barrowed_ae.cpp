@@ -1,0 +1,147 @@
+#include "frm_barrowed_ae.h"
+
+#include "EditorLayout.h"
+#include "browse/FRM_SELECT_BARROWER.h"
+#include "browse/FRM_SELECT_BOOK.h"
+#include "data/Globals.h"
+#include "ui/Clock.h"
+#include "ui/ImageLists.h"
+#include "ui/Messages.h"
+#include "ui/ModFunctionsWidgets.h"
+#include "ui/ModProceduresWidgets.h"
+#include "ui/Modal.h"
+#include "ui/RecordScreen.h"
+
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+frm_barrowed_ae::frm_barrowed_ae(RecordScreen& borrowedBooks, QWidget* parent)
+    : QDialog(parent)
+    , m_borrowedBooks(borrowedBooks)
+{
+    setObjectName(QStringLiteral("frm_barrowed_ae"));
+    setWindowTitle(QStringLiteral("Add New"));
+    EditorLayout form(this, QStringLiteral(
+                                "Fill all the fields bellow and click 'Update' button to be able to "
+                                "Add a records.Click 'Reset'  to clear all fields and 'Cancel'  if "
+                                "you want to cancel"));
+    Image1 = form.image();
+    Label2 = form.instructions();
+    Image1->setPixmap(ImageLists::i32x32(16).pixmap(32, 32));
+    Text1 = form.lockedRow(0, "BookNo:", "Text1", EditorLayout::Cream, &Command4, "Command4");
+    Text2 = form.lockedRow(0, "BookTitle:", "Text2", EditorLayout::Grey);
+    Text3 = form.lockedRow(0, "Student ID:", "Text3", EditorLayout::Cream, &Command5, "Command5");
+    Text4 = form.lockedRow(0, "Student Name:", "Text4", EditorLayout::Grey);
+    DTPicker1 = form.dateRow(0, "Date Borrowed:", "DTPicker1");
+    DTPicker2 = form.dateRow(0, "Date Due:", "DTPicker2");
+    Text1->setMaxLength(50);
+    Text3->setMaxLength(50);
+    Command1 = form.button("Update", "Command1");
+    Command2 = form.button("Reset", "Command2");
+    Command3 = form.button("Cancel", "Command3");
+    Command1->setDefault(true);
+    for (QLineEdit* box : {Text1, Text3})
+        box->installEventFilter(this);
+
+    connect(Command4, &QToolButton::clicked, this, &frm_barrowed_ae::openBookPicker);
+    connect(Command5, &QToolButton::clicked, this, &frm_barrowed_ae::openBorrowerPicker);
+    connect(Command1, &QPushButton::clicked, this, &frm_barrowed_ae::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frm_barrowed_ae::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frm_barrowed_ae::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void frm_barrowed_ae::Form_Load()
+{
+    DTPicker1->setDate(Clock::today());
+    DTPicker2->setDate(Clock::today());
+    try {
+        // Only the columns are needed to append a loan.
+        rs_Barrowed_ae.open(db_connection, QStringLiteral("SELECT * FROM tblBarrowed WHERE 0 = 1"),
+                            {}, RecordSet::Kind::Edit);
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+    }
+}
+
+bool frm_barrowed_ae::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == Text1 || watched == Text3)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (EditorLayout::opensPicker(key)) {
+            if (watched == Text1)
+                openBookPicker();
+            else
+                openBorrowerPicker();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frm_barrowed_ae::openBookPicker()
+{
+    FRM_SELECT_BOOK picker(Text1, Text2, this);
+    ui::show_modal(picker);
+}
+
+void frm_barrowed_ae::openBorrowerPicker()
+{
+    FRM_SELECT_BARROWER picker(Text3, Text4, this);
+    ui::show_modal(picker);
+}
+
+void frm_barrowed_ae::Command1_Click()
+{
+    if (ModFunctions::field_is_empty(Text1) || ModFunctions::field_is_empty(Text3))
+        return;
+    try {
+        // The loan and the count of copies out change together or not at all.
+        Transaction transaction(db_connection);
+        if (db_connection.execute(
+                QStringLiteral("UPDATE tblBooks SET Barrowed = Barrowed + 1 WHERE BookNo = ?"),
+                {Text1->text()}) != 1)
+            throw DbError(DbError::Kind::Database, 3021,
+                          QStringLiteral("Either BOF or EOF is True, or the current record has "
+                                         "been deleted. Requested operation requires a current "
+                                         "record."));
+        rs_Barrowed_ae.addNew();
+        rs_Barrowed_ae.setValue(QStringLiteral("BookNo"), Text1->text());
+        rs_Barrowed_ae.setValue(QStringLiteral("StudentID"), Text3->text());
+        rs_Barrowed_ae.setValue(QStringLiteral("DateBarrowed"), DTPicker1->date());
+        rs_Barrowed_ae.setValue(QStringLiteral("DateDue"), DTPicker2->date());
+        rs_Barrowed_ae.update();
+        transaction.commit();
+    } catch (const DbError& error) {
+        rs_Barrowed_ae.cancelUpdate();
+        ModProcedures::show_error(error);
+        return;
+    }
+    m_borrowedBooks.reloadRecord();
+    ui::message(ui::Icon::Information, QStringLiteral("New record has been successfully added."));
+    if (ui::message(ui::Icon::Question, QStringLiteral("Do you want to add a new record?"),
+                    ui::applicationTitle(), ui::Buttons::YesNo) == ui::Answer::Yes)
+        Command2_Click();
+    else
+        accept();
+}
+
+void frm_barrowed_ae::Command2_Click()
+{
+    for (QLineEdit* box : {Text1, Text2, Text3, Text4})
+        box->clear();
+    DTPicker1->setDate(Clock::today());
+    DTPicker2->setDate(Clock::today());
+    Text1->setFocus();
+}

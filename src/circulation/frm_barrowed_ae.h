@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/RecordSet.h"
+
+#include <QDialog>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class RecordScreen;
+
+// Lends a book: the book and the borrower come from the pickers, the dates from the
+// calendars; the loan and the count of copies out are written together.
+class frm_barrowed_ae : public QDialog {
+    Q_OBJECT
+public:
+    // `borrowedBooks` is re-read after each saved loan.
+    explicit frm_barrowed_ae(RecordScreen& borrowedBooks, QWidget* parent = nullptr);
+
+    void Form_Load();
+
+    RecordSet rs_Barrowed_ae;
+
+    QLabel* Image1;
+    QLabel* Label2;
+    QLineEdit* Text1; // BookNo
+    QToolButton* Command4;
+    QLineEdit* Text2; // BookTitle
+    QLineEdit* Text3; // Student ID
+    QToolButton* Command5;
+    QLineEdit* Text4; // Student Name
+    QDateEdit* DTPicker1; // Date Borrowed
+    QDateEdit* DTPicker2; // Date Due
+    QPushButton* Command1; // Update
+    QPushButton* Command2; // Reset
+    QPushButton* Command3; // Cancel
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Command1_Click();
+    void Command2_Click();
+    void openBookPicker();
+    void openBorrowerPicker();
+
+    RecordScreen& m_borrowedBooks;
+};

@@ -1,0 +1,192 @@
+#include "frm_barrowed_ret.h"
+
+#include "EditorLayout.h"
+#include "data/DisplayFormat.h"
+#include "data/Globals.h"
+#include "data/ModFunctions.h"
+#include "ui/Clock.h"
+#include "ui/ImageLists.h"
+#include "ui/Launcher.h"
+#include "ui/Messages.h"
+#include "ui/ModProceduresWidgets.h"
+#include "ui/RecordScreen.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const QString dotWarning = QStringLiteral("Only one dot or (.) allowed.Please check it!");
+// Fines are kept to the cent; beyond this a double would no longer hold every cent.
+constexpr double largestFine = 1e13;
+
+} // namespace
+
+frm_barrowed_ret::frm_barrowed_ret(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frm_barrowed_ret"));
+    setWindowTitle(QStringLiteral("Return"));
+    EditorLayout form(this, QStringLiteral(
+                                "Fill all the fields bellow and click 'Update' button to be able to "
+                                "Add a records.Click 'Reset'  to clear all fields and 'Cancel'  if "
+                                "you want to cancel"));
+    Image1 = form.image();
+    Label2 = form.instructions();
+    Image1->setPixmap(ImageLists::i32x32(18).pixmap(32, 32));
+    Text1 = form.lockedRow(0, "BookNo:", "Text1", EditorLayout::Grey);
+    Text2 = form.lockedRow(0, "BookTitle:", "Text2", EditorLayout::Grey);
+    Text3 = form.lockedRow(0, "Student ID:", "Text3", EditorLayout::Grey);
+    Text4 = form.lockedRow(0, "Student Name:", "Text4", EditorLayout::Grey);
+    Text8 = form.lockedRow(0, "Date Borrowed:", "Text8", EditorLayout::Grey);
+    Text5 = form.lockedRow(0, "Date Due:", "Text5", EditorLayout::Grey);
+    DTPicker1 = form.dateRow(1, "Date Return:", "DTPicker1");
+    Text6 = form.lockedRow(1, "Delayed Days:", "Text6", EditorLayout::Grey);
+    Text7 = form.textRow(1, "Fines:", "Text7");
+    Command4 = form.sideButton(1, "Command4");
+    Text9 = form.memoRow(1, "Notes:", "Text9");
+    Command1 = form.button("Update", "Command1");
+    Command3 = form.button("Cancel", "Command3");
+    Command1->setDefault(true);
+    Command4->setToolTip(QStringLiteral("Use calculator."));
+    Command4->setIcon(QIcon::fromTheme(QStringLiteral("accessories-calculator"),
+                                       QApplication::style()->standardIcon(QStyle::SP_ComputerIcon)));
+    Text6->setText(QStringLiteral("0"));
+    Text7->setText(QStringLiteral("0.00"));
+    Text7->setMaxLength(20);
+    Text7->installEventFilter(this);
+    Text9->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text9->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    connect(DTPicker1, &QDateEdit::dateChanged, this, &frm_barrowed_ret::showDelayedDays);
+    connect(Text6, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (DisplayFormat::leadingNumber(text) < 1 && text != QLatin1String("0"))
+            Text6->setText(QStringLiteral("0"));
+    });
+    // No fine below 1: an emptied box, or one that starts with no number, shows 0.
+    connect(Text7, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (DisplayFormat::leadingNumber(text) < 1 && text != QLatin1String("0"))
+            Text7->setText(QStringLiteral("0"));
+    });
+    connect(Command1, &QPushButton::clicked, this, &frm_barrowed_ret::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command4, &QToolButton::clicked, this, &frm_barrowed_ret::Command4_Click);
+}
+
+void frm_barrowed_ret::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void frm_barrowed_ret::Form_Load()
+{
+    try {
+        rs_Barrowed_ret.open(db_connection, QStringLiteral("SELECT * FROM tblBarrowed WHERE Sort = ?"),
+                             {IDENTIFIER}, RecordSet::Kind::Edit);
+        if (!rs_Barrowed_ret.eof()) {
+            Text1->setText(rs_Barrowed_ret.value(QStringLiteral("BookNo")).toString());
+            Text3->setText(rs_Barrowed_ret.value(QStringLiteral("StudentID")).toString());
+            Text8->setText(DisplayFormat::shortDate(rs_Barrowed_ret.value(QStringLiteral("DateBarrowed")).toDate()));
+            m_due = rs_Barrowed_ret.value(QStringLiteral("DateDue")).toDate();
+            Text5->setText(DisplayFormat::shortDate(m_due));
+        }
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+    }
+    DTPicker1->setDate(Clock::today());
+    showDelayedDays();
+}
+
+// Calendar days from the due day to the return day, never below 0.
+void frm_barrowed_ret::showDelayedDays()
+{
+    const qint64 days = m_due.isValid() ? m_due.daysTo(DTPicker1->date()) : 0;
+    Text6->setText(QString::number(qMax<qint64>(0, days)));
+}
+
+bool frm_barrowed_ret::finesHaveOneDot()
+{
+    if (ModFunctions::count_dots(Text7->text()) < 2)
+        return true;
+    ui::message(ui::Icon::Warning, dotWarning);
+    Text7->setFocus();
+    return false;
+}
+
+bool frm_barrowed_ret::eventFilter(QObject* watched, QEvent* event)
+{
+    // Leaving the fines box for another box checks its dots; the focus stays when refused.
+    if (watched == Text7 && event->type() == QEvent::FocusOut && !m_validating) {
+        QWidget* next = QApplication::focusWidget();
+        if (next && next != Text7 && next->window() == this &&
+            (qobject_cast<QLineEdit*>(next) || qobject_cast<QDateEdit*>(next) ||
+             qobject_cast<QPlainTextEdit*>(next))) {
+            m_validating = true;
+            if (!finesHaveOneDot())
+                QTimer::singleShot(0, Text7, [this] { Text7->setFocus(); });
+            m_validating = false;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frm_barrowed_ret::Command4_Click()
+{
+    const QString calculator = ui::findProgram(
+        {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("galculator"),
+         QStringLiteral("qalculate-gtk"), QStringLiteral("qalculate-qt"), QStringLiteral("mate-calc"),
+         QStringLiteral("xcalc")});
+    if (calculator.isEmpty() || !ui::launch(calculator))
+        ui::message(ui::Icon::Critical,
+                    QStringLiteral("The system cannot found the calculator installed in your computer."));
+}
+
+void frm_barrowed_ret::Command1_Click()
+{
+    if (!finesHaveOneDot())
+        return;
+    // A fine that is not a plain amount is refused before anything is written.
+    bool isNumber = false;
+    const double fine = Text7->text().trimmed().toDouble(&isNumber);
+    if (!isNumber || fine >= largestFine) {
+        ModProcedures::show_error(isNumber ? 6 : 3421,
+                                  isNumber ? QStringLiteral("Overflow")
+                                           : QStringLiteral("Data type conversion error."));
+        return;
+    }
+    try {
+        Transaction transaction(db_connection);
+        if (db_connection.execute(
+                QStringLiteral("UPDATE tblBooks SET Barrowed = Barrowed - 1 WHERE BookNo = ?"),
+                {Text1->text()}) != 1)
+            throw DbError(DbError::Kind::Database, 3021,
+                          QStringLiteral("Either BOF or EOF is True, or the current record has "
+                                         "been deleted. Requested operation requires a current "
+                                         "record."));
+        rs_Barrowed_ret.setValue(QStringLiteral("DateRetured"), DTPicker1->date());
+        rs_Barrowed_ret.setValue(QStringLiteral("DelayedDays"), Text6->text().toInt());
+        rs_Barrowed_ret.setValue(QStringLiteral("Fines"), fine);
+        rs_Barrowed_ret.setValue(QStringLiteral("Notes"), Text9->toPlainText());
+        rs_Barrowed_ret.setValue(QStringLiteral("Returned"), true);
+        rs_Barrowed_ret.update();
+        transaction.commit();
+    } catch (const DbError& error) {
+        rs_Barrowed_ret.cancelUpdate();
+        ModProcedures::show_error(error);
+        return;
+    }
+    if (sFORM)
+        sFORM->reloadRecord();
+    ui::message(ui::Icon::Information, QStringLiteral("Book has been successfully returned."));
+    accept();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "data/RecordSet.h"
+
+#include <QDate>
+#include <QDialog>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class RecordScreen;
+
+// Takes a book back: the return date, the days of delay, the fine and a note; the loan and
+// the count of copies out change together.
+class frm_barrowed_ret : public QDialog {
+    Q_OBJECT
+public:
+    explicit frm_barrowed_ret(QWidget* parent = nullptr);
+
+    void Form_Load(); // reads the loan by IDENTIFIER
+
+    qint64 IDENTIFIER = 0;
+    RecordScreen* sFORM = nullptr;
+    RecordSet rs_Barrowed_ret;
+
+    QLabel* Image1;
+    QLabel* Label2;
+    QLineEdit* Text1; // BookNo
+    QLineEdit* Text2; // BookTitle
+    QLineEdit* Text3; // Student ID
+    QLineEdit* Text4; // Student Name
+    QLineEdit* Text8; // Date Borrowed
+    QLineEdit* Text5; // Date Due
+    QDateEdit* DTPicker1; // Date Return
+    QLineEdit* Text6; // Delayed Days
+    QLineEdit* Text7; // Fines
+    QToolButton* Command4; // calculator
+    QPlainTextEdit* Text9; // Notes
+    QPushButton* Command1; // Update
+    QPushButton* Command3; // Cancel
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showDelayedDays();
+    void Command1_Click();
+    void Command4_Click();
+    bool finesHaveOneDot();
+
+    QDate m_due;
+    bool m_validating = false;
+};

@@ -1,0 +1,413 @@
+#include "MessageScript.h"
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+
+#include "browse/FRM_SELECT_BARROWER.h"
+#include "browse/FRM_SELECT_BOOK.h"
+#include "circulation/FRM_BARROWED.h"
+#include "circulation/FRM_DUE_BOOKS.h"
+#include "circulation/FRM_RETURNED_BOOKS.h"
+#include "circulation/frm_barrowed_ae.h"
+#include "circulation/frm_barrowed_ret.h"
+#include "data/Globals.h"
+#include "ui/Clock.h"
+#include "ui/Launcher.h"
+#include "ui/Modal.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QDate today(2026, 12, 12);
+const QString required = QStringLiteral("The field is required.Please check it!");
+const QString removeQuestion = QStringLiteral("Are you sure you want to remove the selected record?");
+const QString removed = QStringLiteral("Record has been successfully removed.");
+const QString deleteQuestion = QStringLiteral("Are you sure you want to delete the selected record?");
+const QString deleted = QStringLiteral("Record has been successfully deleted.");
+
+// Three books (B-1 with two copies, B-2 with one copy already out, B-3), two students and
+// loans: L1 out due today, L2 out due last week, L3 returned.
+struct Circulation {
+    TestDatabase db;
+    qint64 dueToday = 0, overdue = 0, returned = 0;
+    Circulation()
+    {
+        db.addCategory(QStringLiteral("Fiction"));
+        db.addCourse(QStringLiteral("BSIT"));
+        db.addLevel(QStringLiteral("First"));
+        db.addBook(QStringLiteral("B-1"), QStringLiteral("Alpha"), 1, 2);
+        db.addBook(QStringLiteral("B-2"), QStringLiteral("Beta"), 1, 1);
+        db.addBook(QStringLiteral("B-3"), QStringLiteral("Gamma"), 1, 3);
+        db.addStudent(QStringLiteral("S-1"), QStringLiteral("Ana"));
+        db.addStudent(QStringLiteral("S-2"), QStringLiteral("Ben"));
+        dueToday = db.addLoan(QStringLiteral("B-3"), QStringLiteral("S-1"), QStringLiteral("2026-12-05"),
+                              QStringLiteral("2026-12-12"));
+        overdue = db.addLoan(QStringLiteral("B-2"), QStringLiteral("S-2"), QStringLiteral("2026-11-28"),
+                             QStringLiteral("2026-12-05"));
+        returned = db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-2"), QStringLiteral("2026-11-01"),
+                              QStringLiteral("2026-11-08"), true);
+    }
+    int barrowed(const char* bookNo)
+    {
+        return db_connection.scalar(QStringLiteral("SELECT Barrowed FROM tblBooks WHERE BookNo = ?"),
+                                    {QString::fromLatin1(bookNo)}).toInt();
+    }
+    int loans() { return db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblBarrowed")).toInt(); }
+    void failOn(const char* event)
+    {
+        db_connection.execute(QStringLiteral("CREATE TRIGGER injected BEFORE %1 ON tblBarrowed "
+                                             "BEGIN SELECT RAISE(ABORT, 'injected failure'); END")
+                                  .arg(QString::fromLatin1(event)));
+    }
+};
+
+// Moves a picker's list to the row with this key and presses Select.
+void pick(RecordPicker& picker, RecordSet& rs, const QString& criterion)
+{
+    rs.moveFirst();
+    rs.find(criterion);
+    QTest::mouseClick(picker.Command1, Qt::LeftButton);
+}
+
+} // namespace
+
+class CirculationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Clock::set(QDateTime(today, QTime(9, 0))); }
+    void cleanup()
+    {
+        Clock::set(std::nullopt);
+        ui::setModalDriver({});
+        ui::setLauncher({}, {});
+    }
+
+    void lendAndTakeBack()
+    {
+        Circulation lib;
+        FRM_BARROWED borrowed;
+        MessageScript shown;
+        shown.answer(ui::Answer::No);
+        ui::setModalDriver([&](QDialog& dialog) {
+            if (auto* picker = qobject_cast<FRM_SELECT_BOOK*>(&dialog)) {
+                pick(*picker, picker->RS_BOOK_SEL, QStringLiteral("BookNo = 'B-1'"));
+            } else if (auto* picker = qobject_cast<FRM_SELECT_BARROWER*>(&dialog)) {
+                pick(*picker, picker->RS_BARROWER_SEL, QStringLiteral("StudentID = 'S-1'"));
+            } else if (auto* editor = qobject_cast<frm_barrowed_ae*>(&dialog)) {
+                QTest::mouseClick(editor->Command5, Qt::LeftButton); // borrower first
+                QTest::keyClick(editor->Text1, Qt::Key_B);           // a key opens the book picker
+                QCOMPARE(editor->Text2->text(), QStringLiteral("Alpha"));
+                QCOMPARE(editor->Text4->text(), QStringLiteral("Ana"));
+                editor->DTPicker2->setDate(today.addDays(7));
+                QTest::mouseClick(editor->Command1, Qt::LeftButton);
+            } else if (auto* ret = qobject_cast<frm_barrowed_ret*>(&dialog)) {
+                QCOMPARE(ret->Text2->text(), QStringLiteral("Alpha"));
+                QCOMPARE(ret->Text6->text(), QStringLiteral("0"));
+                ret->DTPicker1->setDate(today.addDays(10)); // three days late
+                QCOMPARE(ret->Text6->text(), QStringLiteral("3"));
+                ret->Text7->setText(QStringLiteral("2.50"));
+                ret->Text9->setPlainText(QStringLiteral("Torn cover"));
+                QTest::mouseClick(ret->Command1, Qt::LeftButton);
+            }
+        });
+        QTest::mouseClick(borrowed.Command1, Qt::LeftButton);
+        QCOMPARE(shown.texts(), (QStringList{QStringLiteral("New record has been successfully added."),
+                                             QStringLiteral("Do you want to add a new record?")}));
+        QCOMPARE(borrowed.RS_Barrowed.absolutePosition(), 1);
+        QCOMPARE(borrowed.RS_Barrowed.value(QStringLiteral("BookNo")).toString(), QStringLiteral("B-1"));
+        QCOMPARE(borrowed.RS_Barrowed.value(QStringLiteral("DateBarrowed")).toDate(), today);
+        QCOMPARE(borrowed.RS_Barrowed.value(QStringLiteral("DateDue")).toDate(), today.addDays(7));
+        QCOMPARE(lib.barrowed("B-1"), 1);
+        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT Available FROM qryBook WHERE BookNo = 'B-1'")).toInt(), 1);
+        const qint64 sort = borrowed.RS_Barrowed.value(QStringLiteral("Sort")).toLongLong();
+
+        shown.clear();
+        QTest::mouseClick(borrowed.Command2, Qt::LeftButton);
+        QCOMPARE(shown.texts(), QStringList{QStringLiteral("Book has been successfully returned.")});
+        RecordSet loan(db_connection, QStringLiteral("SELECT * FROM tblBarrowed WHERE Sort = ?"), {sort});
+        QCOMPARE(loan.value(QStringLiteral("DelayedDays")).toInt(), 3);
+        QCOMPARE(loan.value(QStringLiteral("Fines")).toDouble(), 2.5);
+        QVERIFY(loan.value(QStringLiteral("Returned")).toBool());
+        QCOMPARE(loan.value(QStringLiteral("DateRetured")).toDate(), today.addDays(10));
+        QCOMPARE(loan.value(QStringLiteral("Notes")).toString(), QStringLiteral("Torn cover"));
+        QCOMPARE(lib.barrowed("B-1"), 0);
+        QVERIFY(borrowed.RS_Barrowed.findField(QStringLiteral("Sort")) >= 0);
+        borrowed.RS_Barrowed.find(QStringLiteral("Sort = %1").arg(sort));
+        QVERIFY(borrowed.RS_Barrowed.eof());
+        FRM_RETURNED_BOOKS returnedList;
+        QCOMPARE(returnedList.RS_RETBOOKS.value(QStringLiteral("Sort")).toLongLong(), sort);
+    }
+
+    void bookPickerRefusesTheLastCopy()
+    {
+        Circulation lib;
+        QLineEdit bookNo, title;
+        FRM_SELECT_BOOK picker(&bookNo, &title);
+        picker.show();
+        MessageScript shown;
+        pick(picker, picker.RS_BOOK_SEL, QStringLiteral("BookNo = 'B-2'")); // its only copy is out
+        QCOMPARE(shown.texts(), QStringList{QStringLiteral("There is no available for the book 'Beta'.")});
+        QVERIFY(picker.isVisible());
+        QCOMPARE(picker.RS_BOOK_SEL.value(QStringLiteral("BookNo")).toString(), QStringLiteral("B-2"));
+        QVERIFY(bookNo.text().isEmpty());
+        lib.db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2026-12-01"),
+                       QStringLiteral("2026-12-20")); // one of two copies out: exactly one left
+        QTest::mouseClick(picker.Command5, Qt::LeftButton);
+        pick(picker, picker.RS_BOOK_SEL, QStringLiteral("BookNo = 'B-1'"));
+        QCOMPARE(bookNo.text(), QStringLiteral("B-1"));
+        QCOMPARE(title.text(), QStringLiteral("Alpha"));
+        QVERIFY(!picker.isVisible());
+
+        shown.clear();
+        FRM_SELECT_BOOK empty(&bookNo, &title);
+        empty.RS_BOOK_SEL.setFilter(QStringLiteral("BookTitle like *zzz*"));
+        QTest::mouseClick(empty.Command1, Qt::LeftButton);
+        QCOMPARE(shown.texts(), QStringList{QStringLiteral("No record to select.")});
+        QCOMPARE(bookNo.text(), QStringLiteral("B-1"));
+    }
+
+    void borrowingNeedsBookAndStudent()
+    {
+        Circulation lib;
+        FRM_BARROWED borrowed;
+        frm_barrowed_ae editor(borrowed);
+        editor.Form_Load();
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        MessageScript shown;
+        QTest::mouseClick(editor.Command1, Qt::LeftButton);
+        QCOMPARE(shown.texts(), QStringList{required});
+        QCOMPARE(editor.focusWidget(), editor.Text1);
+        editor.Text1->setText(QStringLiteral("B-1"));
+        QTest::mouseClick(editor.Command1, Qt::LeftButton);
+        QCOMPARE(editor.focusWidget(), editor.Text3);
+        QCOMPARE(lib.loans(), 3);
+    }
+
+    // A failure between the two writes leaves both tables as they were.
+    void failureBetweenTheWritesChangesNothing_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("borrowing") << QStringLiteral("borrow");
+        QTest::newRow("returning") << QStringLiteral("return");
+        QTest::newRow("removal") << QStringLiteral("remove");
+    }
+    void failureBetweenTheWritesChangesNothing()
+    {
+        QFETCH(QString, action);
+        Circulation lib;
+        FRM_BARROWED borrowed; // newest first: the overdue B-2 loan, then B-3
+        const QString before = db_connection.scalar(QStringLiteral(
+            "SELECT group_concat(BookNo || ':' || Barrowed) FROM tblBooks")).toString();
+        MessageScript shown;
+        shown.answer(ui::Answer::Yes);
+        if (action == QLatin1String("borrow")) {
+            lib.failOn("INSERT");
+            frm_barrowed_ae editor(borrowed);
+            editor.Form_Load();
+            editor.show();
+            editor.Text1->setText(QStringLiteral("B-1"));
+            editor.Text3->setText(QStringLiteral("S-1"));
+            QTest::mouseClick(editor.Command1, Qt::LeftButton);
+            QVERIFY(editor.isVisible());
+        } else if (action == QLatin1String("return")) {
+            lib.failOn("UPDATE");
+            ui::setModalDriver([](QDialog& dialog) {
+                QTest::mouseClick(qobject_cast<frm_barrowed_ret*>(&dialog)->Command1, Qt::LeftButton);
+            });
+            QTest::mouseClick(borrowed.Command2, Qt::LeftButton);
+        } else {
+            lib.failOn("DELETE");
+            QTest::mouseClick(borrowed.Command6, Qt::LeftButton);
+        }
+        QCOMPARE(shown.shown().last().text.left(16), QStringLiteral("injected failure"));
+        QVERIFY(!shown.texts().contains(removed));
+        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT group_concat(BookNo || ':' || Barrowed) FROM tblBooks")).toString(),
+                 before);
+        QCOMPARE(lib.loans(), 3);
+        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblBarrowed WHERE Returned = 0")).toInt(), 2);
+        QVERIFY(!db_connection.inTransaction());
+    }
+
+    void staleRowsAreRefused()
+    {
+        Circulation lib;
+        FRM_BARROWED borrowed;
+        FRM_DUE_BOOKS due;
+        QCOMPARE(due.RS_DUEBOOKS.recordCount(), 1); // the overdue loan is not due today
+        MessageScript shown;
+        ui::setModalDriver([](QDialog& dialog) {
+            QTest::mouseClick(qobject_cast<frm_barrowed_ret*>(&dialog)->Command1, Qt::LeftButton);
+        });
+        QTest::mouseClick(due.Command2, Qt::LeftButton);
+        QCOMPARE(due.RS_DUEBOOKS.recordCount(), 0);
+        borrowed.RS_Barrowed.find(QStringLiteral("Sort = %1").arg(lib.dueToday));
+        shown.clear();
+        QTest::mouseClick(borrowed.Command2, Qt::LeftButton);
+        QCOMPARE(shown.texts(), QStringList{QStringLiteral(
+            "Cannot return because the selected record has been changed since it was last read.Please check it!")});
+        QCOMPARE(borrowed.RS_Barrowed.recordCount(), 1); // reloaded
+        db_connection.execute(QStringLiteral("UPDATE tblBarrowed SET Returned = 1 WHERE Sort = ?"), {lib.overdue});
+        shown.clear();
+        QTest::mouseClick(borrowed.Command6, Qt::LeftButton);
+        QCOMPARE(shown.texts(), QStringList{QStringLiteral(
+            "Cannot remove because the selected record has been changed since it was last read.Please check it!")});
+        QCOMPARE(lib.loans(), 3);
+
+        FRM_DUE_BOOKS dueAgain;
+        lib.db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2026-12-01"),
+                       QStringLiteral("2026-12-12"));
+        dueAgain.reloadRecord();
+        db_connection.execute(QStringLiteral("UPDATE tblBarrowed SET Returned = 1"));
+        shown.clear();
+        QTest::mouseClick(dueAgain.Command2, Qt::LeftButton);
+        QCOMPARE(shown.texts(), QStringList{QStringLiteral(
+            "Cannot return because the selected record has been changed  since it was last read.Please check it!")});
+    }
+
+    void delayedDays_data()
+    {
+        QTest::addColumn<QDate>("dueDate");
+        QTest::addColumn<QDate>("returnDate");
+        QTest::addColumn<QString>("days");
+        QTest::newRow("on the due day") << QDate(2026, 12, 12) << QDate(2026, 12, 12) << QStringLiteral("0");
+        QTest::newRow("three days late") << QDate(2026, 12, 9) << QDate(2026, 12, 12) << QStringLiteral("3");
+        QTest::newRow("two days early") << QDate(2026, 12, 14) << QDate(2026, 12, 12) << QStringLiteral("0");
+        QTest::newRow("across a month end") << QDate(2027, 1, 30) << QDate(2027, 2, 2) << QStringLiteral("3");
+        QTest::newRow("across a year end") << QDate(2026, 12, 30) << QDate(2027, 1, 2) << QStringLiteral("3");
+        QTest::newRow("across a leap day") << QDate(2028, 2, 28) << QDate(2028, 3, 1) << QStringLiteral("2");
+    }
+    void delayedDays()
+    {
+        QFETCH(QDate, dueDate);
+        QFETCH(QDate, returnDate);
+        QFETCH(QString, days);
+        Circulation lib;
+        db_connection.execute(QStringLiteral("UPDATE tblBarrowed SET DateDue = ? WHERE Sort = ?"),
+                              {dueDate, lib.dueToday});
+        frm_barrowed_ret editor;
+        editor.IDENTIFIER = lib.dueToday;
+        editor.Form_Load();
+        editor.DTPicker1->setDate(returnDate);
+        QCOMPARE(editor.Text6->text(), days);
+    }
+
+    void fines()
+    {
+        Circulation lib;
+        FRM_BARROWED borrowed;
+        frm_barrowed_ret editor;
+        editor.sFORM = &borrowed;
+        editor.IDENTIFIER = lib.dueToday;
+        editor.Form_Load();
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QCOMPARE(editor.Text7->text(), QStringLiteral("0.00"));
+        editor.Text7->clear();
+        QCOMPARE(editor.Text7->text(), QStringLiteral("0"));
+        editor.Text7->setText(QStringLiteral("0.50"));
+        QCOMPARE(editor.Text7->text(), QStringLiteral("0"));
+
+        MessageScript shown;
+        editor.Text7->setText(QStringLiteral("1.2.3"));
+        editor.Text7->setFocus();
+        editor.Text9->setFocus();
+        QTRY_VERIFY(editor.Text7->hasFocus());
+        QCOMPARE(shown.texts(), QStringList{QStringLiteral("Only one dot or (.) allowed.Please check it!")});
+
+        shown.clear();
+        editor.Text7->setText(QStringLiteral("1a"));
+        QTest::mouseClick(editor.Command1, Qt::LeftButton);
+        QCOMPARE(shown.shown().size(), 1);
+        QVERIFY(shown.texts().first().startsWith(QLatin1String("Data type conversion error.")));
+        QCOMPARE(lib.barrowed("B-3"), 1);
+        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT Returned FROM tblBarrowed WHERE Sort = ?"), {lib.dueToday}).toInt(), 0);
+        QVERIFY(editor.isVisible());
+    }
+
+    void calculator()
+    {
+        frm_barrowed_ret editor;
+        MessageScript shown;
+        QStringList started;
+        ui::setLauncher([&](const QString& program, const QStringList&) {
+                            started << program;
+                            return true;
+                        },
+                        [](const QStringList& candidates) { return candidates.contains(QStringLiteral("xcalc")) ? QStringLiteral("/usr/bin/xcalc") : QString(); });
+        QTest::mouseClick(editor.Command4, Qt::LeftButton);
+        QCOMPARE(started, QStringList{QStringLiteral("/usr/bin/xcalc")});
+        QVERIFY(shown.shown().isEmpty());
+        ui::setLauncher([](const QString&, const QStringList&) { return true; },
+                        [](const QStringList&) { return QString(); });
+        QTest::mouseClick(editor.Command4, Qt::LeftButton);
+        QCOMPARE(shown.texts(), QStringList{QStringLiteral("The system cannot found the calculator installed in your computer.")});
+        QCOMPARE(shown.shown().first().icon, ui::Icon::Critical);
+    }
+
+    // Removal from the borrowed list and deletion from the returned list keep the cursor in place.
+    void removeAndDeletePositions_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("loans");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("after"); // position afterwards, 0: empty list
+        QTest::newRow("remove the last") << QStringLiteral("borrowed") << 3 << 3 << 1;
+        QTest::newRow("remove a middle one") << QStringLiteral("borrowed") << 3 << 2 << 2;
+        QTest::newRow("remove the only one") << QStringLiteral("borrowed") << 1 << 1 << 0;
+        QTest::newRow("delete the last") << QStringLiteral("returned") << 3 << 3 << 1;
+        QTest::newRow("delete the only one") << QStringLiteral("returned") << 1 << 1 << 0;
+    }
+    void removeAndDeletePositions()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, loans);
+        QFETCH(int, position);
+        QFETCH(int, after);
+        TestDatabase db;
+        db.addBook(QStringLiteral("B-1"), QStringLiteral("Alpha"), 1, 5);
+        db.addStudent(QStringLiteral("S-1"), QStringLiteral("Ana"));
+        const bool returned = screen == QLatin1String("returned");
+        for (int i = 0; i < loans; ++i)
+            db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2026-12-01"),
+                       QStringLiteral("2026-12-20"), returned);
+        std::unique_ptr<GridScreen> list;
+        if (returned)
+            list = std::make_unique<FRM_RETURNED_BOOKS>();
+        else
+            list = std::make_unique<FRM_BARROWED>();
+        list->recordSet().setAbsolutePosition(position);
+        const qint64 next = position < loans ? list->recordSet().valueAt(position, list->recordSet().fieldIndex(QStringLiteral("Sort"))).toLongLong() : 0;
+        MessageScript shown;
+        shown.answer(ui::Answer::No);
+        QTest::mouseClick(list->Command6, Qt::LeftButton);
+        QCOMPARE(list->recordSet().recordCount(), loans);
+        shown.clear();
+        shown.answer(ui::Answer::Yes);
+        QTest::mouseClick(list->Command6, Qt::LeftButton);
+        QCOMPARE(shown.texts(), returned ? (QStringList{deleteQuestion, deleted}) : (QStringList{removeQuestion, removed}));
+        QCOMPARE(shown.shown().at(0).title, returned ? QStringLiteral("Confirm Record Delete") : QStringLiteral("Confirm Record Remove"));
+        QCOMPARE(shown.shown().at(1).title, QStringLiteral("Confirm"));
+        QCOMPARE(list->recordSet().recordCount(), loans - 1);
+        QCOMPARE(list->recordSet().absolutePosition(), after);
+        if (next)
+            QCOMPARE(list->recordSet().value(QStringLiteral("Sort")).toLongLong(), next);
+        // Removing an open loan puts its copy back; deleting a returned one changes no count.
+        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT Barrowed FROM tblBooks")).toInt(),
+                 returned ? 0 : loans - 1);
+
+        shown.clear();
+        if (after == 0) {
+            QTest::mouseClick(list->Command6, Qt::LeftButton);
+            QCOMPARE(shown.texts(), QStringList{QStringLiteral("No record to remove.")});
+        }
+    }
+};
+SHELVANE_TEST(CirculationTest)
+
+#include "test_circulation.moc"
