@@ -51,7 +51,7 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     , Image1(new QLabel(this))
     , Label9(new QLabel(config.title, this))
     , Label11(new QLabel(config.description, this))
-    , Caption(new QLabel(config.gridCaption, this))
+    , Caption(DataGrid::captionBar(config.gridCaption, this))
     , DataGrid1(new DataGrid(this))
     , Frame1(new QFrame(this))
     , txtcount(new QLineEdit(Frame1))
@@ -72,17 +72,6 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     lblmax->setObjectName(QStringLiteral("lblmax"));
     m_rs.setObjectName(config.recordSetName);
 
-    // The grid under its caption bar.
-    Caption->setAutoFillBackground(true);
-    QPalette captionColours = Caption->palette();
-    captionColours.setColor(QPalette::Window, QColor(0, 0, 128));
-    captionColours.setColor(QPalette::WindowText, Qt::white);
-    Caption->setPalette(captionColours);
-    Caption->setContentsMargins(6, 3, 6, 3);
-    QFont gridFont(QStringLiteral("Arial"));
-    gridFont.setPointSizeF(9.75);
-    DataGrid1->setFont(gridFont);
-    DataGrid1->horizontalHeader()->setFont(gridFont);
     DataGrid1->setColumns(config.columns);
 
     // Below a double line: icon and texts, the picture buttons, the navigation bar.

@@ -22,7 +22,7 @@ RecordPicker::RecordPicker(const QString& title, const QString& gridCaption,
                            const QString& statement, const QList<GridColumn>& columns,
                            QWidget* parent)
     : QDialog(parent)
-    , Caption(new QLabel(gridCaption, this))
+    , Caption(DataGrid::captionBar(gridCaption, this))
     , DataGrid1(new DataGrid(this))
     , Command1(new QPushButton(QStringLiteral("Select"), this))
     , Command2(new QPushButton(QStringLiteral("Search"), this))
@@ -47,16 +47,6 @@ RecordPicker::RecordPicker(const QString& title, const QString& gridCaption,
     }
     Command1->setDefault(true);
 
-    Caption->setAutoFillBackground(true);
-    QPalette captionColours = Caption->palette();
-    captionColours.setColor(QPalette::Window, QColor(0, 0, 128));
-    captionColours.setColor(QPalette::WindowText, Qt::white);
-    Caption->setPalette(captionColours);
-    Caption->setContentsMargins(6, 3, 6, 3);
-    QFont gridFont(QStringLiteral("Arial"));
-    gridFont.setPointSizeF(9.75);
-    DataGrid1->setFont(gridFont);
-    DataGrid1->horizontalHeader()->setFont(gridFont);
     DataGrid1->setColumns(columns);
 
     auto* line = new QFrame(this);

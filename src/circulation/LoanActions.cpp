@@ -68,6 +68,15 @@ void confirmAndChange(GridScreen& screen, const QString& question, const QString
 
 } // namespace
 
+void changeCopiesOut(const QString& bookNo, int delta)
+{
+    if (db_connection.execute(QStringLiteral("UPDATE tblBooks SET Barrowed = Barrowed + ? WHERE BookNo = ?"),
+                              {delta, bookNo}) != 1)
+        throw DbError(DbError::Kind::Database, 3021,
+                      QStringLiteral("Either BOF or EOF is True, or the current record has been "
+                                     "deleted. Requested operation requires a current record."));
+}
+
 void returnLoan(GridScreen& screen, const QString& staleWarning)
 {
     RecordSet& rs = screen.recordSet();
@@ -110,12 +119,7 @@ void removeLoan(GridScreen& screen)
         confirmAndChange(screen, QStringLiteral("Are you sure you want to remove the selected record?"),
                          QStringLiteral("Confirm Record Remove"),
                          QStringLiteral("Record has been successfully removed."), [&] {
-                             if (db_connection.execute(QStringLiteral("UPDATE tblBooks SET Barrowed = "
-                                                                      "Barrowed - 1 WHERE BookNo = ?"),
-                                                       {bookNo}) != 1)
-                                 throw DbError(DbError::Kind::Database, 3021,
-                                               QStringLiteral("The book of this loan is no longer "
-                                                              "in the catalogue."));
+                             changeCopiesOut(bookNo, -1);
                              ModProcedures::delete_record(db_connection, QStringLiteral("tblBarrowed"),
                                                           QStringLiteral("Sort"), QString(), true,
                                                           qint32(sort));

@@ -1,6 +1,7 @@
 #include "frm_barrowed_ae.h"
 
 #include "EditorLayout.h"
+#include "LoanActions.h"
 #include "browse/FRM_SELECT_BARROWER.h"
 #include "browse/FRM_SELECT_BOOK.h"
 #include "data/Globals.h"
@@ -109,13 +110,7 @@ void frm_barrowed_ae::Command1_Click()
     try {
         // The loan and the count of copies out change together or not at all.
         Transaction transaction(db_connection);
-        if (db_connection.execute(
-                QStringLiteral("UPDATE tblBooks SET Barrowed = Barrowed + 1 WHERE BookNo = ?"),
-                {Text1->text()}) != 1)
-            throw DbError(DbError::Kind::Database, 3021,
-                          QStringLiteral("Either BOF or EOF is True, or the current record has "
-                                         "been deleted. Requested operation requires a current "
-                                         "record."));
+        LoanActions::changeCopiesOut(Text1->text(), 1);
         rs_Barrowed_ae.addNew();
         rs_Barrowed_ae.setValue(QStringLiteral("BookNo"), Text1->text());
         rs_Barrowed_ae.setValue(QStringLiteral("StudentID"), Text3->text());

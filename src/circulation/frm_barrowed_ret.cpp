@@ -1,6 +1,7 @@
 #include "frm_barrowed_ret.h"
 
 #include "EditorLayout.h"
+#include "LoanActions.h"
 #include "data/DisplayFormat.h"
 #include "data/Globals.h"
 #include "data/ModFunctions.h"
@@ -166,13 +167,7 @@ void frm_barrowed_ret::Command1_Click()
     }
     try {
         Transaction transaction(db_connection);
-        if (db_connection.execute(
-                QStringLiteral("UPDATE tblBooks SET Barrowed = Barrowed - 1 WHERE BookNo = ?"),
-                {Text1->text()}) != 1)
-            throw DbError(DbError::Kind::Database, 3021,
-                          QStringLiteral("Either BOF or EOF is True, or the current record has "
-                                         "been deleted. Requested operation requires a current "
-                                         "record."));
+        LoanActions::changeCopiesOut(Text1->text(), -1);
         rs_Barrowed_ret.setValue(QStringLiteral("DateRetured"), DTPicker1->date());
         rs_Barrowed_ret.setValue(QStringLiteral("DelayedDays"), Text6->text().toInt());
         rs_Barrowed_ret.setValue(QStringLiteral("Fines"), fine);

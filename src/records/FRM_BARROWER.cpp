@@ -5,7 +5,6 @@
 #include "RecordActions.h"
 #include "data/ModFunctions.h"
 #include "frm_barrower_ae.h"
-#include "ui/Modal.h"
 
 #include <QLineEdit>
 
@@ -43,23 +42,17 @@ FRM_BARROWER::FRM_BARROWER(QWidget* parent)
 
 void FRM_BARROWER::addNew()
 {
-    frm_barrower_ae editor(RS_BARROWER, this);
-    editor.add_state = true;
-    editor.Form_Load();
-    ui::show_modal(editor);
+    RecordActions::openEditor<frm_barrower_ae>(*this, true, QStringLiteral("StudentID"),
+                                               [](frm_barrower_ae&, RecordSet&) {});
 }
 
 void FRM_BARROWER::modify()
 {
-    if (!RecordActions::hasRowToModify(*this))
-        return;
-    frm_barrower_ae editor(RS_BARROWER, this);
-    editor.add_state = false;
-    editor.Old_ID = RS_BARROWER.value(QStringLiteral("StudentID")).toString();
-    editor.Form_Load();
-    editor.Text3->setText(RS_BARROWER.value(QStringLiteral("CourseName")).toString());
-    editor.Text4->setText(RS_BARROWER.value(QStringLiteral("LevelName")).toString());
-    ui::show_modal(editor);
+    RecordActions::openEditor<frm_barrower_ae>(
+        *this, false, QStringLiteral("StudentID"), [](frm_barrower_ae& editor, RecordSet& row) {
+            editor.Text3->setText(row.value(QStringLiteral("CourseName")).toString());
+            editor.Text4->setText(row.value(QStringLiteral("LevelName")).toString());
+        });
 }
 
 void FRM_BARROWER::deleteBorrower()

@@ -5,7 +5,6 @@
 #include "RecordActions.h"
 #include "data/ModFunctions.h"
 #include "frm_books_ae.h"
-#include "ui/Modal.h"
 
 #include <QLineEdit>
 
@@ -43,23 +42,17 @@ FRM_BOOKS::FRM_BOOKS(QWidget* parent)
 
 void FRM_BOOKS::addNew()
 {
-    frm_books_ae editor(rs_book, this);
-    editor.add_state = true;
-    editor.Form_Load();
-    ui::show_modal(editor);
+    RecordActions::openEditor<frm_books_ae>(*this, true, QStringLiteral("BookNo"),
+                                            [](frm_books_ae&, RecordSet&) {});
 }
 
 void FRM_BOOKS::modify()
 {
-    if (!RecordActions::hasRowToModify(*this))
-        return;
-    frm_books_ae editor(rs_book, this);
-    editor.add_state = false;
-    editor.Old_ID = rs_book.value(QStringLiteral("BookNo")).toString();
-    editor.Form_Load();
-    editor.Text5->setText(rs_book.value(QStringLiteral("Category")).toString());
-    editor.Cat_Index = rs_book.value(QStringLiteral("BookCat")).toInt();
-    ui::show_modal(editor);
+    RecordActions::openEditor<frm_books_ae>(
+        *this, false, QStringLiteral("BookNo"), [](frm_books_ae& editor, RecordSet& row) {
+            editor.Text5->setText(row.value(QStringLiteral("Category")).toString());
+            editor.Cat_Index = row.value(QStringLiteral("BookCat")).toInt();
+        });
 }
 
 void FRM_BOOKS::deleteBook()

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "browse/GridScreen.h"
+#include "ui/Modal.h"
+
 #include <QString>
 
 #include <functional>
-
-class GridScreen;
 
 // The Delete and Modify steps the book, borrower and librarian screens share.
 namespace RecordActions {
@@ -20,5 +21,22 @@ void deleteCurrent(GridScreen& screen, const QString& table, const QString& keyC
 
 // The warning shown when a record still in use would be deleted.
 void refuseInUse();
+
+// Add New (add true) or Modify of a list screen: the editor is set up for its mode, loaded,
+// given the current row's lookup boxes (modify only) and shown.
+template <typename Editor, typename FillLookups>
+void openEditor(GridScreen& screen, bool add, const QString& keyColumn, FillLookups fillLookups)
+{
+    if (!add && !hasRowToModify(screen))
+        return;
+    Editor editor(screen.recordSet(), &screen);
+    editor.add_state = add;
+    if (!add)
+        editor.Old_ID = screen.recordSet().value(keyColumn).toString();
+    editor.Form_Load();
+    if (!add)
+        fillLookups(editor, screen.recordSet());
+    ui::show_modal(editor);
+}
 
 } // namespace RecordActions

@@ -4,12 +4,17 @@
 #include "data/RecordSet.h"
 
 #include <QHeaderView>
+#include <QLabel>
 
 DataGrid::DataGrid(QWidget* parent)
     : QTableView(parent)
     , m_model(new RecordSetModel(this))
 {
     setModel(m_model);
+    QFont gridFont(QStringLiteral("Arial"));
+    gridFont.setPointSizeF(9.75);
+    setFont(gridFont);
+    horizontalHeader()->setFont(gridFont);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -26,6 +31,18 @@ DataGrid::DataGrid(QWidget* parent)
         applyColumnLayout();
         followRecordSet();
     });
+}
+
+QLabel* DataGrid::captionBar(const QString& caption, QWidget* parent)
+{
+    auto* bar = new QLabel(caption, parent);
+    bar->setAutoFillBackground(true);
+    QPalette colours = bar->palette();
+    colours.setColor(QPalette::Window, QColor(0, 0, 128));
+    colours.setColor(QPalette::WindowText, Qt::white);
+    bar->setPalette(colours);
+    bar->setContentsMargins(6, 3, 6, 3);
+    return bar;
 }
 
 void DataGrid::setColumns(const QList<GridColumn>& columns)
