@@ -9,7 +9,17 @@
 #include "records/FRM_COURSE.h"
 #include "records/FRM_LEVEL.h"
 #include "records/FRM_LIBRARIAN.h"
+#include "reports/FRM_PRINT_BARROWED.h"
+#include "reports/FRM_PRINT_BARRWF.h"
+#include "reports/FRM_PRINT_BOOK.h"
+#include "reports/ReportRequests.h"
+#include "shell/FRM_ABOUT.h"
+#include "shell/FRM_KEYBOARD_SHOTCUT.h"
+#include "shell/FRM_LIBRARY_SETUP.h"
+#include "shell/FRM_LOGIN_HISTORY.h"
 #include "shell/MAIN_CONTAINER.h"
+#include "shell/MainStatusBar.h"
+#include "ui/Modal.h"
 
 void registerScreens(MAIN_CONTAINER& window)
 {
@@ -18,8 +28,50 @@ void registerScreens(MAIN_CONTAINER& window)
     window.setScreen(Command::BorrowedBooks, [] { return new FRM_BARROWED; });
     window.setScreen(Command::DueBooks, [] { return new FRM_DUE_BOOKS; });
     window.setScreen(Command::ReturnedBooks, [] { return new FRM_RETURNED_BOOKS; });
-    window.setScreen(Command::Librarian, [] { return new FRM_LIBRARIAN; });
+    window.setScreen(Command::Librarian, [&window] {
+        auto* screen = new FRM_LIBRARIAN;
+        QObject::connect(screen, &FRM_LIBRARIAN::ownUserNameChanged, window.StatusBar1(),
+                         &MainStatusBar::setUserName);
+        return screen;
+    });
     window.setScreen(Command::Category, [] { return new FRM_CATEGORY; });
     window.setScreen(Command::Course, [] { return new FRM_COURSE; });
     window.setScreen(Command::Level, [] { return new FRM_LEVEL; });
+    window.setHandler(Command::LibrarySetup, [&window] {
+        FRM_LIBRARY_SETUP dialog(&window);
+        ui::show_modal(dialog);
+    });
+    window.setHandler(Command::About, [&window] {
+        FRM_ABOUT dialog(&window);
+        ui::show_modal(dialog);
+    });
+    window.setHandler(Command::KeyboardShortcuts, [&window] {
+        FRM_KEYBOARD_SHOTCUT dialog(&window);
+        ui::show_modal(dialog);
+    });
+    window.setHandler(Command::LoginHistory, [&window] {
+        FRM_LOGIN_HISTORY dialog(&window);
+        ui::show_modal(dialog);
+    });
+    window.setHandler(Command::QuickInventoryReport, [] { ReportRequests::quickInventory(); });
+    window.setHandler(Command::BarrowerReport, [] { ReportRequests::barrowers(); });
+    window.setHandler(Command::FinesReport, [&window] {
+        FRM_PRINT_BARRWF dialog(&window);
+        ui::show_modal(dialog);
+    });
+    window.setHandler(Command::BookReport, [&window] {
+        FRM_PRINT_BOOK dialog(&window);
+        ui::show_modal(dialog);
+    });
+    window.setHandler(Command::BarrowedReport, [&window] {
+        FRM_PRINT_BARROWED dialog(&window);
+        dialog.USE_FOR_RETURN = false;
+        ui::show_modal(dialog);
+    });
+    window.setHandler(Command::DueReport, [] { ReportRequests::dueBooks(); });
+    window.setHandler(Command::ReturnedReport, [&window] {
+        FRM_PRINT_BARROWED dialog(&window);
+        dialog.USE_FOR_RETURN = true;
+        ui::show_modal(dialog);
+    });
 }

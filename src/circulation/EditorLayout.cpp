@@ -21,7 +21,7 @@ EditorLayout::EditorLayout(QDialog* dialog, const QString& instructions)
     : m_dialog(dialog)
     , m_image(new QLabel(dialog))
     , m_instructions(new QLabel(instructions, dialog))
-    , m_grid(new QGridLayout)
+    , m_grid{new QGridLayout, new QGridLayout}
     , m_buttons(new QHBoxLayout)
 {
     dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -38,12 +38,18 @@ EditorLayout::EditorLayout(QDialog* dialog, const QString& instructions)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     m_buttons->addStretch();
-    m_grid->setHorizontalSpacing(8);
-    m_grid->setColumnMinimumWidth(1, 220);
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(16);
+    for (QGridLayout* grid : m_grid) {
+        grid->setHorizontalSpacing(8);
+        grid->setColumnMinimumWidth(1, 220);
+        grid->setAlignment(Qt::AlignTop);
+        columns->addLayout(grid);
+    }
     auto* layout = new QVBoxLayout(dialog);
     layout->addLayout(header);
     layout->addSpacing(6);
-    layout->addLayout(m_grid);
+    layout->addLayout(columns);
     layout->addWidget(line);
     layout->addLayout(m_buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -52,7 +58,7 @@ EditorLayout::EditorLayout(QDialog* dialog, const QString& instructions)
 QLabel* EditorLayout::rowLabel(int column, const char* caption)
 {
     auto* label = new QLabel(QString::fromLatin1(caption), m_dialog);
-    m_grid->addWidget(label, m_rows[column], column * 2, Qt::AlignRight | Qt::AlignTop);
+    m_grid[column]->addWidget(label, m_rows[column], 0, Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
 
@@ -63,7 +69,7 @@ void EditorLayout::place(int column, QWidget* field, QToolButton* side)
     row->addWidget(field, 1);
     if (side)
         row->addWidget(side);
-    m_grid->addLayout(row, m_rows[column], column * 2 + 1);
+    m_grid[column]->addLayout(row, m_rows[column], 1);
     m_lastRow[column] = row;
     ++m_rows[column];
 }

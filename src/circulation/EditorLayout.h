@@ -45,7 +45,7 @@ private:
     QDialog* m_dialog;
     QLabel* m_image;
     QLabel* m_instructions;
-    QGridLayout* m_grid;
+    QGridLayout* m_grid[2]; // each column its own grid, so a tall box stretches no other row
     QHBoxLayout* m_buttons;
     int m_rows[2] = {0, 0};
     QHBoxLayout* m_lastRow[2] = {nullptr, nullptr};

@@ -1,5 +1,11 @@
 #include "FRM_LIBRARIAN.h"
 
+#include "RecordActions.h"
+#include "data/Globals.h"
+#include "frm_librarian_ae.h"
+#include "ui/Messages.h"
+#include "ui/Modal.h"
+
 namespace {
 
 GridScreenConfig screenConfig()
@@ -38,4 +44,42 @@ FRM_LIBRARIAN::FRM_LIBRARIAN(QWidget* parent)
     : GridScreen(screenConfig(), parent)
     , RS_LIBRARIAN(recordSet())
 {
+    setAction(Command1, [this] { addNew(); });
+    setAction(Command2, [this] { modify(); });
+    setAction(Command6, [this] { deleteLibrarian(); });
+}
+
+void FRM_LIBRARIAN::addNew()
+{
+    frm_librarian_ae editor(RS_LIBRARIAN, this);
+    editor.add_state = true;
+    editor.Form_Load();
+    ui::show_modal(editor);
+}
+
+void FRM_LIBRARIAN::modify()
+{
+    if (!RecordActions::hasRowToModify(*this))
+        return;
+    frm_librarian_ae editor(RS_LIBRARIAN, this);
+    connect(&editor, &frm_librarian_ae::ownUserNameChanged, this,
+            &FRM_LIBRARIAN::ownUserNameChanged);
+    editor.add_state = false;
+    editor.Old_ID = RS_LIBRARIAN.value(QStringLiteral("LibrarianID")).toString();
+    editor.Form_Load();
+    ui::show_modal(editor);
+}
+
+void FRM_LIBRARIAN::deleteLibrarian()
+{
+    // Deleting the account in use would leave the program run by nobody.
+    RecordActions::deleteCurrent(*this, QStringLiteral("tblLibrarian"), QStringLiteral("LibrarianID"),
+                                 [](const QString& librarianId) {
+                                     if (librarianId != current_user.LibrarianID)
+                                         return false;
+                                     ui::message(ui::Icon::Warning,
+                                                 QStringLiteral("You cannot delete your own record "
+                                                                "because you are currently using it."));
+                                     return true;
+                                 });
 }

@@ -10,6 +10,7 @@
 #include "ui/SelectOnFocus.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
@@ -78,7 +79,7 @@ RecordEditor::RecordEditor(RecordSet& list, const QString& keyColumn, QWidget* p
 }
 
 QLineEdit* RecordEditor::addTextRow(const char* label, const QString& caption, const char* box,
-                                    int maxLength)
+                                    int maxLength, bool selectOnFocus)
 {
     auto* l = new QLabel(caption, this);
     l->setObjectName(QString::fromLatin1(label));
@@ -86,11 +87,21 @@ QLineEdit* RecordEditor::addTextRow(const char* label, const QString& caption, c
     edit->setObjectName(QString::fromLatin1(box));
     edit->setMaxLength(maxLength);
     edit->setMinimumWidth(260);
-    selectAllOnFocus(edit);
+    if (selectOnFocus)
+        selectAllOnFocus(edit);
     m_rows->addWidget(l, m_rowCount, 0, Qt::AlignRight);
     m_rows->addWidget(edit, m_rowCount, 1);
     ++m_rowCount;
     return edit;
+}
+
+QCheckBox* RecordEditor::addCheckRow(const QString& caption, const char* box)
+{
+    auto* check = new QCheckBox(caption, this);
+    check->setObjectName(QString::fromLatin1(box));
+    m_rows->addWidget(check, m_rowCount, 1);
+    ++m_rowCount;
+    return check;
 }
 
 QDateEdit* RecordEditor::addDateRow(const char* label, const QString& caption, const char* box)

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QCheckBox;
 class QDateEdit;
 class QGridLayout;
 class QLabel;
@@ -34,7 +35,9 @@ public:
 protected:
     RecordEditor(RecordSet& list, const QString& keyColumn, QWidget* parent);
 
-    QLineEdit* addTextRow(const char* label, const QString& caption, const char* box, int maxLength);
+    QLineEdit* addTextRow(const char* label, const QString& caption, const char* box, int maxLength,
+                          bool selectOnFocus = true);
+    QCheckBox* addCheckRow(const QString& caption, const char* box);
     QDateEdit* addDateRow(const char* label, const QString& caption, const char* box);
     // A locked box whose value comes from a picker: a key typed in it or its browse button
     // opens the picker.

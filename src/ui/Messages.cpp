@@ -15,6 +15,8 @@ MessageResponder& responder()
 QMessageBox::Icon boxIcon(Icon icon)
 {
     switch (icon) {
+    case Icon::None:
+        return QMessageBox::NoIcon;
     case Icon::Information:
         return QMessageBox::Information;
     case Icon::Warning:

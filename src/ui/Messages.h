@@ -7,7 +7,7 @@
 // Every message box of the program goes through here, so tests can read and answer them.
 namespace ui {
 
-enum class Icon { Information, Warning, Critical, Question };
+enum class Icon { None, Information, Warning, Critical, Question };
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 

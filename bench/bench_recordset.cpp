@@ -1,0 +1,291 @@
+// Record sets over the book catalogue: how open, filter, sort, find and a walk compare with
+// the bare sqlite3_step loop beneath them, and what the held rows cost in memory.
+//
+// The demo databases are built once and kept (see folder() below): a million books take a
+// while to make.
+
+#include "DemoLibrary.h"
+#include "NewDatabase.h"
+
+#include "data/Connection.h"
+#include "data/RecordSet.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <time.h>
+
+namespace {
+
+// Bump when DemoLibrary writes different rows, so kept databases are made again.
+constexpr int DemoVersion = 1;
+const QString Key = QStringLiteral("bench-key"); // a throwaway file, not a real library
+const QString Catalogue = QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle ASC");
+
+QString& folder()
+{
+    static QString path;
+    return path;
+}
+
+// The kept demo database of that many books, opened once.
+Connection& database(int books)
+{
+    static std::map<int, std::unique_ptr<Connection>> open;
+    auto& connection = open[books];
+    if (connection)
+        return *connection;
+    connection = std::make_unique<Connection>();
+    // The engine's page cache as the program sets it, unless SHELVANE_BENCH_CACHE_KIB asks
+    // for another size (to weigh a change before making it).
+    const auto useCache = [&] {
+        const int kib = qEnvironmentVariableIntValue("SHELVANE_BENCH_CACHE_KIB");
+        if (kib > 0)
+            connection->execute(QStringLiteral("PRAGMA cache_size = -%1").arg(kib));
+    };
+    const QString path = folder() + QStringLiteral("/demo-%1-v%2.mdb").arg(books).arg(DemoVersion);
+    if (QFileInfo::exists(path)) {
+        try {
+            connection->open(path, Key);
+            if (connection->scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt() ==
+                books) {
+                useCache();
+                return *connection;
+            }
+        } catch (const DbError&) {
+        }
+        connection->close();
+        NewDatabase::removeFile(path);
+    }
+    std::fprintf(stderr, "Building %s ...\n", qPrintable(path));
+    QDir().mkpath(folder());
+    connection->create(path, Key);
+    NewDatabase::initialize(*connection, {});
+    DemoOptions options;
+    options.books = books;
+    DemoLibrary::fill(*connection, options, [](int percent) {
+        if (percent % 10 == 0)
+            std::fprintf(stderr, "%d%%%s", percent, percent == 100 ? "\n" : " ");
+    });
+    useCache();
+    return *connection;
+}
+
+struct Scan {
+    qint64 rows = 0;
+    qint64 textBytes = 0; // every cell as UTF-8 text
+};
+
+// The floor: step through the statement and read every cell as text, keeping nothing.
+Scan scan(Connection& connection)
+{
+    Scan result;
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray sql = Catalogue.toUtf8();
+    if (sqlite3_prepare_v2(connection.handle(), sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
+        connection.fail(sqlite3_errcode(connection.handle()));
+    const int columns = sqlite3_column_count(stmt);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            const unsigned char* text = sqlite3_column_text(stmt, c);
+            benchmark::DoNotOptimize(text);
+            result.textBytes += sqlite3_column_bytes(stmt, c);
+        }
+        ++result.rows;
+    }
+    sqlite3_finalize(stmt);
+    return result;
+}
+
+// Wall and processor time of one call. The processor time keeps a ratio honest when other
+// programs share the machine.
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+};
+
+double processorSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+template <typename F> Timing timed(F&& call)
+{
+    const auto wall = std::chrono::steady_clock::now();
+    const double cpu = processorSeconds();
+    call();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(),
+            processorSeconds() - cpu};
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+}
+
+// One grid set per size, opened once, for the benchmarks that work on held rows.
+RecordSet& grid(int books)
+{
+    static std::map<int, std::unique_ptr<RecordSet>> sets;
+    auto& set = sets[books];
+    if (!set)
+        set = std::make_unique<RecordSet>(database(books), Catalogue, QVariantList{},
+                                          RecordSet::Kind::Grid);
+    return *set;
+}
+
+void BM_Floor(benchmark::State& state)
+{
+    Connection& connection = database(int(state.range(0)));
+    Scan floor;
+    for (auto _ : state)
+        floor = scan(connection);
+    state.counters["rows"] = double(floor.rows);
+    state.counters["text_MB"] = double(floor.textBytes) / 1e6;
+}
+
+// Each open is paired with a floor scan right after it, so both meet the same machine.
+void BM_Open(benchmark::State& state)
+{
+    Connection& connection = database(int(state.range(0)));
+    RecordSet set;
+    Scan floor;
+    std::size_t held = 0;
+    std::vector<double> openWall, openCpu, floorWall, floorCpu;
+    for (auto _ : state) {
+        const Timing open =
+            timed([&] { set.open(connection, Catalogue, {}, RecordSet::Kind::Grid); });
+        state.PauseTiming();
+        held = set.memoryUsed();
+        set.close();
+        const Timing bare = timed([&] { floor = scan(connection); });
+        openWall.push_back(open.wall);
+        openCpu.push_back(open.cpu);
+        floorWall.push_back(bare.wall);
+        floorCpu.push_back(bare.cpu);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(floor.rows);
+    state.counters["held_MB"] = double(held) / 1e6;
+    state.counters["held/text"] = double(held) / double(floor.textBytes);
+    state.counters["open/floor"] = median(openWall) / median(floorWall);
+    state.counters["open/floor_cpu"] = median(openCpu) / median(floorCpu);
+}
+
+void BM_Filter(benchmark::State& state)
+{
+    RecordSet& set = grid(int(state.range(0)));
+    int matched = 0;
+    for (auto _ : state) {
+        set.setFilter(QStringLiteral("BookTitle like *ab*"));
+        state.PauseTiming();
+        matched = set.recordCount();
+        set.clearFilter();
+        state.ResumeTiming();
+    }
+    state.counters["matched"] = matched;
+}
+
+void BM_Sort(benchmark::State& state)
+{
+    RecordSet& set = grid(int(state.range(0)));
+    for (auto _ : state) {
+        set.setSort(QStringLiteral("Author Asc"));
+        state.PauseTiming();
+        set.setSort(QStringLiteral("BookTitle Asc")); // back to the statement's order
+        state.ResumeTiming();
+    }
+}
+
+void BM_Find(benchmark::State& state)
+{
+    RecordSet& set = grid(int(state.range(0)));
+    // The last row's book number: a find from the first row has to pass every row.
+    const int last = set.recordCount() - 1;
+    const QString key = QString::fromUtf8(
+        set.rawText(last, set.fieldIndex(QStringLiteral("BookNo"))).toByteArray());
+    const QString criterion = QStringLiteral("BookNo = '") + key + QLatin1Char('\'');
+    for (auto _ : state) {
+        state.PauseTiming();
+        set.moveFirst();
+        state.ResumeTiming();
+        set.find(criterion);
+    }
+    if (set.absolutePosition() != last + 1)
+        state.SkipWithError("find stopped at the wrong row");
+}
+
+void BM_Walk(benchmark::State& state)
+{
+    RecordSet& set = grid(int(state.range(0)));
+    for (auto _ : state) {
+        set.moveFirst();
+        while (!set.eof())
+            set.moveNext();
+    }
+    state.counters["rows"] = set.recordCount();
+}
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(BM_Floor)->Apply(sizes);
+// Enough pairs for a median; a million-row open takes seconds.
+BENCHMARK(BM_Open)->Arg(100'000)->Iterations(7)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Open)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Filter)->Apply(sizes);
+BENCHMARK(BM_Sort)->Apply(sizes);
+BENCHMARK(BM_Find)->Apply(sizes);
+BENCHMARK(BM_Walk)->Apply(sizes);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    // Where the demo databases are kept: --bench-dir=PATH, else SHELVANE_BENCH_DIR, else a
+    // folder in the system's temporary folder.
+    folder() = qEnvironmentVariable("SHELVANE_BENCH_DIR",
+                                    QDir::tempPath() + QStringLiteral("/ostrel-shelvane-bench"));
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        constexpr const char option[] = "--bench-dir=";
+        if (std::strncmp(argv[i], option, sizeof option - 1) == 0)
+            folder() = QString::fromLocal8Bit(argv[i] + sizeof option - 1);
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    folder() = QDir(folder()).absolutePath();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const DbError& error) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.description()));
+        return 1;
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,143 @@
+#include "frm_librarian_ae.h"
+
+#include "data/Globals.h"
+#include "data/ModFunctions.h"
+#include "data/PasswordHash.h"
+#include "ui/KeyFilter.h"
+#include "ui/ModFunctionsWidgets.h"
+#include "ui/ModProceduresWidgets.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace {
+
+const QString zipWarning = QStringLiteral("Please enter a valid zip code.");
+const QString onlyAdministrator = QStringLiteral(
+    "You cannot change your user type because you are the only ramaining administrator in the "
+    "system.");
+
+} // namespace
+
+frm_librarian_ae::frm_librarian_ae(RecordSet& RS_LIBRARIAN, QWidget* parent)
+    : RecordEditor(RS_LIBRARIAN, QStringLiteral("LibrarianID"), parent)
+{
+    setObjectName(QStringLiteral("frm_librarian_ae"));
+    Text1 = addTextRow("Label3", QStringLiteral("Librarian ID:"), "Text1", 50);
+    Text2 = addTextRow("Label1", QStringLiteral("Name:"), "Text2", 100);
+    txtCon = addTextRow("Label8", QStringLiteral("Contact No:"), "txtCon", 50, false);
+    Text3 = addTextRow("Label4", QStringLiteral("Address:"), "Text3", 255);
+    Text4 = addTextRow("Label5", QStringLiteral("City/Town:"), "Text4", 255);
+    Text5 = addTextRow("Label6", QStringLiteral("State/Province:"), "Text5", 255);
+    Text6 = addTextRow("Label7", QStringLiteral("Zip Code:"), "Text6", 7);
+    Text7 = addTextRow("Label9", QStringLiteral("User Name:"), "Text7", 50);
+    Text8 = addTextRow("Label10", QStringLiteral("Password:"), "Text8", 50);
+    // Masked: a password typed here is as secret as the one typed at log-in.
+    Text8->setEchoMode(QLineEdit::Password);
+    KeyFilter::allowOnly(Text6, KeyFilter::Digits);
+
+    Check1 = addCheckRow(QStringLiteral("Admin"), "Check1");
+
+    validateOnLeave(Text6, [this] { return Text6->text().isEmpty() || zipIsValid(); });
+}
+
+bool frm_librarian_ae::zipIsValid()
+{
+    if (Text6->text().toLongLong() < 1)
+        return warn(zipWarning, Text6);
+    return true;
+}
+
+void frm_librarian_ae::loadRecord()
+{
+    UPDATE_USER = false;
+    try {
+        if (add_state) {
+            rs_librarian_ae.open(db_connection,
+                                 QStringLiteral("SELECT * FROM tblLibrarian WHERE 0 = 1"), {},
+                                 RecordSet::Kind::Edit);
+            return;
+        }
+        Text8->setPlaceholderText(QStringLiteral("(unchanged)"));
+        rs_librarian_ae.open(db_connection,
+                             QStringLiteral("SELECT * FROM tblLibrarian WHERE LibrarianID = ?"),
+                             {Old_ID}, RecordSet::Kind::Edit);
+        if (rs_librarian_ae.eof())
+            return;
+        // The password box stays empty: the table holds only a hash of it.
+        const std::pair<QLineEdit*, const char*> boxes[] = {
+            {Text1, "LibrarianID"},    {Text2, "Name"},         {txtCon, "ContactNo"},
+            {Text3, "Address"},        {Text4, "City/Town"},    {Text5, "State/Province"},
+            {Text6, "ZipCode"},        {Text7, "UserName"}};
+        for (const auto& [box, column] : boxes) {
+            const QVariant value = rs_librarian_ae.value(QString::fromLatin1(column));
+            if (!value.isNull())
+                box->setText(value.toString());
+        }
+        if (const QVariant admin = rs_librarian_ae.value(QStringLiteral("Admin")); !admin.isNull())
+            Check1->setChecked(admin.toBool());
+        UPDATE_USER = Text1->text() == current_user.LibrarianID;
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+    }
+}
+
+bool frm_librarian_ae::saveRecord(QString& savedKey)
+{
+    QList<QLineEdit*> required{Text1, Text2, Text3, Text4, Text5, Text6, Text7};
+    if (add_state)
+        required << Text8; // when modifying, an empty password keeps the current one
+    for (QLineEdit* box : required)
+        if (ModFunctions::field_is_empty(box))
+            return false;
+    if (!zipIsValid())
+        return false;
+    if ((add_state || Text1->text() != Old_ID) &&
+        isDuplicateKey(QStringLiteral("tblLibrarian"), QStringLiteral("LibrarianID"), Text1))
+        return false;
+    if (UPDATE_USER && !Check1->isChecked() &&
+        ModFunctions::count_table_records(QStringLiteral("qryAdminCount")) == 1)
+        return warn(onlyAdministrator, Check1);
+
+    // Hashed before the row is touched, so a failure here leaves nothing half set.
+    const QString newHash = Text8->text().isEmpty() ? QString() : PasswordHash::hash(Text8->text());
+    if (add_state)
+        rs_librarian_ae.addNew();
+    rs_librarian_ae.setValue(QStringLiteral("LibrarianID"), Text1->text());
+    rs_librarian_ae.setValue(QStringLiteral("Name"), Text2->text());
+    rs_librarian_ae.setValue(QStringLiteral("ContactNo"), txtCon->text());
+    rs_librarian_ae.setValue(QStringLiteral("Address"), Text3->text());
+    rs_librarian_ae.setValue(QStringLiteral("City/Town"), Text4->text());
+    rs_librarian_ae.setValue(QStringLiteral("State/Province"), Text5->text());
+    rs_librarian_ae.setValue(QStringLiteral("ZipCode"), Text6->text().toLongLong());
+    rs_librarian_ae.setValue(QStringLiteral("UserName"), Text7->text());
+    if (!newHash.isEmpty())
+        rs_librarian_ae.setValue(QStringLiteral("Password"), newHash);
+    rs_librarian_ae.setValue(QStringLiteral("Admin"), Check1->isChecked());
+    try {
+        rs_librarian_ae.update();
+    } catch (...) {
+        rs_librarian_ae.cancelUpdate();
+        throw;
+    }
+    savedKey = Text1->text();
+
+    // The own account takes effect at once: status bar, lock screen, administrator commands.
+    if (!add_state && UPDATE_USER) {
+        current_user.UserName = Text7->text();
+        emit ownUserNameChanged(current_user.UserName);
+        current_user.LibrarianID = Text1->text();
+        current_user.Admin = Check1->isChecked();
+        if (!newHash.isEmpty())
+            current_user.Password = newHash;
+    }
+    return true;
+}
+
+void frm_librarian_ae::resetFields()
+{
+    for (QLineEdit* box : {Text1, Text2, txtCon, Text3, Text4, Text5, Text6, Text7, Text8})
+        box->clear();
+    Check1->setChecked(false);
+    Text1->setFocus();
+}

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "ReportDocument.h"
+
+#include <QSizeF>
+#include <QString>
+
+#include <deque>
+#include <stdexcept>
+#include <vector>
+
+class RecordSet;
+
+namespace reports {
+
+// A failure of the report engine itself (a name no layout has, a file that cannot be written).
+class ReportError : public std::runtime_error {
+public:
+    static constexpr int UnknownItemNumber = 2465;
+    static constexpr int NoDataSourceNumber = 2580;
+    static constexpr int CannotWriteNumber = 75;
+
+    ReportError(int number, const QString& description)
+        : std::runtime_error(description.toStdString())
+        , m_number(number)
+        , m_description(description) {}
+    int number() const { return m_number; }
+    QString description() const { return m_description; }
+
+private:
+    int m_number;
+    QString m_description;
+};
+
+enum class ControlKind {
+    Label,   // fixed text: its caption
+    TextBox, // a value of the rows: a field, a running number, a count or a sum
+    Line,    // a rule across the control's width, at its top
+    Shade,   // a filled band behind other controls
+};
+
+enum class ValueSource { Field, RowNumber, Count, Sum, PageNumber, PrintDate };
+
+// How a text box writes its value; Auto takes the record set's own display form (dates in the
+// short form with a four-digit year, currency columns with two decimals).
+enum class Format { Auto, Money, Integer };
+
+class ReportControl {
+public:
+    ReportControl(ControlKind kind, const QString& name)
+        : m_kind(kind)
+        , m_name(name) {}
+
+    ControlKind kind() const { return m_kind; }
+    QString name() const { return m_name; }
+
+    // What a request changes: a label's text and a text box's field.
+    void setCaption(const QString& caption) { m_caption = caption; }
+    QString caption() const { return m_caption; }
+    void setDataField(const QString& field) { m_dataField = field; }
+    QString dataField() const { return m_dataField; }
+
+    // Left and width in thousandths of the printable width, so a layout fits any paper;
+    // top and height in points within the section.
+    ReportControl& place(int left, int width, qreal top, qreal height);
+    ReportControl& style(TextStyle style, Qt::Alignment alignment = Qt::AlignLeft);
+    ReportControl& source(ValueSource source, Format format = Format::Auto);
+    ReportControl& format(Format format);
+    // Text boxes: "%1" stands for the value (and "%2" for the page count on page numbers).
+    ReportControl& pattern(const QString& pattern);
+    ReportControl& whenEmpty(const QString& text);
+
+    int left() const { return m_left; }
+    int width() const { return m_width; }
+    qreal top() const { return m_top; }
+    qreal height() const { return m_height; }
+    TextStyle textStyle() const { return m_style; }
+    Qt::Alignment alignment() const { return m_alignment; }
+    ValueSource valueSource() const { return m_source; }
+    Format valueFormat() const { return m_format; }
+    QString valuePattern() const { return m_pattern; }
+    QString emptyText() const { return m_emptyText; }
+
+private:
+    ControlKind m_kind;
+    QString m_name;
+    QString m_caption;
+    QString m_dataField;
+    int m_left = 0;
+    int m_width = 1000;
+    qreal m_top = 0;
+    qreal m_height = 0;
+    TextStyle m_style = TextStyle::Body;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+    ValueSource m_source = ValueSource::Field;
+    Format m_format = Format::Auto;
+    QString m_pattern;
+    QString m_emptyText;
+};
+
+// A band of the layout. Controls keep their addresses, so a request may hold on to one.
+class ReportSection {
+public:
+    ReportSection(const QString& name, qreal height)
+        : m_name(name)
+        , m_height(height) {}
+
+    QString name() const { return m_name; }
+    qreal height() const { return m_height; }
+    void setHeight(qreal height) { m_height = height; }
+
+    ReportControl& control(const QString& name); // throws ReportError for a name it lacks
+    const ReportControl* findControl(const QString& name) const;
+    const std::deque<ReportControl>& controls() const { return m_controls; }
+
+    ReportControl& addLabel(const QString& name, const QString& caption);
+    ReportControl& addTextBox(const QString& name, const QString& field);
+    ReportControl& addLine(const QString& name, qreal top);
+    ReportControl& addShade(const QString& name, qreal top, qreal height);
+
+private:
+    QString m_name;
+    qreal m_height;
+    std::deque<ReportControl> m_controls;
+};
+
+// A layout: named bands and the record set they are laid out over. Section2 is the heading
+// printed at the top of every page, Section1 the band printed once for each row. Optional
+// bands: GroupHeader1 and GroupFooter1 around the rows that share the group field's value,
+// ReportFooter after the last row, PageFooter at the foot of every page.
+class ReportLayout {
+public:
+    static const QString Heading;     // "Section2"
+    static const QString Detail;      // "Section1"
+    static const QString GroupHeader; // "GroupHeader1"
+    static const QString GroupFooter; // "GroupFooter1"
+    static const QString ReportFooter;
+    static const QString PageFooter;
+
+    explicit ReportLayout(const QString& name);
+    virtual ~ReportLayout() = default;
+    ReportLayout(const ReportLayout&) = delete;
+    ReportLayout& operator=(const ReportLayout&) = delete;
+
+    QString name() const { return m_name; }
+
+    // The request's side: any order before the show.
+    void setDataSource(RecordSet* records) { m_records = records; }
+    RecordSet* dataSource() const { return m_records; }
+    void setCaption(const QString& caption) { m_caption = caption; }
+    QString caption() const { return m_caption; }
+    ReportSection& section(const QString& name); // throws ReportError for a name it lacks
+    const ReportSection* findSection(const QString& name) const;
+    const std::deque<ReportSection>& sections() const { return m_sections; }
+
+    // Rows with the same value in this field (consecutive in the record set's order) form a
+    // group with its own header and footer bands.
+    void setGroupField(const QString& field) { m_groupField = field; }
+    QString groupField() const { return m_groupField; }
+
+    // Lays every row of the source on pages of the given printable size (points). Throws
+    // ReportError without a source and DbError for a field the source does not have.
+    ReportDocument paginate(const QSizeF& printable) const;
+
+    // Shows the preview modally; returns when the user has closed it.
+    void show();
+
+protected:
+    ReportSection& addSection(const QString& name, qreal height);
+
+private:
+    QString m_name;
+    QString m_caption;
+    QString m_groupField;
+    RecordSet* m_records = nullptr;
+    std::deque<ReportSection> m_sections;
+};
+
+// What the preview says when the source has no rows.
+QString nothingToList();
+
+} // namespace reports

@@ -1,0 +1,285 @@
+#include "ReportLayouts.h"
+
+#include "data/Globals.h"
+
+namespace reports {
+
+namespace {
+
+// Band geometry in points. The column headings sit at the foot of the heading band.
+constexpr qreal HeadingHeight = 112;
+constexpr qreal ColumnsTop = 90;
+constexpr qreal ColumnsHeight = 18;
+constexpr qreal RowHeight = 15;
+
+} // namespace
+
+StandardReport::StandardReport(const QString& name, const QString& caption, const QString& title,
+                               const QString& subtitle)
+    : ReportLayout(name) {
+    setCaption(caption);
+    ReportSection& heading = section(Heading);
+    heading.setHeight(HeadingHeight);
+    heading.addLabel(QStringLiteral("lblInstitutionName"), institution.InstitutionName)
+        .place(0, 1000, 0, 22)
+        .style(TextStyle::Institution, Qt::AlignHCenter);
+    heading.addLabel(QStringLiteral("lblInstitutionAddress"), institution.InstitutionAddress)
+        .place(0, 1000, 22, 14)
+        .style(TextStyle::Address, Qt::AlignHCenter);
+    heading.addLine(QStringLiteral("linHeading"), 42).style(TextStyle::Title);
+    heading.addLabel(QStringLiteral("Label28"), title)
+        .place(0, 1000, 48, 20)
+        .style(TextStyle::Title, Qt::AlignHCenter);
+    heading.addLabel(QStringLiteral("Label7"), subtitle)
+        .place(0, 1000, 68, 15)
+        .style(TextStyle::Subtitle, Qt::AlignHCenter);
+    heading.addShade(QStringLiteral("shdColumns"), ColumnsTop, ColumnsHeight)
+        .style(TextStyle::ColumnHeading);
+    heading.addLine(QStringLiteral("linColumns"), ColumnsTop + ColumnsHeight);
+
+    section(Detail).setHeight(RowHeight);
+
+    ReportSection& foot = addSection(PageFooter, 24);
+    foot.addLine(QStringLiteral("linPageFooter"), 8);
+    foot.addTextBox(QStringLiteral("txtPrinted"), {})
+        .source(ValueSource::PrintDate)
+        .pattern(QStringLiteral("Printed %1"))
+        .place(0, 300, 10, 12)
+        .style(TextStyle::Footer);
+    foot.addLabel(QStringLiteral("lblFooterName"), institution.InstitutionName)
+        .place(300, 400, 10, 12)
+        .style(TextStyle::Footer, Qt::AlignHCenter);
+    foot.addTextBox(QStringLiteral("txtPage"), {})
+        .source(ValueSource::PageNumber)
+        .pattern(QStringLiteral("Page %1 of %2"))
+        .place(700, 300, 10, 12)
+        .style(TextStyle::Footer, Qt::AlignRight);
+}
+
+void StandardReport::addColumns(std::initializer_list<Column> columns) {
+    ReportSection& heading = section(Heading);
+    ReportSection& detail = section(Detail);
+    int left = 0;
+    for (const Column& c : columns) {
+        heading.addLabel(c.label, c.heading)
+            .place(left, c.width, ColumnsTop, ColumnsHeight)
+            .style(TextStyle::ColumnHeading, c.alignment);
+        detail.addTextBox(c.box, c.field)
+            .source(c.source, c.format)
+            .place(left, c.width, 0, RowHeight)
+            .style(TextStyle::Body, c.alignment);
+        m_columns[c.box] = {left, c.width, c.field, c.alignment};
+        left += c.width;
+    }
+}
+
+ReportSection& StandardReport::addGroupHeader(const QString& field, const QString& pattern,
+                                              const QString& emptyText) {
+    setGroupField(field);
+    ReportSection& band = addSection(GroupHeader, 24);
+    band.addShade(QStringLiteral("shdGroup"), 6, 16).style(TextStyle::Group);
+    band.addTextBox(QStringLiteral("txtGroup"), field)
+        .pattern(pattern)
+        .whenEmpty(emptyText)
+        .place(0, 1000, 6, 16)
+        .style(TextStyle::Group);
+    return band;
+}
+
+ReportSection& StandardReport::addGroupFooter() {
+    ReportSection& band = addSection(GroupFooter, 20);
+    band.addLine(QStringLiteral("linGroupFooter"), 1);
+    return band;
+}
+
+ReportSection& StandardReport::addReportFooter() {
+    ReportSection& band = addSection(ReportFooter, 30);
+    band.addLine(QStringLiteral("linReportFooter"), 8).style(TextStyle::Total);
+    return band;
+}
+
+std::pair<int, int> StandardReport::span(const QString& fromBox, const QString& toBox) const {
+    const Placed& from = m_columns.at(fromBox);
+    const Placed& to = m_columns.at(toBox);
+    return {from.left, to.left + to.width - from.left};
+}
+
+namespace {
+// Totals sit just under the band's rule.
+qreal totalsTop(const ReportSection& band) {
+    return band.height() - 17;
+}
+} // namespace
+
+void StandardReport::addCount(ReportSection& band, const QString& name, const QString& pattern,
+                              const QString& fromBox, const QString& toBox) {
+    const auto [left, width] = span(fromBox, toBox);
+    band.addTextBox(name, {})
+        .source(ValueSource::Count)
+        .pattern(pattern)
+        .place(left, width, totalsTop(band), 15)
+        .style(TextStyle::Total);
+}
+
+void StandardReport::addTotalLabel(ReportSection& band, const QString& name, const QString& text,
+                                   const QString& fromBox, const QString& toBox) {
+    const auto [left, width] = span(fromBox, toBox);
+    band.addLabel(name, text)
+        .place(left, width, totalsTop(band), 15)
+        .style(TextStyle::Total, Qt::AlignRight);
+}
+
+void StandardReport::addSum(ReportSection& band, const QString& name, const QString& box,
+                            Format format) {
+    const Placed& column = m_columns.at(box);
+    band.addTextBox(name, column.field)
+        .source(ValueSource::Sum, format)
+        .place(column.left, column.width, totalsTop(band), 15)
+        .style(TextStyle::Total, column.alignment);
+}
+
+namespace {
+constexpr Qt::Alignment Right = Qt::AlignRight;
+QString s(const char* text) {
+    return QString::fromUtf8(text);
+}
+} // namespace
+
+// Books by category with what is on the shelf and what the collection is worth.
+RPT_INVENTORY::RPT_INVENTORY()
+    : StandardReport(s("RPT_INVENTORY"), s("Quick Inventory Report"), s("Library Inventory"),
+                     s("Books by category")) {
+    addColumns({
+        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), 95},
+        {s("lblTitle"), s("Title"), s("txtTitle"), s("BookTitle"), 270},
+        {s("lblAuthor"), s("Author"), s("txtAuthor"), s("Author"), 165},
+        {s("lblQty"), s("Copies"), s("txtQty"), s("Qty"), 70, Right},
+        {s("lblBarrowed"), s("On Loan"), s("txtBarrowed"), s("Barrowed"), 75, Right},
+        {s("lblAvailable"), s("Available"), s("txtAvailable"), s("Available"), 80, Right},
+        {s("lblPrice"), s("Unit Price"), s("txtPrice"), s("Price"), 110, Right, Format::Money},
+        {s("lblValue"), s("Value"), s("txtValue"), s("TotalValue"), 135, Right, Format::Money},
+    });
+    addGroupHeader(s("CategoryName"), s("Category: %1"), s("Category: (none)"));
+    ReportSection& group = addGroupFooter();
+    ReportSection& total = addReportFooter();
+    addCount(group, s("txtGroupCount"), s("Titles in category: %1"), s("txtBookNo"), s("txtTitle"));
+    addCount(total, s("txtCount"), s("Number of titles: %1"), s("txtBookNo"), s("txtTitle"));
+    addTotalLabel(total, s("lblTotal"), s("Total"), s("txtAuthor"), s("txtAuthor"));
+    const std::pair<ReportSection*, QString> bands[] = {{&group, s("txtGroup")},
+                                                        {&total, s("txtTotal")}};
+    for (const auto& [band, prefix] : bands) {
+        addSum(*band, QString(prefix + s("Qty")), s("txtQty"), Format::Integer);
+        addSum(*band, QString(prefix + s("Barrowed")), s("txtBarrowed"), Format::Integer);
+        addSum(*band, QString(prefix + s("Available")), s("txtAvailable"), Format::Integer);
+        addSum(*band, QString(prefix + s("Value")), s("txtValue"), Format::Money);
+    }
+}
+
+// The borrowers of each course in name order.
+RPT_BARROWER::RPT_BARROWER()
+    : StandardReport(s("RPT_BARROWER"), s("Barrower Records"), s("List of Barrowers"),
+                     s("By course, in name order")) {
+    addColumns({
+        {s("lblNo"), s("No."), s("txtNo"), {}, 70, Right, Format::Auto, ValueSource::RowNumber},
+        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), 220},
+        {s("lblStudentName"), s("Name"), s("txtStudentName"), s("StudentName"), 430},
+        {s("lblLevel"), s("Level"), s("txtLevel"), s("LevelName"), 280},
+    });
+    addGroupHeader(s("CourseName"), s("Course: %1"), s("Course: (none)"));
+    addCount(addGroupFooter(), s("txtGroupCount"), s("Barrowers in this course: %1"),
+             s("txtStudentID"), s("txtLevel"));
+    addCount(addReportFooter(), s("txtCount"), s("Number of barrowers: %1"), s("txtStudentID"),
+             s("txtLevel"));
+}
+
+// One row per returned loan that carried a fine, by course and borrower.
+RPT_FINES::RPT_FINES()
+    : StandardReport(s("RPT_FINES"), s("Barrowers w/ Fines"), s("Barrowers with Fines")) {
+    addColumns({
+        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), 115},
+        {s("lblStudentName"), s("Name"), s("txtStudentName"), s("StudentName"), 190},
+        {s("lblLevel"), s("Level"), s("txtLevel"), s("LevelName"), 105},
+        {s("lblTitle"), s("Book Title"), s("txtTitle"), s("BookTitle"), 230},
+        {s("lblReturned"), s("Returned"), s("txtReturned"), s("DateRetured"), 115},
+        {s("lblDelayed"), s("Days Late"), s("txtDelayed"), s("DelayedDays"), 90, Right},
+        {s("lblFine"), s("Fine"), s("txtFine"), s("TotalFines"), 155, Right, Format::Money},
+    });
+    addGroupHeader(s("CourseName"), s("Course: %1"), s("Course: (none)"));
+    ReportSection& group = addGroupFooter();
+    addTotalLabel(group, s("lblGroupTotal"), s("Fines in this course"), s("txtReturned"),
+                  s("txtDelayed"));
+    addSum(group, s("txtGroupFines"), s("txtFine"), Format::Money);
+    ReportSection& total = addReportFooter();
+    addCount(total, s("txtCount"), s("Number of fines: %1"), s("txtStudentID"), s("txtLevel"));
+    addTotalLabel(total, s("lblTotal"), s("Total fines"), s("txtReturned"), s("txtDelayed"));
+    addSum(total, s("txtTotalFines"), s("txtFine"), Format::Money);
+}
+
+// Books in title order, for one title range or all of them.
+RPT_BOOKS::RPT_BOOKS()
+    : StandardReport(s("RPT_BOOKS"), s("Book Records"), s("List of Books")) {
+    addColumns({
+        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), 95},
+        {s("lblTitle"), s("Title"), s("txtTitle"), s("BookTitle"), 285},
+        {s("lblAuthor"), s("Author"), s("txtAuthor"), s("Author"), 170},
+        {s("lblCategory"), s("Category"), s("txtCategory"), s("Category"), 130},
+        {s("lblYear"), s("Year"), s("txtYear"), s("YearPublished"), 60},
+        {s("lblQty"), s("Copies"), s("txtQty"), s("Qty"), 70, Right},
+        {s("lblAvailable"), s("Available"), s("txtAvailable"), s("Available"), 80, Right},
+        {s("lblPrice"), s("Price"), s("txtPrice"), s("Price"), 110, Right, Format::Money},
+    });
+    ReportSection& total = addReportFooter();
+    addCount(total, s("txtCount"), s("Number of books: %1"), s("txtBookNo"), s("txtAuthor"));
+    addTotalLabel(total, s("lblTotal"), s("Total"), s("txtCategory"), s("txtYear"));
+    addSum(total, s("txtTotalQty"), s("txtQty"), Format::Integer);
+    addSum(total, s("txtTotalAvailable"), s("txtAvailable"), Format::Integer);
+}
+
+// Loans, newest first. The two date columns are the borrow and due dates unless a request
+// relabels and rebinds them (the returned-books list shows due and return dates).
+RPT_BARROWED::RPT_BARROWED()
+    : StandardReport(s("RPT_BARROWED"), s("Barrowed Books"), s("List of Barrowed Books")) {
+    addColumns({
+        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), 100},
+        {s("lblTitle"), s("Book Title"), s("txtTitle"), s("BookTitle"), 280},
+        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), 110},
+        {s("lblStudentName"), s("Barrower"), s("txtStudentName"), s("StudentName"), 230},
+        {s("Label6"), s("Date Barrowed"), s("Text1"), s("DateBarrowed"), 140},
+        {s("Label1"), s("Date Due"), s("Text3"), s("DateDue"), 140},
+    });
+    addCount(addReportFooter(), s("txtCount"), s("Number of books: %1"), s("txtBookNo"),
+             s("txtTitle"));
+}
+
+// The loans due on one day.
+RPT_DUE_BOOKS::RPT_DUE_BOOKS()
+    : StandardReport(s("RPT_DUE_BOOKS"), s("Due Books"), s("List of Due Barrowed Books")) {
+    addColumns({
+        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), 95},
+        {s("lblTitle"), s("Book Title"), s("txtTitle"), s("BookTitle"), 255},
+        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), 105},
+        {s("lblStudentName"), s("Barrower"), s("txtStudentName"), s("StudentName"), 200},
+        {s("lblCourse"), s("Course"), s("txtCourse"), s("CourseName"), 105},
+        {s("lblBarrowed"), s("Date Barrowed"), s("txtBarrowed"), s("DateBarrowed"), 120},
+        {s("lblDue"), s("Date Due"), s("txtDue"), s("DateDue"), 120},
+    });
+    addCount(addReportFooter(), s("txtCount"), s("Number of books: %1"), s("txtBookNo"),
+             s("txtTitle"));
+}
+
+// Who logged in and out, in the order of the log-ins.
+RPT_LOGIN_HISTORY::RPT_LOGIN_HISTORY()
+    : StandardReport(s("RPT_LOGIN_HISTORY"), s("Log-in History"), s("Log-in History")) {
+    addColumns({
+        {s("lblNo"), s("No."), s("txtNo"), {}, 60, Right, Format::Auto, ValueSource::RowNumber},
+        {s("lblLibrarianID"), s("Librarian ID"), s("txtLibrarianID"), s("LibrarianID"), 130},
+        {s("lblName"), s("Name"), s("txtName"), s("Name"), 250},
+        {s("lblUserName"), s("User Name"), s("txtUserName"), s("UserName"), 150},
+        {s("lblLogin"), s("Log-in"), s("txtLogin"), s("Log-in"), 205},
+        {s("lblLogout"), s("Log-out"), s("txtLogout"), s("Log-out"), 205},
+    });
+    addCount(addReportFooter(), s("txtCount"), s("Number of log-ins: %1"), s("txtLibrarianID"),
+             s("txtUserName"));
+}
+
+} // namespace reports

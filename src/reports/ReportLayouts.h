@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ReportLayout.h"
+
+#include <map>
+#include <utility>
+
+namespace reports {
+
+// What every printed list of the library shares: the institution's name and address, a
+// title (Label28) and a subtitle (Label7) over the column headings on every page, and the
+// print date and page number at the foot of every page.
+class StandardReport : public ReportLayout {
+protected:
+    StandardReport(const QString& name, const QString& caption, const QString& title,
+                   const QString& subtitle = {});
+
+    struct Column {
+        QString label; // heading control in Section2
+        QString heading;
+        QString box; // text box in Section1
+        QString field;
+        int width; // thousandths of the printable width
+        Qt::Alignment alignment = Qt::AlignLeft;
+        Format format = Format::Auto;
+        ValueSource source = ValueSource::Field;
+    };
+    void addColumns(std::initializer_list<Column> columns);
+
+    // Rows that share the field's value get a heading band, and a footer band for totals.
+    ReportSection& addGroupHeader(const QString& field, const QString& pattern,
+                                  const QString& emptyText);
+    ReportSection& addGroupFooter();
+    ReportSection& addReportFooter();
+
+    // A count written across the columns from the first to the last named.
+    void addCount(ReportSection& section, const QString& name, const QString& pattern,
+                  const QString& fromBox, const QString& toBox);
+    // A label right-aligned across the columns from the first to the last named.
+    void addTotalLabel(ReportSection& section, const QString& name, const QString& text,
+                       const QString& fromBox, const QString& toBox);
+    // The sum of a column's field, under that column.
+    void addSum(ReportSection& section, const QString& name, const QString& box,
+                Format format = Format::Auto);
+
+private:
+    std::pair<int, int> span(const QString& fromBox, const QString& toBox) const;
+
+    struct Placed {
+        int left;
+        int width;
+        QString field;
+        Qt::Alignment alignment;
+    };
+    std::map<QString, Placed> m_columns;
+};
+
+class RPT_INVENTORY : public StandardReport {
+public:
+    RPT_INVENTORY();
+};
+
+class RPT_BARROWER : public StandardReport {
+public:
+    RPT_BARROWER();
+};
+
+class RPT_FINES : public StandardReport {
+public:
+    RPT_FINES();
+};
+
+class RPT_BOOKS : public StandardReport {
+public:
+    RPT_BOOKS();
+};
+
+class RPT_BARROWED : public StandardReport {
+public:
+    RPT_BARROWED();
+};
+
+class RPT_DUE_BOOKS : public StandardReport {
+public:
+    RPT_DUE_BOOKS();
+};
+
+class RPT_LOGIN_HISTORY : public StandardReport {
+public:
+    RPT_LOGIN_HISTORY();
+};
+
+} // namespace reports

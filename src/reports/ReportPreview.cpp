@@ -1,0 +1,248 @@
+#include "ReportPreview.h"
+
+#include "ReportLayout.h"
+#include "data/DbError.h"
+#include "ui/ModProceduresWidgets.h"
+#include "ui/Modal.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace reports {
+
+namespace {
+
+constexpr QStyle::StandardPixmap NoPicture = QStyle::SP_CustomBase;
+
+QAction* makeAction(QWidget* owner, const char* name, const QString& text, const QString& theme,
+                    QStyle::StandardPixmap fallback, const QKeySequence& key) {
+    // Not every style has a picture for every action: then the text alone says it.
+    const QIcon icon = fallback == NoPicture
+                           ? QIcon::fromTheme(theme)
+                           : QIcon::fromTheme(theme, owner->style()->standardIcon(fallback));
+    auto* action = new QAction(icon, text, owner);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty()) {
+        action->setShortcut(key);
+        action->setToolTip(QString(text + QStringLiteral(" (") +
+                                   key.toString(QKeySequence::NativeText) + QLatin1Char(')')));
+    }
+    owner->addAction(action);
+    return action;
+}
+
+} // namespace
+
+ReportPreview::ReportPreview(const ReportLayout& layout, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+    , m_layout(layout)
+    , m_printer(QPrinter::HighResolution) {
+    setObjectName(QStringLiteral("ReportPreview"));
+    m_printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    m_printer.setDocName(layout.caption());
+    layOut(m_printer.pageLayout()); // throws for a layout that cannot be laid out
+
+    setWindowTitle(layout.caption().isEmpty() ? layout.name() : layout.caption());
+    actFirst =
+        makeAction(this, "actFirst", QStringLiteral("First Page"), QStringLiteral("go-first"),
+                   QStyle::SP_MediaSkipBackward, QKeySequence(Qt::CTRL | Qt::Key_Home));
+    actPrevious = makeAction(this, "actPrevious", QStringLiteral("Previous Page"),
+                             QStringLiteral("go-previous"), QStyle::SP_ArrowBack,
+                             QKeySequence(Qt::Key_PageUp));
+    actNext = makeAction(this, "actNext", QStringLiteral("Next Page"), QStringLiteral("go-next"),
+                         QStyle::SP_ArrowForward, QKeySequence(Qt::Key_PageDown));
+    actLast = makeAction(this, "actLast", QStringLiteral("Last Page"), QStringLiteral("go-last"),
+                         QStyle::SP_MediaSkipForward, QKeySequence(Qt::CTRL | Qt::Key_End));
+    actZoomIn = makeAction(this, "actZoomIn", QStringLiteral("Zoom In"), QStringLiteral("zoom-in"),
+                           NoPicture, QKeySequence::ZoomIn);
+    actZoomOut = makeAction(this, "actZoomOut", QStringLiteral("Zoom Out"),
+                            QStringLiteral("zoom-out"), NoPicture, QKeySequence::ZoomOut);
+    actFitWidth = makeAction(this, "actFitWidth", QStringLiteral("Fit Width"),
+                             QStringLiteral("zoom-fit-width"), NoPicture, {});
+    actFitPage = makeAction(this, "actFitPage", QStringLiteral("Whole Page"),
+                            QStringLiteral("zoom-fit-best"), NoPicture, {});
+    actPortrait = makeAction(this, "actPortrait", QStringLiteral("Portrait"),
+                             QStringLiteral("object-rotate-left"), NoPicture, {});
+    actLandscape = makeAction(this, "actLandscape", QStringLiteral("Landscape"),
+                              QStringLiteral("object-rotate-right"), NoPicture, {});
+    actPrint = makeAction(this, "actPrint", QStringLiteral("Print..."),
+                          QStringLiteral("document-print"), NoPicture, QKeySequence::Print);
+    actSavePdf = makeAction(this, "actSavePdf", QStringLiteral("Save as PDF..."),
+                            QStringLiteral("document-save-as"), QStyle::SP_DialogSaveButton,
+                            QKeySequence::Save);
+    actClose = makeAction(this, "actClose", QStringLiteral("Close"), QStringLiteral("window-close"),
+                          QStyle::SP_DialogCloseButton, {});
+    actPortrait->setCheckable(true);
+    actLandscape->setCheckable(true);
+    actPortrait->setChecked(true);
+
+    m_preview = new QPrintPreviewWidget(&m_printer, this);
+    m_preview->setObjectName(QStringLiteral("previewWidget"));
+    m_pageBox = new QSpinBox(this);
+    m_pageBox->setObjectName(QStringLiteral("pageBox"));
+    m_pageBox->setKeyboardTracking(false);
+    m_pageBox->setMinimum(1);
+    m_pageCount = new QLabel(this);
+    m_pageCount->setObjectName(QStringLiteral("pageCount"));
+
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setObjectName(QStringLiteral("toolbar"));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_toolbar->addAction(actPrint);
+    m_toolbar->addAction(actSavePdf);
+    m_toolbar->addSeparator();
+    m_toolbar->addAction(actFirst);
+    m_toolbar->addAction(actPrevious);
+    m_toolbar->addWidget(m_pageBox);
+    m_toolbar->addWidget(m_pageCount);
+    m_toolbar->addAction(actNext);
+    m_toolbar->addAction(actLast);
+    m_toolbar->addSeparator();
+    m_toolbar->addAction(actZoomOut);
+    m_toolbar->addAction(actZoomIn);
+    m_toolbar->addAction(actFitWidth);
+    m_toolbar->addAction(actFitPage);
+    m_toolbar->addSeparator();
+    m_toolbar->addAction(actPortrait);
+    m_toolbar->addAction(actLandscape);
+    m_toolbar->addSeparator();
+    m_toolbar->addAction(actClose);
+    for (QAction* a : {actFirst, actPrevious, actNext, actLast})
+        if (QWidget* button = m_toolbar->widgetForAction(a))
+            qobject_cast<QToolButton*>(button)->setToolButtonStyle(Qt::ToolButtonIconOnly);
+
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->addWidget(m_toolbar);
+    box->addWidget(m_preview, 1);
+
+    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paintPages);
+    connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::refreshPageBox);
+    connect(m_pageBox, &QSpinBox::valueChanged, this, &ReportPreview::goToPage);
+    connect(actFirst, &QAction::triggered, this, [this] { goToPage(1); });
+    connect(actPrevious, &QAction::triggered, this, [this] { goToPage(currentPage() - 1); });
+    connect(actNext, &QAction::triggered, this, [this] { goToPage(currentPage() + 1); });
+    connect(actLast, &QAction::triggered, this, [this] { goToPage(m_document.pageCount()); });
+    connect(actZoomIn, &QAction::triggered, m_preview, [this] { m_preview->zoomIn(); });
+    connect(actZoomOut, &QAction::triggered, m_preview, [this] { m_preview->zoomOut(); });
+    connect(actFitWidth, &QAction::triggered, m_preview, &QPrintPreviewWidget::fitToWidth);
+    connect(actFitPage, &QAction::triggered, m_preview, &QPrintPreviewWidget::fitInView);
+    connect(actPortrait, &QAction::triggered, this, [this] {
+        m_preview->setPortraitOrientation();
+        actPortrait->setChecked(true);
+        actLandscape->setChecked(false);
+    });
+    connect(actLandscape, &QAction::triggered, this, [this] {
+        m_preview->setLandscapeOrientation();
+        actPortrait->setChecked(false);
+        actLandscape->setChecked(true);
+    });
+    connect(actPrint, &QAction::triggered, this, &ReportPreview::printReport);
+    connect(actSavePdf, &QAction::triggered, this, &ReportPreview::saveAsPdf);
+    connect(actClose, &QAction::triggered, this, &QDialog::accept);
+
+    m_preview->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    refreshPageBox();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        resize(qMin(area.width() * 9 / 10, 1000), area.height() * 9 / 10);
+    }
+}
+
+void ReportPreview::layOut(const QPageLayout& pageLayout) {
+    m_document = m_layout.paginate(pageLayout.paintRect(QPageLayout::Point).size());
+}
+
+void ReportPreview::paintPages(QPrinter* printer) {
+    // The paper or orientation may have changed since the last time.
+    try {
+        layOut(printer->pageLayout());
+    } catch (const DbError&) {
+        return;
+    } catch (const ReportError&) {
+        return;
+    }
+    QPainter painter(printer);
+    for (int page = 0; page < m_document.pageCount(); ++page) {
+        if (page > 0)
+            printer->newPage();
+        m_document.paint(painter, page);
+    }
+}
+
+int ReportPreview::currentPage() const {
+    return m_preview->currentPage();
+}
+
+void ReportPreview::goToPage(int page) {
+    page = qBound(1, page, qMax(1, m_document.pageCount()));
+    m_preview->setCurrentPage(page);
+    refreshPageBox();
+}
+
+void ReportPreview::refreshPageBox() {
+    const int pages = qMax(1, m_document.pageCount());
+    const int current = qBound(1, m_preview->currentPage(), pages);
+    const QSignalBlocker quiet(m_pageBox);
+    m_pageBox->setMaximum(pages);
+    m_pageBox->setValue(current);
+    m_pageCount->setText(QStringLiteral(" of %1 ").arg(pages));
+    actFirst->setEnabled(current > 1);
+    actPrevious->setEnabled(current > 1);
+    actNext->setEnabled(current < pages);
+    actLast->setEnabled(current < pages);
+}
+
+void ReportPreview::printReport() {
+    QPrintDialog dialog(&m_printer, this);
+    if (ui::show_modal(dialog) != QDialog::Accepted)
+        return;
+    m_preview->print();
+    m_preview->updatePreview(); // the dialog may have changed the paper
+}
+
+QString ReportPreview::suggestedFileName() const {
+    QString name = windowTitle();
+    for (QChar& c : name)
+        if (!c.isLetterOrNumber() && c != QLatin1Char(' ') && c != QLatin1Char('-'))
+            c = QLatin1Char('_');
+    return QString(name + QStringLiteral(".pdf"));
+}
+
+void ReportPreview::savePdf(const QString& path) {
+    layOut(m_printer.pageLayout());
+    m_document.writePdf(path, m_printer.pageLayout(), windowTitle());
+}
+
+void ReportPreview::saveAsPdf() {
+    QFileDialog dialog(this, QStringLiteral("Save as PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(suggestedFileName());
+    if (ui::show_modal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    try {
+        savePdf(dialog.selectedFiles().constFirst());
+    } catch (const ReportError& e) {
+        ModProcedures::show_error(e.number(), e.description());
+    }
+}
+
+} // namespace reports

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ReportDocument.h"
+
+#include <QDialog>
+#include <QPrinter>
+
+class QAction;
+class QLabel;
+class QPrintPreviewWidget;
+class QSpinBox;
+class QToolBar;
+
+namespace reports {
+
+class ReportLayout;
+
+// The window a report is read in: the pages as they will print, page by page or zoomed, and
+// from there to the printer or a PDF file.
+class ReportPreview : public QDialog {
+    Q_OBJECT
+public:
+    // Lays out the pages at once: a layout that cannot be laid out throws before any window.
+    explicit ReportPreview(const ReportLayout& layout, QWidget* parent = nullptr);
+
+    const ReportLayout& layout() const { return m_layout; }
+    // The pages as laid out for the current paper and orientation.
+    const ReportDocument& document() const { return m_document; }
+    QPrinter& printer() { return m_printer; }
+    QPrintPreviewWidget* previewWidget() const { return m_preview; }
+
+    int currentPage() const; // 1-based
+    void goToPage(int page);
+    // Writes the report for the current paper; throws ReportError when the file cannot be written.
+    void savePdf(const QString& path);
+
+    QAction* actFirst;
+    QAction* actPrevious;
+    QAction* actNext;
+    QAction* actLast;
+    QAction* actZoomIn;
+    QAction* actZoomOut;
+    QAction* actFitWidth;
+    QAction* actFitPage;
+    QAction* actPortrait;
+    QAction* actLandscape;
+    QAction* actPrint;
+    QAction* actSavePdf;
+    QAction* actClose;
+
+private:
+    void paintPages(QPrinter* printer);
+    void layOut(const QPageLayout& pageLayout);
+    void refreshPageBox();
+    void printReport();
+    void saveAsPdf();
+    QString suggestedFileName() const;
+
+    const ReportLayout& m_layout;
+    QPrinter m_printer;
+    ReportDocument m_document;
+    QToolBar* m_toolbar;
+    QPrintPreviewWidget* m_preview;
+    QSpinBox* m_pageBox;
+    QLabel* m_pageCount;
+};
+
+} // namespace reports

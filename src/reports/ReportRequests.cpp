@@ -1,0 +1,202 @@
+#include "ReportRequests.h"
+
+#include "ReportLayouts.h"
+#include "data/DbError.h"
+#include "data/Globals.h"
+#include "data/RecordSet.h"
+#include "ui/Clock.h"
+#include "ui/ModProceduresWidgets.h"
+#include "ui/WaitCursor.h"
+
+#include <functional>
+
+namespace ReportRequests {
+
+namespace {
+
+using reports::ReportLayout;
+
+QString headingDate(const QDate& date) {
+    return date.toString(QStringLiteral("MM/dd/yyyy"));
+}
+QString isoDate(const QDate& date) {
+    return date.toString(Qt::ISODate);
+}
+
+// Opens the source, lets the request fill the layout, shows the preview and releases the
+// source once the preview has closed.
+bool preview(ReportLayout& layout, const Statement& statement, RecordSet::Kind kind,
+             const std::function<void(ReportLayout&)>& fill = {}) {
+    try {
+        RecordSet records;
+        {
+            WaitCursor wait;
+            records.open(db_connection, statement.sql, statement.params, kind);
+        }
+        layout.setDataSource(&records);
+        if (fill)
+            fill(layout);
+        layout.show();
+        layout.setDataSource(nullptr);
+        return true;
+    } catch (const DbError& e) {
+        ModProcedures::show_error(e);
+    } catch (const reports::ReportError& e) {
+        ModProcedures::show_error(e.number(), e.description());
+    }
+    layout.setDataSource(nullptr);
+    return false;
+}
+
+void setLabel(ReportLayout& layout, const QString& section, const QString& control,
+              const QString& text) {
+    layout.section(section).control(control).setCaption(text);
+}
+
+void setField(ReportLayout& layout, const QString& section, const QString& control,
+              const QString& field) {
+    layout.section(section).control(control).setDataField(field);
+}
+
+const QString Section1 = QStringLiteral("Section1");
+const QString Section2 = QStringLiteral("Section2");
+const QString Label1 = QStringLiteral("Label1");
+const QString Label6 = QStringLiteral("Label6");
+const QString Label7 = QStringLiteral("Label7");
+const QString Label28 = QStringLiteral("Label28");
+
+} // namespace
+
+const std::array<TitleRange, 9>& titleRanges() {
+    static const std::array<TitleRange, 9> ranges = {{
+        {QStringLiteral("ABC"), QStringLiteral("A - C")},
+        {QStringLiteral("DEF"), QStringLiteral("D - F")},
+        {QStringLiteral("GHI"), QStringLiteral("G - I")},
+        {QStringLiteral("JKL"), QStringLiteral("J - L")},
+        {QStringLiteral("MNO"), QStringLiteral("M - O")},
+        {QStringLiteral("PQR"), QStringLiteral("P - R")},
+        {QStringLiteral("STU"), QStringLiteral("S - U")},
+        {QStringLiteral("VWX"), QStringLiteral("V - X")},
+        {QStringLiteral("YZ"), QStringLiteral("Y-Z")},
+    }};
+    return ranges;
+}
+
+Statement bookStatement(int option) {
+    if (option < 1 || option > int(titleRanges().size()))
+        return {QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle"), {}};
+    // LIKE ignores the case of ASCII letters, so a title "algebra" counts under A - C. The
+    // patterns are ours; a % or _ in a title is only ever on the other side of LIKE.
+    Statement statement;
+    QStringList tests;
+    for (const QChar letter : titleRanges()[std::size_t(option - 1)].letters) {
+        tests.append(QStringLiteral("BookTitle LIKE ?"));
+        statement.params.append(QString(letter + QLatin1Char('%')));
+    }
+    statement.sql = QStringLiteral("SELECT * FROM qryBook WHERE ") +
+                    tests.join(QStringLiteral(" OR ")) + QStringLiteral(" ORDER BY BookTitle");
+    return statement;
+}
+
+bool quickInventory() {
+    reports::RPT_INVENTORY layout;
+    return preview(layout, {QStringLiteral("SELECT * FROM qryLibraryInventory"), {}},
+                   RecordSet::Kind::Lookup);
+}
+
+bool barrowers() {
+    reports::RPT_BARROWER layout;
+    return preview(
+        layout,
+        {QStringLiteral("SELECT * FROM qryStudent ORDER BY CourseName, StudentName ASC"), {}},
+        RecordSet::Kind::Lookup);
+}
+
+bool dueBooks() {
+    const QDate today = Clock::today();
+    reports::RPT_DUE_BOOKS layout;
+    // The one source opened like a grid's (keyset, optimistic); the day part only, so a due
+    // date stored with a time of day still counts.
+    return preview(
+        layout,
+        {QStringLiteral("SELECT * FROM qryBarrowed WHERE date(DateDue) = ? ORDER BY Sort DESC"),
+         {isoDate(today)}},
+        RecordSet::Kind::Grid, [&today](ReportLayout& l) {
+            l.setCaption(QStringLiteral("Due Books"));
+            setLabel(l, Section2, Label28, QStringLiteral("List of Due Barrowed Books"));
+            setLabel(l, Section2, Label7,
+                     QString(QStringLiteral("Due books as of ") + headingDate(today)));
+        });
+}
+
+bool books(int option) {
+    reports::RPT_BOOKS layout;
+    const bool range = option >= 1 && option <= int(titleRanges().size());
+    return preview(layout, bookStatement(option), RecordSet::Kind::Lookup,
+                   [option, range](ReportLayout& l) {
+                       if (range)
+                           setLabel(l, Section2, Label7,
+                                    QString(QStringLiteral("List of books from ") +
+                                            titleRanges()[std::size_t(option - 1)].text));
+                   });
+}
+
+bool loans(const QDate& from, const QDate& to, bool returned) {
+    reports::RPT_BARROWED layout;
+    const QVariantList range{isoDate(from), isoDate(to)};
+    const QString span = headingDate(from) + QStringLiteral(" to ") + headingDate(to);
+    if (!returned)
+        return preview(layout,
+                       {QStringLiteral("SELECT * FROM qryBarrowed WHERE "
+                                       "date(qryBarrowed.DateBarrowed) BETWEEN ? AND ? "
+                                       "ORDER BY Sort DESC"),
+                        range},
+                       RecordSet::Kind::Lookup, [&span](ReportLayout& l) {
+                           l.setCaption(QStringLiteral("Barrowed Books"));
+                           setLabel(l, Section2, Label7,
+                                    QString(QStringLiteral("List of Barrowed books from ") + span));
+                           setLabel(l, Section2, Label28, QStringLiteral("List of Barrowed Books"));
+                       });
+    return preview(layout,
+                   {QStringLiteral("SELECT * FROM qryReturned WHERE "
+                                   "date(qryReturned.DateRetured) BETWEEN ? AND ? "
+                                   "ORDER BY Sort DESC"),
+                    range},
+                   RecordSet::Kind::Lookup, [&span](ReportLayout& l) {
+                       setLabel(l, Section2, Label28, QStringLiteral("List of Returned Books"));
+                       setLabel(l, Section2, Label6, QStringLiteral("Date Due"));
+                       setLabel(l, Section2, Label1, QStringLiteral("Date Returned"));
+                       setLabel(l, Section2, Label7,
+                                QString(QStringLiteral("List of returned books from ") + span));
+                       setField(l, Section1, QStringLiteral("Text1"), QStringLiteral("DateDue"));
+                       setField(l, Section1, QStringLiteral("Text3"),
+                                QStringLiteral("DateRetured"));
+                       l.setCaption(QStringLiteral("Returned Books"));
+                   });
+}
+
+bool fines(const QDate& from, const QDate& to) {
+    reports::RPT_FINES layout;
+    return preview(layout,
+                   {QStringLiteral("SELECT * FROM qryStudentWithFines WHERE "
+                                   "qryStudentWithFines.TotalFines > 0 AND "
+                                   "date(qryStudentWithFines.DateRetured) BETWEEN ? AND ? "
+                                   "ORDER BY CourseName, StudentName ASC"),
+                    {isoDate(from), isoDate(to)}},
+                   RecordSet::Kind::Lookup, [&from, &to](ReportLayout& l) {
+                       setLabel(l, Section2, Label7,
+                                QString(QStringLiteral("Fines from ") + headingDate(from) +
+                                        QStringLiteral(" to ") + headingDate(to)));
+                   });
+}
+
+bool loginHistory(int month, int year) {
+    reports::RPT_LOGIN_HISTORY layout;
+    return preview(layout,
+                   {QStringLiteral("SELECT * FROM qryUsersLog WHERE Month = ? AND Year = ? "
+                                   "ORDER BY Sort ASC"),
+                    {month, year}},
+                   RecordSet::Kind::Lookup);
+}
+
+} // namespace ReportRequests

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariantList>
+
+#include <array>
+
+// The report requests: each builds its statement, opens the source on the shared connection,
+// hands it with the caption, label texts and field bindings to its layout and shows the
+// preview modally. A failure to open the source or to show the preview is reported with
+// show_error, and the request answers false.
+namespace ReportRequests {
+
+struct Statement {
+    QString sql;
+    QVariantList params;
+};
+
+// The title ranges of the book report: the first letters each takes and its subtitle text.
+struct TitleRange {
+    QString letters;
+    QString text;
+};
+const std::array<TitleRange, 9>& titleRanges();
+constexpr int PrintAll = 10; // the option after the nine ranges
+
+// Option 1 to 9: the books whose titles begin with one of the range's letters, whatever
+// their case; PrintAll: every book. Both in title order.
+Statement bookStatement(int option);
+
+bool quickInventory();                                         // Quick Inventory Report
+bool barrowers();                                              // Barrower Records
+bool dueBooks();                                               // Due Books: due today
+bool books(int option);                                        // Book Records
+bool loans(const QDate& from, const QDate& to, bool returned); // Barrowed or Returned Books
+bool fines(const QDate& from, const QDate& to);                // Barrowers w/ Fines
+bool loginHistory(int month, int year);                        // one month of log-ins
+
+} // namespace ReportRequests

@@ -1,0 +1,90 @@
+#include "FRM_KEYBOARD_SHOTCUT.h"
+
+#include "ui/ImageLists.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+QString FRM_KEYBOARD_SHOTCUT::keyList()
+{
+    // The runs of spaces line the names up as the list was first laid out; keep them exact.
+    const struct {
+        const char* key;
+        int spaces;
+        const char* command;
+    } lines[] = {
+        {"Ctrl+A", 20, "About Library System"}, {"Ctrl+B", 20, "Barrowers"},
+        {"Ctrl+C", 20, "Category"},             {"Ctrl+D", 20, "Due Books"},
+        {"Ctrl+E", 20, "Exit"},                 {"Ctrl+H", 20, "Log-in History"},
+        {"Ctrl+I", 21, "Librarian"},            {"Ctrl+K", 20, "Keyboard Shortcuts"},
+        {"Ctrl+L", 20, "Lock Application"},     {"Ctrl+O", 20, "Returned Books"},
+        {"Ctrl+R", 20, "Book Records"},         {"Ctrl+S", 20, "Library Setup"},
+        {"Ctrl+U", 20, "Course"},               {"Ctrl+V", 20, "Level"},
+        {"Ctrl+W", 19, "Barrowed Books"},       {"F1", 25, "Print Barrowers"},
+        {"F2", 25, "Print Barrowers w/ Fines"}, {"F3", 25, "Print Book Records"},
+        {"F4", 25, "Print Barrowed Books"},     {"F5", 25, "Print Due Books"},
+        {"F6", 25, "Print Returned"},           {"F7", 25, "Quick Inventory Report"},
+    };
+    QString text;
+    for (const auto& line : lines)
+        text += QLatin1String(line.key) + QString(line.spaces, QLatin1Char(' ')) +
+                QLatin1String(line.command) + QLatin1String("\r\n");
+    return text;
+}
+
+FRM_KEYBOARD_SHOTCUT::FRM_KEYBOARD_SHOTCUT(QWidget* parent)
+    : QDialog(parent)
+    , Image1(new QLabel(this))
+    , Text1(new QPlainTextEdit(this))
+    , Command1(new QPushButton(QStringLiteral("OK"), this))
+{
+    setObjectName(QStringLiteral("FRM_KEYBOARD_SHOTCUT"));
+    setWindowTitle(QStringLiteral("Keyboard Shortcuts for Library System"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setModal(true);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Command1->setObjectName(QStringLiteral("Command1"));
+
+    Image1->setPixmap(ImageLists::i32x32(8).pixmap(32, 32));
+    Image1->setFixedSize(32, 32);
+    Text1->setReadOnly(true);
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette grey = Text1->palette();
+    grey.setColor(QPalette::Base, grey.color(QPalette::Button));
+    Text1->setPalette(grey);
+    QFont small = Text1->font();
+    small.setPointSize(9);
+    Text1->setFont(small);
+    // The document keeps lines, not line-end characters: the window shows keyList() as lines.
+    Text1->setPlainText(keyList());
+    Text1->setFixedSize(360, 240);
+    Command1->setDefault(true);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Image1, 0, Qt::AlignTop);
+    top->addWidget(Text1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void FRM_KEYBOARD_SHOTCUT::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    Command1->setFocus();
+}

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Starts the program on a fresh library under Xvfb and works it from the keyboard alone: logs
+# in as the first administrator, opens and closes a menu, locks and unlocks, lends a book and
+# takes it back, exits with Ctrl+E, and checks the rows the run left.
+set -euo pipefail
+program=$1
+newdb=$2
+settings=$3
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; [ -f "$work/app.log" ] && cat "$work/app.log" >&2; exit 1; }
+
+# The program opens MasterFile.mdb beside itself, so it runs from a folder of its own.
+cp "$program" "$settings" "$work/"
+"$newdb" --database "$work/MasterFile.mdb" >/dev/null 2>&1 || fail "newdb"
+password=$(sed -n 's/^password=//p' "$work/ostrel-shelvane.ini")
+query() {
+  printf "PRAGMA key = '%s';\n%s\n" "$password" "$1" | sqlcipher "$work/MasterFile.mdb"
+}
+# One book with two copies and one student: the pickers open on them.
+query "INSERT INTO tblCategory (CategoryName) VALUES ('Fiction');
+       INSERT INTO tblCourse (CourseName) VALUES ('BSIT');
+       INSERT INTO tblLevel (LevelName) VALUES ('First Year');
+       INSERT INTO tblBooks (BookNo, BookTitle, Category, Qty, Price) VALUES ('E2E-1', 'Keyboard Book', 1, 2, 10);
+       INSERT INTO tblStudent (StudentID, StudentName, Course, Level) VALUES ('S-77', 'Kim Keys', 1, 1);" >/dev/null
+rows_before=$(query "SELECT count(*) FROM tblUsersLog;")
+
+# Xvfb picks a free display itself, so runs side by side never share one.
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=":$(cat "$work/display")"
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "no X server"
+unset QT_QPA_PLATFORM
+
+# Waits for a window whose name matches, gives it the keyboard and prints its id.
+window() {
+  local id=""
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1) && [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || fail "no window named '$1'"
+  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  sleep 0.3
+  echo "$id"
+}
+
+"$work/ostrel-shelvane" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window '^Login$' >/dev/null
+xdotool type --delay 20 pexil
+xdotool key Tab
+xdotool type --delay 20 pexil
+xdotool key Return
+
+window '^Ostrel Shelvane - ' >/dev/null
+xdotool key alt+f
+sleep 0.5
+xdotool key Escape
+sleep 0.3
+
+xdotool key ctrl+l
+sleep 1
+lock=$(xdotool getwindowfocus)
+xdotool type --delay 20 pexil
+xdotool key Return
+sleep 1
+xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$lock" && fail "still locked"
+
+# Lend: Borrowed Books, Enter for Add New, a key in the book box opens the book picker, Enter
+# selects; Tab to the student box, a key opens the borrower picker, Enter selects; Enter saves.
+window '^Ostrel Shelvane - ' >/dev/null
+xdotool key ctrl+w
+sleep 1
+xdotool key Return
+sleep 1
+xdotool key x
+sleep 1
+xdotool key Return
+sleep 0.8
+xdotool key Tab x
+sleep 1
+xdotool key Return
+sleep 0.8
+xdotool key Return   # Update
+sleep 1
+xdotool key Return   # "New record has been successfully added."
+sleep 0.8
+xdotool key Escape   # No to another
+sleep 0.8
+[ "$(query "SELECT BookNo || '/' || StudentID || '/' || Returned FROM tblBarrowed;")" = "E2E-1/S-77/0" ] || fail "no loan written"
+[ "$(query "SELECT Barrowed FROM tblBooks;")" = "1" ] || fail "copies out not raised"
+
+# Take it back: it is due today, so Due Books lists it and Enter there is Return.
+window '^Ostrel Shelvane - ' >/dev/null  # a window manager would give the focus back
+xdotool key ctrl+d
+sleep 1
+xdotool key Return
+sleep 1
+[ -n "${SCREENSHOTS:-}" ] && import -window root "$SCREENSHOTS/return.png"
+xdotool key Return   # Update
+sleep 1
+xdotool key Return   # "Book has been successfully returned."
+sleep 0.8
+[ "$(query "SELECT Returned || '/' || DelayedDays FROM tblBarrowed;")" = "1/0" ] || fail "loan not returned"
+[ "$(query "SELECT Barrowed FROM tblBooks;")" = "0" ] || fail "copies out not lowered"
+
+window '^Ostrel Shelvane - ' >/dev/null
+xdotool key ctrl+e
+window '^Log-out Time: ' >/dev/null
+xdotool key Return
+
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the program did not end"
+wait "$app_pid" || fail "the program ended with an error"
+app_pid=""
+
+rows_after=$(query "SELECT count(*) FROM tblUsersLog;")
+[ "$rows_after" -eq $((rows_before + 1)) ] || fail "expected one new log-in row ($rows_before -> $rows_after)"
+newest=$(query "SELECT l.UserName, u.[Log-in] IS NOT NULL, u.[Log-out] IS NOT NULL, u.[Log-out] >= u.[Log-in]
+                FROM tblUsersLog u JOIN tblLibrarian l ON l.LibrarianID = u.LibrarianID
+                ORDER BY u.Sort DESC LIMIT 1;")
+[ "$newest" = "pexil|1|1|1" ] || fail "log-in row is '$newest'"
+echo "e2e: logged in, locked, lent and took back a book, logged out; 1 passed, 0 failed"

@@ -1,0 +1,384 @@
+#include "MessageScript.h"
+#include "PreviewCatcher.h"
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+
+#include "app/ScreenCatalog.h"
+#include "data/DisplayFormat.h"
+#include "data/Globals.h"
+#include "reports/FRM_PRINT_BARROWED.h"
+#include "reports/FRM_PRINT_BARRWF.h"
+#include "reports/FRM_PRINT_BOOK.h"
+#include "reports/ReportRequests.h"
+#include "shell/MAIN_CONTAINER.h"
+#include "ui/Clock.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString day(int y, int m, int d) { return DisplayFormat::shortDate(QDate(y, m, d)); }
+
+// Two courses, books whose titles start with various letters (one in lower case, one with
+// a digit), and students to lend them to.
+struct Library {
+    TestDatabase db;
+    Library()
+    {
+        institution = {QStringLiteral("Test School"), QStringLiteral("1 Test Road")};
+        db.addCategory(QStringLiteral("General"));
+        db.addCourse(QStringLiteral("BSIT"));
+        db.addCourse(QStringLiteral("BSED"));
+        db.addLevel(QStringLiteral("First Year"));
+        const char* const titles[] = {"Kites", "Journey", "lamps and lanterns", "Mars", "Zebra",
+                                      "yellow river", "apple orchards", "Algebra", "Chemistry",
+                                      "1984", "Biology", "Ivy"};
+        int n = 0;
+        for (const char* title : titles)
+            db.addBook(QStringLiteral("B-%1").arg(++n), QString::fromLatin1(title), 1, 3);
+        db.addStudent(QStringLiteral("S-1"), QStringLiteral("Ana"), 1);
+        db.addStudent(QStringLiteral("S-2"), QStringLiteral("Ben"), 2);
+        db.addStudent(QStringLiteral("S-3"), QStringLiteral("Cy"), 1);
+    }
+    ~Library() { institution = {}; }
+
+    // A returned loan; dates as stored, fine as typed at the return.
+    qint64 returned(const QString& book, const QString& student, const QString& due,
+                    const QString& back, double fine)
+    {
+        const qint64 sort = db.addLoan(book, student, QStringLiteral("2004-02-01"), due, true);
+        db_connection.execute(QStringLiteral("UPDATE tblBarrowed SET DateRetured = ?, Fines = ?, "
+                                             "DelayedDays = 2 WHERE Sort = ?"),
+                              {back, fine, sort});
+        return sort;
+    }
+};
+
+// Drives an option dialog: sets it up, presses Preview, and notes that it stayed open.
+struct OptionDriver {
+    std::function<void(QDialog&)> setUp;
+    bool stayedOpen = false;
+    void operator()(QDialog& dialog)
+    {
+        setUp(dialog);
+        auto* preview = dialog.findChild<QPushButton*>(QStringLiteral("Command1"));
+        QTest::mouseClick(preview, Qt::LeftButton);
+        stayedOpen = dialog.isVisible();
+    }
+};
+
+void pickDates(QDialog& dialog, const QDate& from, const QDate& to)
+{
+    auto* first = dialog.findChild<QDateEdit*>(QStringLiteral("DTPicker1"));
+    auto* last = dialog.findChild<QDateEdit*>(QStringLiteral("DTPicker2"));
+    // Both open on the date they were designed with.
+    QCOMPARE(first->date(), QDate(2004, 8, 21));
+    QCOMPARE(last->date(), QDate(2004, 8, 21));
+    first->setDate(from);
+    last->setDate(to);
+}
+
+} // namespace
+
+class ReportRequestsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Clock::set(QDateTime(QDate(2026, 12, 12), QTime(10, 0))); }
+    void cleanup()
+    {
+        Clock::set(std::nullopt);
+        ui::setModalDriver({});
+        current_user = {};
+    }
+
+    void bookRanges_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QString>("subtitle");
+        QTest::newRow("J - L") << 4 << QStringLiteral("J - L")
+                               << QStringList{QStringLiteral("Journey"), QStringLiteral("Kites"),
+                                              QStringLiteral("lamps and lanterns")}
+                               << QStringLiteral("List of books from J - L");
+        QTest::newRow("Y -Z") << 9 << QStringLiteral("Y -Z")
+                              << QStringList{QStringLiteral("yellow river"), QStringLiteral("Zebra")}
+                              << QStringLiteral("List of books from Y-Z");
+        QTest::newRow("A - C, lower case too")
+            << 1 << QStringLiteral("A - C")
+            << QStringList{QStringLiteral("Algebra"), QStringLiteral("apple orchards"),
+                           QStringLiteral("Biology"), QStringLiteral("Chemistry")}
+            << QStringLiteral("List of books from A - C");
+        QTest::newRow("Print all")
+            << 10 << QStringLiteral("Print all")
+            << QStringList{QStringLiteral("1984"), QStringLiteral("Algebra"), QStringLiteral("apple orchards"),
+                           QStringLiteral("Biology"), QStringLiteral("Chemistry"), QStringLiteral("Ivy"),
+                           QStringLiteral("Journey"), QStringLiteral("Kites"), QStringLiteral("lamps and lanterns"),
+                           QStringLiteral("Mars"), QStringLiteral("yellow river"), QStringLiteral("Zebra")}
+            << QString();
+    }
+    void bookRanges()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, titles);
+        QFETCH(QString, subtitle);
+        Library lib;
+        MAIN_CONTAINER window(lib.db.path());
+        registerScreens(window);
+        QString statement;
+        OptionDriver driver{[&](QDialog& dialog) {
+            auto& books = dynamic_cast<FRM_PRINT_BOOK&>(dialog);
+            QCOMPARE(books.windowTitle(), QStringLiteral("Print Option"));
+            QVERIFY(books.Option1->isChecked());
+            auto* choice = books.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(option));
+            QCOMPARE(choice->text(), caption);
+            // On the round button: a click far right of a short caption misses it.
+            QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
+            QVERIFY(choice->isChecked());
+        }};
+        PreviewCatcher catcher([&](QDialog& dialog) {
+            driver(dialog);
+            statement = dynamic_cast<FRM_PRINT_BOOK&>(dialog).statement();
+        });
+        window.action(Command::BookReport)->trigger();
+        QVERIFY(driver.stayedOpen);
+        QCOMPARE(catcher.shown.size(), 1);
+        const ShownReport& r = catcher.shown[0];
+        QCOMPARE(r.layout, QStringLiteral("RPT_BOOKS"));
+        QCOMPARE(r.column(QStringLiteral("txtTitle")), titles);
+        QCOMPARE(r.heading(QStringLiteral("Label7")), subtitle);
+        QCOMPARE(r.statement, statement);
+        QVERIFY(!statement.contains(QLatin1Char('%'))); // the letters are bound, not written in
+    }
+
+    // Borrowed loans of March: both month ends count, whatever the time stored with the date.
+    void borrowedLoansIncludeBothEnds()
+    {
+        Library lib;
+        lib.db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2004-02-29"), QStringLiteral("2004-03-07"));
+        lib.db.addLoan(QStringLiteral("B-2"), QStringLiteral("S-1"), QStringLiteral("2004-03-01"), QStringLiteral("2004-03-08"));
+        lib.db.addLoan(QStringLiteral("B-3"), QStringLiteral("S-2"), QStringLiteral("2004-03-31 16:45:00"), QStringLiteral("2004-04-07"));
+        lib.db.addLoan(QStringLiteral("B-4"), QStringLiteral("S-2"), QStringLiteral("2004-04-01"), QStringLiteral("2004-04-08"));
+        lib.db.addLoan(QStringLiteral("B-5"), QStringLiteral("S-3"), QStringLiteral("2004-03-10"), QStringLiteral("2004-03-17"), true);
+        MAIN_CONTAINER window(lib.db.path());
+        registerScreens(window);
+        OptionDriver driver{[](QDialog& dialog) {
+            QVERIFY(!dynamic_cast<FRM_PRINT_BARROWED&>(dialog).USE_FOR_RETURN);
+            pickDates(dialog, QDate(2004, 3, 1), QDate(2004, 3, 31));
+        }};
+        PreviewCatcher catcher(std::ref(driver));
+        window.action(Command::BarrowedReport)->trigger();
+        QVERIFY(driver.stayedOpen);
+        QCOMPARE(catcher.shown.size(), 1);
+        const ShownReport& r = catcher.shown[0];
+        QCOMPARE(r.layout, QStringLiteral("RPT_BARROWED"));
+        QCOMPARE(r.caption, QStringLiteral("Barrowed Books"));
+        QCOMPARE(r.heading(QStringLiteral("Label28")), QStringLiteral("List of Barrowed Books"));
+        QCOMPARE(r.heading(QStringLiteral("Label7")),
+                 QStringLiteral("List of Barrowed books from 03/01/2004 to 03/31/2004"));
+        // The date columns as the layout holds them.
+        QCOMPARE(r.heading(QStringLiteral("Label6")), QStringLiteral("Date Barrowed"));
+        QCOMPARE(r.heading(QStringLiteral("Label1")), QStringLiteral("Date Due"));
+        QCOMPARE(r.fields.value(QStringLiteral("Section1/Text1")), QStringLiteral("DateBarrowed"));
+        QCOMPARE(r.fields.value(QStringLiteral("Section1/Text3")), QStringLiteral("DateDue"));
+        QCOMPARE(r.column(QStringLiteral("txtTitle")),
+                 (QStringList{QStringLiteral("lamps and lanterns"), QStringLiteral("Journey")}));
+        QCOMPARE(r.column(QStringLiteral("Text1")), (QStringList{day(2004, 3, 31), day(2004, 3, 1)}));
+        QCOMPARE(r.column(QStringLiteral("Text3")), (QStringList{day(2004, 4, 7), day(2004, 3, 8)}));
+    }
+
+    // Returned loans: relabelled and rebound date columns, picked by the return date.
+    void returnedLoansRelabelTheDates()
+    {
+        Library lib;
+        lib.returned(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2004-02-25"), QStringLiteral("2004-02-29"), 0);
+        lib.returned(QStringLiteral("B-2"), QStringLiteral("S-1"), QStringLiteral("2004-02-27"), QStringLiteral("2004-03-01"), 0);
+        lib.returned(QStringLiteral("B-3"), QStringLiteral("S-2"), QStringLiteral("2004-03-20"), QStringLiteral("2004-03-31"), 5);
+        lib.returned(QStringLiteral("B-4"), QStringLiteral("S-2"), QStringLiteral("2004-03-30"), QStringLiteral("2004-04-01"), 0);
+        lib.db.addLoan(QStringLiteral("B-5"), QStringLiteral("S-3"), QStringLiteral("2004-03-10"), QStringLiteral("2004-03-17"));
+        MAIN_CONTAINER window(lib.db.path());
+        registerScreens(window);
+        OptionDriver driver{[](QDialog& dialog) {
+            QVERIFY(dynamic_cast<FRM_PRINT_BARROWED&>(dialog).USE_FOR_RETURN);
+            pickDates(dialog, QDate(2004, 3, 1), QDate(2004, 3, 31));
+        }};
+        PreviewCatcher catcher(std::ref(driver));
+        window.action(Command::ReturnedReport)->trigger();
+        QVERIFY(driver.stayedOpen);
+        QCOMPARE(catcher.shown.size(), 1);
+        const ShownReport& r = catcher.shown[0];
+        QCOMPARE(r.layout, QStringLiteral("RPT_BARROWED"));
+        QCOMPARE(r.caption, QStringLiteral("Returned Books"));
+        QCOMPARE(r.heading(QStringLiteral("Label28")), QStringLiteral("List of Returned Books"));
+        QCOMPARE(r.heading(QStringLiteral("Label7")),
+                 QStringLiteral("List of returned books from 03/01/2004 to 03/31/2004"));
+        QCOMPARE(r.heading(QStringLiteral("Label6")), QStringLiteral("Date Due"));
+        QCOMPARE(r.heading(QStringLiteral("Label1")), QStringLiteral("Date Returned"));
+        QCOMPARE(r.fields.value(QStringLiteral("Section1/Text1")), QStringLiteral("DateDue"));
+        QCOMPARE(r.fields.value(QStringLiteral("Section1/Text3")), QStringLiteral("DateRetured"));
+        QCOMPARE(r.column(QStringLiteral("txtTitle")),
+                 (QStringList{QStringLiteral("lamps and lanterns"), QStringLiteral("Journey")}));
+        QCOMPARE(r.column(QStringLiteral("Text1")), (QStringList{day(2004, 3, 20), day(2004, 2, 27)}));
+        QCOMPARE(r.column(QStringLiteral("Text3")), (QStringList{day(2004, 3, 31), day(2004, 3, 1)}));
+    }
+
+    // Fines: only loans that carried a fine and came back in the range, by course and name.
+    void finesLeaveOutZeroAndOutOfRange()
+    {
+        Library lib;
+        lib.returned(QStringLiteral("B-1"), QStringLiteral("S-3"), QStringLiteral("2004-02-25"), QStringLiteral("2004-03-01"), 5);
+        lib.returned(QStringLiteral("B-2"), QStringLiteral("S-1"), QStringLiteral("2004-03-20"), QStringLiteral("2004-03-22"), 0);
+        lib.returned(QStringLiteral("B-3"), QStringLiteral("S-2"), QStringLiteral("2004-03-28"), QStringLiteral("2004-03-31"), 2.25);
+        lib.returned(QStringLiteral("B-4"), QStringLiteral("S-1"), QStringLiteral("2004-03-30"), QStringLiteral("2004-04-01"), 7.5);
+        lib.returned(QStringLiteral("B-5"), QStringLiteral("S-1"), QStringLiteral("2004-03-01"), QStringLiteral("2004-03-15"), 1);
+        MAIN_CONTAINER window(lib.db.path());
+        registerScreens(window);
+        OptionDriver driver{[](QDialog& dialog) {
+            QCOMPARE(dialog.objectName(), QStringLiteral("FRM_PRINT_BARRWF"));
+            pickDates(dialog, QDate(2004, 3, 1), QDate(2004, 3, 31));
+        }};
+        PreviewCatcher catcher(std::ref(driver));
+        window.action(Command::FinesReport)->trigger();
+        QVERIFY(driver.stayedOpen);
+        QCOMPARE(catcher.shown.size(), 1);
+        const ShownReport& r = catcher.shown[0];
+        QCOMPARE(r.layout, QStringLiteral("RPT_FINES"));
+        QCOMPARE(r.heading(QStringLiteral("Label7")), QStringLiteral("Fines from 03/01/2004 to 03/31/2004"));
+        // BSED (Ben) before BSIT (Ana, then Cy).
+        QCOMPARE(r.column(QStringLiteral("txtStudentName")),
+                 (QStringList{QStringLiteral("Ben"), QStringLiteral("Ana"), QStringLiteral("Cy")}));
+        QCOMPARE(r.column(QStringLiteral("txtFine")),
+                 (QStringList{QStringLiteral("2.25"), QStringLiteral("1.00"), QStringLiteral("5.00")}));
+        QCOMPARE(r.document.texts(QStringLiteral("GroupFooter1"), QStringLiteral("txtGroupFines")),
+                 (QStringList{QStringLiteral("2.25"), QStringLiteral("6.00")}));
+        QCOMPARE(r.document.texts(QStringLiteral("ReportFooter"), QStringLiteral("txtTotalFines")),
+                 QStringList{QStringLiteral("8.25")});
+    }
+
+    // The entries that need no options: what each lists, under which heading.
+    void directEntries_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("subtitle");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("inventory") << Command::QuickInventoryReport << QStringLiteral("RPT_INVENTORY")
+                                   << QStringLiteral("Quick Inventory Report") << QStringLiteral("Books by category")
+                                   << QStringLiteral("txtAvailable")
+                                   << QStringList{QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("3"),
+                                                  QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("2")};
+        QTest::newRow("barrowers") << Command::BarrowerReport << QStringLiteral("RPT_BARROWER")
+                                   << QStringLiteral("Barrower Records") << QStringLiteral("By course, in name order")
+                                   << QStringLiteral("txtStudentName")
+                                   << QStringList{QStringLiteral("Ben"), QStringLiteral("Ana"), QStringLiteral("Cy")};
+        QTest::newRow("due today") << Command::DueReport << QStringLiteral("RPT_DUE_BOOKS")
+                                   << QStringLiteral("Due Books") << QStringLiteral("Due books as of 12/12/2026")
+                                   << QStringLiteral("txtTitle")
+                                   << QStringList{QStringLiteral("Journey"), QStringLiteral("Kites")};
+    }
+    void directEntries()
+    {
+        QFETCH(Command, command);
+        QFETCH(QString, layout);
+        QFETCH(QString, caption);
+        QFETCH(QString, subtitle);
+        QFETCH(QString, column);
+        QFETCH(QStringList, values);
+        Library lib;
+        db_connection.execute(QStringLiteral("DELETE FROM tblBooks WHERE CAST(substr(BookNo, 3) AS INTEGER) > 6"));
+        lib.db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2026-12-05"), QStringLiteral("2026-12-12"));
+        lib.db.addLoan(QStringLiteral("B-2"), QStringLiteral("S-2"), QStringLiteral("2026-12-05"), QStringLiteral("2026-12-12 09:00:00"));
+        lib.db.addLoan(QStringLiteral("B-5"), QStringLiteral("S-2"), QStringLiteral("2026-12-05"), QStringLiteral("2026-12-13"));
+        MAIN_CONTAINER window(lib.db.path());
+        registerScreens(window);
+        PreviewCatcher catcher;
+        window.action(command)->trigger();
+        QCOMPARE(catcher.shown.size(), 1);
+        const ShownReport& r = catcher.shown[0];
+        QCOMPARE(r.layout, layout);
+        QCOMPARE(r.caption, caption);
+        QCOMPARE(r.heading(QStringLiteral("Label7")), subtitle);
+        QCOMPARE(r.heading(QStringLiteral("lblInstitutionName")), QStringLiteral("Test School"));
+        QCOMPARE(r.column(column), values);
+    }
+
+    // A source that cannot be opened is reported, and the dialog stays for another try.
+    void failureIsReportedAndTheDialogStays()
+    {
+        Library lib;
+        db_connection.execute(QStringLiteral("DROP VIEW qryBook"));
+        OptionDriver driver{[](QDialog&) {}};
+        PreviewCatcher catcher(std::ref(driver));
+        MessageScript messages;
+        FRM_PRINT_BOOK dialog;
+        ui::show_modal(dialog);
+        QVERIFY(driver.stayedOpen);
+        QVERIFY(catcher.shown.isEmpty());
+        QCOMPARE(messages.shown().size(), 1);
+        QVERIFY(messages.texts().at(0).startsWith(QStringLiteral("no such table: qryBook")));
+        QVERIFY(messages.texts().at(0).contains(QStringLiteral("Error Number: ")));
+    }
+
+    // A real request saved through the preview's Save as PDF, read back as text.
+    void pdfOfABorrowedBooksReport()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        Library lib;
+        lib.db.addLoan(QStringLiteral("B-2"), QStringLiteral("S-1"), QStringLiteral("2004-03-01"), QStringLiteral("2004-03-08"));
+        lib.db.addLoan(QStringLiteral("B-9"), QStringLiteral("S-2"), QStringLiteral("2004-03-31"), QStringLiteral("2004-04-07"));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("march.pdf"));
+        PreviewCatcher catcher(
+            [&](QDialog& dialog) {
+                if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+                    // The user types the name over the suggested one, where the focus is.
+                    auto* name = qobject_cast<QLineEdit*>(files->focusWidget());
+                    QVERIFY(name);
+                    QCOMPARE(name->text(), QStringLiteral("Barrowed Books.pdf"));
+                    name->setText(pdf);
+                    static_cast<QDialog*>(files)->accept(); // QFileDialog::accept is protected
+                    return;
+                }
+                pickDates(dialog, QDate(2004, 3, 1), QDate(2004, 3, 31));
+                QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+            },
+            [](reports::ReportPreview& preview) { preview.actSavePdf->trigger(); });
+        FRM_PRINT_BARROWED dialog;
+        ui::show_modal(dialog);
+        QCOMPARE(catcher.shown.size(), 1);
+        QVERIFY(QFile::exists(pdf));
+
+        QProcess reader;
+        reader.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(30000));
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        for (const QString& expected :
+             {QStringLiteral("Test School"), QStringLiteral("1 Test Road"), QStringLiteral("List of Barrowed Books"),
+              QStringLiteral("List of Barrowed books from 03/01/2004 to 03/31/2004"),
+              QStringLiteral("Date Barrowed"), QStringLiteral("Journey"), QStringLiteral("Chemistry"),
+              day(2004, 3, 31), day(2004, 4, 7), QStringLiteral("Number of books: 2"),
+              QStringLiteral("Page 1 of 1")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+        // Newest loan first.
+        QVERIFY(text.indexOf(QStringLiteral("Chemistry")) < text.indexOf(QStringLiteral("Journey")));
+    }
+};
+
+SHELVANE_TEST(ReportRequestsTest)
+
+#include "test_report_requests.moc"

@@ -1,0 +1,287 @@
+#include "ShellFixture.h"
+#include "TestRegistry.h"
+
+#include "app/ScreenCatalog.h"
+#include "shell/FRM_ABOUT.h"
+#include "shell/FRM_KEYBOARD_SHOTCUT.h"
+#include "shell/FRM_LIBRARY_SETUP.h"
+#include "shell/MAIN_CONTAINER.h"
+#include "ui/Launcher.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString required = QStringLiteral("The field is required.Please check it!");
+const QString setupSaved = QStringLiteral("Changes has been successfully saved.");
+const QString unavailable = QStringLiteral("System Information Is Unavailable At This Time");
+
+// The main window as the program wires it, with the title read from the setup row.
+struct Window {
+    ShellFixture fixture;
+    MAIN_CONTAINER window{fixture.db.path()};
+    Window()
+    {
+        registerScreens(window);
+        window.getInstitution();
+        window.refreshTitle();
+    }
+    QStringList setupRow()
+    {
+        RecordSet rs(db_connection, QStringLiteral("SELECT * FROM tblLibrarySetup"));
+        if (rs.eof())
+            return {};
+        return {rs.value(QStringLiteral("InstitutionName")).toString(),
+                rs.value(QStringLiteral("InstitutionAddress")).toString()};
+    }
+    // Opens the setup from the menu and lets the driver act on it.
+    void openSetup(const std::function<void(FRM_LIBRARY_SETUP&)>& act)
+    {
+        ui::setModalDriver([&](QDialog& dialog) {
+            auto* setup = qobject_cast<FRM_LIBRARY_SETUP*>(&dialog);
+            QVERIFY(setup);
+            act(*setup);
+        });
+        window.action(Command::LibrarySetup)->trigger();
+        ui::setModalDriver({});
+    }
+};
+
+const QStringList original{QStringLiteral("Test School"), QStringLiteral("1 Test Road")};
+const QString originalTitle = QStringLiteral("Ostrel Shelvane - Test School");
+
+} // namespace
+
+class LibrarySetupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void saveChangesTheTitleAtOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a name") << QStringLiteral("Northfield High");
+        QTest::newRow("spaces only") << QStringLiteral("   ");
+    }
+    void saveChangesTheTitleAtOnce()
+    {
+        QFETCH(QString, name);
+        Window w;
+        MessageScript shown;
+        bool closed = false;
+        w.openSetup([&](FRM_LIBRARY_SETUP& setup) {
+            QCOMPARE(setup.windowTitle(), QStringLiteral("Library Setup"));
+            QCOMPARE(setup.Text1->text(), original[0]);
+            QCOMPARE(setup.Text2->text(), original[1]);
+            setup.Text1->setText(name);
+            setup.Text2->setText(QStringLiteral("9 Orchard Lane"));
+            QTest::keyClick(setup.Text2, Qt::Key_Return); // Save Changes is the default button
+            closed = !setup.isVisible();
+        });
+        QVERIFY(closed);
+        QCOMPARE(shown.texts(), QStringList{setupSaved});
+        QCOMPARE(shown.shown().first().icon, ui::Icon::Information);
+        QCOMPARE(w.setupRow(), (QStringList{name, QStringLiteral("9 Orchard Lane")}));
+        QCOMPARE(institution.InstitutionName, name);
+        QCOMPARE(institution.InstitutionAddress, QStringLiteral("9 Orchard Lane"));
+        QCOMPARE(w.window.windowTitle(), QString(QStringLiteral("Ostrel Shelvane - ") + name));
+    }
+
+    void emptyBoxesAndCancelSaveNothing()
+    {
+        Window w;
+        MessageScript shown;
+        w.openSetup([&](FRM_LIBRARY_SETUP& setup) {
+            setup.Text1->clear();
+            setup.Text2->clear();
+            QTest::mouseClick(setup.Command1, Qt::LeftButton);
+            QCOMPARE(setup.focusWidget(), setup.Text1);
+            setup.Text1->setText(QStringLiteral("Northfield High"));
+            QTest::mouseClick(setup.Command1, Qt::LeftButton);
+            QCOMPARE(setup.focusWidget(), setup.Text2);
+            setup.Text2->setText(QStringLiteral("9 Orchard Lane"));
+            QTest::mouseClick(setup.Command2, Qt::LeftButton);
+            QVERIFY(!setup.isVisible());
+        });
+        QCOMPARE(shown.texts(), (QStringList{required, required}));
+        QCOMPARE(w.setupRow(), original);
+        QCOMPARE(institution.InstitutionName, original[0]);
+        QCOMPARE(w.window.windowTitle(), originalTitle);
+    }
+
+    // A row gone since the dialog opened, or a write the database refuses, is reported and
+    // changes neither the program's institution nor the title.
+    void failedSaveChangesNothing_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("row deleted") << QStringLiteral("DELETE FROM tblLibrarySetup")
+                                     << QStringLiteral("Requested operation requires a current record.");
+        QTest::newRow("write refused")
+            << QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON tblLibrarySetup "
+                              "BEGIN SELECT RAISE(ABORT, 'setup is read-only'); END")
+            << QStringLiteral("setup is read-only");
+    }
+    void failedSaveChangesNothing()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, error);
+        Window w;
+        MessageScript shown;
+        w.openSetup([&](FRM_LIBRARY_SETUP& setup) {
+            db_connection.execute(meanwhile);
+            setup.Text1->setText(QStringLiteral("Northfield High"));
+            QTest::mouseClick(setup.Command1, Qt::LeftButton);
+            QVERIFY(setup.isVisible());
+        });
+        QCOMPARE(shown.shown().size(), 1);
+        QVERIFY2(shown.texts().first().contains(error), qPrintable(shown.texts().first()));
+        QVERIFY(shown.texts().first().contains(QLatin1String("Error Number: ")));
+        QCOMPARE(institution.InstitutionName, original[0]);
+        QCOMPARE(institution.InstitutionAddress, original[1]);
+        QCOMPARE(w.window.windowTitle(), originalTitle);
+        QCOMPARE(w.setupRow(), meanwhile.startsWith(QLatin1String("DELETE")) ? QStringList{} : original);
+    }
+
+    void missingRowLeavesTheBoxesEmpty()
+    {
+        ShellFixture fixture;
+        db_connection.execute(QStringLiteral("DELETE FROM tblLibrarySetup"));
+        FRM_LIBRARY_SETUP setup;
+        QVERIFY(setup.Text1->text().isEmpty());
+        QVERIFY(setup.Text2->text().isEmpty());
+    }
+};
+SHELVANE_TEST(LibrarySetupTest)
+
+class AboutAndShortcutsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { ui::setLauncher({}, {}); }
+
+    void aboutTexts()
+    {
+        FRM_ABOUT about;
+        QCOMPARE(about.windowTitle(), QStringLiteral("About Ostrel Shelvane"));
+        QCOMPARE(about.lblTitle->text(), QStringLiteral("Ostrel Shelvane"));
+        QCOMPARE(about.lblVersion->text(), QStringLiteral("2007"));
+        QVERIFY(about.lblTitle->font().bold() && about.lblVersion->font().bold());
+        QCOMPARE(about.Label2->text(), QStringLiteral("Product Information:"));
+        QCOMPARE(about.lblDescription->text(),
+                 QStringLiteral("This software is designed for library purpose only. This system can be able to "
+                                "speed-up the proccess of borrowng of books, searching of books, monitoring of "
+                                "due and borrowed books in the library. The system also do all the reporting "
+                                "you needs for  your hard copy of data."));
+        QCOMPARE(about.cmdOK->text(), QStringLiteral("OK"));
+        QCOMPARE(about.cmdSysInfo->text(), QStringLiteral("&System Info..."));
+        QCOMPARE(about.palette().color(QPalette::Window), QColor(236, 232, 224));
+    }
+
+    void aboutClosesWithEnterAndEsc_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void aboutClosesWithEnterAndEsc()
+    {
+        QFETCH(int, key);
+        FRM_ABOUT about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QTest::keyClick(about.focusWidget(), Qt::Key(key));
+        QVERIFY(!about.isVisible());
+    }
+
+    // The tool is looked for by name; found and started, nothing is said. Not found, or not
+    // starting, the message says so and the About window stays.
+    void systemInfo_data()
+    {
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("no tool") << QString() << false << QStringList{unavailable};
+        QTest::newRow("tool found") << QStringLiteral("/usr/bin/hardinfo") << true << QStringList{};
+        QTest::newRow("tool will not start") << QStringLiteral("/usr/bin/hardinfo") << false << QStringList{unavailable};
+    }
+    void systemInfo()
+    {
+        QFETCH(QString, found);
+        QFETCH(bool, starts);
+        QFETCH(QStringList, messages);
+        QStringList asked, launched;
+        ui::setLauncher(
+            [&](const QString& program, const QStringList&) {
+                launched << program;
+                return starts;
+            },
+            [&](const QStringList& candidates) {
+                asked = candidates;
+                return found;
+            });
+        MessageScript shown;
+        FRM_ABOUT about;
+        about.show();
+        QTest::mouseClick(about.cmdSysInfo, Qt::LeftButton);
+        QVERIFY(asked.contains(QLatin1String("hardinfo")));
+        QVERIFY(asked.contains(QLatin1String("gnome-system-monitor")));
+        QCOMPARE(launched, found.isEmpty() ? QStringList{} : QStringList{found});
+        QCOMPARE(shown.texts(), messages);
+        if (!messages.isEmpty()) {
+            QCOMPARE(shown.shown().first().title, QStringLiteral("Ostrel Shelvane"));
+            QCOMPARE(shown.shown().first().icon, ui::Icon::None);
+        }
+        QVERIFY(about.isVisible());
+    }
+
+    void keyboardListExactly()
+    {
+        const QString expected = QStringLiteral(
+            "Ctrl+A                    About Library System\r\n"
+            "Ctrl+B                    Barrowers\r\n"
+            "Ctrl+C                    Category\r\n"
+            "Ctrl+D                    Due Books\r\n"
+            "Ctrl+E                    Exit\r\n"
+            "Ctrl+H                    Log-in History\r\n"
+            "Ctrl+I                     Librarian\r\n"
+            "Ctrl+K                    Keyboard Shortcuts\r\n"
+            "Ctrl+L                    Lock Application\r\n"
+            "Ctrl+O                    Returned Books\r\n"
+            "Ctrl+R                    Book Records\r\n"
+            "Ctrl+S                    Library Setup\r\n"
+            "Ctrl+U                    Course\r\n"
+            "Ctrl+V                    Level\r\n"
+            "Ctrl+W                   Barrowed Books\r\n"
+            "F1                         Print Barrowers\r\n"
+            "F2                         Print Barrowers w/ Fines\r\n"
+            "F3                         Print Book Records\r\n"
+            "F4                         Print Barrowed Books\r\n"
+            "F5                         Print Due Books\r\n"
+            "F6                         Print Returned\r\n"
+            "F7                         Quick Inventory Report\r\n");
+        QCOMPARE(FRM_KEYBOARD_SHOTCUT::keyList().toUtf8(), expected.toUtf8());
+
+        // Opened by toolbar position 17; the box shows the same lines, read-only.
+        Window w;
+        bool checked = false;
+        ui::setModalDriver([&](QDialog& dialog) {
+            auto* keys = qobject_cast<FRM_KEYBOARD_SHOTCUT*>(&dialog);
+            QVERIFY(keys);
+            QCOMPARE(keys->windowTitle(), QStringLiteral("Keyboard Shortcuts for Library System"));
+            QCOMPARE(keys->Text1->toPlainText(),
+                     QString(expected).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+            QVERIFY(keys->Text1->isReadOnly());
+            QCOMPARE(keys->Text1->font().pointSize(), 9);
+            QTest::keyClick(keys->Command1, Qt::Key_Return);
+            checked = !keys->isVisible();
+        });
+        w.window.Toolbar1_ButtonClick(17);
+        ui::setModalDriver({});
+        QVERIFY(checked);
+    }
+};
+SHELVANE_TEST(AboutAndShortcutsTest)
+
+#include "test_setup_about.moc"

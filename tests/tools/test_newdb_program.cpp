@@ -1,0 +1,180 @@
+#include "TestRegistry.h"
+
+#include "data/Connection.h"
+#include "data/PasswordHash.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString Program = QStringLiteral(NEWDB_PROGRAM);
+
+struct Run {
+    bool finished = false;
+    int exitCode = -1;
+    QString output; // stdout and stderr together
+};
+
+// The environment of a librarian's shell: no password variable unless a case sets one.
+Run runTool(const QStringList& arguments, const QString& passwordVariable = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("OSTREL_DB_PASSWORD"));
+    if (!passwordVariable.isEmpty())
+        environment.insert(QStringLiteral("OSTREL_DB_PASSWORD"), passwordVariable);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(Program, arguments);
+    Run run;
+    run.finished = process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    run.output = QString::fromLocal8Bit(process.readAll());
+    return run;
+}
+
+void writeSettings(const QString& folder, const QString& password)
+{
+    QFile file(folder + QStringLiteral("/ostrel-shelvane.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[database]\npassword=" + password.toUtf8() + '\n');
+}
+
+QByteArray digest(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly)
+               ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+               : QByteArray();
+}
+
+} // namespace
+
+class NewDbProgramTest : public QObject {
+    Q_OBJECT
+private slots:
+    void refusesAnExistingFileUnlessForced()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("MasterFile.mdb"));
+        const QString key = QStringLiteral("program-test-key");
+        const QStringList target{QStringLiteral("--database"), path};
+
+        Run run = runTool(
+            target + QStringList{QStringLiteral("--institution"), QStringLiteral("First School")},
+            key);
+        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+        const QByteArray created = digest(path);
+        QVERIFY(!created.isEmpty());
+
+        run = runTool(target, key);
+        QVERIFY(run.finished);
+        QVERIFY(run.exitCode != 0);
+        QVERIFY2(run.output.contains(QLatin1String("already exists")), qPrintable(run.output));
+        QCOMPARE(digest(path), created);
+
+        run = runTool(
+            target + QStringList{QStringLiteral("--force"), QStringLiteral("--institution"),
+                                 QStringLiteral("Second School"),
+                                 QStringLiteral("--admin-password"), QStringLiteral("Heron-4242"),
+                                 QStringLiteral("--demo"), QStringLiteral("200")},
+            key);
+        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+        QVERIFY2(run.output.contains(QLatin1String("200 books")), qPrintable(run.output));
+        QVERIFY(!run.output.contains(key));
+
+        Connection c;
+        c.open(path, key);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT group_concat(InstitutionName) FROM "
+                                         "tblLibrarySetup"))
+                     .toString(),
+                 QStringLiteral("Second School"));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt(), 200);
+        const QString stored =
+            c
+                .scalar(QStringLiteral(
+                    "SELECT Password FROM tblLibrarian WHERE UserName = 'pexil' AND Admin = 1"))
+                .toString();
+        QVERIFY(PasswordHash::verify(stored, QStringLiteral("Heron-4242")));
+    }
+
+    void takesThePasswordFromSettings_data()
+    {
+        QTest::addColumn<QString>("besideDatabase"); // null: no settings file there
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("expected"); // empty: refused
+        QTest::newRow("beside the database")
+            << QStringLiteral("beside-key") << QString() << QStringLiteral("beside-key");
+        QTest::newRow("beside the tool") << QString() << QString() << QStringLiteral("<tool>");
+        QTest::newRow("variable overrides")
+            << QStringLiteral("beside-key") << QStringLiteral("variable-key")
+            << QStringLiteral("variable-key");
+        QTest::newRow("empty password") << QStringLiteral("") << QString() << QString();
+    }
+    void takesThePasswordFromSettings()
+    {
+        QFETCH(QString, besideDatabase);
+        QFETCH(QString, variable);
+        QFETCH(QString, expected);
+        if (expected == QLatin1String("<tool>")) {
+            const QSettings tool(QFileInfo(Program).absolutePath() +
+                                     QStringLiteral("/ostrel-shelvane.ini"),
+                                 QSettings::IniFormat);
+            expected = tool.value(QStringLiteral("database/password")).toString();
+            QVERIFY(!expected.isEmpty());
+        }
+        QTemporaryDir dir;
+        if (!besideDatabase.isNull())
+            writeSettings(dir.path(), besideDatabase);
+        const QString path = dir.filePath(QStringLiteral("MasterFile.mdb"));
+
+        const Run run = runTool({QStringLiteral("--database"), path}, variable);
+        QVERIFY(run.finished);
+        if (!besideDatabase.isEmpty())
+            QVERIFY(!run.output.contains(besideDatabase));
+        if (!expected.isEmpty())
+            QVERIFY2(!run.output.contains(expected), qPrintable(run.output));
+        if (expected.isEmpty()) {
+            QVERIFY(run.exitCode != 0);
+            QVERIFY2(run.output.contains(QLatin1String("password")), qPrintable(run.output));
+            QVERIFY(!QFile::exists(path));
+            return;
+        }
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        Connection c;
+        c.open(path, expected);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT count(*) FROM tblLibrarian")).toInt(), 1);
+    }
+
+    void rejectsBadArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("demo not a number")
+            << QStringList{QStringLiteral("--demo"), QStringLiteral("many")};
+        QTest::newRow("demo of no books")
+            << QStringList{QStringLiteral("--demo"), QStringLiteral("0")};
+        QTest::newRow("empty admin password")
+            << QStringList{QStringLiteral("--admin-password"), QString()};
+        QTest::newRow("stray argument") << QStringList{QStringLiteral("MasterFile.mdb")};
+    }
+    void rejectsBadArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("MasterFile.mdb"));
+        const Run run = runTool(QStringList{QStringLiteral("--database"), path} + arguments,
+                                QStringLiteral("some-key"));
+        QVERIFY(run.finished);
+        QVERIFY(run.exitCode != 0);
+        QVERIFY(!QFile::exists(path));
+    }
+};
+
+SHELVANE_TEST(NewDbProgramTest)
+#include "test_newdb_program.moc"

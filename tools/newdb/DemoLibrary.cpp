@@ -1,0 +1,808 @@
+#include "DemoLibrary.h"
+
+#include "data/Connection.h"
+#include "data/DbError.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <limits>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace DemoLibrary {
+
+namespace {
+
+using Words = std::span<const char* const>;
+
+// splitmix64 with our own range mapping: the standard distributions differ between
+// libraries, and a seed has to give the same library everywhere.
+class Random {
+public:
+    explicit Random(quint64 seed)
+        : m_state(seed)
+    {}
+    quint64 next()
+    {
+        quint64 z = (m_state += 0x9e3779b97f4a7c15ull);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        return z ^ (z >> 31);
+    }
+    int below(int n) { return int((unsigned __int128)next() * unsigned(n) >> 64); }
+    int between(int low, int high) { return low + below(high - low + 1); }
+    bool percent(int chance) { return below(100) < chance; }
+    const char* pick(Words words) { return words[std::size_t(below(int(words.size())))]; }
+
+private:
+    quint64 m_state;
+};
+
+// Independent streams, so that for example the number of loans does not shift every title.
+Random stream(quint64 seed, quint64 which)
+{
+    Random mix(seed ^ (which * 0xd1b54a32d192ed03ull));
+    return Random(mix.next());
+}
+
+// ---- Word lists ---------------------------------------------------------------------------
+
+constexpr const char* categoryNames[] = {
+    "Fiction",        "Literature",
+    "Science",        "Mathematics",
+    "History",        "Geography",
+    "Biography",      "Computer Science",
+    "Languages",      "Arts",
+    "Music",          "Health and Physical Education",
+    "Social Studies", "Technology and Livelihood",
+    "Reference",
+};
+enum CategoryIndex {
+    Fiction,
+    Literature,
+    Science,
+    Mathematics,
+    History,
+    Geography,
+    Biography,
+    ComputerScience,
+    Languages,
+    Arts,
+    Music,
+    Health,
+    SocialStudies,
+    Technology,
+    Reference,
+    CategoryCount
+};
+
+constexpr const char* literatureSubjects[] = {"Poetry",        "Drama",
+                                              "Short Stories", "World Literature",
+                                              "Mythology",     "Fables and Folktales",
+                                              "the Novel",     "Literary Criticism"};
+constexpr const char* scienceSubjects[] = {
+    "Biology",     "Chemistry", "Physics",  "Earth Science",
+    "Astronomy",   "Ecology",   "Genetics", "Habitats and Ecosystems",
+    "Microbiology"};
+constexpr const char* mathematicsSubjects[] = {
+    "Algebra",       "Geometry",     "Trigonometry",        "Calculus", "Statistics", "Probability",
+    "Number Theory", "Pre-Calculus", "Business Mathematics"};
+constexpr const char* historySubjects[] = {
+    "World History",   "Ancient Rome",    "Ancient Babylon",
+    "Medieval Europe", "the Renaissance", "the Industrial Revolution",
+    "the Cold War",    "Asian History",   "the Arab World"};
+constexpr const char* geographySubjects[] = {"Maps and Mapping",
+                                             "Climate",
+                                             "Oceans",
+                                             "Volcanoes",
+                                             "Rivers of the World",
+                                             "Population",
+                                             "Physical Geography",
+                                             "Urban Geography"};
+constexpr const char* computerSubjects[] = {
+    "Programming", "Algorithms", "Databases",     "Networking",      "Web Design",
+    "Robotics",    "Python",     "Cybersecurity", "iOS Programming", "3D Modelling"};
+constexpr const char* languageSubjects[] = {"English Grammar",
+                                            "Vocabulary",
+                                            "Spanish",
+                                            "French",
+                                            "Creative Writing",
+                                            "Public Speaking",
+                                            "Reading Comprehension",
+                                            "Japanese"};
+constexpr const char* artSubjects[] = {"Drawing",        "Painting",    "Sculpture",  "Photography",
+                                       "Graphic Design", "Art History", "Calligraphy"};
+constexpr const char* musicSubjects[] = {"Music Theory",   "Guitar",        "Piano",
+                                         "Choral Singing", "Music History", "Percussion"};
+constexpr const char* healthSubjects[] = {"Nutrition",    "First Aid",     "Fitness",
+                                          "Team Sports",  "Human Anatomy", "Athletics",
+                                          "Mental Health"};
+constexpr const char* socialSubjects[] = {"Economics",        "Civics",         "Sociology",
+                                          "Psychology",       "Government",     "Philosophy",
+                                          "Values Education", "World Religions"};
+constexpr const char* technologySubjects[] = {
+    "Cooking",          "Carpentry",   "Basic Electricity", "Agriculture",
+    "Entrepreneurship", "Dressmaking", "e-Commerce",        "Bread and Pastry"};
+
+constexpr const char* subjectTemplates[] = {"Introduction to %s",
+                                            "Principles of %s",
+                                            "Essentials of %s",
+                                            "%s: A Practical Guide",
+                                            "%s Made Easy",
+                                            "Advanced %s",
+                                            "Exploring %s",
+                                            "%s Workbook",
+                                            "Understanding %s",
+                                            "The Basics of %s",
+                                            "%s Laboratory Manual",
+                                            "%s in Everyday Life",
+                                            "A Handbook of %s",
+                                            "%s for Senior High School",
+                                            "Modern %s",
+                                            "%s Vocabulary Builder",
+                                            "Teaching %s",
+                                            "%s Today"};
+constexpr const char* countedTemplates[] = {"%d Questions about %s", "%d Activities in %s",
+                                            "%d Projects in %s", "%d Lessons in %s"};
+constexpr int counts[] = {10, 12, 20, 25, 30, 50, 100, 101, 365};
+
+constexpr const char* adjectives[] = {
+    "Silent",     "Hidden",    "Crimson",  "Forgotten",   "Last",     "Golden",
+    "Broken",     "Wild",      "Quiet",    "Secret",      "Burning",  "Distant",
+    "Fabled",     "Invisible", "Bright",   "Lost",        "Restless", "Unbreakable",
+    "Remarkable", "Little",    "Midnight", "Paper",       "Iron",     "Hollow",
+    "Sleeping",   "Endless",   "Stolen",   "Unspeakable", "Curious",  "Vanishing"};
+constexpr const char* nouns[] = {
+    "Harbor",    "Garden",     "Kingdom", "Lantern",    "River",  "Cabin",    "Mirror", "Island",
+    "Labyrinth", "Promise",    "Storm",   "Journey",    "Shadow", "Orchard",  "Bridge", "Compass",
+    "Fable",     "Alphabet",   "Tower",   "Voyage",     "Letter", "Song",     "Crown",  "Feather",
+    "Map",       "Window",     "Forest",  "Lighthouse", "Table",  "Habit",    "Summer", "Winter",
+    "Stone",     "Clockmaker", "Whale",   "Dragon",     "Abbey",  "Carnival", "Scarab", "Tide"};
+constexpr const char* pluralNouns[] = {"Lanterns", "Summers", "Keys",   "Stars", "Letters",
+                                       "Doors",    "Wishes",  "Crabs",  "Roads", "Moons",
+                                       "Ravens",   "Bridges", "Tables", "Days",  "Cranes"};
+constexpr const char* places[] = {"Babylon",     "Arabia",      "Avalon",        "the North",
+                                  "Elm Street",  "Lake Marrow", "Cape Hollow",   "the Sea",
+                                  "Brightwater", "Alabama",     "Kyoto",         "Zanzibar",
+                                  "Marrakesh",   "Timbuktu",    "Saint-Étienne", "Abbotsford"};
+constexpr const char* heroes[] = {"Maya", "Leo",   "Amara", "Tomas", "Ines", "Kofi",    "Hana",
+                                  "Ravi", "Elena", "Nico",  "Abby",  "Zoë",  "Gabriel", "Talia"};
+constexpr const char* narrativeTemplates[] = {
+    "The %A %N",         "The %N of %P",      "%A %N",           "A %N in %P",
+    "The %N and the %N", "%H's %N",           "Beyond the %N",   "Tales from the %N",
+    "Return to %P",      "When the %N Falls", "The %A %N of %P", "%H and the %A %N",
+    "Letters from %P",   "Under the %A %N",   "%# %S",           "%# %S of %P"};
+
+constexpr const char* famousPeople[] = {
+    "Marie Curie",       "Isaac Newton",       "Jose Rizal",
+    "Ada Lovelace",      "Nelson Mandela",     "Frida Kahlo",
+    "Albert Einstein",   "Rosa Parks",         "Wolfgang Amadeus Mozart",
+    "Vincent van Gogh",  "Malala Yousafzai",   "Galileo Galilei",
+    "Abraham Lincoln",   "Gabriela Mistral",   "Elizabeth I",
+    "Mahatma Gandhi",    "Leonardo da Vinci",  "Florence Nightingale",
+    "Amelia Earhart",    "Pablo Picasso",      "Hypatia",
+    "Katherine Johnson", "Charles Darwin",     "Louis Pasteur",
+    "Zaha Hadid",        "Rabindranath Tagore"};
+constexpr const char* biographyTemplates[] = {
+    "%s: A Life", "The Life of %s",  "%s for Young Readers", "Who Was %s?",
+    "Young %s",   "The World of %s", "%s: The Early Years",  "Remembering %s"};
+constexpr const char* referenceSubjects[] = {
+    "World Geography", "the English Language", "Science",
+    "Mathematics",     "World History",        "Art",
+    "Famous People",   "Plants and Animals",   "Inventions",
+    "the Human Body",  "Flags of the World",   "Abbreviations"};
+constexpr const char* referenceTemplates[] = {
+    "Encyclopedia of %s",      "Dictionary of %s",         "The Illustrated Guide to %s",
+    "The Concise Guide to %s", "%s: A Reference Handbook", "The Student's Atlas of %s"};
+
+constexpr const char* editions[] = {", 2nd Edition", ", 3rd Edition", " (Revised Edition)",
+                                    ", Volume 1",    ", Volume 2",    " (Teacher's Edition)"};
+
+constexpr const char* firstNames[] = {
+    "James",   "Mary",      "John",    "Patricia", "Robert",  "Jennifer", "Michael", "Linda",
+    "David",   "Elizabeth", "William", "Barbara",  "Richard", "Susan",    "Joseph",  "Jessica",
+    "Thomas",  "Sarah",     "Charles", "Karen",    "Daniel",  "Nancy",    "Matthew", "Lisa",
+    "Anthony", "Sandra",    "Mark",    "Ashley",   "Paul",    "Emily",    "Andrew",  "Michelle",
+    "Joshua",  "Angela",    "Kevin",   "Melissa",  "Brian",   "Rebecca",  "George",  "Laura",
+    "Samuel",  "Grace",     "Miguel",  "Maria",    "Carlos",  "Ana",      "Hiroshi", "Yuki",
+    "Wei",     "Mei",       "Arjun",   "Priya",    "Kwame",   "Ngozi",    "Liam",    "Chloe",
+    "Noah",    "Isabella",  "Ethan",   "Sofia",    "Aaliyah", "Rafael"};
+constexpr const char* accentedFirstNames[] = {"José",  "Zoë",  "Renée", "Björn",
+                                              "Chloé", "Inés", "Søren", "François"};
+constexpr const char* lastNames[] = {
+    "Smith",    "Johnson",  "Williams", "Brown",      "Jones",     "Miller",   "Davis",
+    "Wilson",   "Anderson", "Taylor",   "Thomas",     "Moore",     "Jackson",  "Martin",
+    "Lee",      "Thompson", "White",    "Harris",     "Clark",     "Lewis",    "Robinson",
+    "Walker",   "Young",    "Allen",    "King",       "Wright",    "Scott",    "Hill",
+    "Green",    "Adams",    "Baker",    "Nelson",     "Carter",    "Mitchell", "Roberts",
+    "Campbell", "Parker",   "Evans",    "Edwards",    "Collins",   "Stewart",  "Morris",
+    "Reyes",    "Santos",   "Cruz",     "Bautista",   "Garcia",    "Mendoza",  "Tanaka",
+    "Sato",     "Chen",     "Wang",     "Nguyen",     "Kim",       "Patel",    "Singh",
+    "Okafor",   "Mensah",   "Abbott",   "Rabinowitz", "Fairbanks", "Sabatini"};
+constexpr const char* unusualLastNames[] = {
+    "O'Brien", "van der Berg", "dela Cruz", "McAllister",   "García",
+    "Müller",  "Nuñez",        "D'Souza",   "de la Fuente", "Ó Súilleabháin"};
+constexpr const char* initials[] = {"A.", "B.", "C.", "D.", "E.", "F.", "G.", "H.", "J.",
+                                    "K.", "L.", "M.", "N.", "P.", "R.", "S.", "T.", "V."};
+
+constexpr const char* courses[][2] = {
+    {"STEM", "Science, Technology, Engineering and Mathematics"},
+    {"ABM", "Accountancy, Business and Management"},
+    {"HUMSS", "Humanities and Social Sciences"},
+    {"GAS", "General Academic Strand"},
+    {"TVL-ICT", "Technical-Vocational-Livelihood: Information and Communications Technology"},
+    {"TVL-HE", "Technical-Vocational-Livelihood: Home Economics"},
+    {"SPORTS", "Sports Track"},
+    {"ARTS", "Arts and Design Track"},
+};
+constexpr const char* levels[] = {"Grade 7",  "Grade 8",  "Grade 9",
+                                  "Grade 10", "Grade 11", "Grade 12"};
+constexpr int LevelCount = int(std::size(levels));
+
+constexpr const char* returnNotes[] = {"Returned with a torn cover", "Water damage on a few pages",
+                                       "Barcode label replaced",     "Returned by a classmate",
+                                       "Pencil marks erased",        "Spine repaired with tape",
+                                       "Returned in the drop box",   "Missing bookmark ribbon"};
+constexpr const char* waivedNote = "Fine waived by the librarian";
+
+// ---- Dates --------------------------------------------------------------------------------
+
+// Every date is a day offset from today; the texts are made once.
+class Days {
+public:
+    static constexpr int Earliest = -366 * 26; // library opened about 25 years ago
+    static constexpr int Latest = 60;
+
+    explicit Days(const QDate& today)
+        : m_today(today)
+    {
+        m_text.resize(std::size_t(Latest - Earliest + 1));
+        for (int d = Earliest; d <= Latest; ++d) {
+            const QByteArray iso = today.addDays(d).toString(Qt::ISODate).toLatin1();
+            std::copy_n(iso.constData(), 10, m_text[std::size_t(d - Earliest)].begin());
+        }
+    }
+    std::string_view text(int offset) const
+    {
+        const auto& t = m_text[std::size_t(offset - Earliest)];
+        return {t.data(), t.size()};
+    }
+    int offsetOf(const QDate& date) const { return int(m_today.daysTo(date)); }
+    QDate date(int offset) const { return m_today.addDays(offset); }
+
+private:
+    QDate m_today;
+    std::vector<std::array<char, 10>> m_text;
+};
+
+// ---- Writing ------------------------------------------------------------------------------
+
+// One prepared INSERT reused for every row. Bound texts must live until run().
+class Insert {
+public:
+    Insert(Connection& connection, const char* sql)
+        : m_connection(connection)
+    {
+        const int rc = sqlite3_prepare_v2(connection.handle(), sql, -1, &m_stmt, nullptr);
+        if (rc != SQLITE_OK)
+            connection.fail(rc);
+    }
+    ~Insert() { sqlite3_finalize(m_stmt); }
+    Insert(const Insert&) = delete;
+    Insert& operator=(const Insert&) = delete;
+
+    Insert& text(int i, std::string_view v)
+    {
+        return check(sqlite3_bind_text(m_stmt, i, v.data(), int(v.size()), SQLITE_STATIC));
+    }
+    Insert& integer(int i, qint64 v) { return check(sqlite3_bind_int64(m_stmt, i, v)); }
+    Insert& money(int i, int cents) { return check(sqlite3_bind_double(m_stmt, i, cents / 100.0)); }
+    Insert& null(int i) { return check(sqlite3_bind_null(m_stmt, i)); }
+    void run()
+    {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc != SQLITE_DONE) {
+            sqlite3_reset(m_stmt);
+            m_connection.fail(rc);
+        }
+        sqlite3_reset(m_stmt);
+    }
+
+private:
+    Insert& check(int rc)
+    {
+        if (rc != SQLITE_OK)
+            m_connection.fail(rc);
+        return *this;
+    }
+
+    Connection& m_connection;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+// Reports whole percents of a known amount of work, each once.
+class Progress {
+public:
+    Progress(const std::function<void(int)>& report, qint64 total)
+        : m_report(report)
+        , m_total(std::max<qint64>(total, 1))
+    {
+        if (m_report)
+            m_report(0);
+    }
+    void step()
+    {
+        ++m_done;
+        const int percent = int(m_done * 100 / m_total);
+        if (percent != m_last && m_report) {
+            m_last = percent;
+            m_report(percent);
+        }
+    }
+
+private:
+    const std::function<void(int)>& m_report;
+    qint64 m_total;
+    qint64 m_done = 0;
+    int m_last = 0;
+};
+
+std::string format(const char* pattern, const char* value)
+{
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, pattern, value);
+    return buffer;
+}
+
+std::string personName(Random& random, bool lastFirst)
+{
+    const char* first =
+        random.percent(3) ? random.pick(accentedFirstNames) : random.pick(firstNames);
+    const char* last = random.percent(4) ? random.pick(unusualLastNames) : random.pick(lastNames);
+    std::string name;
+    if (lastFirst) {
+        name = std::string(last) + ", " + first + ' ' + random.pick(initials);
+    } else {
+        name = first;
+        if (random.percent(30))
+            name += std::string(" ") + random.pick(initials);
+        name += std::string(" ") + last;
+    }
+    return name;
+}
+
+std::string author(Random& random)
+{
+    std::string name = personName(random, false);
+    if (random.percent(6))
+        name += " and " + personName(random, false);
+    return name;
+}
+
+// Fills %A adjective, %N noun, %S plural noun, %P place, %H hero, %# a number.
+std::string narrativeTitle(Random& random)
+{
+    const std::string_view pattern = random.pick(narrativeTemplates);
+    std::string title;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%' || i + 1 == pattern.size()) {
+            title += pattern[i];
+            continue;
+        }
+        switch (pattern[++i]) {
+        case 'A':
+            title += random.pick(adjectives);
+            break;
+        case 'N':
+            title += random.pick(nouns);
+            break;
+        case 'S':
+            title += random.pick(pluralNouns);
+            break;
+        case 'P':
+            title += random.pick(places);
+            break;
+        case 'H':
+            title += random.pick(heroes);
+            break;
+        case '#':
+            title += std::to_string(counts[random.below(int(std::size(counts)))]);
+            break;
+        default:
+            title += pattern[i];
+            break;
+        }
+    }
+    return title;
+}
+
+Words subjectsOf(int category)
+{
+    switch (category) {
+    case Literature:
+        return literatureSubjects;
+    case Science:
+        return scienceSubjects;
+    case Mathematics:
+        return mathematicsSubjects;
+    case History:
+        return historySubjects;
+    case Geography:
+        return geographySubjects;
+    case ComputerScience:
+        return computerSubjects;
+    case Languages:
+        return languageSubjects;
+    case Arts:
+        return artSubjects;
+    case Music:
+        return musicSubjects;
+    case Health:
+        return healthSubjects;
+    case SocialStudies:
+        return socialSubjects;
+    case Technology:
+        return technologySubjects;
+    default:
+        return referenceSubjects;
+    }
+}
+
+std::string title(int category, Random& random)
+{
+    std::string text;
+    if (category == Fiction || (category == Literature && random.percent(50))) {
+        text = narrativeTitle(random);
+    } else if (category == Biography) {
+        text = format(random.pick(biographyTemplates), random.pick(famousPeople));
+    } else if (category == Reference) {
+        text = format(random.pick(referenceTemplates), random.pick(referenceSubjects));
+    } else if (random.percent(6)) {
+        char buffer[256];
+        std::snprintf(buffer, sizeof buffer, random.pick(countedTemplates),
+                      counts[random.below(int(std::size(counts)))],
+                      random.pick(subjectsOf(category)));
+        text = buffer;
+    } else {
+        text = format(random.pick(subjectTemplates), random.pick(subjectsOf(category)));
+    }
+    if (random.percent(8))
+        text += random.pick(editions);
+    // Titles typed in by student helpers sometimes lose their capital.
+    if (random.percent(2) && text[0] >= 'A' && text[0] <= 'Z')
+        text[0] = char(text[0] + ('a' - 'A'));
+    return text;
+}
+
+// An ISBN-13 with a correct check digit, hyphenated as 978-G-PPP-NNNNN-C.
+std::string isbn(Random& random)
+{
+    int digits[12] = {9, 7, random.percent(90) ? 8 : 9};
+    for (int i = 3; i < 12; ++i)
+        digits[i] = random.below(10);
+    int sum = 0;
+    for (int i = 0; i < 12; ++i)
+        sum += digits[i] * (i % 2 == 0 ? 1 : 3);
+    const int check = (10 - sum % 10) % 10;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%d%d%d-%d-%d%d%d-%d%d%d%d%d-%d", digits[0], digits[1],
+                  digits[2], digits[3], digits[4], digits[5], digits[6], digits[7], digits[8],
+                  digits[9], digits[10], digits[11], check);
+    return buffer;
+}
+
+std::string bookNo(int index)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "BK-%07d", index + 1);
+    return buffer;
+}
+
+// Students are numbered by the year they enrolled, which also says their grade.
+int levelOf(int student)
+{
+    return student % LevelCount;
+}
+std::string studentId(int student, int thisYear)
+{
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "%d-%05d", thisYear - levelOf(student), student + 1);
+    return buffer;
+}
+
+int priceCents(int category, Random& random)
+{
+    static constexpr int endings[] = {0, 50, 95, 99};
+    const int dollars = category == Reference ? random.between(30, 180)
+                        : category == Fiction ? random.between(4, 25)
+                                              : random.between(8, 90);
+    return dollars * 100 + endings[random.below(int(std::size(endings)))];
+}
+
+constexpr int NotReturned = std::numeric_limits<int>::min();
+constexpr int FineCentsPerDay = 250;
+constexpr int MaxFineCents = 5000;
+
+struct Book {
+    quint8 qty = 1;
+    quint8 barrowed = 0;
+    quint8 category = 0;
+    quint16 year = 0;
+    qint16 arrived = 0; // day offset
+};
+
+struct Loan {
+    quint32 book = 0;
+    quint32 student = 0;
+    int borrowed = 0; // day offsets
+    int due = 0;
+    int returned = NotReturned;
+    qint8 note = -1; // into returnNotes
+    bool waived = false;
+};
+
+int loanPeriod(Random& random)
+{
+    static constexpr int periods[] = {3, 7, 7, 7, 14};
+    return periods[random.below(int(std::size(periods)))];
+}
+
+} // namespace
+
+int studentsFor(int books)
+{
+    return std::clamp(books / 10, 50, 20000);
+}
+
+DemoCounts fill(Connection& connection, const DemoOptions& options,
+                const std::function<void(int)>& progress)
+{
+    if (options.books < 1 || options.books > MaxBooks)
+        throw DbError(DbError::Kind::Database, SQLITE_RANGE,
+                      QStringLiteral("A demo library holds 1 to %1 books.").arg(MaxBooks));
+    const Days days(options.today);
+    const int thisYear = options.today.year();
+    const int bookCount = options.books;
+    const int studentCount = studentsFor(bookCount);
+
+    // Shelves first: copies, category, year and arrival of each book, which the loans obey.
+    Random shelf = stream(options.seed, 1);
+    std::vector<Book> books(static_cast<std::size_t>(bookCount));
+    DemoCounts counts;
+    for (Book& book : books) {
+        static constexpr int qtyWeights[] = {1, 1, 1, 1, 2, 2, 2, 3, 4, 5};
+        book.qty = quint8(qtyWeights[shelf.below(int(std::size(qtyWeights)))]);
+        book.category = quint8(shelf.below(CategoryCount));
+        // Most of a school collection is recent.
+        book.year = quint16(shelf.percent(70) ? thisYear - shelf.below(25)
+                                              : shelf.between(1950, thisYear - 25));
+        const int earliest = std::max(days.offsetOf(QDate(book.year, 1, 1)), Days::Earliest);
+        book.arrived = qint16(shelf.between(std::min(earliest, 0), 0));
+        counts.copies += book.qty;
+    }
+
+    // Loans: some out (due today, overdue, due later), many returned (some late, fined).
+    Random lending = stream(options.seed, 2);
+    std::vector<Loan> loans;
+    // A book that had arrived by that day.
+    auto availableOn = [&](int day) {
+        for (int tries = 0;; ++tries) {
+            const int b = lending.below(bookCount);
+            Book& book = books[std::size_t(b)];
+            if (book.arrived <= day)
+                return b;
+            if (tries == 64) { // a small or very new collection: this one came earlier
+                book.arrived = qint16(day);
+                book.year = quint16(std::min(int(book.year), days.date(day).year()));
+                return b;
+            }
+        }
+    };
+    const int openTarget = int(std::min<qint64>(qint64(studentCount) * 3 / 2, counts.copies / 4));
+    std::vector<quint8> openPerStudent(static_cast<std::size_t>(studentCount));
+    std::unordered_set<quint64> openPairs;
+    for (int i = 0; i < openTarget; ++i) {
+        Loan loan;
+        const int period = loanPeriod(lending);
+        if (i % 10 == 0)
+            loan.due = 0;
+        else if (i % 10 <= 3)
+            loan.due = -lending.between(1, 45);
+        else
+            loan.due = lending.between(1, period);
+        loan.borrowed = loan.due - period;
+        // A student keeps at most three books and never two copies of one title.
+        for (;;) {
+            const int s = lending.below(studentCount);
+            const int b = availableOn(loan.borrowed);
+            Book& book = books[std::size_t(b)];
+            const quint64 pair = (quint64(b) << 32) | quint64(s);
+            if (book.barrowed >= book.qty || openPerStudent[std::size_t(s)] >= 3 ||
+                !openPairs.insert(pair).second)
+                continue;
+            ++book.barrowed;
+            ++openPerStudent[std::size_t(s)];
+            loan.book = quint32(b);
+            loan.student = quint32(s);
+            break;
+        }
+        loans.push_back(loan);
+    }
+    const int returnedCount = std::max(bookCount / 2, 20);
+    for (int i = 0; i < returnedCount; ++i) {
+        Loan loan;
+        const int period = loanPeriod(lending);
+        const bool late = i % 4 == 0;
+        const int kept = late ? period + lending.between(1, 30) : lending.between(0, period);
+        loan.borrowed = -lending.between(kept, 730);
+        loan.due = loan.borrowed + period;
+        loan.returned = loan.borrowed + kept;
+        loan.book = quint32(availableOn(loan.borrowed));
+        loan.student = quint32(lending.below(studentCount));
+        loan.waived = late && i % 20 == 0;
+        if (!loan.waived && lending.percent(8))
+            loan.note = qint8(lending.below(int(std::size(returnNotes))));
+        loans.push_back(loan);
+    }
+    // The loan counter runs in the order the desk lent the books.
+    std::stable_sort(loans.begin(), loans.end(),
+                     [](const Loan& a, const Loan& b) { return a.borrowed < b.borrowed; });
+
+    // A large cache keeps the title index in memory while a million rows go in.
+    const QVariant oldCache = connection.scalar(QStringLiteral("PRAGMA cache_size"));
+    connection.execute(QStringLiteral("PRAGMA cache_size = -262144"));
+    Transaction transaction(connection);
+    Progress done(progress, qint64(bookCount) + studentCount + qint64(loans.size()));
+
+    {
+        Insert category(connection, "INSERT INTO tblCategory (CategoryName) VALUES (?)");
+        for (const char* name : categoryNames) {
+            category.text(1, name).run();
+            ++counts.categories;
+        }
+        Insert course(connection,
+                      "INSERT INTO tblCourse (CourseName, CourseDescription) VALUES (?, ?)");
+        for (const auto& c : courses) {
+            course.text(1, c[0]).text(2, c[1]).run();
+            ++counts.courses;
+        }
+        Insert level(connection, "INSERT INTO tblLevel (LevelName) VALUES (?)");
+        for (const char* name : levels) {
+            level.text(1, name).run();
+            ++counts.levels;
+        }
+    }
+
+    {
+        Random catalogue = stream(options.seed, 3);
+        Insert insert(connection,
+                      "INSERT INTO tblBooks (BookNo, ISBN, Author, BookTitle, Category, "
+                      "YearPublished, DateArrived, Price, Qty, Barrowed) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        for (int b = 0; b < bookCount; ++b) {
+            const Book& book = books[std::size_t(b)];
+            const std::string number = bookNo(b);
+            const std::string code = isbn(catalogue);
+            const std::string writer = author(catalogue);
+            const std::string name = title(book.category, catalogue);
+            const std::string year = std::to_string(book.year);
+            insert.text(1, number)
+                .text(2, code)
+                .text(3, writer)
+                .text(4, name)
+                .integer(5, book.category + 1)
+                .text(6, year)
+                .text(7, days.text(book.arrived))
+                .money(8, priceCents(book.category, catalogue))
+                .integer(9, book.qty)
+                .integer(10, book.barrowed)
+                .run();
+            done.step();
+        }
+        counts.books = bookCount;
+    }
+
+    {
+        Random registrar = stream(options.seed, 4);
+        Insert insert(connection, "INSERT INTO tblStudent (StudentID, StudentName, Course, "
+                                  "Level) VALUES (?, ?, ?, ?)");
+        for (int s = 0; s < studentCount; ++s) {
+            const std::string id = studentId(s, thisYear);
+            const std::string name = personName(registrar, true);
+            insert.text(1, id)
+                .text(2, name)
+                .integer(3, registrar.below(int(std::size(courses))) + 1)
+                .integer(4, levelOf(s) + 1)
+                .run();
+            done.step();
+        }
+        counts.students = studentCount;
+    }
+
+    {
+        Insert insert(connection,
+                      "INSERT INTO tblBarrowed (BookNo, StudentID, DateBarrowed, DateDue, "
+                      "DateRetured, DelayedDays, Fines, Notes, Returned) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        for (const Loan& loan : loans) {
+            const std::string number = bookNo(int(loan.book));
+            const std::string student = studentId(int(loan.student), thisYear);
+            insert.text(1, number)
+                .text(2, student)
+                .text(3, days.text(loan.borrowed))
+                .text(4, days.text(loan.due));
+            if (loan.returned == NotReturned) {
+                insert.null(5).null(6).null(7).null(8).integer(9, 0);
+                ++counts.openLoans;
+            } else {
+                const int delayed = std::max(0, loan.returned - loan.due);
+                const int fine =
+                    loan.waived ? 0 : std::min(delayed * FineCentsPerDay, MaxFineCents);
+                insert.text(5, days.text(loan.returned)).integer(6, delayed).money(7, fine);
+                if (loan.waived)
+                    insert.text(8, waivedNote);
+                else if (loan.note >= 0)
+                    insert.text(8, returnNotes[loan.note]);
+                else
+                    insert.null(8);
+                insert.integer(9, 1);
+                ++counts.returnedLoans;
+            }
+            insert.run();
+            done.step();
+        }
+    }
+
+    {
+        // School days of the last six months: the desk opens in the morning, sometimes
+        // closes over lunch, and closes in the afternoon.
+        Random desk = stream(options.seed, 5);
+        Insert insert(connection, "INSERT INTO tblUsersLog (LibrarianID, [Log-in], [Log-out]) "
+                                  "VALUES (?, ?, ?)");
+        const QByteArray librarian = options.librarianId.toUtf8();
+        auto at = [&](int day, int minutes) {
+            char buffer[20];
+            const std::string_view date = days.text(day);
+            std::snprintf(buffer, sizeof buffer, "%.*s %02d:%02d:%02d", int(date.size()),
+                          date.data(), minutes / 60, minutes % 60, desk.below(60));
+            return std::string(buffer);
+        };
+        auto session = [&](int day, int from, int to) {
+            const std::string in = at(day, from);
+            const std::string out = at(day, to);
+            insert.text(1, {librarian.constData(), std::size_t(librarian.size())})
+                .text(2, in)
+                .text(3, out)
+                .run();
+            ++counts.userLogs;
+        };
+        for (int day = -182; day <= -1; ++day) {
+            if (days.date(day).dayOfWeek() > 5 || desk.percent(8))
+                continue;
+            const int open = desk.between(7 * 60, 8 * 60 + 30);
+            const int close = desk.between(16 * 60, 17 * 60 + 30);
+            if (desk.percent(20)) {
+                session(day, open, desk.between(11 * 60 + 45, 12 * 60 + 10));
+                session(day, desk.between(12 * 60 + 50, 13 * 60 + 15), close);
+            } else {
+                session(day, open, close);
+            }
+        }
+    }
+
+    transaction.commit();
+    connection.execute(QStringLiteral("PRAGMA cache_size = %1").arg(oldCache.toLongLong()));
+    if (progress)
+        progress(100);
+    return counts;
+}
+
+} // namespace DemoLibrary

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class Connection;
+
+// What a fresh MasterFile.mdb holds before anyone has used it: the schema, the one setup
+// row and an administrator who can log in and create the other accounts.
+namespace NewDatabase {
+
+struct Options {
+    QString institution = QStringLiteral("Shelvane Community High School");
+    QString address = QStringLiteral("12 Library Lane, Northfield");
+    QString adminId = QStringLiteral("ADMIN-001");
+    QString adminUser = QStringLiteral("pexil");
+    QString adminPassword = QStringLiteral("pexil");
+};
+
+// Writes everything into an empty, open database. The administrator's password is stored
+// only as its Argon2id hash.
+void initialize(Connection& connection, const Options& options);
+
+// The password for a new file at databasePath: the settings file beside it when there is
+// one, else the one beside the tool (toolFolder); OSTREL_DB_PASSWORD overrides both.
+// settingsFile tells which file was read (empty when the environment gave it).
+QString password(const QString& databasePath, const QString& toolFolder,
+                 QString* settingsFile = nullptr);
+
+// Deletes a database file and the rollback journal SQLite would otherwise replay into the
+// new file of the same name.
+bool removeFile(const QString& databasePath);
+
+} // namespace NewDatabase
