@@ -43,7 +43,8 @@ void Connection::openWith(const QString& path, const QString& password, int flag
     close();
     sqlite3* db = nullptr;
     const QByteArray file = path.toUtf8();
-    int rc = sqlite3_open_v2(file.constData(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
+    // One thread uses the connection, so the engine's per-call locking is only cost.
+    int rc = sqlite3_open_v2(file.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = engineMessage(db, rc);
         sqlite3_close(db);
@@ -60,6 +61,9 @@ void Connection::openWith(const QString& path, const QString& password, int flag
         scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         execute(QStringLiteral("PRAGMA foreign_keys = ON"));
         execute(QStringLiteral("PRAGMA synchronous = FULL"));
+        // Lists walk the catalogue by an index, so rows come from scattered pages; a page
+        // cache of 64 MiB keeps each page decrypted once for a 100,000-book catalogue.
+        execute(QStringLiteral("PRAGMA cache_size = -65536"));
         sqlite3_busy_timeout(db, 5000);
     } catch (...) {
         close();

@@ -219,8 +219,8 @@ void RecordSet::close()
     m_names.clear();
     m_types.clear();
     m_typeKnown.clear();
-    std::string().swap(m_arena);
-    std::vector<std::uint32_t>().swap(m_cellEnd);
+    m_arena.release();
+    m_cellEnd.release();
     std::vector<std::uint32_t>().swap(m_rowFirstCell);
     std::vector<std::uint32_t>().swap(m_ordered);
     std::vector<std::uint32_t>().swap(m_view);
@@ -249,26 +249,31 @@ void RecordSet::load()
     m_rowFirstCell.clear();
     while (statement.step())
         appendRow(stmt);
+    // The buffers grew by doubling; the rows stay as long as the set, so give back the rest.
+    m_arena.shrink_to_fit();
+    m_cellEnd.shrink_to_fit();
+    m_rowFirstCell.shrink_to_fit();
 }
 
 void RecordSet::appendRow(sqlite3_stmt* stmt)
 {
     m_rowFirstCell.push_back(std::uint32_t(m_cellEnd.size()));
     for (int c = 0; c < m_columnCount; ++c) {
-        const int type = sqlite3_column_type(stmt, c);
-        if (type == SQLITE_NULL) {
+        // A null comes back as no text at all, which saves asking for the type.
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+        if (!text) {
             m_cellEnd.push_back(std::uint32_t(m_arena.size()) | NullBit);
             continue;
         }
+        const int size = sqlite3_column_bytes(stmt, c);
         if (!m_typeKnown[std::size_t(c)]) {
             // An expression column: its first value tells what it holds.
+            const int type = sqlite3_column_type(stmt, c);
             m_types[std::size_t(c)] = type == SQLITE_INTEGER ? ColumnType::Integer
                                       : type == SQLITE_FLOAT ? ColumnType::Real
                                                              : ColumnType::Text;
             m_typeKnown[std::size_t(c)] = true;
         }
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-        const int size = sqlite3_column_bytes(stmt, c);
         if (m_arena.size() + std::size_t(size) > OffsetMask)
             throw DbError(DbError::Kind::Database, SQLITE_TOOBIG,
                           QStringLiteral("The result is too large to be held in memory."));
@@ -642,99 +647,130 @@ void RecordSet::applyFilter()
             m_view.push_back(base);
 }
 
+namespace {
+
+// Byte order with ASCII letters folded; texts here are ASCII or already folded sort keys.
+int foldedCompare(std::string_view a, std::string_view b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto x = static_cast<unsigned char>(lower(a[i]));
+        const auto y = static_cast<unsigned char>(lower(b[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+} // namespace
+
 void RecordSet::rebuildOrder()
 {
     const std::uint32_t rows = std::uint32_t(m_rowFirstCell.size());
     m_ordered.resize(rows);
     for (std::uint32_t r = 0; r < rows; ++r)
         m_ordered[r] = r;
-    if (!m_sort.isEmpty()) {
-        struct Key {
-            int column;
-            bool descending;
-            ColumnType type;
-        };
-        std::vector<Key> keys;
-        for (const SortKey& k : parseSortOrder(m_sort)) {
-            const int column = fieldIndex(k.column) + m_hiddenColumns;
-            keys.push_back({column, k.descending, m_types[std::size_t(column)]});
-        }
-        // The first key is turned into a number per row (the value, or the first eight
-        // folded bytes of the text), so most comparisons are one integer comparison.
-        const Key& first = keys.front();
-        const bool textual = !(isNumeric(first.type) || first.type == ColumnType::Bool);
-        std::vector<double> numbers;
-        std::vector<std::uint64_t> prefixes;
-        std::vector<std::string> foldedText(textual ? rows : 0);
-        if (textual) {
-            prefixes.resize(rows);
-            for (std::uint32_t r = 0; r < rows; ++r) {
-                std::string_view text = cellText(int(r), first.column);
-                if (!isAscii(text)) {
-                    foldedText[r] = sortKeyOf(text);
-                    text = foldedText[r];
-                }
-                std::uint64_t p = 0;
-                for (std::size_t i = 0; i < 8; ++i)
-                    p = (p << 8) | (i < text.size() ? static_cast<unsigned char>(lower(text[i])) : 0u);
-                prefixes[r] = p;
-            }
-        } else {
-            numbers.resize(rows);
-            for (std::uint32_t r = 0; r < rows; ++r)
-                numbers[r] = parseNumber(cellText(int(r), first.column))
-                                 .value_or(std::numeric_limits<double>::quiet_NaN());
-        }
-        auto textOf = [&](std::uint32_t r) -> std::string_view {
-            return (textual && !foldedText[r].empty()) ? std::string_view(foldedText[r])
-                                                       : cellText(int(r), first.column);
-        };
-        auto compareKey = [&](const Key& key, std::uint32_t a, std::uint32_t b) -> int {
-            const bool na = cellNull(int(a), key.column);
-            const bool nb = cellNull(int(b), key.column);
-            if (na || nb)
-                return na == nb ? 0 : (na ? -1 : 1); // nulls first
-            if (isNumeric(key.type) || key.type == ColumnType::Bool) {
-                const double x = parseNumber(cellText(int(a), key.column)).value_or(0);
-                const double y = parseNumber(cellText(int(b), key.column)).value_or(0);
-                return x < y ? -1 : (x > y ? 1 : 0);
-            }
-            return foldCompare(cellText(int(a), key.column), cellText(int(b), key.column));
-        };
-        auto less = [&](std::uint32_t a, std::uint32_t b) {
-            int c = 0;
-            const bool na = cellNull(int(a), first.column);
-            const bool nb = cellNull(int(b), first.column);
-            if (na || nb) {
-                c = na == nb ? 0 : (na ? -1 : 1);
-            } else if (textual) {
-                if (prefixes[a] != prefixes[b])
-                    c = prefixes[a] < prefixes[b] ? -1 : 1;
-                else
-                    c = foldCompare(textOf(a), textOf(b));
-            } else {
-                const double x = numbers[a], y = numbers[b];
-                c = x < y ? -1 : (x > y ? 1 : 0);
-            }
-            if (first.descending)
-                c = -c;
-            for (std::size_t k = 1; c == 0 && k < keys.size(); ++k) {
-                c = compareKey(keys[k], a, b);
-                if (keys[k].descending)
-                    c = -c;
-            }
-            return c != 0 ? c < 0 : a < b; // equal keys keep the statement's order
-        };
-        std::sort(m_ordered.begin(), m_ordered.end(), less);
+    if (m_sort.isEmpty()) {
+        applyFilter();
+        return;
     }
+    struct Key {
+        int column;
+        bool descending;
+        ColumnType type;
+    };
+    std::vector<Key> keys;
+    for (const SortKey& k : parseSortOrder(m_sort)) {
+        const int column = fieldIndex(k.column) + m_hiddenColumns;
+        keys.push_back({column, k.descending, m_types[std::size_t(column)]});
+    }
+
+    // The first key becomes one contiguous entry per row: nulls first, then the value (or
+    // the first sixteen folded bytes of the text), so most comparisons touch no cell at all.
+    const Key& first = keys.front();
+    const bool textual = !(isNumeric(first.type) || first.type == ColumnType::Bool);
+    struct Entry {
+        std::uint64_t prefix[2]; // text keys
+        double number;           // number keys
+        std::uint32_t row;
+        bool present;         // not null
+    };
+    std::vector<Entry> entries(rows);
+    std::vector<std::string> foldedText; // sort keys of texts beyond ASCII, by row
+    for (std::uint32_t r = 0; r < rows; ++r) {
+        Entry& e = entries[r];
+        e.row = r;
+        e.present = !cellNull(int(r), first.column);
+        e.prefix[0] = e.prefix[1] = 0;
+        e.number = 0;
+        if (!e.present)
+            continue;
+        std::string_view text = cellText(int(r), first.column);
+        if (!textual) {
+            e.number = parseNumber(text).value_or(0);
+            continue;
+        }
+        if (!isAscii(text)) {
+            if (foldedText.empty())
+                foldedText.resize(rows);
+            foldedText[r] = sortKeyOf(text);
+            text = foldedText[r];
+        }
+        for (std::size_t half = 0; half < 2; ++half) {
+            std::uint64_t p = 0;
+            for (std::size_t i = half * 8; i < half * 8 + 8; ++i)
+                p = (p << 8) | (i < text.size() ? static_cast<unsigned char>(lower(text[i])) : 0u);
+            e.prefix[half] = p;
+        }
+    }
+    auto textOf = [&](std::uint32_t r) -> std::string_view {
+        return (!foldedText.empty() && !foldedText[r].empty()) ? std::string_view(foldedText[r])
+                                                               : cellText(int(r), first.column);
+    };
+    auto compareLater = [&](const Key& key, std::uint32_t a, std::uint32_t b) -> int {
+        const bool na = cellNull(int(a), key.column);
+        const bool nb = cellNull(int(b), key.column);
+        if (na || nb)
+            return na == nb ? 0 : (na ? -1 : 1);
+        if (isNumeric(key.type) || key.type == ColumnType::Bool) {
+            const double x = parseNumber(cellText(int(a), key.column)).value_or(0);
+            const double y = parseNumber(cellText(int(b), key.column)).value_or(0);
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        return foldCompare(cellText(int(a), key.column), cellText(int(b), key.column));
+    };
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        int c = 0;
+        if (a.present != b.present)
+            c = a.present ? 1 : -1;
+        else if (!a.present)
+            c = 0;
+        else if (textual)
+            c = a.prefix[0] != b.prefix[0] ? (a.prefix[0] < b.prefix[0] ? -1 : 1)
+                : a.prefix[1] != b.prefix[1] ? (a.prefix[1] < b.prefix[1] ? -1 : 1)
+                                             : foldedCompare(textOf(a.row), textOf(b.row));
+        else
+            c = a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+        if (first.descending)
+            c = -c;
+        for (std::size_t k = 1; c == 0 && k < keys.size(); ++k) {
+            c = compareLater(keys[k], a.row, b.row);
+            if (keys[k].descending)
+                c = -c;
+        }
+        return c != 0 ? c < 0 : a.row < b.row; // equal keys keep the statement's order
+    });
+    for (std::uint32_t i = 0; i < rows; ++i)
+        m_ordered[i] = entries[i].row;
     applyFilter();
 }
 
 void RecordSet::setSort(const QString& order)
 {
-    // Check the order before anything changes.
-    for (const SortKey& key : parseSortOrder(order))
-        fieldIndex(key.column);
+    // Check the order before anything changes; an empty order is the statement's own.
+    if (!order.trimmed().isEmpty())
+        for (const SortKey& key : parseSortOrder(order))
+            fieldIndex(key.column);
     const int current = (bof() || eof()) ? -1 : baseRow(m_position - 1);
     m_sort = order.trimmed();
     rebuildOrder();

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Criterion.h"
+#include "GrowBuffer.h"
 
 #include <QByteArrayView>
 #include <QObject>
@@ -124,8 +125,8 @@ private:
     std::vector<ColumnType> m_types;
     std::vector<bool> m_typeKnown;
 
-    std::string m_arena;                 // every cell's UTF-8 text, back to back
-    std::vector<std::uint32_t> m_cellEnd; // end offset of each cell; high bit marks a null
+    GrowBuffer<char> m_arena;             // every cell's UTF-8 text, back to back
+    GrowBuffer<std::uint32_t> m_cellEnd;  // end offset of each cell; high bit marks a null
     std::vector<std::uint32_t> m_rowFirstCell; // index of each row's first cell
     std::vector<std::uint32_t> m_ordered;  // all rows in sort order
     std::vector<std::uint32_t> m_view;     // the rows that pass the filter, in order

@@ -149,7 +149,6 @@ private slots:
         }
         QTest::newRow("sort unknown column") << QStringLiteral("sort") << QStringLiteral("Nothing Asc") << unknown;
         QTest::newRow("sort bad direction") << QStringLiteral("sort") << QStringLiteral("BookTitle Up") << invalid;
-        QTest::newRow("sort empty") << QStringLiteral("sort") << QString() << invalid;
         QTest::newRow("position past end") << QStringLiteral("position") << QStringLiteral("6") << invalid;
         QTest::newRow("position zero") << QStringLiteral("position") << QStringLiteral("0") << invalid;
     }
@@ -209,6 +208,10 @@ private slots:
         // A filter keeps the order.
         m_rs->setFilter(QStringLiteral("BookTitle like *ta*"));
         QCOMPARE(titles(), QStringLiteral("B-2 B-3 B-1"));
+        // No order at all is the statement's own again.
+        m_rs->clearFilter();
+        m_rs->setSort(QString());
+        QCOMPARE(titles(), QStringLiteral("B-3 B-1 B-5 B-2 B-4"));
     }
 
     void requeryPicksUpChangesAndKeepsFilter()
