@@ -4,8 +4,7 @@
 // The demo databases are built once and kept (see folder() below): a million books take a
 // while to make.
 
-#include "DemoLibrary.h"
-#include "NewDatabase.h"
+#include "BenchDatabase.h"
 
 #include "data/Connection.h"
 #include "data/RecordSet.h"
@@ -30,59 +29,8 @@
 
 namespace {
 
-// Bump when DemoLibrary writes different rows, so kept databases are made again.
-constexpr int DemoVersion = 1;
-const QString Key = QStringLiteral("bench-key"); // a throwaway file, not a real library
-const QString Catalogue = QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle ASC");
-
-QString& folder()
-{
-    static QString path;
-    return path;
-}
-
-// The kept demo database of that many books, opened once.
-Connection& database(int books)
-{
-    static std::map<int, std::unique_ptr<Connection>> open;
-    auto& connection = open[books];
-    if (connection)
-        return *connection;
-    connection = std::make_unique<Connection>();
-    // The engine's page cache as the program sets it, unless SHELVANE_BENCH_CACHE_KIB asks
-    // for another size (to weigh a change before making it).
-    const auto useCache = [&] {
-        const int kib = qEnvironmentVariableIntValue("SHELVANE_BENCH_CACHE_KIB");
-        if (kib > 0)
-            connection->execute(QStringLiteral("PRAGMA cache_size = -%1").arg(kib));
-    };
-    const QString path = folder() + QStringLiteral("/demo-%1-v%2.mdb").arg(books).arg(DemoVersion);
-    if (QFileInfo::exists(path)) {
-        try {
-            connection->open(path, Key);
-            if (connection->scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt() ==
-                books) {
-                useCache();
-                return *connection;
-            }
-        } catch (const DbError&) {
-        }
-        connection->close();
-        NewDatabase::removeFile(path);
-    }
-    std::fprintf(stderr, "Building %s ...\n", qPrintable(path));
-    QDir().mkpath(folder());
-    connection->create(path, Key);
-    NewDatabase::initialize(*connection, {});
-    DemoOptions options;
-    options.books = books;
-    DemoLibrary::fill(*connection, options, [](int percent) {
-        if (percent % 10 == 0)
-            std::fprintf(stderr, "%d%%%s", percent, percent == 100 ? "\n" : " ");
-    });
-    useCache();
-    return *connection;
-}
+using BenchDatabase::Catalogue;
+using BenchDatabase::database;
 
 struct Scan {
     qint64 rows = 0;
@@ -262,30 +210,5 @@ BENCHMARK(BM_Walk)->Apply(sizes);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    // Where the demo databases are kept: --bench-dir=PATH, else SHELVANE_BENCH_DIR, else a
-    // folder in the system's temporary folder.
-    folder() = qEnvironmentVariable("SHELVANE_BENCH_DIR",
-                                    QDir::tempPath() + QStringLiteral("/ostrel-shelvane-bench"));
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        constexpr const char option[] = "--bench-dir=";
-        if (std::strncmp(argv[i], option, sizeof option - 1) == 0)
-            folder() = QString::fromLocal8Bit(argv[i] + sizeof option - 1);
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-    folder() = QDir(folder()).absolutePath();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    try {
-        benchmark::RunSpecifiedBenchmarks();
-    } catch (const DbError& error) {
-        std::fprintf(stderr, "%s\n", qPrintable(error.description()));
-        return 1;
-    }
-    benchmark::Shutdown();
-    return 0;
+    return BenchDatabase::run(argc, argv);
 }

@@ -692,6 +692,7 @@ void RecordSet::rebuildOrder()
     struct Entry {
         std::uint64_t prefix[2]; // text keys
         double number;           // number keys
+        std::uint32_t length;    // bytes of the text key: up to 16, the prefix is the whole text
         std::uint32_t row;
         bool present;         // not null
     };
@@ -703,6 +704,7 @@ void RecordSet::rebuildOrder()
         e.present = !cellNull(int(r), first.column);
         e.prefix[0] = e.prefix[1] = 0;
         e.number = 0;
+        e.length = 0;
         if (!e.present)
             continue;
         std::string_view text = cellText(int(r), first.column);
@@ -716,6 +718,7 @@ void RecordSet::rebuildOrder()
             foldedText[r] = sortKeyOf(text);
             text = foldedText[r];
         }
+        e.length = std::uint32_t(text.size());
         for (std::size_t half = 0; half < 2; ++half) {
             std::uint64_t p = 0;
             for (std::size_t i = half * 8; i < half * 8 + 8; ++i)
@@ -739,6 +742,31 @@ void RecordSet::rebuildOrder()
         }
         return foldCompare(cellText(int(a), key.column), cellText(int(b), key.column));
     };
+    if (keys.size() == 1 && textual) {
+        // The common case, one text column: few branches, and texts of up to sixteen bytes
+        // are told apart by their keys alone, without reading the cells.
+        auto compareText = [&](const Entry& a, const Entry& b) {
+            if (a.prefix[0] != b.prefix[0])
+                return a.prefix[0] < b.prefix[0] ? -1 : 1;
+            if (a.prefix[1] != b.prefix[1])
+                return a.prefix[1] < b.prefix[1] ? -1 : 1;
+            if (a.length <= 16 || b.length <= 16)
+                return a.length == b.length ? 0 : (a.length < b.length ? -1 : 1);
+            return foldedCompare(textOf(a.row), textOf(b.row));
+        };
+        const int direction = first.descending ? -1 : 1;
+        std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+            int c = a.present != b.present ? (a.present ? 1 : -1)
+                    : a.present            ? compareText(a, b)
+                                           : 0;
+            c *= direction;
+            return c != 0 ? c < 0 : a.row < b.row; // equal keys keep the statement's order
+        });
+        for (std::uint32_t i = 0; i < rows; ++i)
+            m_ordered[i] = entries[i].row;
+        applyFilter();
+        return;
+    }
     std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
         int c = 0;
         if (a.present != b.present)
