@@ -86,12 +86,12 @@ void BrowseDialog::showEvent(QShowEvent* event)
         move(s->availableGeometry().center() - rect().center());
 }
 
-void BrowseDialog::hideEvent(QHideEvent* event)
+void BrowseDialog::done(int result)
 {
     // The caller's set and grid stay as the dialog left them; the dialog lets go of them.
     source_rs = nullptr;
     source_dg = nullptr;
-    QDialog::hideEvent(event);
+    QDialog::done(result);
 }
 
 void BrowseDialog::refuseSection()

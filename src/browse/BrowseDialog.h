@@ -27,12 +27,13 @@ public:
     QPushButton* Command1;
     QPushButton* Command2;
 
+    void done(int result) override;
+
 protected:
     BrowseDialog(const QString& title, const QString& instructions, const QString& listLabel,
                  const QString& action, QWidget* parent);
 
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
     virtual void fillList() = 0; // Combo1 from source_dg
     virtual void opening() {}    // the rest of the state each opening starts from

@@ -27,10 +27,10 @@ void FRM_SEARCH::opening()
     next_mode = false;
 }
 
-void FRM_SEARCH::hideEvent(QHideEvent* event)
+void FRM_SEARCH::done(int result)
 {
     saved_position = 0;
-    CriterionDialog::hideEvent(event);
+    CriterionDialog::done(result);
 }
 
 void FRM_SEARCH::apply(const QString& criterion) { source_rs->find(criterion); }

@@ -11,9 +11,10 @@ public:
     bool next_mode = false;  // a match is current: the next click continues after it
     int saved_position = 0;  // the row to go back to when a step finds nothing
 
+    void done(int result) override;
+
 protected:
     void opening() override;
-    void hideEvent(QHideEvent* event) override;
     void apply(const QString& criterion) override;
     void Command1_Click() override;
 

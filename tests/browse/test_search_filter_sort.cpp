@@ -138,9 +138,20 @@ private slots:
             QString title;
             QString action;
             QStringList list;
-        } cases[] = {{Kind::Search, QStringLiteral("Search Records"), QStringLiteral("Search"), fields},
-                     {Kind::Filter, QStringLiteral("Filter Records"), QStringLiteral("Filter"), fields},
-                     {Kind::Sort, QStringLiteral("Sort Records"), QStringLiteral("Sort"), sortEntries}};
+            QStringList labels; // Label2, Label1, Label3
+        } cases[] = {
+            {Kind::Search, QStringLiteral("Search Records"), QStringLiteral("Search"), fields,
+             {QStringLiteral("Enter a text which you want to search and select a field where to locate "
+                             "it. Click 'Cancel' if you want to cancel searching of records"),
+              QStringLiteral("Look in:"), QStringLiteral("Search for:")}},
+            {Kind::Filter, QStringLiteral("Filter Records"), QStringLiteral("Filter"), fields,
+             {QStringLiteral("Enter a text which you want to filter and select a field where to locate "
+                             "it. Click 'Cancel' if you want to cancel filtering of records"),
+              QStringLiteral("Look in:"), QStringLiteral("Look for:")}},
+            {Kind::Sort, QStringLiteral("Sort Records"), QStringLiteral("Sort"), sortEntries,
+             {QStringLiteral("Select a field to be sorted bellow and click 'Sort' button. Click "
+                             "'Cancel' if you want to cancel sorting of records"),
+              QStringLiteral("Sort records by:")}}};
         for (const auto& c : cases) {
             const auto dialog = make(c.kind);
             // Opened twice: the list is filled afresh, not appended to.
@@ -148,7 +159,12 @@ private slots:
                 open(*dialog, books.rs, books.grid);
                 QCOMPARE(dialog->windowTitle(), c.title);
                 QCOMPARE(dialog->Command1->text(), c.action);
+                QCOMPARE(dialog->Command2->text(), QStringLiteral("Cancel"));
                 QVERIFY(dialog->Command1->isDefault());
+                QStringList labels{dialog->Label2->text(), dialog->Label1->text()};
+                if (auto* criterion = qobject_cast<CriterionDialog*>(dialog.get()))
+                    labels << criterion->Label3->text();
+                QCOMPARE(labels, c.labels);
                 QCOMPARE(items(dialog->Combo1), c.list);
                 QCOMPARE(dialog->Combo1->currentIndex(), -1);
                 QCOMPARE(dialog->Combo1->currentText(), QString());
@@ -162,7 +178,7 @@ private slots:
                     QCOMPARE(dialog->focusWidget(), dialog->Combo1);
                 }
                 choose(dialog->Combo1, c.list.first());
-                dialog->hide();
+                dialog->reject();
                 QVERIFY(!dialog->source_rs && !dialog->source_dg);
             }
         }
@@ -219,11 +235,11 @@ private slots:
         }
 
         // The next opening starts a new search, whatever the last one left.
-        dialog.hide();
+        dialog.reject();
+        QCOMPARE(dialog.saved_position, 0);
         open(dialog, books.rs, books.grid);
         QCOMPARE(dialog.Command1->text(), QStringLiteral("Search"));
         QVERIFY(!dialog.next_mode);
-        QCOMPARE(dialog.saved_position, 0);
     }
 
     void searchFindingNothingKeepsTheRow()
