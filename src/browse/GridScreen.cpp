@@ -9,7 +9,6 @@
 #include "ui/KeyFilter.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Modal.h"
-#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -19,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
@@ -243,11 +241,7 @@ void GridScreen::showEvent(QShowEvent* event)
     if (m_placed)
         return;
     m_placed = true;
-    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        const QSize screen = this->screen()->size();
-        ModProcedures::center_form(window, pixelsToTwips(screen.height()) - 2000,
-                                   pixelsToTwips(screen.width()));
-    }
+    ModProcedures::center_on_screen(this);
 }
 
 void GridScreen::fill_rec_track_info()

@@ -7,7 +7,6 @@
 #include "data/Globals.h"
 #include "ui/Messages.h"
 #include "ui/ModProceduresWidgets.h"
-#include "ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -15,7 +14,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 RecordPicker::RecordPicker(const QString& title, const QString& gridCaption,
@@ -86,9 +84,7 @@ void RecordPicker::showEvent(QShowEvent* event)
     if (m_placed)
         return;
     m_placed = true;
-    const QSize screen = this->screen()->size();
-    ModProcedures::center_form(this, pixelsToTwips(screen.height()) - 2000,
-                               pixelsToTwips(screen.width()));
+    ModProcedures::center_on_screen(this);
 }
 
 void RecordPicker::closeEvent(QCloseEvent* event)

@@ -350,11 +350,7 @@ void LookupList::showEvent(QShowEvent* event)
     if (m_placed)
         return;
     m_placed = true;
-    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        const QSize screen = this->screen()->size();
-        ModProcedures::center_form(window, pixelsToTwips(screen.height()) - 2000,
-                                   pixelsToTwips(screen.width()));
-    }
+    ModProcedures::center_on_screen(this);
 }
 
 // The editor ------------------------------------------------------------------------------

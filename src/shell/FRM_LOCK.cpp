@@ -19,6 +19,7 @@ FRM_LOCK::FRM_LOCK(QWidget* parent)
     , Text1(new QLineEdit(Frame1))
 {
     setObjectName(QStringLiteral("FRM_LOCK"));
+    setWindowTitle(QStringLiteral("Locked")); // no title bar shows it; task lists and tests do
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Label3->setObjectName(QStringLiteral("Label3"));
     Text1->setObjectName(QStringLiteral("Text1"));

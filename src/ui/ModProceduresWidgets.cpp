@@ -8,6 +8,8 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -19,6 +21,15 @@ void center_form(QWidget* window, int area_height_twips, int area_width_twips)
     const int left = (twipsToPixels(area_width_twips) - window->frameGeometry().width()) / 2;
     const int top = (twipsToPixels(area_height_twips) - window->frameGeometry().height()) / 2;
     window->move(left, top);
+}
+
+void center_on_screen(QWidget* screen)
+{
+    QWidget* window = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    if (!window)
+        window = screen;
+    const QSize size = screen->screen()->size();
+    center_form(window, pixelsToTwips(size.height()) - 2000, pixelsToTwips(size.width()));
 }
 
 void highlight_text(QWidget* control)

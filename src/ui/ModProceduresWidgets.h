@@ -15,6 +15,9 @@ namespace ModProcedures {
 
 // Moves the window, keeping its size, to the middle of an area given in twips.
 void center_form(QWidget* window, int area_height_twips, int area_width_twips);
+// center_form as every list screen and picker calls it when it loads: the screen's width
+// and the screen's height less 2000 twips. A child screen moves its sub-window.
+void center_on_screen(QWidget* screen);
 // Selects the whole text of a box.
 void highlight_text(QWidget* control);
 // Adds the field name of every visible grid column (the combo box is not cleared first).

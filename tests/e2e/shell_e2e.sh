@@ -3,16 +3,18 @@
 # in as the first administrator, opens and closes a menu, locks and unlocks, lends a book and
 # takes it back, exits with Ctrl+E, and checks the rows the run left.
 set -euo pipefail
+# A virtual X server of our own: xvfb-run finds a free display and stops the server after.
+if [ -z "${E2E_INSIDE_XVFB:-}" ]; then
+  E2E_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1366x768x24 -nolisten tcp" bash "$0" "$@"
+fi
 program=$1
 newdb=$2
 settings=$3
 
 work=$(mktemp -d)
-xvfb_pid=""
 app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -33,13 +35,6 @@ query "INSERT INTO tblCategory (CategoryName) VALUES ('Fiction');
        INSERT INTO tblStudent (StudentID, StudentName, Course, Level) VALUES ('S-77', 'Kim Keys', 1, 1);" >/dev/null
 rows_before=$(query "SELECT count(*) FROM tblUsersLog;")
 
-# Xvfb picks a free display itself, so runs side by side never share one.
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-display=":$(cat "$work/display")"
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || fail "no X server"
 unset QT_QPA_PLATFORM
 
@@ -54,6 +49,32 @@ window() {
   xdotool windowfocus --sync "$id" 2>/dev/null || true
   sleep 0.3
   echo "$id"
+}
+
+# Waits until the window with this id is no longer shown.
+gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1" || return 0
+    sleep 0.1
+  done
+  fail "window $1 did not close"
+}
+
+# Answers the next message box (titled with the program's name alone) with a key.
+answer() {
+  local box
+  box=$(window '^Ostrel Shelvane$')
+  xdotool key "$1"
+  gone "$box"
+}
+
+# Retries a check for a few seconds: the program writes when it gets to the key.
+until_true() {
+  for _ in $(seq 50); do
+    eval "$1" && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 "$work/ostrel-shelvane" >"$work/app.log" 2>&1 &
@@ -72,12 +93,10 @@ xdotool key Escape
 sleep 0.3
 
 xdotool key ctrl+l
-sleep 1
-lock=$(xdotool getwindowfocus)
+lock=$(window '^Locked$')
 xdotool type --delay 20 pexil
 xdotool key Return
-sleep 1
-xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$lock" && fail "still locked"
+gone "$lock"
 
 # Lend: Borrowed Books, Enter for Add New, a key in the book box opens the book picker, Enter
 # selects; Tab to the student box, a key opens the borrower picker, Enter selects; Enter saves.
@@ -85,22 +104,21 @@ window '^Ostrel Shelvane - ' >/dev/null
 xdotool key ctrl+w
 sleep 1
 xdotool key Return
-sleep 1
+window '^Add New$' >/dev/null
 xdotool key x
-sleep 1
+picker=$(window '^Select a Book$')
 xdotool key Return
-sleep 0.8
+gone "$picker"
+window '^Add New$' >/dev/null
 xdotool key Tab x
-sleep 1
+picker=$(window '^Select a Barrower$')
 xdotool key Return
-sleep 0.8
-xdotool key Return   # Update
-sleep 1
-xdotool key Return   # "New record has been successfully added."
-sleep 0.8
-xdotool key Escape   # No to another
-sleep 0.8
-[ "$(query "SELECT BookNo || '/' || StudentID || '/' || Returned FROM tblBarrowed;")" = "E2E-1/S-77/0" ] || fail "no loan written"
+gone "$picker"
+window '^Add New$' >/dev/null
+xdotool key Return                      # Update
+answer Return                           # "New record has been successfully added."
+answer Escape                           # No to another
+until_true "[ \"\$(query \"SELECT BookNo || '/' || StudentID || '/' || Returned FROM tblBarrowed;\")\" = E2E-1/S-77/0 ]" || fail "no loan written"
 [ "$(query "SELECT Barrowed FROM tblBooks;")" = "1" ] || fail "copies out not raised"
 
 # Take it back: it is due today, so Due Books lists it and Enter there is Return.
@@ -108,13 +126,11 @@ window '^Ostrel Shelvane - ' >/dev/null  # a window manager would give the focus
 xdotool key ctrl+d
 sleep 1
 xdotool key Return
-sleep 1
+window '^Return$' >/dev/null
 [ -n "${SCREENSHOTS:-}" ] && import -window root "$SCREENSHOTS/return.png"
-xdotool key Return   # Update
-sleep 1
-xdotool key Return   # "Book has been successfully returned."
-sleep 0.8
-[ "$(query "SELECT Returned || '/' || DelayedDays FROM tblBarrowed;")" = "1/0" ] || fail "loan not returned"
+xdotool key Return                      # Update
+answer Return                           # "Book has been successfully returned."
+until_true "[ \"\$(query \"SELECT Returned || '/' || DelayedDays FROM tblBarrowed;\")\" = 1/0 ]" || fail "loan not returned"
 [ "$(query "SELECT Barrowed FROM tblBooks;")" = "0" ] || fail "copies out not lowered"
 
 window '^Ostrel Shelvane - ' >/dev/null
