@@ -12,6 +12,8 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
 namespace LoanActions {
 
 namespace {
@@ -100,7 +102,21 @@ void returnLoan(GridScreen& screen, const QString& staleWarning)
     }
 }
 
-void removeLoan(GridScreen& screen)
+namespace {
+
+// The texts of one way of taking a loan off a list.
+struct Removal {
+    QString query;        // the list the loan must still be in
+    QString staleWarning;
+    QString question;
+    QString title;
+    QString done;
+};
+
+// Takes the current loan off the list: refused on an empty list or a loan that has left
+// `query` since it was read; asks; `change` then runs in one transaction with the deletion.
+void removeCurrent(GridScreen& screen, const Removal& removal,
+                   const std::function<void(const QString& bookNo)>& change)
 {
     RecordSet& rs = screen.recordSet();
     if (rs.recordCount() == 0) {
@@ -110,48 +126,45 @@ void removeLoan(GridScreen& screen)
     try {
         const qint64 sort = rs.value(QStringLiteral("Sort")).toLongLong();
         const QString bookNo = rs.value(QStringLiteral("BookNo")).toString();
-        if (!stillListed(screen, QStringLiteral("qryBarrowed"), sort,
-                         QStringLiteral("Cannot remove because the selected record has been changed "
-                                        "since it was last read.Please check it!")))
+        if (!stillListed(screen, removal.query, sort, removal.staleWarning))
             return;
-        // The copy goes back on the shelf in the same transaction that deletes the loan, so the
-        // count of copies out never drifts from the loans.
-        confirmAndChange(screen, QStringLiteral("Are you sure you want to remove the selected record?"),
-                         QStringLiteral("Confirm Record Remove"),
-                         QStringLiteral("Record has been successfully removed."), [&] {
-                             changeCopiesOut(bookNo, -1);
-                             ModProcedures::delete_record(db_connection, QStringLiteral("tblBarrowed"),
-                                                          QStringLiteral("Sort"), QString(), true,
-                                                          qint32(sort));
-                         });
+        confirmAndChange(screen, removal.question, removal.title, removal.done, [&] {
+            change(bookNo);
+            ModProcedures::delete_record(db_connection, QStringLiteral("tblBarrowed"),
+                                         QStringLiteral("Sort"), QString(), true, qint32(sort));
+        });
     } catch (const DbError& error) {
         ModProcedures::show_error(error);
     }
 }
 
+} // namespace
+
+void removeLoan(GridScreen& screen)
+{
+    // The copy goes back on the shelf in the same transaction that deletes the loan, so the
+    // count of copies out never drifts from the loans.
+    removeCurrent(screen,
+                  {QStringLiteral("qryBarrowed"),
+                   QStringLiteral("Cannot remove because the selected record has been changed "
+                                  "since it was last read.Please check it!"),
+                   QStringLiteral("Are you sure you want to remove the selected record?"),
+                   QStringLiteral("Confirm Record Remove"),
+                   QStringLiteral("Record has been successfully removed.")},
+                  [](const QString& bookNo) { changeCopiesOut(bookNo, -1); });
+}
+
 void deleteReturnedLoan(GridScreen& screen)
 {
-    RecordSet& rs = screen.recordSet();
-    if (rs.recordCount() == 0) {
-        ui::message(ui::Icon::Warning, QStringLiteral("No record to remove."));
-        return;
-    }
-    try {
-        const qint64 sort = rs.value(QStringLiteral("Sort")).toLongLong();
-        if (!stillListed(screen, QStringLiteral("qryReturned"), sort,
-                         QStringLiteral("Cannot delete because the selected record has been changed "
-                                        "since it was last read.Please check it!")))
-            return;
-        confirmAndChange(screen, QStringLiteral("Are you sure you want to delete the selected record?"),
-                         QStringLiteral("Confirm Record Delete"),
-                         QStringLiteral("Record has been successfully deleted."), [&] {
-                             ModProcedures::delete_record(db_connection, QStringLiteral("tblBarrowed"),
-                                                          QStringLiteral("Sort"), QString(), true,
-                                                          qint32(sort));
-                         });
-    } catch (const DbError& error) {
-        ModProcedures::show_error(error);
-    }
+    // The copy was counted back at the return.
+    removeCurrent(screen,
+                  {QStringLiteral("qryReturned"),
+                   QStringLiteral("Cannot delete because the selected record has been changed "
+                                  "since it was last read.Please check it!"),
+                   QStringLiteral("Are you sure you want to delete the selected record?"),
+                   QStringLiteral("Confirm Record Delete"),
+                   QStringLiteral("Record has been successfully deleted.")},
+                  [](const QString&) {});
 }
 
 } // namespace LoanActions
