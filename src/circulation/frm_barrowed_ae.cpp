@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 
 frm_barrowed_ae::frm_barrowed_ae(RecordScreen& borrowedBooks, QWidget* parent)
@@ -62,8 +61,7 @@ frm_barrowed_ae::frm_barrowed_ae(RecordScreen& borrowedBooks, QWidget* parent)
 void frm_barrowed_ae::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    ModProcedures::center_dialog(this);
 }
 
 void frm_barrowed_ae::Form_Load()

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -85,8 +84,7 @@ frm_barrowed_ret::frm_barrowed_ret(QWidget* parent)
 void frm_barrowed_ret::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    ModProcedures::center_dialog(this);
 }
 
 void frm_barrowed_ret::Form_Load()

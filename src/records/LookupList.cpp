@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QTreeWidget>
@@ -104,20 +103,7 @@ LookupList::LookupList(const LookupListConfig& config, QWidget* parent)
     Label11->setWordWrap(true);
 
     // Report view: the running number, the hidden Index, then the name (and description).
-    ListView1->setColumnCount(int(config.headers.size()));
-    ListView1->setHeaderLabels(config.headers);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setAllColumnsShowFocus(true);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setIconSize(QSize(16, 16));
-    ListView1->header()->setSectionsMovable(false);
-    int listWidth = 0;
-    for (int c = 0; c < config.widthsTwips.size(); ++c) {
-        ListView1->setColumnWidth(c, twipsToPixels(config.widthsTwips[c]));
-        listWidth += twipsToPixels(config.widthsTwips[c]);
-    }
-    ListView1->setColumnHidden(1, true);
+    const int listWidth = ModProcedures::prepare_list_view(ListView1, config.headers, config.widthsTwips);
 
     Frame1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     auto* search = new QHBoxLayout(Frame1);
@@ -436,8 +422,7 @@ void LookupEditor::Form_Load()
 void LookupEditor::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    ModProcedures::center_dialog(this);
     Text1->setFocus();
 }
 

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -39,20 +38,7 @@ LookupPicker::LookupPicker(const LookupPickerConfig& config, qint32& index, QLin
     Command1->setObjectName(QStringLiteral("Command1"));
     Command13->setObjectName(QStringLiteral("Command13"));
 
-    ListView1->setColumnCount(int(config.headers.size()));
-    ListView1->setHeaderLabels(config.headers);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setAllColumnsShowFocus(true);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setIconSize(QSize(16, 16));
-    ListView1->header()->setSectionsMovable(false);
-    int listWidth = 0;
-    for (int c = 0; c < config.widthsTwips.size(); ++c) {
-        ListView1->setColumnWidth(c, twipsToPixels(config.widthsTwips[c]));
-        listWidth += twipsToPixels(config.widthsTwips[c]);
-    }
-    ListView1->setColumnHidden(1, true);
+    const int listWidth = ModProcedures::prepare_list_view(ListView1, config.headers, config.widthsTwips);
     ListView1->setFixedSize(std::max(listWidth + 24, 380), 300);
 
     Command1->setDefault(true);
@@ -115,7 +101,6 @@ void LookupPicker::select_rec()
 void LookupPicker::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    ModProcedures::center_dialog(this);
     ListView1->setFocus();
 }

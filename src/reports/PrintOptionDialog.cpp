@@ -1,6 +1,7 @@
 #include "PrintOptionDialog.h"
 
 #include "data/DisplayFormat.h"
+#include "ui/ModProceduresWidgets.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -8,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 PrintOptionDialog::PrintOptionDialog(QWidget* parent)
@@ -48,8 +48,7 @@ PrintOptionDialog::PrintOptionDialog(QWidget* parent)
 void PrintOptionDialog::showEvent(QShowEvent* event) {
     opening();
     QDialog::showEvent(event);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    ModProcedures::center_dialog(this);
 }
 
 DateRangeDialog::DateRangeDialog(QWidget* parent)

@@ -3,13 +3,13 @@
 #include "ui/ImageLists.h"
 #include "ui/Launcher.h"
 #include "ui/Messages.h"
+#include "ui/ModProceduresWidgets.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 const QStringList FRM_ABOUT::systemInfoTools = {
@@ -130,7 +130,6 @@ void FRM_ABOUT::paintEvent(QPaintEvent* event)
 void FRM_ABOUT::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    ModProcedures::center_dialog(this);
     cmdOK->setFocus();
 }

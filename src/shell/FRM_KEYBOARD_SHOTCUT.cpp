@@ -1,12 +1,12 @@
 #include "FRM_KEYBOARD_SHOTCUT.h"
 
 #include "ui/ImageLists.h"
+#include "ui/ModProceduresWidgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 QString FRM_KEYBOARD_SHOTCUT::keyList()
@@ -84,7 +84,6 @@ FRM_KEYBOARD_SHOTCUT::FRM_KEYBOARD_SHOTCUT(QWidget* parent)
 void FRM_KEYBOARD_SHOTCUT::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    ModProcedures::center_dialog(this);
     Command1->setFocus();
 }

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 FRM_LIBRARY_SETUP::FRM_LIBRARY_SETUP(MAIN_CONTAINER* mainWindow)
@@ -64,8 +63,7 @@ FRM_LIBRARY_SETUP::FRM_LIBRARY_SETUP(MAIN_CONTAINER* mainWindow)
 void FRM_LIBRARY_SETUP::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    ModProcedures::center_dialog(this);
 }
 
 void FRM_LIBRARY_SETUP::Form_Load()

@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "data/PasswordHash.h"
 #include "ui/Messages.h"
+#include "ui/ModProceduresWidgets.h"
 #include "ui/SelectOnFocus.h"
 
 #include <QCloseEvent>
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 
 FRM_LOCK::FRM_LOCK(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -53,8 +53,7 @@ FRM_LOCK::FRM_LOCK(QWidget* parent)
 void FRM_LOCK::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    ModProcedures::center_dialog(this);
     Text1->setFocus();
 }
 

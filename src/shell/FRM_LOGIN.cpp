@@ -6,6 +6,7 @@
 #include "ui/Clock.h"
 #include "ui/ImageLists.h"
 #include "ui/Messages.h"
+#include "ui/ModProceduresWidgets.h"
 #include "ui/SelectOnFocus.h"
 
 #include <QFrame>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -110,8 +110,7 @@ FRM_LOGIN::FRM_LOGIN(QWidget* parent)
 void FRM_LOGIN::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    ModProcedures::center_dialog(this);
     Text1->setFocus();
 }
 

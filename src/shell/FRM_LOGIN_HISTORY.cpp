@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -107,8 +106,7 @@ FRM_LOGIN_HISTORY::FRM_LOGIN_HISTORY(QWidget* parent)
 
 void FRM_LOGIN_HISTORY::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    ModProcedures::center_dialog(this);
 }
 
 bool FRM_LOGIN_HISTORY::eventFilter(QObject* watched, QEvent* event) {

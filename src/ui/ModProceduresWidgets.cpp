@@ -7,6 +7,7 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -21,6 +22,12 @@ void center_form(QWidget* window, int area_height_twips, int area_width_twips)
     const int left = (twipsToPixels(area_width_twips) - window->frameGeometry().width()) / 2;
     const int top = (twipsToPixels(area_height_twips) - window->frameGeometry().height()) / 2;
     window->move(left, top);
+}
+
+void center_dialog(QWidget* dialog)
+{
+    if (const QScreen* s = dialog->screen())
+        dialog->move(s->availableGeometry().center() - dialog->rect().center());
 }
 
 void center_on_screen(QWidget* screen)
@@ -99,6 +106,25 @@ void fill_list_view(QTreeWidget* list, RecordSet& rs, int columns, const QIcon& 
         rs.moveNext();
     }
     list->addTopLevelItems(items);
+}
+
+int prepare_list_view(QTreeWidget* list, const QStringList& headers, const QList<int>& widthsTwips)
+{
+    list->setColumnCount(int(headers.size()));
+    list->setHeaderLabels(headers);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setIconSize(QSize(16, 16));
+    list->header()->setSectionsMovable(false);
+    int width = 0;
+    for (int c = 0; c < widthsTwips.size(); ++c) {
+        list->setColumnWidth(c, twipsToPixels(widthsTwips[c]));
+        width += twipsToPixels(widthsTwips[c]);
+    }
+    list->setColumnHidden(1, true);
+    return width;
 }
 
 void select_list_item(QTreeWidget* list, const QString& text)
