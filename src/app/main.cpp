@@ -2,14 +2,14 @@
 #include "data/Globals.h"
 #include "data/Settings.h"
 #include "shell/MAIN_CONTAINER.h"
+#include "ui/GuardedApplication.h"
 #include "ui/Messages.h"
 
-#include <QApplication>
 #include <QScreen>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(ui::applicationTitle());
     MAIN_CONTAINER window(Settings::databasePath());
     registerScreens(window);

@@ -2,6 +2,7 @@
 
 #include "browse/GridScreen.h"
 #include "data/Globals.h"
+#include "data/Loans.h"
 #include "data/ModFunctions.h"
 #include "data/ModProcedures.h"
 #include "frm_barrowed_ret.h"
@@ -38,23 +39,36 @@ void requeryAt(RecordSet& rs, int position)
         rs.moveFirst();
 }
 
-// Asks, then runs `change` (all or nothing) and re-reads the list; the confirmation follows
-// only a change that went through.
-void confirmAndChange(GridScreen& screen, const QString& question, const QString& title,
-                      const QString& done, const std::function<void()>& change)
+// The texts of one way of taking a loan off a list.
+struct Removal {
+    QString query;        // the list the loan must still be in
+    QString staleWarning;
+    QString question;
+    QString title;
+    QString done;
+};
+
+// Asks, then runs `change` and re-reads the list; the confirmation follows only a change
+// that went through. A loan that another writer changed after the check above is reported
+// as stale, as if the check had seen it.
+void confirmAndChange(GridScreen& screen, const Removal& removal,
+                      const std::function<Loans::Outcome()>& change)
 {
-    if (ui::message(ui::Icon::Critical, question, title, ui::Buttons::YesNo) != ui::Answer::Yes)
+    if (ui::message(ui::Icon::Critical, removal.question, removal.title, ui::Buttons::YesNo) !=
+        ui::Answer::Yes)
         return;
     RecordSet& rs = screen.recordSet();
-    bool changed = false;
+    bool done = false;
     {
         WaitCursor wait;
         const int position = rs.absolutePosition();
         try {
-            Transaction transaction(db_connection);
-            change();
-            transaction.commit();
-            changed = true;
+            if (change() != Loans::Outcome::Done) {
+                ui::message(ui::Icon::Warning, removal.staleWarning);
+                screen.reloadRecord();
+                return;
+            }
+            done = true;
         } catch (const DbError& error) {
             ModProcedures::show_error(error);
         }
@@ -64,20 +78,11 @@ void confirmAndChange(GridScreen& screen, const QString& question, const QString
             ModProcedures::show_error(error);
         }
     }
-    if (changed)
-        ui::message(ui::Icon::Information, done, QStringLiteral("Confirm"));
+    if (done)
+        ui::message(ui::Icon::Information, removal.done, QStringLiteral("Confirm"));
 }
 
 } // namespace
-
-void changeCopiesOut(const QString& bookNo, int delta)
-{
-    if (db_connection.execute(QStringLiteral("UPDATE tblBooks SET Barrowed = Barrowed + ? WHERE BookNo = ?"),
-                              {delta, bookNo}) != 1)
-        throw DbError(DbError::Kind::Database, 3021,
-                      QStringLiteral("Either BOF or EOF is True, or the current record has been "
-                                     "deleted. Requested operation requires a current record."));
-}
 
 void returnLoan(GridScreen& screen, const QString& staleWarning)
 {
@@ -93,6 +98,7 @@ void returnLoan(GridScreen& screen, const QString& staleWarning)
         frm_barrowed_ret editor(&screen);
         editor.sFORM = &screen;
         editor.IDENTIFIER = sort;
+        editor.staleWarning = staleWarning;
         editor.Form_Load();
         editor.Text2->setText(rs.value(QStringLiteral("BookTitle")).toString());
         editor.Text4->setText(rs.value(QStringLiteral("StudentName")).toString());
@@ -104,19 +110,10 @@ void returnLoan(GridScreen& screen, const QString& staleWarning)
 
 namespace {
 
-// The texts of one way of taking a loan off a list.
-struct Removal {
-    QString query;        // the list the loan must still be in
-    QString staleWarning;
-    QString question;
-    QString title;
-    QString done;
-};
-
 // Takes the current loan off the list: refused on an empty list or a loan that has left
-// `query` since it was read; asks; `change` then runs in one transaction with the deletion.
+// `removal.query` since it was read; asks; then `change` does the rest.
 void removeCurrent(GridScreen& screen, const Removal& removal,
-                   const std::function<void(const QString& bookNo)>& change)
+                   const std::function<Loans::Outcome(qint64 sort)>& change)
 {
     RecordSet& rs = screen.recordSet();
     if (rs.recordCount() == 0) {
@@ -125,14 +122,9 @@ void removeCurrent(GridScreen& screen, const Removal& removal,
     }
     try {
         const qint64 sort = rs.value(QStringLiteral("Sort")).toLongLong();
-        const QString bookNo = rs.value(QStringLiteral("BookNo")).toString();
         if (!stillListed(screen, removal.query, sort, removal.staleWarning))
             return;
-        confirmAndChange(screen, removal.question, removal.title, removal.done, [&] {
-            change(bookNo);
-            ModProcedures::delete_record(db_connection, QStringLiteral("tblBarrowed"),
-                                         QStringLiteral("Sort"), QString(), true, qint32(sort));
-        });
+        confirmAndChange(screen, removal, [&] { return change(sort); });
     } catch (const DbError& error) {
         ModProcedures::show_error(error);
     }
@@ -142,8 +134,6 @@ void removeCurrent(GridScreen& screen, const Removal& removal,
 
 void removeLoan(GridScreen& screen)
 {
-    // The copy goes back on the shelf in the same transaction that deletes the loan, so the
-    // count of copies out never drifts from the loans.
     removeCurrent(screen,
                   {QStringLiteral("qryBarrowed"),
                    QStringLiteral("Cannot remove because the selected record has been changed "
@@ -151,12 +141,11 @@ void removeLoan(GridScreen& screen)
                    QStringLiteral("Are you sure you want to remove the selected record?"),
                    QStringLiteral("Confirm Record Remove"),
                    QStringLiteral("Record has been successfully removed.")},
-                  [](const QString& bookNo) { changeCopiesOut(bookNo, -1); });
+                  [](qint64 sort) { return Loans::removeOpen(db_connection, sort); });
 }
 
 void deleteReturnedLoan(GridScreen& screen)
 {
-    // The copy was counted back at the return.
     removeCurrent(screen,
                   {QStringLiteral("qryReturned"),
                    QStringLiteral("Cannot delete because the selected record has been changed "
@@ -164,7 +153,7 @@ void deleteReturnedLoan(GridScreen& screen)
                    QStringLiteral("Are you sure you want to delete the selected record?"),
                    QStringLiteral("Confirm Record Delete"),
                    QStringLiteral("Record has been successfully deleted.")},
-                  [](const QString&) {});
+                  [](qint64 sort) { return Loans::deleteReturned(db_connection, sort); });
 }
 
 } // namespace LoanActions

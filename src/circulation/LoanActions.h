@@ -8,10 +8,6 @@ class GridScreen;
 // listed loan is still what the list says (another screen may have returned or removed it).
 namespace LoanActions {
 
-// Moves the book's count of copies out by `delta`; throws when the book is gone, so the
-// transaction around it rolls back.
-void changeCopiesOut(const QString& bookNo, int delta);
-
 // Opens the return editor on the current loan; `staleWarning` is the screen's own text.
 void returnLoan(GridScreen& screen, const QString& staleWarning);
 // Takes an open loan back out as if it had never been made; the copy is on the shelf again.

@@ -1,10 +1,10 @@
 #include "frm_barrowed_ae.h"
 
 #include "EditorLayout.h"
-#include "LoanActions.h"
 #include "browse/FRM_SELECT_BARROWER.h"
 #include "browse/FRM_SELECT_BOOK.h"
 #include "data/Globals.h"
+#include "data/Loans.h"
 #include "ui/Clock.h"
 #include "ui/ImageLists.h"
 #include "ui/Messages.h"
@@ -68,13 +68,6 @@ void frm_barrowed_ae::Form_Load()
 {
     DTPicker1->setDate(Clock::today());
     DTPicker2->setDate(Clock::today());
-    try {
-        // Only the columns are needed to append a loan.
-        rs_Barrowed_ae.open(db_connection, QStringLiteral("SELECT * FROM tblBarrowed WHERE 0 = 1"),
-                            {}, RecordSet::Kind::Edit);
-    } catch (const DbError& error) {
-        ModProcedures::show_error(error);
-    }
 }
 
 bool frm_barrowed_ae::eventFilter(QObject* watched, QEvent* event)
@@ -109,18 +102,20 @@ void frm_barrowed_ae::Command1_Click()
     if (ModFunctions::field_is_empty(Text1) || ModFunctions::field_is_empty(Text3))
         return;
     try {
-        // The loan and the count of copies out change together or not at all.
-        Transaction transaction(db_connection);
-        LoanActions::changeCopiesOut(Text1->text(), 1);
-        rs_Barrowed_ae.addNew();
-        rs_Barrowed_ae.setValue(QStringLiteral("BookNo"), Text1->text());
-        rs_Barrowed_ae.setValue(QStringLiteral("StudentID"), Text3->text());
-        rs_Barrowed_ae.setValue(QStringLiteral("DateBarrowed"), DTPicker1->date());
-        rs_Barrowed_ae.setValue(QStringLiteral("DateDue"), DTPicker2->date());
-        rs_Barrowed_ae.update();
-        transaction.commit();
+        // The last copy may have gone to another desk since it was picked.
+        switch (Loans::lend(db_connection, Text1->text(), Text3->text(), DTPicker1->date(),
+                            DTPicker2->date())) {
+        case Loans::Outcome::Done:
+            break;
+        case Loans::Outcome::NoCopyLeft:
+            ui::message(ui::Icon::Warning, QStringLiteral("There is no available for the book '") +
+                                               Text2->text() + QStringLiteral("'."));
+            return;
+        default:
+            ModProcedures::show_error(DbError::rowGone());
+            return;
+        }
     } catch (const DbError& error) {
-        rs_Barrowed_ae.cancelUpdate();
         ModProcedures::show_error(error);
         return;
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/RecordSet.h"
-
 #include <QDialog>
 
 class QDateEdit;
@@ -19,9 +17,7 @@ public:
     // `borrowedBooks` is re-read after each saved loan.
     explicit frm_barrowed_ae(RecordScreen& borrowedBooks, QWidget* parent = nullptr);
 
-    void Form_Load();
-
-    RecordSet rs_Barrowed_ae;
+    void Form_Load(); // today in both calendars
 
     QLabel* Image1;
     QLabel* Label2;

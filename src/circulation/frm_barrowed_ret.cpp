@@ -1,9 +1,9 @@
 #include "frm_barrowed_ret.h"
 
 #include "EditorLayout.h"
-#include "LoanActions.h"
 #include "data/DisplayFormat.h"
 #include "data/Globals.h"
+#include "data/Loans.h"
 #include "data/ModFunctions.h"
 #include "ui/Clock.h"
 #include "ui/ImageLists.h"
@@ -71,11 +71,6 @@ frm_barrowed_ret::frm_barrowed_ret(QWidget* parent)
         if (DisplayFormat::leadingNumber(text) < 1 && text != QLatin1String("0"))
             Text6->setText(QStringLiteral("0"));
     });
-    // No fine below 1: an emptied box, or one that starts with no number, shows 0.
-    connect(Text7, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (DisplayFormat::leadingNumber(text) < 1 && text != QLatin1String("0"))
-            Text7->setText(QStringLiteral("0"));
-    });
     connect(Command1, &QPushButton::clicked, this, &frm_barrowed_ret::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
     connect(Command4, &QToolButton::clicked, this, &frm_barrowed_ret::Command4_Click);
@@ -124,7 +119,8 @@ bool frm_barrowed_ret::finesHaveOneDot()
 
 bool frm_barrowed_ret::eventFilter(QObject* watched, QEvent* event)
 {
-    // Leaving the fines box for another box checks its dots; the focus stays when refused.
+    // Leaving the fines box for another box checks its dots (the focus stays when refused)
+    // and turns an amount below 1 into 0. While typing, the box keeps what is typed.
     if (watched == Text7 && event->type() == QEvent::FocusOut && !m_validating) {
         QWidget* next = QApplication::focusWidget();
         if (next && next != Text7 && next->window() == this &&
@@ -133,6 +129,8 @@ bool frm_barrowed_ret::eventFilter(QObject* watched, QEvent* event)
             m_validating = true;
             if (!finesHaveOneDot())
                 QTimer::singleShot(0, Text7, [this] { Text7->setFocus(); });
+            else if (DisplayFormat::leadingNumber(Text7->text()) < 1)
+                Text7->setText(QStringLiteral("0")); // no fine below 1, shown before it is saved
             m_validating = false;
         }
     }
@@ -150,10 +148,22 @@ void frm_barrowed_ret::Command4_Click()
                     QStringLiteral("The system cannot found the calculator installed in your computer."));
 }
 
+bool frm_barrowed_ret::fineIsNotBelowOne()
+{
+    const double typed = DisplayFormat::leadingNumber(Text7->text());
+    if (typed == 0 || typed >= 1)
+        return true;
+    ui::message(ui::Icon::Warning, QStringLiteral("A fine below 1 cannot be entered."));
+    Text7->setFocus();
+    return false;
+}
+
 void frm_barrowed_ret::Command1_Click()
 {
-    if (!finesHaveOneDot())
+    if (!finesHaveOneDot() || !fineIsNotBelowOne())
         return;
+    if (DisplayFormat::leadingNumber(Text7->text()) == 0)
+        Text7->setText(QStringLiteral("0"));
     // A fine that is not a plain amount is refused before anything is written.
     bool isNumber = false;
     const double fine = Text7->text().trimmed().toDouble(&isNumber);
@@ -164,17 +174,16 @@ void frm_barrowed_ret::Command1_Click()
         return;
     }
     try {
-        Transaction transaction(db_connection);
-        LoanActions::changeCopiesOut(Text1->text(), -1);
-        rs_Barrowed_ret.setValue(QStringLiteral("DateRetured"), DTPicker1->date());
-        rs_Barrowed_ret.setValue(QStringLiteral("DelayedDays"), Text6->text().toInt());
-        rs_Barrowed_ret.setValue(QStringLiteral("Fines"), fine);
-        rs_Barrowed_ret.setValue(QStringLiteral("Notes"), Text9->toPlainText());
-        rs_Barrowed_ret.setValue(QStringLiteral("Returned"), true);
-        rs_Barrowed_ret.update();
-        transaction.commit();
+        const Loans::Return details{DTPicker1->date(), Text6->text().toInt(), fine,
+                                    Text9->toPlainText()};
+        if (Loans::giveBack(db_connection, IDENTIFIER, details) != Loans::Outcome::Done) {
+            ui::message(ui::Icon::Warning, staleWarning);
+            if (sFORM)
+                sFORM->reloadRecord();
+            reject();
+            return;
+        }
     } catch (const DbError& error) {
-        rs_Barrowed_ret.cancelUpdate();
         ModProcedures::show_error(error);
         return;
     }

@@ -24,6 +24,9 @@ public:
 
     qint64 IDENTIFIER = 0;
     RecordScreen* sFORM = nullptr;
+    // Shown when another desk returned or removed the loan while the editor was open.
+    QString staleWarning = QStringLiteral("Cannot return because the selected record has been "
+                                          "changed since it was last read.Please check it!");
     RecordSet rs_Barrowed_ret;
 
     QLabel* Image1;
@@ -51,6 +54,7 @@ private:
     void Command1_Click();
     void Command4_Click();
     bool finesHaveOneDot();
+    bool fineIsNotBelowOne();
 
     QDate m_due;
     bool m_validating = false;

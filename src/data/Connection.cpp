@@ -9,6 +9,8 @@
 
 namespace {
 
+int busyTimeoutMs = 5000;
+
 QString engineMessage(sqlite3* db, int code)
 {
     if (db)
@@ -19,6 +21,9 @@ QString engineMessage(sqlite3* db, int code)
 } // namespace
 
 Connection::~Connection() { close(); }
+
+void Connection::setBusyTimeout(int milliseconds) { busyTimeoutMs = milliseconds; }
+int Connection::busyTimeout() { return busyTimeoutMs; }
 
 void Connection::fail(int code) const
 {
@@ -52,6 +57,8 @@ void Connection::openWith(const QString& path, const QString& password, int flag
     }
     m_db = db;
     m_path = path;
+    // Before the first read: a file another desk holds briefly is waited for, not refused.
+    sqlite3_busy_timeout(db, busyTimeoutMs);
     try {
         const QByteArray key = password.toUtf8();
         rc = sqlite3_key(db, key.constData(), key.size());
@@ -64,7 +71,6 @@ void Connection::openWith(const QString& path, const QString& password, int flag
         // Lists walk the catalogue by an index, so rows come from scattered pages; a page
         // cache of 64 MiB keeps each page decrypted once for a 100,000-book catalogue.
         execute(QStringLiteral("PRAGMA cache_size = -65536"));
-        sqlite3_busy_timeout(db, 5000);
     } catch (...) {
         close();
         throw;
@@ -98,7 +104,7 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 
 qint64 Connection::lastInsertRowId() const { return sqlite3_last_insert_rowid(m_db); }
 
-void Connection::begin() { execute(QStringLiteral("BEGIN")); }
+void Connection::begin() { execute(QStringLiteral("BEGIN IMMEDIATE")); }
 void Connection::commit() { execute(QStringLiteral("COMMIT")); }
 void Connection::rollback()
 {

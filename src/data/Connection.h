@@ -52,10 +52,17 @@ public:
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     qint64 lastInsertRowId() const;
 
+    // Takes the write lock at once (waiting up to the busy timeout), so a change that
+    // re-checks its condition reads what no other writer can alter before the commit.
     void begin();
     void commit();
     void rollback();
     bool inTransaction() const;
+
+    // How long a statement waits for a lock another desk holds; applies to connections
+    // opened afterwards. Tests shorten it.
+    static void setBusyTimeout(int milliseconds);
+    static int busyTimeout();
 
     sqlite3* handle() const { return m_db; }
     [[noreturn]] void fail(int code) const; // throws the engine's current error

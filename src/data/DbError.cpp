@@ -21,3 +21,17 @@ DbError DbError::typeMismatch(const QString& text)
     return {Kind::TypeMismatch, TypeMismatchNumber,
             QStringLiteral("Data type mismatch in criteria expression: %1").arg(text)};
 }
+
+DbError DbError::rowGone()
+{
+    return {Kind::Database, RowGoneNumber,
+            QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
+                           "Requested operation requires a current record.")};
+}
+
+DbError DbError::rowChanged()
+{
+    return {Kind::Database, RowChangedNumber,
+            QStringLiteral("Row cannot be located for updating. Some values may have been "
+                           "changed since it was last read.")};
+}

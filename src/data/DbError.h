@@ -20,6 +20,8 @@ public:
     static constexpr int InvalidArgumentNumber = 3001;
     static constexpr int TypeMismatchNumber = static_cast<int>(0x80040E27);
     static constexpr int NotEditableNumber = 3251;
+    static constexpr int RowGoneNumber = 3021;
+    static constexpr int RowChangedNumber = static_cast<int>(0x80040E38);
 
     DbError(Kind kind, int number, const QString& description)
         : std::runtime_error(description.toStdString())
@@ -32,6 +34,10 @@ public:
     static DbError unknownColumn(const QString& name);
     static DbError invalidCriterion(const QString& text);
     static DbError typeMismatch(const QString& text);
+    // The row a change was aimed at is no longer there.
+    static DbError rowGone();
+    // An edit set's update found its row changed or removed by another writer.
+    static DbError rowChanged();
 
     Kind kind() const { return m_kind; }
     int number() const { return m_number; }

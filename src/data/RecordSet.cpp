@@ -891,10 +891,11 @@ void RecordSet::update()
     for (const QString& column : columns)
         assignments << column + QStringLiteral(" = ?");
     values << rowid;
-    m_connection->execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
-                              assignments.join(QStringLiteral(", ")) +
-                              QStringLiteral(" WHERE rowid = ?"),
-                          values);
+    if (m_connection->execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
+                                  assignments.join(QStringLiteral(", ")) +
+                                  QStringLiteral(" WHERE rowid = ?"),
+                              values) != 1)
+        throw DbError::rowChanged(); // deleted by another writer since it was read
     m_pending.reset();
     reloadRow(rowid, base);
 }

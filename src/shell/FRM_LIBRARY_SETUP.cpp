@@ -68,11 +68,13 @@ void FRM_LIBRARY_SETUP::showEvent(QShowEvent* event)
 
 void FRM_LIBRARY_SETUP::Form_Load()
 {
-    // A missing row or value just leaves its box empty.
+    // A missing row or value just leaves its box empty; a file that cannot be read is said,
+    // so that empty boxes are never taken for an empty setup.
     try {
         rs_setup.open(db_connection, QStringLiteral("SELECT * FROM tblLibrarySetup"), {},
                       RecordSet::Kind::Edit);
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
         return;
     }
     try {

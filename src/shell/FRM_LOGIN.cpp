@@ -135,8 +135,15 @@ void FRM_LOGIN::Command2_Click()
         Text2->setFocus();
         return;
     }
-    // The first account in table order with this user name is the one that counts.
-    const bool found = ModFunctions::requery_and_find(rs_login, QStringLiteral("UserName"), Text1->text());
+    // The first account in table order with this user name is the one that counts. An
+    // account list that cannot be read (another desk holds the file) costs no attempt.
+    bool found = false;
+    try {
+        found = ModFunctions::requery_and_find(rs_login, QStringLiteral("UserName"), Text1->text());
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+        return;
+    }
     if (found) {
         if (PasswordHash::verify(rs_login.value(QStringLiteral("Password")).toString(),
                                  Text2->text())) {

@@ -346,6 +346,8 @@ bool MAIN_CONTAINER::administratorGuard() const
 
 void MAIN_CONTAINER::run(Command command)
 {
+    if (terminate_app)
+        return; // the program is ending; nobody is logged in
     if ((command == Command::Librarian || command == Command::LoginHistory) &&
         !administratorGuard())
         return;
@@ -422,6 +424,13 @@ void MAIN_CONTAINER::lockApplication()
     ui::show_modal(lock);
 }
 
+void MAIN_CONTAINER::showStartUpError(const DbError& error)
+{
+    ui::message(ui::Icon::Critical, error.description() + crlf + crlf +
+                                        QStringLiteral("Error Number: ") +
+                                        QString::number(error.number()));
+}
+
 bool MAIN_CONTAINER::startUp()
 {
     if (!m_instance.tryAcquire()) {
@@ -433,16 +442,19 @@ bool MAIN_CONTAINER::startUp()
     try {
         db_connection.open(m_databasePath, Settings::databasePassword(m_databasePath));
     } catch (const DbError& error) {
-        ui::message(ui::Icon::Critical, error.description() + crlf + crlf +
-                                            QStringLiteral("Error Number: ") +
-                                            QString::number(error.number()));
+        showStartUpError(error);
         return false;
     }
     m_toolbar->applyPictures();
-    {
+    try {
         FRM_LOGIN login(this);
         ui::show_modal(login);
+    } catch (const DbError& error) {
+        showStartUpError(error); // the librarian accounts cannot be read
+        return false;
     }
+    if (terminate_app)
+        return false; // nobody logged in: end now, never show a usable window
     m_status->setUserName(current_user.UserName);
     m_status->setLoginTime(current_user.LoginTime);
     getInstitution();

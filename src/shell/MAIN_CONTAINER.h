@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Command.h"
+#include "data/DbError.h"
 #include "SingleInstance.h"
 
 #include <QMainWindow>
@@ -65,6 +66,7 @@ private:
     bool available(Command command) const;
     bool administratorGuard() const;
     void lockApplication();
+    static void showStartUpError(const DbError& error);
     static Command toolbarCommand(int position, bool* found);
     static Command menuItemCommand(int position, int item, bool* found);
 

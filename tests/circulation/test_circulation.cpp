@@ -9,6 +9,7 @@
 #include "circulation/FRM_RETURNED_BOOKS.h"
 #include "circulation/frm_barrowed_ae.h"
 #include "circulation/frm_barrowed_ret.h"
+#include "data/Connection.h"
 #include "data/Globals.h"
 #include "ui/Clock.h"
 #include "ui/Launcher.h"
@@ -297,8 +298,33 @@ private slots:
         QCOMPARE(editor.Text6->text(), days);
     }
 
-    void fines()
+    // Typed key by key: the box keeps what is typed, leaving it turns an amount below 1 into
+    // 0, and Update stores exactly what the box shows or refuses it.
+    void finesAsTyped_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("how");   // "leave" for the notes box, "click" or "enter" to update
+        QTest::addColumn<QString>("box");   // the box afterwards
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<double>("stored"); // -1: nothing written
+        const QString belowOne = QStringLiteral("A fine below 1 cannot be entered.");
+        QTest::newRow("half, Update") << QStringLiteral("0.50") << QStringLiteral("click") << QStringLiteral("0.50") << belowOne << -1.0;
+        QTest::newRow("half, Enter") << QStringLiteral("0.50") << QStringLiteral("enter") << QStringLiteral("0.50") << belowOne << -1.0;
+        QTest::newRow("half, left") << QStringLiteral(".5") << QStringLiteral("leave") << QStringLiteral("0") << QString() << -1.0;
+        QTest::newRow("emptied, left") << QString() << QStringLiteral("leave") << QStringLiteral("0") << QString() << -1.0;
+        QTest::newRow("emptied, Update") << QString() << QStringLiteral("click") << QStringLiteral("0") << QStringLiteral("Book has been successfully returned.") << 0.0;
+        QTest::newRow("amount") << QStringLiteral("2.50") << QStringLiteral("enter") << QStringLiteral("2.50") << QStringLiteral("Book has been successfully returned.") << 2.5;
+        QTest::newRow("fifty") << QStringLiteral("050") << QStringLiteral("click") << QStringLiteral("050") << QStringLiteral("Book has been successfully returned.") << 50.0;
+        QTest::newRow("two dots, left") << QStringLiteral("1.2.3") << QStringLiteral("leave") << QStringLiteral("1.2.3") << QStringLiteral("Only one dot or (.) allowed.Please check it!") << -1.0;
+        QTest::newRow("not an amount") << QStringLiteral("1a") << QStringLiteral("click") << QStringLiteral("1a") << QStringLiteral("Data type conversion error.") << -1.0;
+    }
+    void finesAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, how);
+        QFETCH(QString, box);
+        QFETCH(QString, message);
+        QFETCH(double, stored);
         Circulation lib;
         FRM_BARROWED borrowed;
         frm_barrowed_ret editor;
@@ -308,26 +334,132 @@ private slots:
         editor.show();
         QVERIFY(QTest::qWaitForWindowActive(&editor));
         QCOMPARE(editor.Text7->text(), QStringLiteral("0.00"));
-        editor.Text7->clear();
-        QCOMPARE(editor.Text7->text(), QStringLiteral("0"));
-        editor.Text7->setText(QStringLiteral("0.50"));
-        QCOMPARE(editor.Text7->text(), QStringLiteral("0"));
+        editor.Text7->setFocus();
+        QTest::keyClick(editor.Text7, Qt::Key_End);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(editor.Text7, Qt::Key_Backspace);
+        QCOMPARE(editor.Text7->text(), QString());
+        QTest::keyClicks(editor.Text7, typed);
+        QCOMPARE(editor.Text7->text(), typed);
 
         MessageScript shown;
-        editor.Text7->setText(QStringLiteral("1.2.3"));
-        editor.Text7->setFocus();
-        editor.Text9->setFocus();
-        QTRY_VERIFY(editor.Text7->hasFocus());
-        QCOMPARE(shown.texts(), QStringList{QStringLiteral("Only one dot or (.) allowed.Please check it!")});
+        if (how == QLatin1String("leave"))
+            editor.Text9->setFocus(Qt::TabFocusReason);
+        else if (how == QLatin1String("enter"))
+            QTest::keyClick(editor.Text7, Qt::Key_Return);
+        else
+            QTest::mouseClick(editor.Command1, Qt::LeftButton);
+        QCOMPARE(editor.Text7->text(), box);
+        QCOMPARE(shown.shown().size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QVERIFY2(shown.texts().first().startsWith(message), qPrintable(shown.texts().first()));
+        const bool written = stored >= 0;
+        if (message.startsWith(QLatin1String("A fine")) || message.startsWith(QLatin1String("Only one")))
+            QTRY_VERIFY(editor.Text7->hasFocus());
+        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT Returned FROM tblBarrowed WHERE Sort = ?"), {lib.dueToday}).toBool(),
+                 written);
+        QCOMPARE(lib.barrowed("B-3"), written ? 0 : 1);
+        if (written)
+            QCOMPARE(db_connection.scalar(QStringLiteral("SELECT Fines FROM tblBarrowed WHERE Sort = ?"), {lib.dueToday}).toDouble(),
+                     stored);
+    }
 
-        shown.clear();
-        editor.Text7->setText(QStringLiteral("1a"));
-        QTest::mouseClick(editor.Command1, Qt::LeftButton);
-        QCOMPARE(shown.shown().size(), 1);
-        QVERIFY(shown.texts().first().startsWith(QLatin1String("Data type conversion error.")));
-        QCOMPARE(lib.barrowed("B-3"), 1);
-        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT Returned FROM tblBarrowed WHERE Sort = ?"), {lib.dueToday}).toInt(), 0);
-        QVERIFY(editor.isVisible());
+    // Another desk changes the row after this screen read it and before it writes: the write
+    // re-checks inside its transaction and changes nothing.
+    void secondWriterBetweenReadAndWrite_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("message");
+        const QString cannotReturn = QStringLiteral(
+            "Cannot return because the selected record has been changed since it was last read.Please check it!");
+        const QString cannotRemove = QStringLiteral(
+            "Cannot remove because the selected record has been changed since it was last read.Please check it!");
+        const QString returnIt = QStringLiteral(
+            "UPDATE tblBarrowed SET Returned = 1, Fines = 7, Notes = 'theirs' WHERE Sort = %1; "
+            "UPDATE tblBooks SET Barrowed = Barrowed - 1 WHERE BookNo = 'B-3'");
+        const QString removeIt = QStringLiteral(
+            "DELETE FROM tblBarrowed WHERE Sort = %1; "
+            "UPDATE tblBooks SET Barrowed = Barrowed - 1 WHERE BookNo = 'B-3'");
+        QTest::newRow("lend the last copy")
+            << QStringLiteral("lend")
+            << QStringLiteral("INSERT INTO tblBarrowed (BookNo, StudentID, DateBarrowed, DateDue) "
+                              "VALUES ('B-4', 'S-2', '2026-12-12', '2026-12-19'); "
+                              "UPDATE tblBooks SET Barrowed = 1 WHERE BookNo = 'B-4'")
+            << QStringLiteral("There is no available for the book 'Delta'.");
+        QTest::newRow("return a returned loan") << QStringLiteral("return") << returnIt << cannotReturn;
+        QTest::newRow("return a removed loan") << QStringLiteral("return") << removeIt << cannotReturn;
+        QTest::newRow("remove a returned loan") << QStringLiteral("remove") << returnIt << cannotRemove;
+        QTest::newRow("remove a removed loan") << QStringLiteral("remove") << removeIt << cannotRemove;
+        QTest::newRow("delete a loan put back out")
+            << QStringLiteral("delete")
+            << QStringLiteral("UPDATE tblBarrowed SET Returned = 0 WHERE Sort = %1")
+            << QStringLiteral("Cannot delete because the selected record has been changed since it was last read.Please check it!");
+    }
+    void secondWriterBetweenReadAndWrite()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, message);
+        Circulation lib;
+        lib.db.addBook(QStringLiteral("B-4"), QStringLiteral("Delta"), 1, 1);
+        Connection other;
+        other.open(lib.db.path(), TestDatabase::password());
+        const qint64 loan = action == QLatin1String("delete") ? lib.returned : lib.dueToday;
+        auto otherDesk = [&] {
+            for (const QString& statement : meanwhile.arg(loan).split(QStringLiteral("; ")))
+                other.execute(statement);
+        };
+        auto snapshot = [] {
+            return db_connection.scalar(QStringLiteral(
+                "SELECT (SELECT group_concat(BookNo || ':' || Barrowed) FROM tblBooks) || '|' || "
+                "(SELECT group_concat(Sort || ':' || Returned || ':' || ifnull(Fines, '') || ':' || "
+                "ifnull(Notes, '')) FROM tblBarrowed)")).toString();
+        };
+        MessageScript shown;
+        QString expected;
+        if (action == QLatin1String("lend")) {
+            FRM_BARROWED borrowed;
+            frm_barrowed_ae editor(borrowed);
+            editor.Form_Load();
+            editor.show();
+            editor.Text1->setText(QStringLiteral("B-4")); // as the picker left it: one copy free
+            editor.Text2->setText(QStringLiteral("Delta"));
+            editor.Text3->setText(QStringLiteral("S-1"));
+            otherDesk();
+            expected = snapshot();
+            QTest::mouseClick(editor.Command1, Qt::LeftButton);
+        } else if (action == QLatin1String("return")) {
+            FRM_DUE_BOOKS due;
+            ui::setModalDriver([&](QDialog& dialog) {
+                auto* editor = qobject_cast<frm_barrowed_ret*>(&dialog);
+                editor->Text7->selectAll();
+                QTest::keyClicks(editor->Text7, QStringLiteral("3"));
+                otherDesk();
+                expected = snapshot();
+                QTest::mouseClick(editor->Command1, Qt::LeftButton);
+                QVERIFY(!editor->isVisible());
+            });
+            QTest::mouseClick(due.Command2, Qt::LeftButton);
+            QCOMPARE(due.RS_DUEBOOKS.recordCount(), 0); // reloaded
+            message.replace(QStringLiteral("changed since"), QStringLiteral("changed  since"));
+        } else {
+            std::unique_ptr<GridScreen> list;
+            if (action == QLatin1String("delete"))
+                list = std::make_unique<FRM_RETURNED_BOOKS>();
+            else
+                list = std::make_unique<FRM_DUE_BOOKS>();
+            shown.answer(ui::Answer::Yes, [&] {
+                otherDesk();
+                expected = snapshot();
+            });
+            QTest::mouseClick(list->Command6, Qt::LeftButton);
+        }
+        QCOMPARE(shown.texts().last(), message);
+        QCOMPARE(shown.shown().last().icon, ui::Icon::Warning);
+        QCOMPARE(snapshot(), expected);
+        QVERIFY(!db_connection.inTransaction());
+        QVERIFY(db_connection.scalar(QStringLiteral("SELECT min(Barrowed) FROM tblBooks")).toInt() >= 0);
     }
 
     void calculator()

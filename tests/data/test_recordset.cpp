@@ -266,6 +266,25 @@ private slots:
         QCOMPARE(books.value(QStringLiteral("Barrowed")).toInt(), 0);
     }
 
+    // A row another writer deleted after the set read it: the update fails, never a silent
+    // success that saved nothing.
+    void updateOfARowDeletedMeanwhileFails()
+    {
+        RecordSet books(m_db->connection(), QStringLiteral("SELECT * FROM tblBooks WHERE BookNo = ?"),
+                        {QStringLiteral("B-1")}, RecordSet::Kind::Edit);
+        Connection other;
+        other.open(m_db->path(), TestDatabase::password());
+        other.execute(QStringLiteral("DELETE FROM tblBooks WHERE BookNo = 'B-1'"));
+        books.setValue(QStringLiteral("Qty"), 7);
+        try {
+            books.update();
+            QFAIL("the update reported success");
+        } catch (const DbError& error) {
+            QCOMPARE(error.number(), DbError::RowChangedNumber);
+        }
+        QCOMPARE(m_db->connection().scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt(), 4);
+    }
+
     void onlyEditSetsChangeRows()
     {
         QVERIFY_THROWS_EXCEPTION(DbError, m_rs->addNew());

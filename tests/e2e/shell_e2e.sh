@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the program on a fresh library under Xvfb and works it from the keyboard alone: logs
 # in as the first administrator, opens and closes a menu, locks and unlocks, lends a book and
-# takes it back, exits with Ctrl+E, and checks the rows the run left.
+# takes it back, exits with Ctrl+E, and checks the rows the run left; then fails a log-in
+# four times and checks that the program ends by itself.
 set -euo pipefail
 # A virtual X server of our own: xvfb-run finds a free display and stops the server after.
 if [ -z "${E2E_INSIDE_XVFB:-}" ]; then
@@ -149,4 +150,22 @@ newest=$(query "SELECT l.UserName, u.[Log-in] IS NOT NULL, u.[Log-out] IS NOT NU
                 FROM tblUsersLog u JOIN tblLibrarian l ON l.LibrarianID = u.LibrarianID
                 ORDER BY u.Sort DESC LIMIT 1;")
 [ "$newest" = "pexil|1|1|1" ] || fail "log-in row is '$newest'"
-echo "e2e: logged in, locked, lent and took back a book, logged out; 1 passed, 0 failed"
+# Four wrong passwords end the program by itself: nothing here ever activates its window.
+"$work/ostrel-shelvane" >"$work/app.log" 2>&1 &
+app_pid=$!
+window '^Login$' >/dev/null
+xdotool type --delay 20 pexil
+xdotool key Tab
+xdotool type --delay 20 wrong
+for _ in 1 2 3 4; do
+  window '^Login$' >/dev/null
+  xdotool key Return                    # OK with the same wrong password
+  answer Return                         # the warning, then the end message
+done
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "a failed log-in left the program running"
+wait "$app_pid" || fail "the program ended with an error after a failed log-in"
+app_pid=""
+[ "$(query "SELECT count(*) FROM tblUsersLog;")" -eq "$rows_after" ] || fail "a failed log-in wrote a log-in row"
+
+echo "e2e: logged in, locked, lent and took back a book, logged out, a failed log-in ended the program; 1 passed, 0 failed"

@@ -164,19 +164,49 @@ private slots:
         QCOMPARE(fixture.logRows(), completedRows);
     }
 
-    void cancelledLogInClosesWithoutLogOut()
+    // However the log-in ends without a librarian, the program ends at once: it must not
+    // wait for a window manager to activate the main window.
+    void failedLogInEndsTheProgramWithoutActivation_data()
     {
+        QTest::addColumn<QStringList>("attempts");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("cancel") << QStringList{} << 0;
+        QTest::newRow("four failures")
+            << QStringList{QStringLiteral("x/y"), QStringLiteral("pexil/no"), QStringLiteral("x/y"),
+                           QStringLiteral("maria/secret9")}
+            << 4;
+    }
+    void failedLogInEndsTheProgramWithoutActivation()
+    {
+        QFETCH(QStringList, attempts);
+        QFETCH(int, messages);
         ShellFixture fixture;
         MessageScript shown;
-        logInAs(QString(), QString());
+        ui::setModalDriver([&](QDialog& dialog) {
+            auto* login = qobject_cast<FRM_LOGIN*>(&dialog);
+            QVERIFY(login);
+            if (attempts.isEmpty())
+                QTest::mouseClick(login->Command1, Qt::LeftButton);
+            for (const QString& attempt : attempts) {
+                login->Text1->setText(attempt.section(QLatin1Char('/'), 0, 0));
+                login->Text2->setText(attempt.section(QLatin1Char('/'), 1));
+                QTest::mouseClick(login->Command2, Qt::LeftButton);
+            }
+            QVERIFY(!login->isVisible());
+        });
         MAIN_CONTAINER window(fixture.db.path());
-        QVERIFY(window.startUp());
+        int opened = 0;
+        window.setScreen(Command::BookRecords, [&] {
+            ++opened;
+            return new QWidget;
+        });
+        QVERIFY(!window.startUp());
         QVERIFY(terminate_app);
-        window.show();
-        window.activateWindow();
-        QTRY_VERIFY(!window.isVisible());
-        QVERIFY(shown.shown().isEmpty());
-        db_connection.open(fixture.db.path(), TestDatabase::password());
+        QVERIFY(!window.isVisible());
+        QCOMPARE(int(shown.shown().size()), messages);
+        window.run(Command::BookRecords);
+        window.action(Command::BookRecords)->trigger();
+        QCOMPARE(opened, 0);
         QCOMPARE(fixture.logRows(), 0);
     }
 

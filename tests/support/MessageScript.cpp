@@ -11,7 +11,10 @@ MessageScript::MessageScript()
             m_unexpected = true; // a question nobody planned an answer for
             return ui::Answer::No;
         }
-        return m_answers.takeFirst();
+        const Planned planned = m_answers.takeFirst();
+        if (planned.meanwhile)
+            planned.meanwhile();
+        return planned.answer;
     });
 }
 

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // Records every message box and answers them from a script; a message the script did not
 // expect fails the test when the script is checked.
 class MessageScript {
@@ -19,8 +21,12 @@ public:
     MessageScript();
     ~MessageScript();
 
-    // The answer for the next Yes/No message (OK messages need no answer).
-    void answer(ui::Answer answer) { m_answers.append(answer); }
+    // The answer for the next Yes/No message (OK messages need no answer); `meanwhile` runs
+    // while the question is up, as another desk would act while the librarian reads it.
+    void answer(ui::Answer answer, std::function<void()> meanwhile = {})
+    {
+        m_answers.append({answer, std::move(meanwhile)});
+    }
 
     const QList<Shown>& shown() const { return m_shown; }
     QStringList texts() const;
@@ -29,6 +35,10 @@ public:
 
 private:
     QList<Shown> m_shown;
-    QList<ui::Answer> m_answers;
+    struct Planned {
+        ui::Answer answer;
+        std::function<void()> meanwhile;
+    };
+    QList<Planned> m_answers;
     bool m_unexpected = false;
 };

@@ -5,6 +5,7 @@
 #include "data/Globals.h"
 #include "data/RecordSet.h"
 #include "ui/DataGrid.h"
+#include "ui/GuardedApplication.h"
 #include "ui/ModFunctionsWidgets.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Modal.h"
@@ -186,6 +187,26 @@ private slots:
         QCOMPARE(ui::show_modal(dialog), int(QDialog::Rejected));
         QVERIFY(!dialog.isVisible());
         ui::setModalDriver({});
+    }
+
+    // The last guard at the event loop: whatever escaped a screen is reported, not fatal.
+    void escapedErrorsAreReported()
+    {
+        MessageScript shown;
+        const auto escape = [](auto error) {
+            try {
+                throw error;
+            } catch (...) {
+                GuardedApplication::reportEscapedError();
+            }
+        };
+        escape(DbError(DbError::Kind::Database, 5, QStringLiteral("database is locked")));
+        escape(std::runtime_error("out of paper"));
+        escape(42);
+        QCOMPARE(shown.shown().size(), 3);
+        QVERIFY(shown.texts().at(0).startsWith(QLatin1String("database is locked\r\n\r\nError Number: 5")));
+        QVERIFY(shown.texts().at(1).startsWith(QLatin1String("out of paper")));
+        QVERIFY(shown.texts().at(2).startsWith(QLatin1String("Unknown error.")));
     }
 };
 SHELVANE_TEST(WidgetHelpersTest)

@@ -1,0 +1,90 @@
+#include "Loans.h"
+
+#include "Connection.h"
+
+namespace Loans {
+
+namespace {
+
+// Moves the book's count of copies out; a vanished book rolls the whole change back.
+void changeCopiesOut(Connection& connection, const QString& bookNo, int delta)
+{
+    if (connection.execute(
+            QStringLiteral("UPDATE tblBooks SET Barrowed = Barrowed + ? WHERE BookNo = ?"),
+            {delta, bookNo}) != 1)
+        throw DbError::rowGone();
+}
+
+QString openLoanBook(Connection& connection, qint64 sort)
+{
+    return connection
+        .scalar(QStringLiteral("SELECT BookNo FROM tblBarrowed WHERE Sort = ? AND Returned = 0"),
+                {sort})
+        .toString();
+}
+
+} // namespace
+
+Outcome lend(Connection& connection, const QString& bookNo, const QString& studentId,
+             const QDate& borrowed, const QDate& due)
+{
+    Transaction transaction(connection);
+    if (connection.execute(QStringLiteral("UPDATE tblBooks SET Barrowed = Barrowed + 1 "
+                                          "WHERE BookNo = ? AND Barrowed < Qty"),
+                           {bookNo}) != 1) {
+        const bool exists =
+            connection
+                .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM tblBooks WHERE BookNo = ?)"),
+                        {bookNo})
+                .toBool();
+        return exists ? Outcome::NoCopyLeft : Outcome::NoSuchBook;
+    }
+    connection.execute(QStringLiteral("INSERT INTO tblBarrowed (BookNo, StudentID, DateBarrowed, "
+                                      "DateDue) VALUES (?, ?, ?, ?)"),
+                       {bookNo, studentId, borrowed, due});
+    transaction.commit();
+    return Outcome::Done;
+}
+
+Outcome giveBack(Connection& connection, qint64 sort, const Return& details)
+{
+    Transaction transaction(connection);
+    const QString bookNo = openLoanBook(connection, sort);
+    if (bookNo.isNull())
+        return Outcome::Changed;
+    if (connection.execute(
+            QStringLiteral("UPDATE tblBarrowed SET DateRetured = ?, DelayedDays = ?, "
+                           "Fines = ?, Notes = ?, Returned = 1 "
+                           "WHERE Sort = ? AND Returned = 0"),
+            {details.date, details.delayedDays, details.fine, details.notes, sort}) != 1)
+        return Outcome::Changed;
+    changeCopiesOut(connection, bookNo, -1);
+    transaction.commit();
+    return Outcome::Done;
+}
+
+Outcome removeOpen(Connection& connection, qint64 sort)
+{
+    Transaction transaction(connection);
+    const QString bookNo = openLoanBook(connection, sort);
+    if (bookNo.isNull())
+        return Outcome::Changed;
+    if (connection.execute(
+            QStringLiteral("DELETE FROM tblBarrowed WHERE Sort = ? AND Returned = 0"), {sort}) != 1)
+        return Outcome::Changed;
+    changeCopiesOut(connection, bookNo, -1);
+    transaction.commit();
+    return Outcome::Done;
+}
+
+Outcome deleteReturned(Connection& connection, qint64 sort)
+{
+    Transaction transaction(connection);
+    if (connection.execute(
+            QStringLiteral("DELETE FROM tblBarrowed WHERE Sort = ? AND Returned = 1"), {sort}) != 1)
+        return Outcome::Changed;
+    transaction.commit();
+    return Outcome::Done;
+}
+
+} // namespace Loans

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class Connection;
+
+// The writes of the lending desk. Each runs in its own transaction and re-checks, inside
+// it, the condition the screen saw when it read the row: another desk may have lent the
+// last copy or returned the loan meanwhile. Nothing is written unless the outcome is Done.
+namespace Loans {
+
+enum class Outcome {
+    Done,
+    NoCopyLeft, // every copy of the book is out
+    NoSuchBook, // the book is gone
+    Changed,    // the loan is no longer in the state the screen read (out, or returned)
+};
+
+struct Return {
+    QDate date;
+    int delayedDays = 0;
+    double fine = 0;
+    QString notes;
+};
+
+Outcome lend(Connection& connection, const QString& bookNo, const QString& studentId,
+             const QDate& borrowed, const QDate& due);
+// Marks an open loan returned and puts its copy back on the shelf.
+Outcome giveBack(Connection& connection, qint64 sort, const Return& details);
+// Takes an open loan back out as if it had never been made.
+Outcome removeOpen(Connection& connection, qint64 sort);
+// Deletes a returned loan for good; the copy was counted back at its return.
+Outcome deleteReturned(Connection& connection, qint64 sort);
+
+} // namespace Loans
