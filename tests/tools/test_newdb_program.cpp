@@ -142,7 +142,10 @@ private slots:
             QVERIFY2(!run.output.contains(expected), qPrintable(run.output));
         if (expected.isEmpty()) {
             QVERIFY(run.exitCode != 0);
-            QVERIFY2(run.output.contains(QLatin1String("password")), qPrintable(run.output));
+            QVERIFY2(run.output.contains(dir.filePath(QStringLiteral("ostrel-shelvane.ini"))),
+                     qPrintable(run.output));
+            QVERIFY2(run.output.contains(QLatin1String("database/password")),
+                     qPrintable(run.output));
             QVERIFY(!QFile::exists(path));
             return;
         }

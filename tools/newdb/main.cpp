@@ -119,12 +119,15 @@ int main(int argc, char* argv[])
                         .arg(path));
 
     QString settingsFile;
-    const QString password =
-        NewDatabase::password(path, QCoreApplication::applicationDirPath(), &settingsFile);
-    if (password.isEmpty())
-        return fail(QStringLiteral("no database password: set database/password in %1 or the "
-                                   "environment variable OSTREL_DB_PASSWORD.")
-                        .arg(Settings::settingsPath(path)));
+    QString password;
+    try {
+        password =
+            NewDatabase::password(path, QCoreApplication::applicationDirPath(), &settingsFile);
+    } catch (const SettingsError& error) {
+        return fail(error.message() +
+                    QStringLiteral(" (The environment variable OSTREL_DB_PASSWORD can give it "
+                                   "instead.)"));
+    }
 
     if (exists && !NewDatabase::removeFile(path))
         return fail(QStringLiteral("%1 could not be deleted.").arg(path));
