@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -54,6 +55,12 @@ void writeSettings(const QString& folder, const QString& password)
     QFile file(folder + QStringLiteral("/ostrel-shelvane.ini"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[database]\npassword=" + password.toUtf8() + '\n');
+}
+
+mode_t permissions(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
 QByteArray digest(const QString& path)
@@ -245,6 +252,21 @@ private slots:
             QCOMPARE(c.scalar(QStringLiteral("SELECT count(*) FROM tblLibrarySetup")).toInt(), 1);
             QCOMPARE(c.scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt(), 50);
         }
+    }
+
+    // The database holds the library's data and its settings file the key to it.
+    void filesAreForTheOwnerOnly()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("MasterFile.mdb"));
+        const mode_t previous = ::umask(0);
+        const Run run = runTool({QStringLiteral("--database"), path}, QStringLiteral("mode-key"));
+        ::umask(previous);
+        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+        QCOMPARE(permissions(path), mode_t(0600));
+        QCOMPARE(
+            permissions(QFileInfo(Program).absolutePath() + QStringLiteral("/ostrel-shelvane.ini")),
+            mode_t(0600));
     }
 };
 
