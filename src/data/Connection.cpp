@@ -32,6 +32,10 @@ void Connection::fail(int code) const
 
 void Connection::open(const QString& path, const QString& password)
 {
+    // The engine's "unable to open database file" would not say where it looked.
+    if (!QFileInfo::exists(path))
+        throw DbError(DbError::Kind::Database, SQLITE_CANTOPEN,
+                      QStringLiteral("There is no database file at %1.").arg(path));
     openWith(path, password, SQLITE_OPEN_READWRITE);
 }
 

@@ -2,6 +2,21 @@
 
 #include <QString>
 
+#include <stdexcept>
+
+// The database password cannot be had: the message names the settings file and the key.
+class SettingsError : public std::runtime_error {
+public:
+    explicit SettingsError(const QString& message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message)
+    {}
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
 // Where the database lives and the password that opens it. The password is a setting
 // (ostrel-shelvane.ini beside the database, key database/password), which the environment
 // variable OSTREL_DB_PASSWORD overrides; it is never written in the code.
@@ -10,6 +25,7 @@ namespace Settings {
 QString programFolder();
 QString databasePath(); // MasterFile.mdb in the program's folder
 QString settingsPath(const QString& databasePath);
+// Throws SettingsError when neither the environment nor the settings file gives a password.
 QString databasePassword(const QString& databasePath);
 
 } // namespace Settings

@@ -441,6 +441,9 @@ bool MAIN_CONTAINER::startUp()
     }
     try {
         db_connection.open(m_databasePath, Settings::databasePassword(m_databasePath));
+    } catch (const SettingsError& error) {
+        ui::message(ui::Icon::Critical, error.message());
+        return false;
     } catch (const DbError& error) {
         showStartUpError(error);
         return false;

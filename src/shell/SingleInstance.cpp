@@ -3,14 +3,47 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Device and inode of an existing file: every link to it gives the same name. A file not
+// there yet is named by its resolved path.
+QString identity(const QFileInfo& database)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(database.absoluteFilePath()).constData(), &status) == 0)
+        return QStringLiteral("%1-%2")
+            .arg(quint64(status.st_dev), 0, 16)
+            .arg(quint64(status.st_ino), 0, 16);
+    const QString folder = database.absoluteDir().canonicalPath();
+    const QString path = folder.isEmpty() ? database.absoluteFilePath()
+                                          : folder + QLatin1Char('/') + database.fileName();
+    return QString::fromLatin1(
+        QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+}
+
+// Only this user can write in the runtime folder, so nobody else can plant the lock. Without
+// one (a runtime folder of another account after su), the database's own folder serves.
+QString lockFolder(const QFileInfo& database)
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        return runtime;
+    const QString resolved = database.canonicalFilePath();
+    return resolved.isEmpty() ? database.absolutePath() : QFileInfo(resolved).absolutePath();
+}
+
+} // namespace
 
 SingleInstance::SingleInstance(const QString& databasePath)
 {
-    const QByteArray key = QCryptographicHash::hash(
-        QFileInfo(databasePath).absoluteFilePath().toUtf8(), QCryptographicHash::Sha1);
-    m_path = QDir::temp().filePath(QStringLiteral("ostrel-shelvane-") +
-                                   QString::fromLatin1(key.toHex().left(16)) +
-                                   QStringLiteral(".lock"));
+    const QFileInfo database(databasePath);
+    m_path = QDir(lockFolder(database))
+                 .filePath(QStringLiteral("ostrel-shelvane-") + identity(database) +
+                           QStringLiteral(".lock"));
 }
 
 bool SingleInstance::tryAcquire()

@@ -5,9 +5,10 @@
 
 #include <memory>
 
-// Tells whether another copy of the program already works on the same database. A lock
-// file in the temporary folder holds the running copy's process ID; a copy that crashed
-// leaves a lock that the next start recognises as stale and takes over.
+// Tells whether another copy of the program already works on the same database file, however
+// it is reached (another path, a symbolic or a hard link). A lock file named after the file's
+// identity holds the running copy's process ID, in the user's private runtime folder; a copy
+// that crashed leaves a lock that the next start recognises as stale and takes over.
 class SingleInstance {
 public:
     explicit SingleInstance(const QString& databasePath);

@@ -9,6 +9,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -35,7 +37,7 @@ private slots:
                                         << QStringLiteral("not-the-key")
                                         << QStringLiteral("not a database");
         QTest::newRow("missing file") << QString() << TestDatabase::password()
-                                      << QStringLiteral("unable to open");
+                                      << QStringLiteral("There is no database file at <path>.");
         QTest::newRow("text file") << QStringLiteral("just some notes\n")
                                    << TestDatabase::password() << QStringLiteral("not a database");
     }
@@ -46,6 +48,7 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("MasterFile.mdb"));
+        message.replace(QLatin1String("<path>"), path);
         if (content == QLatin1String("<database>")) {
             Connection c;
             c.create(path, TestDatabase::password());
@@ -164,19 +167,58 @@ private slots:
         QCOMPARE(db.connection().scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt(), 4);
     }
 
+    void passwordComesFromTheSettingsFile_data()
+    {
+        QTest::addColumn<QByteArray>("settings"); // null: no settings file
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QString>("expected"); // the password, or what the error says
+        QTest::newRow("from the file") << QByteArray("[database]\npassword=from-file\n")
+                                       << QByteArray() << QStringLiteral("from-file");
+        QTest::newRow("variable overrides the file")
+            << QByteArray("[database]\npassword=from-file\n") << QByteArray("from-environment")
+            << QStringLiteral("from-environment");
+        QTest::newRow("variable without a file")
+            << QByteArray() << QByteArray("from-environment") << QStringLiteral("from-environment");
+        QTest::newRow("missing file")
+            << QByteArray() << QByteArray() << QStringLiteral("is missing");
+        QTest::newRow("empty file") << QByteArray("") << QByteArray() << QStringLiteral("is empty");
+        QTest::newRow("empty key") << QByteArray("[database]\npassword=\n") << QByteArray()
+                                   << QStringLiteral("has no value for the key");
+        QTest::newRow("no such key") << QByteArray("[database]\nfile=MasterFile.mdb\n")
+                                     << QByteArray() << QStringLiteral("has no value for the key");
+        QTest::newRow("unreadable")
+            << QByteArray("<unreadable>") << QByteArray() << QStringLiteral("cannot be read");
+    }
     void passwordComesFromTheSettingsFile()
     {
+        QFETCH(QByteArray, settings);
+        QFETCH(QByteArray, variable);
+        QFETCH(QString, expected);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("MasterFile.mdb"));
-        QFile ini(dir.filePath(QStringLiteral("ostrel-shelvane.ini")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[database]\npassword=from-file\n");
-        ini.close();
-        qunsetenv("OSTREL_DB_PASSWORD");
-        QCOMPARE(Settings::databasePassword(path), QStringLiteral("from-file"));
-        qputenv("OSTREL_DB_PASSWORD", "from-environment");
-        QCOMPARE(Settings::databasePassword(path), QStringLiteral("from-environment"));
-        qunsetenv("OSTREL_DB_PASSWORD");
+        const QString ini = dir.filePath(QStringLiteral("ostrel-shelvane.ini"));
+        if (!settings.isNull()) {
+            QFile file(ini);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (settings == "<unreadable>") {
+                file.write("[database]\npassword=from-file\n");
+                file.setPermissions({});
+                if (QFileInfo(ini).isReadable())
+                    QSKIP("This account reads every file.");
+            } else {
+                file.write(settings);
+            }
+        }
+        qputenv("OSTREL_DB_PASSWORD", variable);
+        const auto restore = qScopeGuard([] { qunsetenv("OSTREL_DB_PASSWORD"); });
+        try {
+            QCOMPARE(Settings::databasePassword(path), expected);
+        } catch (const SettingsError& error) {
+            QVERIFY2(error.message().contains(expected), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(ini), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(QLatin1String("database/password")),
+                     qPrintable(error.message()));
+        }
     }
 };
 SHELVANE_TEST(ConnectionTest)

@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include "data/RecordSet.h"
+#include "data/Settings.h"
 #include "shell/FRM_LOGIN.h"
 #include "shell/MAIN_CONTAINER.h"
 #include "shell/MainStatusBar.h"
@@ -59,20 +60,50 @@ private slots:
 
     void databaseThatWillNotOpenEndsTheProgram_data()
     {
-        QTest::addColumn<bool>("missing");
-        QTest::newRow("wrong password") << false;
-        QTest::newRow("missing file") << true;
+        QTest::addColumn<bool>("missing"); // the database file is not there
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("settings");  // null: the fixture's; "<none>": no file
+        QTest::addColumn<QStringList>("expected"); // <db> and <ini> stand for the paths
+        const QStringList settingsProblem{QStringLiteral("The settings file <ini> "),
+                                          QStringLiteral("database/password")};
+        QTest::newRow("wrong password")
+            << false << QByteArray("wrong") << QByteArray()
+            << QStringList{QStringLiteral("not a database"), QStringLiteral("Error Number: ")};
+        QTest::newRow("missing file")
+            << true << TestDatabase::password().toUtf8() << QByteArray()
+            << QStringList{QStringLiteral("There is no database file at <db>."),
+                           QStringLiteral("Error Number: ")};
+        QTest::newRow("no settings file")
+            << false << QByteArray() << QByteArray("<none>")
+            << settingsProblem + QStringList{QStringLiteral("is missing")};
+        QTest::newRow("empty settings file")
+            << false << QByteArray() << QByteArray("")
+            << settingsProblem + QStringList{QStringLiteral("is empty")};
+        QTest::newRow("empty key")
+            << false << QByteArray() << QByteArray("[database]\npassword=\n")
+            << settingsProblem + QStringList{QStringLiteral("has no value for the key")};
     }
     void databaseThatWillNotOpenEndsTheProgram()
     {
         QFETCH(bool, missing);
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, settings);
+        QFETCH(QStringList, expected);
         ShellFixture fixture;
         db_connection.close();
         QString path = fixture.db.path();
         if (missing)
             path = fixture.db.folder() + QStringLiteral("/gone/MasterFile.mdb");
-        else
-            qputenv("OSTREL_DB_PASSWORD", "wrong");
+        const QString ini = Settings::settingsPath(path);
+        if (settings == "<none>") {
+            QVERIFY(QFile::remove(ini));
+        } else if (!settings.isNull()) {
+            QFile file(ini);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(settings);
+        }
+        if (!variable.isEmpty())
+            qputenv("OSTREL_DB_PASSWORD", variable);
         const QByteArray before = digest(fixture.db.path());
         MessageScript shown;
         bool loginShown = false;
@@ -83,9 +114,11 @@ private slots:
         }
         qunsetenv("OSTREL_DB_PASSWORD");
         QCOMPARE(shown.shown().size(), 1);
-        QVERIFY(shown.texts().first().contains(missing ? QLatin1String("unable to open")
-                                                       : QLatin1String("not a database")));
-        QVERIFY(shown.texts().first().contains(QLatin1String("Error Number: ")));
+        QCOMPARE(shown.shown().first().icon, ui::Icon::Critical);
+        for (QString part : expected) {
+            part.replace(QLatin1String("<db>"), path).replace(QLatin1String("<ini>"), ini);
+            QVERIFY2(shown.texts().first().contains(part), qPrintable(shown.texts().first()));
+        }
         QVERIFY(!loginShown);
         QVERIFY(!db_connection.isOpen());
         QVERIFY(!QFile::exists(fixture.db.folder() + QStringLiteral("/gone")));

@@ -1,6 +1,7 @@
 #include "TestRegistry.h"
 
 #include "NewDatabase.h"
+#include "StagedFile.h"
 
 #include "data/Connection.h"
 #include "data/PasswordHash.h"
@@ -8,9 +9,13 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -129,6 +134,79 @@ private slots:
         QVERIFY(!QFile::exists(path));
         QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
         QVERIFY(NewDatabase::removeFile(path)); // nothing there is fine too
+    }
+
+    void stagedFileIsForTheOwnerOnlyAndGoesUnlessPlaced()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("MasterFile.mdb"));
+        QString temporary;
+        {
+            const mode_t previous = ::umask(0);
+            StagedFile staged(target);
+            const bool created = staged.create();
+            ::umask(previous);
+            QVERIFY2(created, qPrintable(staged.error()));
+            temporary = staged.path();
+            QCOMPARE(QFileInfo(temporary).absolutePath(), QFileInfo(target).absolutePath());
+            QVERIFY(QFileInfo(temporary).fileName().startsWith(QLatin1String(".MasterFile.mdb.")));
+            struct stat status {};
+            QCOMPARE(::stat(QFile::encodeName(temporary).constData(), &status), 0);
+            QCOMPARE(status.st_mode & 07777, mode_t(0600));
+            QFile journal(temporary + QStringLiteral("-journal"));
+            QVERIFY(journal.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void placingReplacesOnlyWhenAsked_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // null: no file at the target
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<StagedFile::Placement>("placement");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("free target")
+            << QByteArray() << false << StagedFile::Placement::Placed << QByteArray("new");
+        QTest::newRow("file appeared meanwhile")
+            << QByteArray("theirs") << false << StagedFile::Placement::TargetTaken
+            << QByteArray("theirs");
+        QTest::newRow("replace asked for")
+            << QByteArray("old") << true << StagedFile::Placement::Placed << QByteArray("new");
+    }
+    void placingReplacesOnlyWhenAsked()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(bool, replace);
+        QFETCH(StagedFile::Placement, placement);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("MasterFile.mdb"));
+        const QString journal = target + QStringLiteral("-journal");
+        {
+            StagedFile staged(target);
+            QVERIFY(staged.create());
+            QFile file(staged.path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("new");
+            file.close();
+            // The target and its journal turn up after the check at the start of a run.
+            if (!before.isNull())
+                for (const QString& path : {target, journal}) {
+                    QFile other(path);
+                    QVERIFY(other.open(QIODevice::WriteOnly));
+                    other.write(before);
+                }
+            QCOMPARE(staged.place(replace), placement);
+        }
+        QFile result(target);
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        QCOMPARE(result.readAll(), after);
+        // A replaced file's journal would be replayed into the new one; another's file stays whole.
+        QCOMPARE(QFile::exists(journal), placement == StagedFile::Placement::TargetTaken);
+        QStringList expected{QStringLiteral("MasterFile.mdb")};
+        if (QFile::exists(journal))
+            expected << QStringLiteral("MasterFile.mdb-journal");
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), expected);
     }
 };
 

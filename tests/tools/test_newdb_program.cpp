@@ -4,12 +4,18 @@
 #include "data/PasswordHash.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,16 +28,21 @@ struct Run {
 };
 
 // The environment of a librarian's shell: no password variable unless a case sets one.
-Run runTool(const QStringList& arguments, const QString& passwordVariable = {})
+void startTool(QProcess& process, const QStringList& arguments, const QString& passwordVariable)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("OSTREL_DB_PASSWORD"));
     if (!passwordVariable.isEmpty())
         environment.insert(QStringLiteral("OSTREL_DB_PASSWORD"), passwordVariable);
-    QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(Program, arguments);
+}
+
+Run runTool(const QStringList& arguments, const QString& passwordVariable = {})
+{
+    QProcess process;
+    startTool(process, arguments, passwordVariable);
     Run run;
     run.finished = process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit;
     run.exitCode = process.exitCode();
@@ -44,6 +55,12 @@ void writeSettings(const QString& folder, const QString& password)
     QFile file(folder + QStringLiteral("/ostrel-shelvane.ini"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[database]\npassword=" + password.toUtf8() + '\n');
+}
+
+mode_t permissions(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
 QByteArray digest(const QString& path)
@@ -142,7 +159,10 @@ private slots:
             QVERIFY2(!run.output.contains(expected), qPrintable(run.output));
         if (expected.isEmpty()) {
             QVERIFY(run.exitCode != 0);
-            QVERIFY2(run.output.contains(QLatin1String("password")), qPrintable(run.output));
+            QVERIFY2(run.output.contains(dir.filePath(QStringLiteral("ostrel-shelvane.ini"))),
+                     qPrintable(run.output));
+            QVERIFY2(run.output.contains(QLatin1String("database/password")),
+                     qPrintable(run.output));
             QVERIFY(!QFile::exists(path));
             return;
         }
@@ -173,6 +193,80 @@ private slots:
         QVERIFY(run.finished);
         QVERIFY(run.exitCode != 0);
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A run ended at any moment leaves no database or a whole one, never a file under the
+    // database's name that has no tables or no administrator. The moments spread over a
+    // whole run as measured here.
+    void endedAtAnyMomentLeavesNoHalfMadeFile_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGKILL") << int(SIGKILL);
+        QTest::newRow("SIGTERM") << int(SIGTERM); // also takes the temporary file away
+    }
+    void endedAtAnyMomentLeavesNoHalfMadeFile()
+    {
+        QFETCH(int, signal);
+        const QString key = QStringLiteral("kill-test-key");
+        const QStringList demo{QStringLiteral("--demo"), QStringLiteral("50")};
+        const auto arguments = [&](const QString& path) {
+            return QStringList{QStringLiteral("--database"), path} + demo;
+        };
+        QElapsedTimer timer;
+        timer.start();
+        {
+            QTemporaryDir dir;
+            const Run run = runTool(arguments(dir.filePath(QStringLiteral("MasterFile.mdb"))), key);
+            QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+        }
+        const int whole = int(timer.elapsed());
+
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("MasterFile.mdb"));
+            const int delay = QRandomGenerator::global()->bounded(whole + whole / 5 + 1);
+            const QByteArray when =
+                QStringLiteral("ended after %1 ms of a %2 ms run").arg(delay).arg(whole).toUtf8();
+            QProcess process;
+            startTool(process, arguments(path), key);
+            QVERIFY(process.waitForStarted());
+            if (!process.waitForFinished(delay)) {
+                ::kill(pid_t(process.processId()), signal);
+                QVERIFY2(process.waitForFinished(60000), when.constData());
+            }
+
+            const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+            for (const QString& file : files)
+                QVERIFY2(file == QLatin1String("MasterFile.mdb") ||
+                             file.startsWith(QLatin1String(".MasterFile.mdb.")),
+                         qPrintable(file + QLatin1Char(' ') + QString::fromUtf8(when)));
+            if (signal != SIGKILL)
+                QVERIFY2(files.isEmpty() || files == QStringList{QStringLiteral("MasterFile.mdb")},
+                         qPrintable(files.join(QLatin1Char(' ')) + QLatin1Char(' ') +
+                                    QString::fromUtf8(when)));
+            if (!files.contains(QLatin1String("MasterFile.mdb")))
+                continue;
+            Connection c;
+            c.open(path, key);
+            QCOMPARE(c.scalar(QStringLiteral("SELECT count(*) FROM qryAdminCount")).toInt(), 1);
+            QCOMPARE(c.scalar(QStringLiteral("SELECT count(*) FROM tblLibrarySetup")).toInt(), 1);
+            QCOMPARE(c.scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt(), 50);
+        }
+    }
+
+    // The database holds the library's data and its settings file the key to it.
+    void filesAreForTheOwnerOnly()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("MasterFile.mdb"));
+        const mode_t previous = ::umask(0);
+        const Run run = runTool({QStringLiteral("--database"), path}, QStringLiteral("mode-key"));
+        ::umask(previous);
+        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+        QCOMPARE(permissions(path), mode_t(0600));
+        QCOMPARE(
+            permissions(QFileInfo(Program).absolutePath() + QStringLiteral("/ostrel-shelvane.ini")),
+            mode_t(0600));
     }
 };
 

@@ -22,7 +22,8 @@ void initialize(Connection& connection, const Options& options);
 
 // The password for a new file at databasePath: the settings file beside it when there is
 // one, else the one beside the tool (toolFolder); OSTREL_DB_PASSWORD overrides both.
-// settingsFile tells which file was read (empty when the environment gave it).
+// settingsFile tells which file was read (empty when the environment gave it). Throws
+// SettingsError when that file gives no password.
 QString password(const QString& databasePath, const QString& toolFolder,
                  QString* settingsFile = nullptr);
 

@@ -1,5 +1,6 @@
 #include "DemoLibrary.h"
 #include "NewDatabase.h"
+#include "StagedFile.h"
 
 #include "data/Connection.h"
 #include "data/DbError.h"
@@ -119,24 +120,26 @@ int main(int argc, char* argv[])
                         .arg(path));
 
     QString settingsFile;
-    const QString password =
-        NewDatabase::password(path, QCoreApplication::applicationDirPath(), &settingsFile);
-    if (password.isEmpty())
-        return fail(QStringLiteral("no database password: set database/password in %1 or the "
-                                   "environment variable OSTREL_DB_PASSWORD.")
-                        .arg(Settings::settingsPath(path)));
-
-    if (exists && !NewDatabase::removeFile(path))
-        return fail(QStringLiteral("%1 could not be deleted.").arg(path));
+    QString password;
+    try {
+        password =
+            NewDatabase::password(path, QCoreApplication::applicationDirPath(), &settingsFile);
+    } catch (const SettingsError& error) {
+        return fail(error.message() +
+                    QStringLiteral(" (The environment variable OSTREL_DB_PASSWORD can give it "
+                                   "instead.)"));
+    }
 
     QElapsedTimer clock;
     clock.start();
+    StagedFile staged(path);
+    if (!staged.create())
+        return fail(QStringLiteral("%1 was not created: %2").arg(path, staged.error()));
     Connection connection;
-    bool created = false;
     DemoCounts counts;
     try {
-        connection.create(path, password);
-        created = true;
+        // An empty file is an empty database; the key set first encrypts all that is written.
+        connection.open(staged.path(), password);
         NewDatabase::initialize(connection, options);
         if (demoBooks > 0) {
             DemoOptions demo;
@@ -153,12 +156,19 @@ int main(int argc, char* argv[])
         }
         connection.close();
     } catch (const DbError& error) {
-        connection.close();
-        if (created)
-            NewDatabase::removeFile(path);
         return fail(QStringLiteral("%1 was not created: %2 (%3)")
                         .arg(path, error.description())
                         .arg(error.number()));
+    }
+    switch (staged.place(parser.isSet(forceOption))) {
+    case StagedFile::Placement::Placed:
+        break;
+    case StagedFile::Placement::TargetTaken:
+        return fail(QStringLiteral("%1 appeared while the new database was made; it was left as "
+                                   "it is. Use --force to replace it with a new database.")
+                        .arg(path));
+    case StagedFile::Placement::Failed:
+        return fail(QStringLiteral("%1 was not created: %2").arg(path, staged.error()));
     }
 
     if (!settingsFile.isEmpty() && settingsFile != Settings::settingsPath(path))
