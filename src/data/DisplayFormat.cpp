@@ -57,6 +57,10 @@ QString shortDateTime(const QDateTime& dateTime)
 
 QString money(double value) { return QString::number(value, 'f', 2); }
 
+QString groupedMoney(double value) { return QLocale(QLocale::English).toString(value, 'f', 2); }
+
+QString groupedInteger(qlonglong value) { return QLocale(QLocale::English).toString(value); }
+
 QString yesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLiteral("No"); }
 
 double leadingNumber(const QString& text)

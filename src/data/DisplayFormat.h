@@ -17,6 +17,9 @@ QString shortDateFormat();                 // the system's short-date pattern, f
 QString shortDate(const QDate& date);
 QString shortDateTime(const QDateTime& dateTime);
 QString money(double value);
+// Totals on paper: thousands grouped, "12,345.50" and "12,345".
+QString groupedMoney(double value);
+QString groupedInteger(qlonglong value);
 QString yesNo(bool value);
 
 // The number a text starts with: digits with at most one decimal point; 0 when there is none

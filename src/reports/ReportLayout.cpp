@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace reports {
 
@@ -56,6 +57,17 @@ ReportControl& ReportControl::pattern(const QString& pattern) {
 
 ReportControl& ReportControl::whenEmpty(const QString& text) {
     m_emptyText = text;
+    return *this;
+}
+
+ReportControl& ReportControl::alignTo(const QString& fromBox, const QString& toBox) {
+    m_alignedFrom = fromBox;
+    m_alignedTo = toBox;
+    return *this;
+}
+
+ReportControl& ReportControl::fit(Fit fit) {
+    m_fit = fit;
     return *this;
 }
 
@@ -122,147 +134,43 @@ ReportSection& ReportLayout::section(const QString& name) {
 
 namespace {
 
-// Lays the bands on pages, one after another, starting a page where the next band would
-// reach the page footer.
-class Pager {
+// The smallest type a shrunk report prints its columns in: about 7 points for the body.
+constexpr qreal SmallestScale = 7.0 / 8.5;
+constexpr qreal ScaleStep = 0.05;
+// Running text is wrapped, but not into a column narrower than this (points at full size).
+constexpr qreal NarrowestText = 60;
+// A last page never holds the totals alone: at least this many rows go with them.
+constexpr int RowsWithTotals = 3;
+
+// The texts a layout prints from the rows: the same for measuring and for making pages.
+class Values {
 public:
-    Pager(const ReportLayout& layout, const RecordSet& records, const QSizeF& printable)
-        : m_records(records)
-        , m_width(printable.width())
-        , m_heading(layout.findSection(ReportLayout::Heading))
-        , m_detail(layout.findSection(ReportLayout::Detail))
-        , m_groupHeader(layout.findSection(ReportLayout::GroupHeader))
-        , m_groupFooter(layout.findSection(ReportLayout::GroupFooter))
-        , m_reportFooter(layout.findSection(ReportLayout::ReportFooter))
-        , m_pageFooter(layout.findSection(ReportLayout::PageFooter)) {
-        m_document.printable = printable;
-        m_bottom = printable.height() - height(m_pageFooter);
-        for (const ReportSection* s :
-             {m_heading, m_detail, m_groupHeader, m_groupFooter, m_reportFooter, m_pageFooter})
-            if (s)
-                for (const ReportControl& c : s->controls())
-                    if ((c.valueSource() == ValueSource::Field ||
-                         c.valueSource() == ValueSource::Sum) &&
-                        c.kind() == ControlKind::TextBox && !c.dataField().isEmpty())
-                        m_fields[&c] = records.fieldIndex(c.dataField()); // throws for a stranger
-        if (!layout.groupField().isEmpty() && (m_groupHeader || m_groupFooter))
+    Values(const ReportLayout& layout, const RecordSet& records)
+        : m_records(records) {
+        for (const ReportSection& s : layout.sections())
+            for (const ReportControl& c : s.controls())
+                if ((c.valueSource() == ValueSource::Field || c.valueSource() == ValueSource::Sum) &&
+                    c.kind() == ControlKind::TextBox && !c.dataField().isEmpty())
+                    m_fields[&c] = records.fieldIndex(c.dataField()); // throws for a stranger
+        if (!layout.groupField().isEmpty() && (layout.findSection(ReportLayout::GroupHeader) ||
+                                               layout.findSection(ReportLayout::GroupFooter)))
             m_groupColumn = records.fieldIndex(layout.groupField());
     }
 
-    ReportDocument run() {
-        const int rows = m_records.recordCount();
-        newPage(-1);
-        if (rows == 0) {
-            ReportItem note;
-            note.section = ReportLayout::Detail;
-            note.control = QStringLiteral("NoData");
-            note.rect = QRectF(0, m_y + 24, m_width, 24);
-            note.text = nothingToList();
-            note.style = TextStyle::Note;
-            note.alignment = Qt::AlignHCenter;
-            page().items.push_back(note);
-        }
-        int groupFirst = 0;
-        for (int row = 0; row < rows; ++row) {
-            const bool groupStarts =
-                m_groupColumn >= 0 && (row == 0 || groupKey(row) != groupKey(row - 1));
-            if (groupStarts) {
-                groupFirst = row;
-                m_groupRow = row;
-                if (m_groupHeader) {
-                    // A group heading never stands alone at the foot of a page.
-                    if (m_y + height(m_groupHeader) + height(m_detail) > m_bottom)
-                        newPage(-1);
-                    place(*m_groupHeader, row, row, row + 1);
-                }
-            }
-            if (m_y + height(m_detail) > m_bottom)
-                newPage(row);
-            if (row % 2 == 1) {
-                ReportItem shade;
-                shade.kind = ReportItem::Kind::Shade;
-                shade.section = ReportLayout::Detail;
-                shade.rect = QRectF(0, m_y, m_width, height(m_detail));
-                shade.row = row;
-                page().items.push_back(shade);
-            }
-            place(*m_detail, row, row, row + 1);
-            const bool groupEnds =
-                m_groupColumn >= 0 && (row + 1 == rows || groupKey(row + 1) != groupKey(row));
-            if (groupEnds && m_groupFooter) {
-                if (m_y + height(m_groupFooter) > m_bottom)
-                    newPage(-1);
-                place(*m_groupFooter, row, groupFirst, row + 1);
-            }
-        }
-        if (rows > 0 && m_reportFooter) {
-            if (m_y + height(m_reportFooter) > m_bottom)
-                newPage(-1);
-            place(*m_reportFooter, -1, 0, rows);
-        }
-        if (m_pageFooter) {
-            const int pages = m_document.pageCount();
-            for (int p = 0; p < pages; ++p) {
-                m_page = p;
-                m_y = m_bottom;
-                place(*m_pageFooter, -1, 0, rows, pages);
-            }
-        }
-        return std::move(m_document);
-    }
-
-private:
-    static qreal height(const ReportSection* s) { return s ? s->height() : 0; }
-    ReportPage& page() { return m_document.pages[std::size_t(m_page)]; }
-
+    int rows() const { return m_records.recordCount(); }
+    bool grouped() const { return m_groupColumn >= 0; }
     QString groupKey(int row) const { return m_records.displayText(row, m_groupColumn); }
-
-    // continuing: the row about to be printed when a group runs on from the last page.
-    void newPage(int continuing) {
-        m_document.pages.emplace_back();
-        m_page = m_document.pageCount() - 1;
-        m_y = 0;
-        if (m_heading)
-            place(*m_heading, -1, 0, 0);
-        if (continuing >= 0 && m_groupHeader && m_groupRow >= 0 && continuing != m_groupRow)
-            place(*m_groupHeader, continuing, continuing, continuing + 1);
+    bool groupStarts(int row) const {
+        return grouped() && (row == 0 || groupKey(row) != groupKey(row - 1));
+    }
+    bool groupEnds(int row) const {
+        return grouped() && (row + 1 == rows() || groupKey(row + 1) != groupKey(row));
     }
 
-    void place(const ReportSection& section, int row, int first, int last, int pages = 0) {
-        for (const ReportControl& c : section.controls()) {
-            ReportItem item;
-            item.section = section.name();
-            item.control = c.name();
-            item.rect = QRectF(c.left() * m_width / 1000.0, m_y + c.top(),
-                               c.width() * m_width / 1000.0, c.height());
-            item.style = c.textStyle();
-            item.alignment = c.alignment();
-            item.row = row;
-            switch (c.kind()) {
-            case ControlKind::Line:
-                item.kind = ReportItem::Kind::Line;
-                break;
-            case ControlKind::Shade:
-                item.kind = ReportItem::Kind::Shade;
-                break;
-            case ControlKind::Label:
-                item.text = c.caption();
-                break;
-            case ControlKind::TextBox:
-                item.text = value(c, row, first, last, pages);
-                break;
-            }
-            if (item.kind == ReportItem::Kind::Text) {
-                if (item.text.isEmpty())
-                    continue;
-                item.text = fitText(item.text, item.style, item.rect.width());
-            }
-            page().items.push_back(item);
-        }
-        m_y += section.height();
-    }
-
-    QString value(const ReportControl& c, int row, int first, int last, int pages) const {
+    // The text of a label or text box; `first` and `last` bound the rows a count or sum covers.
+    QString text(const ReportControl& c, int row, int first, int last, int page, int pages) const {
+        if (c.kind() == ControlKind::Label)
+            return c.caption();
         QString text;
         switch (c.valueSource()) {
         case ValueSource::Field:
@@ -280,7 +188,7 @@ private:
                 text = sumText(c, first, last, m_fields.at(&c));
             break;
         case ValueSource::PageNumber:
-            return c.valuePattern().arg(m_page + 1).arg(pages);
+            return c.valuePattern().arg(page + 1).arg(pages);
         case ValueSource::PrintDate:
             text = DisplayFormat::shortDate(Clock::today());
             break;
@@ -290,6 +198,7 @@ private:
         return c.valuePattern().isEmpty() ? text : c.valuePattern().arg(text);
     }
 
+private:
     QString fieldText(const ReportControl& c, int row, int field) const {
         if (m_records.isNull(row, field))
             return {};
@@ -313,35 +222,377 @@ private:
         if (format == Format::Auto)
             format = m_records.fieldType(field) == RecordSet::ColumnType::Integer ? Format::Integer
                                                                                   : Format::Money;
-        return format == Format::Integer ? QString::number(std::llround(sum))
-                                         : DisplayFormat::money(sum);
+        return format == Format::Integer ? DisplayFormat::groupedInteger(std::llround(sum))
+                                         : DisplayFormat::groupedMoney(sum);
     }
 
     const RecordSet& m_records;
+    std::map<const ReportControl*, int> m_fields;
+    int m_groupColumn = -1;
+};
+
+// One detail text box that makes a column, with its heading and what it must hold.
+struct Column {
+    const ReportControl* box = nullptr;
+    bool wraps = false;
+    qreal heading = 0; // width of the heading at full size
+    qreal widest = 0;  // of the values and totals at full size
+    qreal x = 0;       // where the fitting put it
+    qreal width = 0;
+
+    qreal natural(qreal scale) const { return qMax(heading, widest) * scale + 2 * Padding; }
+    qreal narrowest(qreal scale) const {
+        return wraps ? qMax(heading * scale + 2 * Padding, NarrowestText * scale) : natural(scale);
+    }
+};
+
+// The columns measured from the rows and fitted to a page width.
+class ColumnPlan {
+public:
+    ColumnPlan(const ReportLayout& layout, const Values& values) {
+        const ReportSection* detail = layout.findSection(ReportLayout::Detail);
+        for (const ReportControl& c : detail->controls())
+            if (c.kind() == ControlKind::TextBox && !c.alignedFrom().isEmpty())
+                m_columns.push_back({&c, c.columnFit() == Fit::Wrap});
+        for (const ReportSection& s : layout.sections())
+            for (const ReportControl& c : s.controls()) {
+                Column* column = single(c);
+                if (!column || &c == column->box)
+                    continue;
+                if (s.name() == ReportLayout::Heading)
+                    column->heading = qMax(column->heading, textWidth(c.caption(), TextStyle::ColumnHeading));
+                else if (c.valueSource() == ValueSource::Sum)
+                    // The grand total is the widest sum of the non-negative amounts listed.
+                    column->widest = qMax(column->widest, textWidth(values.text(c, -1, 0, values.rows(), 0, 1),
+                                                                    TextStyle::Total));
+            }
+        for (int row = 0; row < values.rows(); ++row)
+            for (Column& column : m_columns)
+                column.widest = qMax(column.widest, textWidth(values.text(*column.box, row, row, row + 1, 0, 1),
+                                                              TextStyle::Body));
+    }
+
+    // The largest type, down to the smallest, in which the columns fit this width.
+    std::optional<qreal> scaleFor(qreal width) const {
+        for (qreal scale = 1; scale > SmallestScale - 1e-9; scale -= ScaleStep) {
+            qreal needed = 0;
+            for (const Column& c : m_columns)
+                needed += c.narrowest(qMax(scale, SmallestScale));
+            if (needed <= width + 1e-6)
+                return qMax(scale, SmallestScale);
+        }
+        return std::nullopt;
+    }
+
+    // Kept columns get what they need; wrapped ones share the rest, in proportion to what
+    // they would need on one line; room to spare widens every column alike.
+    void fit(qreal width, qreal scale) {
+        qreal kept = 0, narrowest = 0, natural = 0;
+        for (const Column& c : m_columns) {
+            if (c.wraps) {
+                narrowest += c.narrowest(scale);
+                natural += c.natural(scale);
+            } else {
+                kept += c.natural(scale);
+            }
+        }
+        const qreal forText = qMax(width - kept, narrowest);
+        const qreal share = natural > narrowest ? qMin(1.0, (forText - narrowest) / (natural - narrowest)) : 1.0;
+        qreal used = 0;
+        for (Column& c : m_columns) {
+            c.width = c.wraps ? c.narrowest(scale) + (c.natural(scale) - c.narrowest(scale)) * share
+                              : c.natural(scale);
+            used += c.width;
+        }
+        const qreal spare = width - used;
+        qreal x = 0;
+        for (Column& c : m_columns) {
+            if (spare > 0 && used > 0)
+                c.width += spare * c.width / used;
+            c.x = x;
+            x += c.width;
+        }
+    }
+
+    bool empty() const { return m_columns.empty(); }
+    // The span of the columns a control is aligned to; nothing for a control placed on its own.
+    std::optional<std::pair<qreal, qreal>> span(const ReportControl& c) const {
+        const Column* from = find(c.alignedFrom());
+        const Column* to = find(c.alignedTo());
+        if (!from || !to)
+            return std::nullopt;
+        return std::make_pair(from->x, to->x + to->width - from->x);
+    }
+    const Column* columnOf(const ReportControl& box) const {
+        for (const Column& c : m_columns)
+            if (c.box == &box)
+                return &c;
+        return nullptr;
+    }
+
+private:
+    const Column* find(const QString& box) const {
+        for (const Column& c : m_columns)
+            if (c.box->name().compare(box, Qt::CaseInsensitive) == 0)
+                return &c;
+        return nullptr;
+    }
+    Column* single(const ReportControl& c) {
+        if (c.alignedFrom().isEmpty() || c.alignedFrom().compare(c.alignedTo(), Qt::CaseInsensitive) != 0)
+            return nullptr;
+        return const_cast<Column*>(find(c.alignedFrom()));
+    }
+
+    std::vector<Column> m_columns;
+};
+
+// One band laid on a page: which section, for which rows, where and how tall.
+struct Band {
+    const ReportSection* section;
+    int row;   // the row a detail or group band prints, -1 for others
+    int first; // the rows a count or sum covers
+    int last;
+    qreal y;
+    qreal height;
+};
+
+// The report as laid out: the bands of every page. A page's texts are made when it is asked for.
+class LaidOutReport : public PageSource {
+public:
+    LaidOutReport(const ReportLayout& layout, const RecordSet& records, const QSizeF& printable,
+                  qreal scale, ColumnPlan columns)
+        : m_values(layout, records)
+        , m_columns(std::move(columns))
+        , m_width(printable.width())
+        , m_scale(scale)
+        , m_heading(layout.findSection(ReportLayout::Heading))
+        , m_detail(layout.findSection(ReportLayout::Detail))
+        , m_groupHeader(layout.findSection(ReportLayout::GroupHeader))
+        , m_groupFooter(layout.findSection(ReportLayout::GroupFooter))
+        , m_reportFooter(layout.findSection(ReportLayout::ReportFooter))
+        , m_pageFooter(layout.findSection(ReportLayout::PageFooter)) {
+        m_bottom = printable.height() - height(m_pageFooter);
+        paginate();
+    }
+
+    int pageCount() const override { return int(m_pages.size()); }
+
+    std::pair<int, int> rows(int index) const override {
+        int first = -1, end = -1;
+        for (const Band& band : m_pages.at(std::size_t(index)))
+            if (band.section == m_detail) {
+                if (first < 0)
+                    first = band.row;
+                end = band.row + 1;
+            }
+        return first < 0 ? std::make_pair(0, 0) : std::make_pair(first, end);
+    }
+
+    ReportPage page(int index) const override {
+        ReportPage page;
+        for (const Band& band : m_pages.at(std::size_t(index))) {
+            if (!band.section) {
+                page.items.push_back(noDataNote(band.y));
+                continue;
+            }
+            if (band.section == m_detail && band.row % 2 == 1) {
+                ReportItem shade;
+                shade.kind = ReportItem::Kind::Shade;
+                shade.section = ReportLayout::Detail;
+                shade.rect = QRectF(0, band.y, m_width, band.height);
+                shade.row = band.row;
+                page.items.push_back(shade);
+            }
+            place(page, band, index);
+        }
+        return page;
+    }
+
+private:
+    static qreal height(const ReportSection* s) { return s ? s->height() : 0; }
+
+    qreal rowHeight(int row) const {
+        int lines = 1;
+        for (const ReportControl& c : m_detail->controls()) {
+            const Column* column = m_columns.columnOf(c);
+            if (column && column->wraps)
+                lines = qMax(lines, int(wrapped(c, *column, row).size()));
+        }
+        return m_detail->height() * m_scale + (lines - 1) * lineSpacing(TextStyle::Body, m_scale);
+    }
+
+    QStringList wrapped(const ReportControl& c, const Column& column, int row) const {
+        return wrapText(m_values.text(c, row, row, row + 1, 0, 1), TextStyle::Body, m_scale,
+                        column.width - 2 * Padding);
+    }
+
+    void paginate() {
+        const int rows = m_values.rows();
+        std::vector<qreal> heights(static_cast<std::size_t>(rows));
+        for (int row = 0; row < rows; ++row)
+            heights[std::size_t(row)] = rowHeight(row);
+        newPage(-1);
+        if (rows == 0)
+            m_pages.back().push_back({nullptr, -1, 0, 0, m_y + 24, 24});
+        int groupFirst = 0;
+        int rowsOnPage = 0;
+        for (int row = 0; row < rows; ++row) {
+            if (row == rows - RowsWithTotals && rowsOnPage > 0 && m_reportFooter &&
+                m_y + tailHeight(row, heights) > m_bottom)
+                rowsOnPage = newPage(row);
+            if (m_values.groupStarts(row)) {
+                groupFirst = row;
+                m_groupRow = row;
+                if (m_groupHeader) {
+                    // A group heading never stands alone at the foot of a page.
+                    if (m_y + height(m_groupHeader) + heights[std::size_t(row)] > m_bottom)
+                        rowsOnPage = newPage(-1);
+                    add(m_groupHeader, row, row, row + 1, height(m_groupHeader));
+                }
+            }
+            if (m_y + heights[std::size_t(row)] > m_bottom)
+                rowsOnPage = newPage(row);
+            add(m_detail, row, row, row + 1, heights[std::size_t(row)]);
+            ++rowsOnPage;
+            if (m_values.groupEnds(row) && m_groupFooter) {
+                if (m_y + height(m_groupFooter) > m_bottom)
+                    rowsOnPage = newPage(-1);
+                add(m_groupFooter, row, groupFirst, row + 1, height(m_groupFooter));
+            }
+        }
+        if (rows > 0 && m_reportFooter) {
+            if (m_y + height(m_reportFooter) > m_bottom)
+                newPage(-1);
+            add(m_reportFooter, -1, 0, rows, height(m_reportFooter));
+        }
+        if (m_pageFooter)
+            for (std::vector<Band>& page : m_pages)
+                page.push_back({m_pageFooter, -1, 0, rows, m_bottom, height(m_pageFooter)});
+    }
+
+    // What the rows from `row` to the end take with their group bands and the totals.
+    qreal tailHeight(int row, const std::vector<qreal>& heights) const {
+        qreal total = height(m_reportFooter);
+        for (int r = row; r < m_values.rows(); ++r) {
+            total += heights[std::size_t(r)];
+            if (m_values.groupStarts(r))
+                total += height(m_groupHeader);
+            if (m_values.groupEnds(r))
+                total += height(m_groupFooter);
+        }
+        return total;
+    }
+
+    // continuing: the row about to be printed when a group runs on from the last page.
+    int newPage(int continuing) {
+        m_pages.emplace_back();
+        m_y = 0;
+        if (m_heading)
+            add(m_heading, -1, 0, 0, height(m_heading));
+        if (continuing >= 0 && m_groupHeader && m_groupRow >= 0 && continuing != m_groupRow)
+            add(m_groupHeader, continuing, continuing, continuing + 1, height(m_groupHeader));
+        return 0;
+    }
+
+    void add(const ReportSection* section, int row, int first, int last, qreal bandHeight) {
+        m_pages.back().push_back({section, row, first, last, m_y, bandHeight});
+        m_y += bandHeight;
+    }
+
+    ReportItem noDataNote(qreal y) const {
+        ReportItem note;
+        note.section = ReportLayout::Detail;
+        note.control = QStringLiteral("NoData");
+        note.rect = QRectF(0, y, m_width, 24);
+        note.text = nothingToList();
+        note.style = TextStyle::Note;
+        note.alignment = Qt::AlignHCenter;
+        return note;
+    }
+
+    void place(ReportPage& page, const Band& band, int pageIndex) const {
+        for (const ReportControl& c : band.section->controls()) {
+            ReportItem item;
+            item.section = band.section->name();
+            item.control = c.name();
+            item.style = c.textStyle();
+            item.alignment = c.alignment();
+            item.row = band.row;
+            const auto span = m_columns.span(c);
+            const qreal top = band.section == m_detail ? 0 : c.top();
+            const qreal tall = band.section == m_detail ? band.height : c.height();
+            item.rect = span ? QRectF(span->first, band.y + top, span->second, tall)
+                             : QRectF(c.left() * m_width / 1000.0, band.y + top,
+                                      c.width() * m_width / 1000.0, tall);
+            switch (c.kind()) {
+            case ControlKind::Line:
+                item.kind = ReportItem::Kind::Line;
+                break;
+            case ControlKind::Shade:
+                item.kind = ReportItem::Kind::Shade;
+                break;
+            case ControlKind::Label:
+            case ControlKind::TextBox:
+                item.text = m_values.text(c, band.row, band.first, band.last, pageIndex, pageCount());
+                break;
+            }
+            if (item.kind == ReportItem::Kind::Text) {
+                if (item.text.isEmpty())
+                    continue;
+                if (span) {
+                    // Column texts are never cut: they were measured, or they wrap.
+                    item.scale = m_scale;
+                    const Column* column = m_columns.columnOf(c);
+                    if (column && column->wraps) {
+                        const QStringList lines = wrapped(c, *column, band.row);
+                        if (lines.size() > 1)
+                            item.lines = lines;
+                    }
+                } else {
+                    item.text = fitText(item.text, item.style, item.rect.width());
+                }
+            }
+            page.items.push_back(item);
+        }
+    }
+
+    Values m_values;
+    ColumnPlan m_columns;
     qreal m_width;
+    qreal m_scale;
     const ReportSection* m_heading;
     const ReportSection* m_detail;
     const ReportSection* m_groupHeader;
     const ReportSection* m_groupFooter;
     const ReportSection* m_reportFooter;
     const ReportSection* m_pageFooter;
-    std::map<const ReportControl*, int> m_fields;
-    int m_groupColumn = -1;
+    std::vector<std::vector<Band>> m_pages;
     int m_groupRow = -1; // first row of the group being printed
-    ReportDocument m_document;
-    int m_page = 0;
     qreal m_y = 0;
     qreal m_bottom = 0;
 };
 
 } // namespace
 
-ReportDocument ReportLayout::paginate(const QSizeF& printable) const {
+ReportDocument ReportLayout::paginate(const QPageLayout& paper, bool mayTurn) const {
     if (!m_records || !m_records->isOpen())
         throw ReportError(ReportError::NoDataSourceNumber,
                           QStringLiteral("The report ") + m_name +
                               QStringLiteral(" has no open record source."));
-    return Pager(*this, *m_records, printable).run();
+    const Values values(*this, *m_records);
+    ColumnPlan columns(*this, values);
+    QPageLayout chosen = paper;
+    std::optional<qreal> scale = columns.scaleFor(chosen.paintRect(QPageLayout::Point).width());
+    if (!scale && mayTurn && paper.orientation() == QPageLayout::Portrait) {
+        chosen.setOrientation(QPageLayout::Landscape);
+        scale = columns.scaleFor(chosen.paintRect(QPageLayout::Point).width());
+    }
+    const QSizeF printable = chosen.paintRect(QPageLayout::Point).size();
+    const qreal typeScale = scale.value_or(SmallestScale);
+    columns.fit(printable.width(), typeScale);
+    return ReportDocument(printable, chosen.orientation(), typeScale,
+                          std::make_shared<LaidOutReport>(*this, *m_records, printable, typeScale,
+                                                          std::move(columns)));
 }
 
 void ReportLayout::show() {

@@ -2,6 +2,7 @@
 
 #include "ReportDocument.h"
 
+#include <QPageLayout>
 #include <QSizeF>
 #include <QString>
 
@@ -45,6 +46,10 @@ enum class ValueSource { Field, RowNumber, Count, Sum, PageNumber, PrintDate };
 // short form with a four-digit year, currency columns with two decimals).
 enum class Format { Auto, Money, Integer };
 
+// How a column meets a page too narrow for it: keys, dates, numbers and money keep their
+// width; running text (titles, names) wraps onto more lines.
+enum class Fit { Keep, Wrap };
+
 class ReportControl {
 public:
     ReportControl(ControlKind kind, const QString& name)
@@ -69,6 +74,11 @@ public:
     // Text boxes: "%1" stands for the value (and "%2" for the page count on page numbers).
     ReportControl& pattern(const QString& pattern);
     ReportControl& whenEmpty(const QString& text);
+    // Sits over the columns of the detail text boxes named, from the first to the last, wherever
+    // the measured columns put them; left and width then no longer count.
+    ReportControl& alignTo(const QString& fromBox, const QString& toBox);
+    // Detail text boxes that are columns: how the column gives way to a narrow page.
+    ReportControl& fit(Fit fit);
 
     int left() const { return m_left; }
     int width() const { return m_width; }
@@ -80,6 +90,9 @@ public:
     Format valueFormat() const { return m_format; }
     QString valuePattern() const { return m_pattern; }
     QString emptyText() const { return m_emptyText; }
+    QString alignedFrom() const { return m_alignedFrom; }
+    QString alignedTo() const { return m_alignedTo; }
+    Fit columnFit() const { return m_fit; }
 
 private:
     ControlKind m_kind;
@@ -96,6 +109,9 @@ private:
     Format m_format = Format::Auto;
     QString m_pattern;
     QString m_emptyText;
+    QString m_alignedFrom;
+    QString m_alignedTo;
+    Fit m_fit = Fit::Keep;
 };
 
 // A band of the layout. Controls keep their addresses, so a request may hold on to one.
@@ -158,9 +174,12 @@ public:
     void setGroupField(const QString& field) { m_groupField = field; }
     QString groupField() const { return m_groupField; }
 
-    // Lays every row of the source on pages of the given printable size (points). Throws
-    // ReportError without a source and DbError for a field the source does not have.
-    ReportDocument paginate(const QSizeF& printable) const;
+    // Measures the columns from the rows and lays the rows on pages of this paper. When the
+    // columns do not fit even with wrapped text and the smallest type, a portrait paper is
+    // turned to landscape, unless `mayTurn` is false. Throws ReportError without a source and
+    // DbError for a field the source does not have. The document reads the rows and this
+    // layout again when a page is asked for.
+    ReportDocument paginate(const QPageLayout& paper, bool mayTurn = true) const;
 
     // Shows the preview modally; returns when the user has closed it.
     void show();

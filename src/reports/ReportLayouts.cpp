@@ -59,17 +59,18 @@ StandardReport::StandardReport(const QString& name, const QString& caption, cons
 void StandardReport::addColumns(std::initializer_list<Column> columns) {
     ReportSection& heading = section(Heading);
     ReportSection& detail = section(Detail);
-    int left = 0;
     for (const Column& c : columns) {
         heading.addLabel(c.label, c.heading)
-            .place(left, c.width, ColumnsTop, ColumnsHeight)
+            .alignTo(c.box, c.box)
+            .place(0, 0, ColumnsTop, ColumnsHeight)
             .style(TextStyle::ColumnHeading, c.alignment);
         detail.addTextBox(c.box, c.field)
             .source(c.source, c.format)
-            .place(left, c.width, 0, RowHeight)
+            .alignTo(c.box, c.box)
+            .fit(c.fit)
+            .place(0, 0, 0, RowHeight)
             .style(TextStyle::Body, c.alignment);
-        m_columns[c.box] = {left, c.width, c.field, c.alignment};
-        left += c.width;
+        m_columns[c.box] = {c.field, c.alignment};
     }
 }
 
@@ -98,12 +99,6 @@ ReportSection& StandardReport::addReportFooter() {
     return band;
 }
 
-std::pair<int, int> StandardReport::span(const QString& fromBox, const QString& toBox) const {
-    const Placed& from = m_columns.at(fromBox);
-    const Placed& to = m_columns.at(toBox);
-    return {from.left, to.left + to.width - from.left};
-}
-
 namespace {
 // Totals sit just under the band's rule.
 qreal totalsTop(const ReportSection& band) {
@@ -113,19 +108,19 @@ qreal totalsTop(const ReportSection& band) {
 
 void StandardReport::addCount(ReportSection& band, const QString& name, const QString& pattern,
                               const QString& fromBox, const QString& toBox) {
-    const auto [left, width] = span(fromBox, toBox);
     band.addTextBox(name, {})
         .source(ValueSource::Count)
         .pattern(pattern)
-        .place(left, width, totalsTop(band), 15)
+        .alignTo(fromBox, toBox)
+        .place(0, 0, totalsTop(band), 15)
         .style(TextStyle::Total);
 }
 
 void StandardReport::addTotalLabel(ReportSection& band, const QString& name, const QString& text,
                                    const QString& fromBox, const QString& toBox) {
-    const auto [left, width] = span(fromBox, toBox);
     band.addLabel(name, text)
-        .place(left, width, totalsTop(band), 15)
+        .alignTo(fromBox, toBox)
+        .place(0, 0, totalsTop(band), 15)
         .style(TextStyle::Total, Qt::AlignRight);
 }
 
@@ -134,7 +129,8 @@ void StandardReport::addSum(ReportSection& band, const QString& name, const QStr
     const Placed& column = m_columns.at(box);
     band.addTextBox(name, column.field)
         .source(ValueSource::Sum, format)
-        .place(column.left, column.width, totalsTop(band), 15)
+        .alignTo(box, box)
+        .place(0, 0, totalsTop(band), 15)
         .style(TextStyle::Total, column.alignment);
 }
 
@@ -150,14 +146,14 @@ RPT_INVENTORY::RPT_INVENTORY()
     : StandardReport(s("RPT_INVENTORY"), s("Quick Inventory Report"), s("Library Inventory"),
                      s("Books by category")) {
     addColumns({
-        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), 95},
-        {s("lblTitle"), s("Title"), s("txtTitle"), s("BookTitle"), 270},
-        {s("lblAuthor"), s("Author"), s("txtAuthor"), s("Author"), 165},
-        {s("lblQty"), s("Copies"), s("txtQty"), s("Qty"), 70, Right},
-        {s("lblBarrowed"), s("On Loan"), s("txtBarrowed"), s("Barrowed"), 75, Right},
-        {s("lblAvailable"), s("Available"), s("txtAvailable"), s("Available"), 80, Right},
-        {s("lblPrice"), s("Unit Price"), s("txtPrice"), s("Price"), 110, Right, Format::Money},
-        {s("lblValue"), s("Value"), s("txtValue"), s("TotalValue"), 135, Right, Format::Money},
+        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
+        {s("lblTitle"), s("Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
+        {s("lblAuthor"), s("Author"), s("txtAuthor"), s("Author"), Fit::Wrap},
+        {s("lblQty"), s("Copies"), s("txtQty"), s("Qty"), Fit::Keep, Right},
+        {s("lblBarrowed"), s("On Loan"), s("txtBarrowed"), s("Barrowed"), Fit::Keep, Right},
+        {s("lblAvailable"), s("Available"), s("txtAvailable"), s("Available"), Fit::Keep, Right},
+        {s("lblPrice"), s("Unit Price"), s("txtPrice"), s("Price"), Fit::Keep, Right, Format::Money},
+        {s("lblValue"), s("Value"), s("txtValue"), s("TotalValue"), Fit::Keep, Right, Format::Money},
     });
     addGroupHeader(s("CategoryName"), s("Category: %1"), s("Category: (none)"));
     ReportSection& group = addGroupFooter();
@@ -180,10 +176,10 @@ RPT_BARROWER::RPT_BARROWER()
     : StandardReport(s("RPT_BARROWER"), s("Barrower Records"), s("List of Barrowers"),
                      s("By course, in name order")) {
     addColumns({
-        {s("lblNo"), s("No."), s("txtNo"), {}, 70, Right, Format::Auto, ValueSource::RowNumber},
-        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), 220},
-        {s("lblStudentName"), s("Name"), s("txtStudentName"), s("StudentName"), 430},
-        {s("lblLevel"), s("Level"), s("txtLevel"), s("LevelName"), 280},
+        {s("lblNo"), s("No."), s("txtNo"), {}, Fit::Keep, Right, Format::Auto, ValueSource::RowNumber},
+        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), Fit::Keep},
+        {s("lblStudentName"), s("Name"), s("txtStudentName"), s("StudentName"), Fit::Wrap},
+        {s("lblLevel"), s("Level"), s("txtLevel"), s("LevelName"), Fit::Wrap},
     });
     addGroupHeader(s("CourseName"), s("Course: %1"), s("Course: (none)"));
     addCount(addGroupFooter(), s("txtGroupCount"), s("Barrowers in this course: %1"),
@@ -196,13 +192,13 @@ RPT_BARROWER::RPT_BARROWER()
 RPT_FINES::RPT_FINES()
     : StandardReport(s("RPT_FINES"), s("Barrowers w/ Fines"), s("Barrowers with Fines")) {
     addColumns({
-        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), 115},
-        {s("lblStudentName"), s("Name"), s("txtStudentName"), s("StudentName"), 190},
-        {s("lblLevel"), s("Level"), s("txtLevel"), s("LevelName"), 105},
-        {s("lblTitle"), s("Book Title"), s("txtTitle"), s("BookTitle"), 230},
-        {s("lblReturned"), s("Returned"), s("txtReturned"), s("DateRetured"), 115},
-        {s("lblDelayed"), s("Days Late"), s("txtDelayed"), s("DelayedDays"), 90, Right},
-        {s("lblFine"), s("Fine"), s("txtFine"), s("TotalFines"), 155, Right, Format::Money},
+        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), Fit::Keep},
+        {s("lblStudentName"), s("Name"), s("txtStudentName"), s("StudentName"), Fit::Wrap},
+        {s("lblLevel"), s("Level"), s("txtLevel"), s("LevelName"), Fit::Wrap},
+        {s("lblTitle"), s("Book Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
+        {s("lblReturned"), s("Returned"), s("txtReturned"), s("DateRetured"), Fit::Keep},
+        {s("lblDelayed"), s("Days Late"), s("txtDelayed"), s("DelayedDays"), Fit::Keep, Right},
+        {s("lblFine"), s("Fine"), s("txtFine"), s("TotalFines"), Fit::Keep, Right, Format::Money},
     });
     addGroupHeader(s("CourseName"), s("Course: %1"), s("Course: (none)"));
     ReportSection& group = addGroupFooter();
@@ -219,14 +215,14 @@ RPT_FINES::RPT_FINES()
 RPT_BOOKS::RPT_BOOKS()
     : StandardReport(s("RPT_BOOKS"), s("Book Records"), s("List of Books")) {
     addColumns({
-        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), 95},
-        {s("lblTitle"), s("Title"), s("txtTitle"), s("BookTitle"), 285},
-        {s("lblAuthor"), s("Author"), s("txtAuthor"), s("Author"), 170},
-        {s("lblCategory"), s("Category"), s("txtCategory"), s("Category"), 130},
-        {s("lblYear"), s("Year"), s("txtYear"), s("YearPublished"), 60},
-        {s("lblQty"), s("Copies"), s("txtQty"), s("Qty"), 70, Right},
-        {s("lblAvailable"), s("Available"), s("txtAvailable"), s("Available"), 80, Right},
-        {s("lblPrice"), s("Price"), s("txtPrice"), s("Price"), 110, Right, Format::Money},
+        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
+        {s("lblTitle"), s("Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
+        {s("lblAuthor"), s("Author"), s("txtAuthor"), s("Author"), Fit::Wrap},
+        {s("lblCategory"), s("Category"), s("txtCategory"), s("Category"), Fit::Wrap},
+        {s("lblYear"), s("Year"), s("txtYear"), s("YearPublished"), Fit::Keep},
+        {s("lblQty"), s("Copies"), s("txtQty"), s("Qty"), Fit::Keep, Right},
+        {s("lblAvailable"), s("Available"), s("txtAvailable"), s("Available"), Fit::Keep, Right},
+        {s("lblPrice"), s("Price"), s("txtPrice"), s("Price"), Fit::Keep, Right, Format::Money},
     });
     ReportSection& total = addReportFooter();
     addCount(total, s("txtCount"), s("Number of books: %1"), s("txtBookNo"), s("txtAuthor"));
@@ -240,12 +236,12 @@ RPT_BOOKS::RPT_BOOKS()
 RPT_BARROWED::RPT_BARROWED()
     : StandardReport(s("RPT_BARROWED"), s("Barrowed Books"), s("List of Barrowed Books")) {
     addColumns({
-        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), 100},
-        {s("lblTitle"), s("Book Title"), s("txtTitle"), s("BookTitle"), 280},
-        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), 110},
-        {s("lblStudentName"), s("Barrower"), s("txtStudentName"), s("StudentName"), 230},
-        {s("Label6"), s("Date Barrowed"), s("Text1"), s("DateBarrowed"), 140},
-        {s("Label1"), s("Date Due"), s("Text3"), s("DateDue"), 140},
+        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
+        {s("lblTitle"), s("Book Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
+        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), Fit::Keep},
+        {s("lblStudentName"), s("Barrower"), s("txtStudentName"), s("StudentName"), Fit::Wrap},
+        {s("Label6"), s("Date Barrowed"), s("Text1"), s("DateBarrowed"), Fit::Keep},
+        {s("Label1"), s("Date Due"), s("Text3"), s("DateDue"), Fit::Keep},
     });
     addCount(addReportFooter(), s("txtCount"), s("Number of books: %1"), s("txtBookNo"),
              s("txtTitle"));
@@ -255,13 +251,13 @@ RPT_BARROWED::RPT_BARROWED()
 RPT_DUE_BOOKS::RPT_DUE_BOOKS()
     : StandardReport(s("RPT_DUE_BOOKS"), s("Due Books"), s("List of Due Barrowed Books")) {
     addColumns({
-        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), 95},
-        {s("lblTitle"), s("Book Title"), s("txtTitle"), s("BookTitle"), 255},
-        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), 105},
-        {s("lblStudentName"), s("Barrower"), s("txtStudentName"), s("StudentName"), 200},
-        {s("lblCourse"), s("Course"), s("txtCourse"), s("CourseName"), 105},
-        {s("lblBarrowed"), s("Date Barrowed"), s("txtBarrowed"), s("DateBarrowed"), 120},
-        {s("lblDue"), s("Date Due"), s("txtDue"), s("DateDue"), 120},
+        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
+        {s("lblTitle"), s("Book Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
+        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), Fit::Keep},
+        {s("lblStudentName"), s("Barrower"), s("txtStudentName"), s("StudentName"), Fit::Wrap},
+        {s("lblCourse"), s("Course"), s("txtCourse"), s("CourseName"), Fit::Wrap},
+        {s("lblBarrowed"), s("Date Barrowed"), s("txtBarrowed"), s("DateBarrowed"), Fit::Keep},
+        {s("lblDue"), s("Date Due"), s("txtDue"), s("DateDue"), Fit::Keep},
     });
     addCount(addReportFooter(), s("txtCount"), s("Number of books: %1"), s("txtBookNo"),
              s("txtTitle"));
@@ -271,12 +267,12 @@ RPT_DUE_BOOKS::RPT_DUE_BOOKS()
 RPT_LOGIN_HISTORY::RPT_LOGIN_HISTORY()
     : StandardReport(s("RPT_LOGIN_HISTORY"), s("Log-in History"), s("Log-in History")) {
     addColumns({
-        {s("lblNo"), s("No."), s("txtNo"), {}, 60, Right, Format::Auto, ValueSource::RowNumber},
-        {s("lblLibrarianID"), s("Librarian ID"), s("txtLibrarianID"), s("LibrarianID"), 130},
-        {s("lblName"), s("Name"), s("txtName"), s("Name"), 250},
-        {s("lblUserName"), s("User Name"), s("txtUserName"), s("UserName"), 150},
-        {s("lblLogin"), s("Log-in"), s("txtLogin"), s("Log-in"), 205},
-        {s("lblLogout"), s("Log-out"), s("txtLogout"), s("Log-out"), 205},
+        {s("lblNo"), s("No."), s("txtNo"), {}, Fit::Keep, Right, Format::Auto, ValueSource::RowNumber},
+        {s("lblLibrarianID"), s("Librarian ID"), s("txtLibrarianID"), s("LibrarianID"), Fit::Keep},
+        {s("lblName"), s("Name"), s("txtName"), s("Name"), Fit::Wrap},
+        {s("lblUserName"), s("User Name"), s("txtUserName"), s("UserName"), Fit::Keep},
+        {s("lblLogin"), s("Log-in"), s("txtLogin"), s("Log-in"), Fit::Keep},
+        {s("lblLogout"), s("Log-out"), s("txtLogout"), s("Log-out"), Fit::Keep},
     });
     addCount(addReportFooter(), s("txtCount"), s("Number of log-ins: %1"), s("txtLibrarianID"),
              s("txtUserName"));

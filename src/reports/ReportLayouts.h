@@ -3,7 +3,6 @@
 #include "ReportLayout.h"
 
 #include <map>
-#include <utility>
 
 namespace reports {
 
@@ -20,7 +19,7 @@ protected:
         QString heading;
         QString box; // text box in Section1
         QString field;
-        int width; // thousandths of the printable width
+        Fit fit = Fit::Keep;
         Qt::Alignment alignment = Qt::AlignLeft;
         Format format = Format::Auto;
         ValueSource source = ValueSource::Field;
@@ -44,11 +43,7 @@ protected:
                 Format format = Format::Auto);
 
 private:
-    std::pair<int, int> span(const QString& fromBox, const QString& toBox) const;
-
     struct Placed {
-        int left;
-        int width;
         QString field;
         Qt::Alignment alignment;
     };

@@ -1,5 +1,6 @@
 #include "ReportPreview.h"
 
+#include "PageView.h"
 #include "ReportLayout.h"
 #include "data/DbError.h"
 #include "ui/ModProceduresWidgets.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -54,7 +54,7 @@ ReportPreview::ReportPreview(const ReportLayout& layout, QWidget* parent)
     setObjectName(QStringLiteral("ReportPreview"));
     m_printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     m_printer.setDocName(layout.caption());
-    layOut(m_printer.pageLayout()); // throws for a layout that cannot be laid out
+    layOut(true); // throws for a layout that cannot be laid out
 
     setWindowTitle(layout.caption().isEmpty() ? layout.name() : layout.caption());
     actFirst =
@@ -88,10 +88,11 @@ ReportPreview::ReportPreview(const ReportLayout& layout, QWidget* parent)
                           QStyle::SP_DialogCloseButton, {});
     actPortrait->setCheckable(true);
     actLandscape->setCheckable(true);
-    actPortrait->setChecked(true);
+    actPortrait->setChecked(m_document.orientation == QPageLayout::Portrait);
+    actLandscape->setChecked(m_document.orientation == QPageLayout::Landscape);
 
-    m_preview = new QPrintPreviewWidget(&m_printer, this);
-    m_preview->setObjectName(QStringLiteral("previewWidget"));
+    m_view = new PageView(this);
+    m_view->setDocument(&m_document, m_printer.pageLayout());
     m_pageBox = new QSpinBox(this);
     m_pageBox->setObjectName(QStringLiteral("pageBox"));
     m_pageBox->setKeyboardTracking(false);
@@ -129,34 +130,24 @@ ReportPreview::ReportPreview(const ReportLayout& layout, QWidget* parent)
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
     box->addWidget(m_toolbar);
-    box->addWidget(m_preview, 1);
+    box->addWidget(m_view, 1);
 
-    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paintPages);
-    connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::refreshPageBox);
+    connect(m_view, &PageView::currentPageChanged, this, &ReportPreview::refreshPageBox);
     connect(m_pageBox, &QSpinBox::valueChanged, this, &ReportPreview::goToPage);
     connect(actFirst, &QAction::triggered, this, [this] { goToPage(1); });
     connect(actPrevious, &QAction::triggered, this, [this] { goToPage(currentPage() - 1); });
     connect(actNext, &QAction::triggered, this, [this] { goToPage(currentPage() + 1); });
     connect(actLast, &QAction::triggered, this, [this] { goToPage(m_document.pageCount()); });
-    connect(actZoomIn, &QAction::triggered, m_preview, [this] { m_preview->zoomIn(); });
-    connect(actZoomOut, &QAction::triggered, m_preview, [this] { m_preview->zoomOut(); });
-    connect(actFitWidth, &QAction::triggered, m_preview, &QPrintPreviewWidget::fitToWidth);
-    connect(actFitPage, &QAction::triggered, m_preview, &QPrintPreviewWidget::fitInView);
-    connect(actPortrait, &QAction::triggered, this, [this] {
-        m_preview->setPortraitOrientation();
-        actPortrait->setChecked(true);
-        actLandscape->setChecked(false);
-    });
-    connect(actLandscape, &QAction::triggered, this, [this] {
-        m_preview->setLandscapeOrientation();
-        actPortrait->setChecked(false);
-        actLandscape->setChecked(true);
-    });
+    connect(actZoomIn, &QAction::triggered, m_view, [this] { m_view->zoomBy(1.25); });
+    connect(actZoomOut, &QAction::triggered, m_view, [this] { m_view->zoomBy(0.8); });
+    connect(actFitWidth, &QAction::triggered, m_view, [this] { m_view->setZoom(PageView::Zoom::FitWidth); });
+    connect(actFitPage, &QAction::triggered, m_view, [this] { m_view->setZoom(PageView::Zoom::FitPage); });
+    connect(actPortrait, &QAction::triggered, this, [this] { chooseOrientation(QPageLayout::Portrait); });
+    connect(actLandscape, &QAction::triggered, this, [this] { chooseOrientation(QPageLayout::Landscape); });
     connect(actPrint, &QAction::triggered, this, &ReportPreview::printReport);
     connect(actSavePdf, &QAction::triggered, this, &ReportPreview::saveAsPdf);
     connect(actClose, &QAction::triggered, this, &QDialog::accept);
 
-    m_preview->setZoomMode(QPrintPreviewWidget::FitToWidth);
     refreshPageBox();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -164,40 +155,40 @@ ReportPreview::ReportPreview(const ReportLayout& layout, QWidget* parent)
     }
 }
 
-void ReportPreview::layOut(const QPageLayout& pageLayout) {
-    m_document = m_layout.paginate(pageLayout.paintRect(QPageLayout::Point).size());
+void ReportPreview::layOut(bool mayTurn) {
+    m_document = m_layout.paginate(m_printer.pageLayout(), mayTurn);
+    m_printer.setPageOrientation(m_document.orientation);
 }
 
-void ReportPreview::paintPages(QPrinter* printer) {
-    // The paper or orientation may have changed since the last time.
+void ReportPreview::chooseOrientation(QPageLayout::Orientation orientation) {
+    const int page = currentPage();
+    m_printer.setPageOrientation(orientation);
     try {
-        layOut(printer->pageLayout());
-    } catch (const DbError&) {
-        return;
-    } catch (const ReportError&) {
-        return;
+        layOut(false);
+    } catch (const DbError& e) {
+        ModProcedures::show_error(e);
+    } catch (const ReportError& e) {
+        ModProcedures::show_error(e.number(), e.description());
     }
-    QPainter painter(printer);
-    for (int page = 0; page < m_document.pageCount(); ++page) {
-        if (page > 0)
-            printer->newPage();
-        m_document.paint(painter, page);
-    }
+    actPortrait->setChecked(m_document.orientation == QPageLayout::Portrait);
+    actLandscape->setChecked(m_document.orientation == QPageLayout::Landscape);
+    m_view->setDocument(&m_document, m_printer.pageLayout());
+    goToPage(page);
 }
 
 int ReportPreview::currentPage() const {
-    return m_preview->currentPage();
+    return m_view->currentPage();
 }
 
 void ReportPreview::goToPage(int page) {
     page = qBound(1, page, qMax(1, m_document.pageCount()));
-    m_preview->setCurrentPage(page);
+    m_view->showPage(page);
     refreshPageBox();
 }
 
 void ReportPreview::refreshPageBox() {
     const int pages = qMax(1, m_document.pageCount());
-    const int current = qBound(1, m_preview->currentPage(), pages);
+    const int current = qBound(1, m_view->currentPage(), pages);
     const QSignalBlocker quiet(m_pageBox);
     m_pageBox->setMaximum(pages);
     m_pageBox->setValue(current);
@@ -212,8 +203,21 @@ void ReportPreview::printReport() {
     QPrintDialog dialog(&m_printer, this);
     if (ui::show_modal(dialog) != QDialog::Accepted)
         return;
-    m_preview->print();
-    m_preview->updatePreview(); // the dialog may have changed the paper
+    try {
+        layOut(false); // the dialog may have changed the paper
+        QPainter painter(&m_printer);
+        for (int page = 0; page < m_document.pageCount(); ++page) {
+            if (page > 0)
+                m_printer.newPage();
+            m_document.paint(painter, page);
+        }
+    } catch (const DbError& e) {
+        ModProcedures::show_error(e);
+    } catch (const ReportError& e) {
+        ModProcedures::show_error(e.number(), e.description());
+    }
+    m_view->setDocument(&m_document, m_printer.pageLayout());
+    refreshPageBox();
 }
 
 QString ReportPreview::suggestedFileName() const {
@@ -225,7 +229,6 @@ QString ReportPreview::suggestedFileName() const {
 }
 
 void ReportPreview::savePdf(const QString& path) {
-    layOut(m_printer.pageLayout());
     m_document.writePdf(path, m_printer.pageLayout(), windowTitle());
 }
 

@@ -7,12 +7,12 @@
 
 class QAction;
 class QLabel;
-class QPrintPreviewWidget;
 class QSpinBox;
 class QToolBar;
 
 namespace reports {
 
+class PageView;
 class ReportLayout;
 
 // The window a report is read in: the pages as they will print, page by page or zoomed, and
@@ -20,14 +20,15 @@ class ReportLayout;
 class ReportPreview : public QDialog {
     Q_OBJECT
 public:
-    // Lays out the pages at once: a layout that cannot be laid out throws before any window.
+    // Measures and paginates at once: a layout that cannot be laid out throws before any
+    // window. Pages are made as they come into view.
     explicit ReportPreview(const ReportLayout& layout, QWidget* parent = nullptr);
 
     const ReportLayout& layout() const { return m_layout; }
     // The pages as laid out for the current paper and orientation.
     const ReportDocument& document() const { return m_document; }
     QPrinter& printer() { return m_printer; }
-    QPrintPreviewWidget* previewWidget() const { return m_preview; }
+    PageView* pageView() const { return m_view; }
 
     int currentPage() const; // 1-based
     void goToPage(int page);
@@ -49,8 +50,10 @@ public:
     QAction* actClose;
 
 private:
-    void paintPages(QPrinter* printer);
-    void layOut(const QPageLayout& pageLayout);
+    // Lays the report out for the printer's paper; the paper turns to landscape when the
+    // columns need it, unless the librarian chose the orientation.
+    void layOut(bool mayTurn);
+    void chooseOrientation(QPageLayout::Orientation orientation);
     void refreshPageBox();
     void printReport();
     void saveAsPdf();
@@ -60,7 +63,7 @@ private:
     QPrinter m_printer;
     ReportDocument m_document;
     QToolBar* m_toolbar;
-    QPrintPreviewWidget* m_preview;
+    PageView* m_view;
     QSpinBox* m_pageBox;
     QLabel* m_pageCount;
 };

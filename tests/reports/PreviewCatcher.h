@@ -25,7 +25,7 @@ struct ShownReport {
     }
     QString heading(const QString& control) const
     {
-        return document.pages.at(0).text(QStringLiteral("Section2"), control);
+        return document.page(0).text(QStringLiteral("Section2"), control);
     }
 };
 
@@ -66,7 +66,7 @@ private:
                 else if (c.kind() == reports::ControlKind::TextBox)
                     r.fields[key] = c.dataField();
             }
-        r.document = preview.document();
+        r.document = preview.document().detached(); // the rows go when the preview closes
         return r;
     }
 };

@@ -197,7 +197,7 @@ private slots:
             expected << DisplayFormat::shortDateTime(DisplayFormat::dateTimeFromStorage(login));
         QCOMPARE(r.column(QStringLiteral("txtLogin")), expected);
         if (logins.isEmpty())
-            QCOMPARE(r.document.pages.at(0).text(QStringLiteral("Section1"), QStringLiteral("NoData")),
+            QCOMPARE(r.document.page(0).text(QStringLiteral("Section1"), QStringLiteral("NoData")),
                      reports::nothingToList());
     }
 

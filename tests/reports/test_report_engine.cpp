@@ -21,7 +21,8 @@ namespace {
 const QString Section1 = QStringLiteral("Section1");
 const QString Section2 = QStringLiteral("Section2");
 
-QSizeF a4() { return defaultPageLayout().paintRect(QPageLayout::Point).size(); }
+QPageLayout a4() { return defaultPageLayout(); }
+QSizeF a4Printable() { return a4().paintRect(QPageLayout::Point).size(); }
 
 // Every book of the catalogue in title order.
 RecordSet allBooks()
@@ -63,9 +64,9 @@ private slots:
 
         QVERIFY(doc.pageCount() >= 3);
         QCOMPARE(doc.texts(Section1, QStringLiteral("txtTitle")), titles);
-        const qreal footerTop = a4().height() - layout.section(ReportLayout::PageFooter).height();
+        const qreal footerTop = a4Printable().height() - layout.section(ReportLayout::PageFooter).height();
         for (int p = 0; p < doc.pageCount(); ++p) {
-            const ReportPage& page = doc.pages[std::size_t(p)];
+            const ReportPage page = doc.page(p);
             QCOMPARE(page.text(Section2, QStringLiteral("lblInstitutionName")), QStringLiteral("Test School"));
             QCOMPARE(page.text(Section2, QStringLiteral("lblInstitutionAddress")), QStringLiteral("1 Test Road"));
             QCOMPARE(page.text(Section2, QStringLiteral("Label28")), QStringLiteral("List of Books"));
@@ -80,7 +81,7 @@ private slots:
         }
         QCOMPARE(doc.texts(ReportLayout::ReportFooter, QStringLiteral("txtCount")),
                  QStringList{QStringLiteral("Number of books: 130")});
-        QVERIFY(doc.pages.back().find(ReportLayout::ReportFooter, QStringLiteral("txtCount")));
+        QVERIFY(doc.page(doc.pageCount() - 1).find(ReportLayout::ReportFooter, QStringLiteral("txtCount")));
         QCOMPARE(doc.texts(ReportLayout::ReportFooter, QStringLiteral("txtTotalQty")),
                  QStringList{QStringLiteral("260")});
     }
@@ -101,7 +102,7 @@ private slots:
         RecordSet loans(db_connection, QStringLiteral("SELECT * FROM qryBarrowed"));
         layout.setDataSource(&loans);
         const ReportDocument doc = layout.paginate(a4());
-        QCOMPARE(doc.pages[0].text(Section2, QStringLiteral("Label6")), QStringLiteral("Due"));
+        QCOMPARE(doc.page(0).text(Section2, QStringLiteral("Label6")), QStringLiteral("Due"));
         QCOMPARE(doc.texts(Section1, QStringLiteral("Text1")),
                  QStringList{DisplayFormat::shortDate(QDate(2004, 3, 8))});
         QCOMPARE(layout.caption(), QStringLiteral("Loans"));
@@ -122,10 +123,10 @@ private slots:
         layout.setDataSource(&books);
         const ReportDocument doc = layout.paginate(a4());
         QCOMPARE(doc.pageCount(), 1);
-        QCOMPARE(doc.pages[0].text(Section1, QStringLiteral("NoData")), nothingToList());
-        QCOMPARE(doc.pages[0].text(Section2, QStringLiteral("Label28")), QStringLiteral("List of Books"));
-        QCOMPARE(doc.pages[0].text(ReportLayout::PageFooter, QStringLiteral("txtPage")), QStringLiteral("Page 1 of 1"));
-        QVERIFY(!doc.pages[0].find(ReportLayout::ReportFooter, QStringLiteral("txtCount")));
+        QCOMPARE(doc.page(0).text(Section1, QStringLiteral("NoData")), nothingToList());
+        QCOMPARE(doc.page(0).text(Section2, QStringLiteral("Label28")), QStringLiteral("List of Books"));
+        QCOMPARE(doc.page(0).text(ReportLayout::PageFooter, QStringLiteral("txtPage")), QStringLiteral("Page 1 of 1"));
+        QVERIFY(!doc.page(0).find(ReportLayout::ReportFooter, QStringLiteral("txtCount")));
     }
 
     // Groups in the source's order with their totals; money with two decimals, right-aligned.
@@ -164,7 +165,7 @@ private slots:
         QCOMPARE(doc.texts(ReportLayout::GroupFooter, QStringLiteral("txtGroupCount")),
                  (QStringList{QStringLiteral("Titles in category: 1"), QStringLiteral("Titles in category: 2"),
                               QStringLiteral("Titles in category: 1")}));
-        const ReportPage& page = doc.pages[0];
+        const ReportPage page = doc.page(0);
         QCOMPARE(page.text(ReportLayout::ReportFooter, QStringLiteral("txtTotalQty")), QStringLiteral("7"));
         QCOMPARE(page.text(ReportLayout::ReportFooter, QStringLiteral("txtTotalBarrowed")), QStringLiteral("1"));
         QCOMPARE(page.text(ReportLayout::ReportFooter, QStringLiteral("txtTotalValue")), QStringLiteral("65.75"));
@@ -173,19 +174,28 @@ private slots:
         QVERIFY(page.find(Section2, QStringLiteral("lblValue"))->alignment & Qt::AlignRight);
     }
 
-    // A text too long for its column is cut with an ellipsis instead of running into the next.
-    void longTextIsCutToItsColumn()
+    // A text too long for its column wraps onto more lines of a taller row; nothing is cut.
+    void longTextWrapsInItsColumn()
     {
         TestDatabase db;
-        const QString title = QString(QStringLiteral("A Very Long Title ")).repeated(12);
+        const QString title = QString(QStringLiteral("A Very Long Title ")).repeated(12).trimmed();
         db.addBook(QStringLiteral("B-1"), title);
+        db.addBook(QStringLiteral("B-2"), QStringLiteral("Short"));
         RecordSet books = allBooks();
         RPT_BOOKS layout;
         layout.setDataSource(&books);
-        const ReportDocument doc = layout.paginate(a4());
-        const QString shown = doc.texts(Section1, QStringLiteral("txtTitle")).value(0);
-        QVERIFY(shown.endsWith(QChar(0x2026)));
-        QVERIFY(title.startsWith(shown.chopped(1)));
+        const ReportPage page = layout.paginate(a4()).page(0);
+        const ReportItem* longRow = page.find(Section1, QStringLiteral("txtTitle"));
+        QCOMPARE(longRow->text, title);
+        QVERIFY(longRow->lines.size() > 1);
+        QCOMPARE(longRow->lines.join(QLatin1Char(' ')), title);
+        const ReportItem* bookNo = page.find(Section1, QStringLiteral("txtBookNo"));
+        QCOMPARE(bookNo->rect.height(), longRow->rect.height()); // one row, one height
+        const auto next = std::find_if(page.items.begin(), page.items.end(), [](const ReportItem& i) {
+            return i.section == QLatin1String("Section1") && i.row == 1 && i.kind == ReportItem::Kind::Text;
+        });
+        QVERIFY(next != page.items.end());
+        QVERIFY(next->rect.top() >= longRow->rect.bottom() - 0.01);
     }
 
     // The preview window: its caption, page navigation, and a PDF of what it shows.
