@@ -54,7 +54,7 @@ struct Removal {
 void confirmAndChange(GridScreen& screen, const Removal& removal,
                       const std::function<Loans::Outcome()>& change)
 {
-    if (ui::message(ui::Icon::Critical, removal.question, removal.title, ui::Buttons::YesNo) !=
+    if (ui::message(ui::Icon::Critical, removal.question, removal.title, ui::Buttons::YesNoDefaultNo) !=
         ui::Answer::Yes)
         return;
     RecordSet& rs = screen.recordSet();

@@ -35,13 +35,17 @@ QDateTime dateTimeFromStorage(const QString& text)
 
 QString shortDateFormat()
 {
-    static const QString format = [] {
-        QString f = QLocale::system().dateFormat(QLocale::ShortFormat);
+    // Kept per locale: every date cell shown or printed asks for it.
+    static QString localeName;
+    static QString format;
+    const QLocale locale;
+    if (format.isEmpty() || locale.name() != localeName) {
+        localeName = locale.name();
+        format = locale.dateFormat(QLocale::ShortFormat);
         // A two-digit year would make 1925 and 2025 look alike.
-        if (!f.contains(QLatin1String("yyyy")))
-            f.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-        return f;
-    }();
+        if (!format.contains(QLatin1String("yyyy")))
+            format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    }
     return format;
 }
 
@@ -76,19 +80,19 @@ double leadingNumber(const QString& text)
 
 QDate parseUserDate(const QString& input)
 {
+    // The form the screens show first, then ISO, then month/day/year as the hints write it.
     const QString text = input.trimmed();
-    static const QString formats[] = {
-        QStringLiteral("M/d/yyyy"), QStringLiteral("M/d/yy"), isoDate,
-    };
+    const QString formats[] = {shortDateFormat(), isoDate, QStringLiteral("M/d/yyyy"),
+                               QStringLiteral("M/d/yy")};
     for (const QString& format : formats) {
         QDate date = QDate::fromString(text, format);
-        if (date.isValid()) {
-            if (format == QLatin1String("M/d/yy") && date.year() < 1930)
-                date = date.addYears(100); // 85 means 1985, 29 means 2029
-            return date;
-        }
+        if (!date.isValid())
+            continue;
+        if (format == QLatin1String("M/d/yy") && date.year() < 1930)
+            date = date.addYears(100); // 85 means 1985, 29 means 2029
+        return date;
     }
-    return QDate::fromString(text, shortDateFormat());
+    return {};
 }
 
 } // namespace DisplayFormat

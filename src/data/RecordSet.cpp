@@ -467,6 +467,17 @@ RecordSet::Matcher RecordSet::compile(const Criterion& criterion) const
                           (criterion.anyPrefix || criterion.anySuffix);
     const QString original = criterion.column + QLatin1Char(' ') + raw;
 
+    // A whole date typed into a search of a date column means that calendar day, in any of
+    // the forms a librarian may type it; anything else ("Dec") is looked for in the text shown.
+    if (wildcard && criterion.form != Criterion::ValueForm::Date && isDate(type)) {
+        const QDate day = DisplayFormat::parseUserDate(raw);
+        if (day.isValid()) {
+            m.mode = Matcher::Mode::Equal;
+            m.domain = Matcher::Domain::Date;
+            m.date = day;
+            return m;
+        }
+    }
     if (wildcard && criterion.form != Criterion::ValueForm::Date) {
         m.mode = criterion.anyPrefix && criterion.anySuffix ? Matcher::Mode::Contains
                  : criterion.anyPrefix                       ? Matcher::Mode::Suffix

@@ -266,7 +266,7 @@ void LookupList::Command4_Click()
         }
         const ui::Answer answer =
             ui::message(ui::Icon::Critical, QStringLiteral("Are you sure you want to delete the selected record?"),
-                        QStringLiteral("Confirm Record Delete"), ui::Buttons::YesNo);
+                        QStringLiteral("Confirm Record Delete"), ui::Buttons::YesNoDefaultNo);
         WaitCursor wait;
         if (answer != ui::Answer::Yes)
             return;

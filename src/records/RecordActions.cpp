@@ -52,7 +52,7 @@ void deleteCurrent(GridScreen& screen, const QString& table, const QString& keyC
     }
     if (ui::message(ui::Icon::Critical,
                     QStringLiteral("Are you sure you want to delete the selected record?"),
-                    QStringLiteral("Confirm Record Delete"), ui::Buttons::YesNo) != ui::Answer::Yes)
+                    QStringLiteral("Confirm Record Delete"), ui::Buttons::YesNoDefaultNo) != ui::Answer::Yes)
         return;
 
     bool deleted = false;

@@ -139,7 +139,7 @@ void FRM_LOGIN_HISTORY::Command2_Click() {
 void FRM_LOGIN_HISTORY::clearHistory() {
     if (ui::message(ui::Icon::Critical,
                     QStringLiteral("Are you sure you want to clear all log-in history?"),
-                    ui::applicationTitle(), ui::Buttons::YesNo) != ui::Answer::Yes)
+                    ui::applicationTitle(), ui::Buttons::YesNoDefaultNo) != ui::Answer::Yes)
         return;
     try {
         {

@@ -8,7 +8,8 @@
 namespace ui {
 
 enum class Icon { None, Information, Warning, Critical, Question };
-enum class Buttons { Ok, YesNo };
+// YesNoDefaultNo: for questions that delete or remove, so that a habitual Enter keeps the data.
+enum class Buttons { Ok, YesNo, YesNoDefaultNo };
 enum class Answer { Ok, Yes, No };
 
 QString applicationTitle(); // "Ostrel Shelvane"

@@ -524,6 +524,7 @@ private slots:
         QTest::mouseClick(list->Command6, Qt::LeftButton);
         QCOMPARE(shown.texts(), returned ? (QStringList{deleteQuestion, deleted}) : (QStringList{removeQuestion, removed}));
         QCOMPARE(shown.shown().at(0).title, returned ? QStringLiteral("Confirm Record Delete") : QStringLiteral("Confirm Record Remove"));
+        QCOMPARE(shown.shown().at(0).buttons, ui::Buttons::YesNoDefaultNo);
         QCOMPARE(shown.shown().at(1).title, QStringLiteral("Confirm"));
         QCOMPARE(list->recordSet().recordCount(), loans - 1);
         QCOMPARE(list->recordSet().absolutePosition(), after);

@@ -194,6 +194,41 @@ private slots:
         QCOMPARE(m_rs->absolutePosition(), 1);
     }
 
+    // A date typed into a search or filter of a date column means that calendar day in the
+    // form the grid shows, ISO, or month/day/year as the dialog's hint writes it; other text
+    // is looked for in what the grid shows.
+    void datesAreReadInEveryTypedForm_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("books");
+        QTest::newRow("shown form") << QStringLiteral("C") << QStringLiteral("15 Jan 2020") << QStringLiteral("B-3 B-2");
+        QTest::newRow("ISO") << QStringLiteral("C") << QStringLiteral("2020-01-15") << QStringLiteral("B-3 B-2");
+        QTest::newRow("as the hint writes it") << QStringLiteral("C") << QStringLiteral("1/15/2020") << QStringLiteral("B-3 B-2");
+        QTest::newRow("two-digit year") << QStringLiteral("C") << QStringLiteral("12/31/19") << QStringLiteral("B-5");
+        QTest::newRow("part of the shown text") << QStringLiteral("C") << QStringLiteral("Jan") << QStringLiteral("B-3 B-2");
+        QTest::newRow("day first, shown form") << QStringLiteral("en_GB") << QStringLiteral("15/01/2020") << QStringLiteral("B-3 B-2");
+        QTest::newRow("day first, same both ways") << QStringLiteral("en_GB") << QStringLiteral("02/02/2022") << QStringLiteral("B-4");
+        QTest::newRow("day first, month first typed") << QStringLiteral("en_GB") << QStringLiteral("6/30/2021") << QStringLiteral("B-1");
+        QTest::newRow("day first, ISO") << QStringLiteral("en_GB") << QStringLiteral("2019-12-31") << QStringLiteral("B-5");
+    }
+    void datesAreReadInEveryTypedForm()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, books);
+        QLocale::setDefault(QLocale(locale));
+        m_rs->setFilter(QStringLiteral("DateArrived like *") + typed + QLatin1Char('*'));
+        const QString found = titles();
+        m_rs->clearFilter();
+        m_rs->moveFirst();
+        m_rs->find(QStringLiteral("DateArrived like *") + typed + QLatin1Char('*'));
+        const QString first = m_rs->eof() ? QString() : m_rs->value(QStringLiteral("BookNo")).toString();
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(found, books);
+        QCOMPARE(first, books.section(QLatin1Char(' '), 0, 0));
+    }
+
     void sortKeepsCurrentRow()
     {
         m_rs->setAbsolutePosition(3); // B-5

@@ -317,6 +317,7 @@ private slots:
         QCOMPARE(shown.texts(), (QStringList{question, deletedText}));
         QCOMPARE(shown.shown().at(0).icon, ui::Icon::Critical);
         QCOMPARE(shown.shown().at(0).title, QStringLiteral("Confirm Record Delete"));
+        QCOMPARE(shown.shown().at(0).buttons, ui::Buttons::YesNoDefaultNo);
         QCOMPARE(shown.shown().at(1).title, QStringLiteral("Confirm"));
         QCOMPARE(screen.rs_book.value(QStringLiteral("BookNo")).toString(), current);
         QCOMPARE(lib.scalar(QStringLiteral("SELECT count(*) FROM tblBooks WHERE BookNo = ?"), {gone}).toInt(), 0);

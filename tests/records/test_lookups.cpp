@@ -421,6 +421,7 @@ private slots:
         if (yes)
             expected << QStringLiteral("I|Confirm|Record has been successfully deleted.");
         QCOMPARE(log(messages), expected);
+        QCOMPARE(messages.shown().first().buttons, ui::Buttons::YesNoDefaultNo);
         QCOMPARE(rowsIn(kind), int(left.size()));
         QStringList listed;
         for (const QString& r : rows(screen->ListView1))

@@ -125,7 +125,7 @@ private slots:
         QVERIFY(stayedOpen);
         QCOMPARE(shown.texts(), messages);
         QCOMPARE(shown.shown().at(0).icon, ui::Icon::Critical);
-        QCOMPARE(shown.shown().at(0).buttons, ui::Buttons::YesNo);
+        QCOMPARE(shown.shown().at(0).buttons, ui::Buttons::YesNoDefaultNo);
         QCOMPARE(shown.shown().at(0).title, ui::applicationTitle());
         if (messages.size() > 1)
             QCOMPARE(shown.shown().at(1).icon, ui::Icon::Information);

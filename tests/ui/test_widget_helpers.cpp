@@ -10,11 +10,13 @@
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Modal.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -187,6 +189,28 @@ private slots:
         QCOMPARE(ui::show_modal(dialog), int(QDialog::Rejected));
         QVERIFY(!dialog.isVisible());
         ui::setModalDriver({});
+    }
+
+    // The real box: a question that deletes answers No to a habitual Enter, others Yes.
+    void enterAnswersTheDefault_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("delete question") << int(ui::Buttons::YesNoDefaultNo) << int(ui::Answer::No);
+        QTest::newRow("add another") << int(ui::Buttons::YesNo) << int(ui::Answer::Yes);
+    }
+    void enterAnswersTheDefault()
+    {
+        QFETCH(int, buttons);
+        QFETCH(int, answer);
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QCOMPARE(int(ui::message(ui::Icon::Critical, QStringLiteral("Are you sure?"),
+                                 ui::applicationTitle(), ui::Buttons(buttons))),
+                 answer);
     }
 
     // The last guard at the event loop: whatever escaped a screen is reported, not fatal.
