@@ -14,7 +14,9 @@
 #include "ui/Messages.h"
 #include "ui/Modal.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -61,6 +63,8 @@ MAIN_CONTAINER::MAIN_CONTAINER(const QString& databasePath, QWidget* parent)
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->viewport()->installEventFilter(this);
+    // The boxes of the child screens would take Ctrl+C, Ctrl+V, Ctrl+A... for editing.
+    qApp->installEventFilter(this);
     setCentralWidget(m_mdi);
     addToolBar(Qt::TopToolBarArea, m_toolbar);
     setStatusBar(m_status);
@@ -101,15 +105,17 @@ void MAIN_CONTAINER::createActions()
         {Command::ArrangeIcons, "mnuArrI", "&Arrange Icons", none},
         {Command::About, "mnuAbt", "About Ostrel Shelvane", Qt::CTRL | Qt::Key_A},
         // Reached from toolbar buttons and drop-down menus only.
-        {Command::LoginHistory, "actLoginHistory", "Log-in History", none},
-        {Command::KeyboardShortcuts, "actKeyboardShortcuts", "Keyboard Shortcuts", none},
-        {Command::QuickInventoryReport, "actQuickInventory", "Quick Inventory Report", none},
-        {Command::BarrowerReport, "actBarrowerReport", "Barrower Records", none},
-        {Command::FinesReport, "actFinesReport", "Barrowers w/ Fines", none},
-        {Command::BookReport, "actBookReport", "Book Records", none},
-        {Command::BarrowedReport, "actBarrowedReport", "Barrowed Books", none},
-        {Command::DueReport, "actDueReport", "Due Books", none},
-        {Command::ReturnedReport, "actReturnedReport", "Returned Books", none},
+        // The keys the keyboard-shortcut window lists for them.
+        {Command::LoginHistory, "actLoginHistory", "Log-in History", Qt::CTRL | Qt::Key_H},
+        {Command::KeyboardShortcuts, "actKeyboardShortcuts", "Keyboard Shortcuts", Qt::CTRL | Qt::Key_K},
+        {Command::BarrowerReport, "actBarrowerReport", "Barrower Records", QKeyCombination(Qt::Key_F1)},
+        {Command::FinesReport, "actFinesReport", "Barrowers w/ Fines", QKeyCombination(Qt::Key_F2)},
+        {Command::BookReport, "actBookReport", "Book Records", QKeyCombination(Qt::Key_F3)},
+        {Command::BarrowedReport, "actBarrowedReport", "Barrowed Books", QKeyCombination(Qt::Key_F4)},
+        {Command::DueReport, "actDueReport", "Due Books", QKeyCombination(Qt::Key_F5)},
+        {Command::ReturnedReport, "actReturnedReport", "Returned Books", QKeyCombination(Qt::Key_F6)},
+        {Command::QuickInventoryReport, "actQuickInventory", "Quick Inventory Report",
+         QKeyCombination(Qt::Key_F7)},
     };
     for (const Item& item : items) {
         auto* action = new QAction(QString::fromLatin1(item.caption), this);
@@ -118,6 +124,7 @@ void MAIN_CONTAINER::createActions()
             action->setShortcut(QKeySequence(item.shortcut));
             // The main window's shortcuts work while any child screen has the focus.
             action->setShortcutContext(Qt::WindowShortcut);
+            addAction(action); // so that those without a menu entry answer their keys too
         }
         const Command command = item.command;
         connect(action, &QAction::triggered, this, [this, command] { run(command); });
@@ -410,6 +417,10 @@ QWidget* MAIN_CONTAINER::openScreen(Command command)
             window->setFixedSize(window->size());
         }
         window->setWindowIcon(content->windowIcon());
+        // Ctrl+W is Borrowed Books; a child window closes with Ctrl+F4.
+        for (QAction* item : window->systemMenu()->actions())
+            if (item->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+                item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
         window->show();
     }
     window->showNormal();
@@ -529,8 +540,27 @@ void MAIN_CONTAINER::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+bool MAIN_CONTAINER::isMenuShortcut(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (const auto& [command, act] : m_actions)
+        if (!act->shortcut().isEmpty() && act->shortcut() == pressed)
+            return true;
+    return false;
+}
+
 bool MAIN_CONTAINER::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // A box inside a child screen does not keep the main window's keys for itself; copy
+        // and paste stay on its context menu and on Ctrl+Insert and Shift+Insert.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && m_mdi->isAncestorOf(widget) && isMenuShortcut(*static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
     if (watched == m_mdi->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {

@@ -14,6 +14,7 @@ class MainStatusBar;
 class MainToolbar;
 class QMdiArea;
 class QMdiSubWindow;
+class QKeyEvent;
 class QMenu;
 
 // The main window: start-up, the menus, the toolbar and the status bar, the child screens,
@@ -67,6 +68,7 @@ private:
     bool administratorGuard() const;
     void lockApplication();
     static void showStartUpError(const DbError& error);
+    bool isMenuShortcut(const QKeyEvent& key) const;
     static Command toolbarCommand(int position, bool* found);
     static Command menuItemCommand(int position, int item, bool* found);
 

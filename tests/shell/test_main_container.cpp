@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 #include "TestRegistry.h"
 
+#include "app/ScreenCatalog.h"
 #include "data/RecordSet.h"
 #include "data/Settings.h"
 #include "shell/FRM_LOGIN.h"
@@ -286,6 +287,102 @@ private slots:
         QCOMPARE(shown.texts(), admin ? QStringList{} : QStringList(4, adminOnly));
         for (const MessageScript::Shown& m : shown.shown())
             QCOMPARE(m.icon, ui::Icon::Warning);
+        terminate_app = true; // no log-out message to answer
+    }
+
+    // Every key of the menus and of the shortcut list works while the focus is in a box of
+    // a child screen: the record counter of a grid screen, the search box of a lookup list.
+    void menuKeysWorkFromEveryChildBox_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("command");
+        const struct {
+            Qt::Key key;
+            Command command;
+        } keys[] = {
+            {Qt::Key_B, Command::Borrowers},     {Qt::Key_R, Command::BookRecords},
+            {Qt::Key_W, Command::BorrowedBooks}, {Qt::Key_D, Command::DueBooks},
+            {Qt::Key_O, Command::ReturnedBooks}, {Qt::Key_I, Command::Librarian},
+            {Qt::Key_V, Command::Level},         {Qt::Key_U, Command::Course},
+            {Qt::Key_C, Command::Category},      {Qt::Key_S, Command::LibrarySetup},
+            {Qt::Key_A, Command::About},         {Qt::Key_H, Command::LoginHistory},
+            {Qt::Key_K, Command::KeyboardShortcuts}, {Qt::Key_L, Command::LockApplication},
+            {Qt::Key_E, Command::Exit},
+            {Qt::Key_F1, Command::BarrowerReport}, {Qt::Key_F2, Command::FinesReport},
+            {Qt::Key_F3, Command::BookReport},     {Qt::Key_F4, Command::BarrowedReport},
+            {Qt::Key_F5, Command::DueReport},      {Qt::Key_F6, Command::ReturnedReport},
+            {Qt::Key_F7, Command::QuickInventoryReport},
+        };
+        for (const QString& host : {QStringLiteral("grid screen"), QStringLiteral("lookup list")})
+            for (const auto& k : keys) {
+                const bool function = k.key >= Qt::Key_F1 && k.key <= Qt::Key_F7;
+                const int key = (function ? QKeyCombination(k.key) : (Qt::ControlModifier | k.key)).toCombined();
+                QTest::addRow("%s, %s", qPrintable(host),
+                              qPrintable(QKeySequence(key).toString()))
+                    << host << key << int(k.command);
+            }
+    }
+    void menuKeysWorkFromEveryChildBox()
+    {
+        QFETCH(QString, host);
+        QFETCH(int, key);
+        QFETCH(int, command);
+        ShellFixture fixture;
+        fixture.db.addCategory(QStringLiteral("Fiction"));
+        logInAs(QStringLiteral("pexil"), QStringLiteral("pexil"));
+        MAIN_CONTAINER window(fixture.db.path());
+        registerScreens(window);
+        QList<Command> ran;
+        // Everything but the two hosts only counts; the hosts are real screens.
+        const Command hostCommand = host == QLatin1String("grid screen") ? Command::BookRecords : Command::Category;
+        for (int c = int(Command::Borrowers); c <= int(Command::ReturnedReport); ++c) {
+            const auto other = Command(c);
+            if (other == hostCommand || (other >= Command::TileHorizontally && other <= Command::ArrangeIcons))
+                continue;
+            if (other == Command::Borrowers || other == Command::BookRecords || other == Command::BorrowedBooks ||
+                other == Command::DueBooks || other == Command::ReturnedBooks || other == Command::Librarian ||
+                other == Command::Level || other == Command::Course || other == Command::Category)
+                window.setScreen(other, [&ran, other] {
+                    ran << other;
+                    return new QWidget;
+                });
+            else
+                window.setHandler(other, [&ran, other] { ran << other; });
+        }
+        QVERIFY(window.startUp());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget* screen = window.openScreen(hostCommand);
+        QVERIFY(screen);
+        QLineEdit* box = host == QLatin1String("grid screen")
+                             ? screen->findChild<QLineEdit*>(QStringLiteral("txtcount"))
+                             : screen->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        QVERIFY(box);
+        box->setFocus();
+        QVERIFY(box->hasFocus());
+        const QString typed = box->text();
+
+        MessageScript shown;
+        bool locked = false;
+        ui::setModalDriver([&](QDialog& dialog) {
+            locked = dialog.objectName() == QLatin1String("FRM_LOCK");
+        });
+        const auto pressed = QKeyCombination::fromCombined(key);
+        QTest::keyClick(box, pressed.key(), pressed.keyboardModifiers());
+        const auto expected = Command(command);
+        if (expected == Command::Exit) {
+            QVERIFY(!window.isVisible());
+            return;
+        }
+        if (expected == Command::LockApplication)
+            QVERIFY(locked);
+        else if (expected == hostCommand)
+            QCOMPARE(window.screen(hostCommand), screen);
+        else
+            QCOMPARE(ran, QList<Command>{expected});
+        if (box && expected != Command::Librarian && expected != Command::LoginHistory)
+            QCOMPARE(box->text(), typed); // the key went to the command, not into the box
         terminate_app = true; // no log-out message to answer
     }
 
