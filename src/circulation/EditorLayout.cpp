@@ -87,6 +87,8 @@ QLineEdit* EditorLayout::lockedRow(int column, const char* caption, const char* 
                                                      : QColor(Qt::white));
     box->setPalette(palette);
     selectAllOnFocus(box);
+    if (shade == Grey)
+        box->setFocusPolicy(Qt::ClickFocus); // shown only: Tab passes it by
     QToolButton* button = nullptr;
     if (browse) {
         button = new QToolButton(m_dialog);

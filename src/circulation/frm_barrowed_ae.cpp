@@ -48,8 +48,8 @@ frm_barrowed_ae::frm_barrowed_ae(RecordScreen& borrowedBooks, QWidget* parent)
     for (QLineEdit* box : {Text1, Text3})
         box->installEventFilter(this);
     // Tab moves between what the user acts on: a key in a locked box opens its picker.
-    for (QWidget* w : std::initializer_list<QWidget*>{Command4, Command5, Text2, Text4})
-        w->setFocusPolicy(Qt::ClickFocus);
+    for (QToolButton* browse : {Command4, Command5})
+        browse->setFocusPolicy(Qt::ClickFocus);
 
     connect(Command4, &QToolButton::clicked, this, &frm_barrowed_ae::openBookPicker);
     connect(Command5, &QToolButton::clicked, this, &frm_barrowed_ae::openBorrowerPicker);

@@ -80,6 +80,7 @@ void frm_barrowed_ret::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     ModProcedures::center_dialog(this);
+    Text7->setFocus(); // the loan is shown; what the librarian types is the fine
 }
 
 void frm_barrowed_ret::Form_Load()

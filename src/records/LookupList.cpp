@@ -423,6 +423,11 @@ void LookupEditor::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     ModProcedures::center_dialog(this);
+    // The description box comes after the name, before the buttons.
+    QWidget::setTabOrder(Text1, Text2 ? static_cast<QWidget*>(Text2) : Command1);
+    if (Text2)
+        QWidget::setTabOrder(Text2, Command1);
+    QWidget::setTabOrder(Command1, Command2);
     Text1->setFocus();
 }
 

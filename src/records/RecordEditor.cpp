@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
+#include <QLayoutItem>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -153,6 +154,23 @@ void RecordEditor::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     ModProcedures::center_dialog(this);
+    // Tab goes down the boxes as they stand, then along the buttons; the librarian starts in
+    // the first box.
+    QList<QWidget*> order;
+    for (int row = 0; row < m_rowCount; ++row) {
+        QLayoutItem* item = m_rows->itemAtPosition(row, 1);
+        if (item && item->widget())
+            order << item->widget();
+        else if (item && item->layout())
+            for (int i = 0; i < item->layout()->count(); ++i)
+                if (QWidget* w = item->layout()->itemAt(i)->widget())
+                    order << w;
+    }
+    order << Command1 << Command2 << Command3;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    if (!order.isEmpty())
+        order.first()->setFocus();
 }
 
 void RecordEditor::Form_Load()

@@ -1,5 +1,7 @@
 #include "frm_books_ae.h"
 
+#include <QKeyEvent>
+
 #include "FRM_SELECT_CATEGORY.h"
 #include "data/DisplayFormat.h"
 #include "data/Globals.h"
@@ -158,4 +160,14 @@ void frm_books_ae::resetFields()
         box->clear();
     DTPicker1->setDate(Clock::today());
     Text1->setFocus();
+}
+
+void frm_books_ae::keyPressEvent(QKeyEvent* event)
+{
+    // No button of this editor answers Esc: a stray Esc never throws away a typed book.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    RecordEditor::keyPressEvent(event);
 }

@@ -27,6 +27,7 @@ protected:
     void loadRecord() override;
     bool saveRecord(QString& savedKey) override;
     void resetFields() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void openCategoryPicker();

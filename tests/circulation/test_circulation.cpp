@@ -1,4 +1,5 @@
 #include "MessageScript.h"
+#include "TabChain.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
@@ -460,6 +461,50 @@ private slots:
         QCOMPARE(snapshot(), expected);
         QVERIFY(!db_connection.inTransaction());
         QVERIFY(db_connection.scalar(QStringLiteral("SELECT min(Barrowed) FROM tblBooks")).toInt() >= 0);
+    }
+
+    // Both loan editors open where the librarian starts and Tab walks what can be typed in
+    // the order it stands, then the buttons.
+    void editorsTabInOrder_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("lending") << QStringLiteral("lend") << QStringLiteral("Text1");
+        QTest::newRow("return") << QStringLiteral("return") << QStringLiteral("Text7");
+    }
+    void editorsTabInOrder()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, first);
+        Circulation lib;
+        FRM_BARROWED borrowed;
+        std::unique_ptr<QDialog> dialog;
+        if (editor == QLatin1String("lend")) {
+            auto* lend = new frm_barrowed_ae(borrowed);
+            lend->Form_Load();
+            dialog.reset(lend);
+        } else {
+            auto* ret = new frm_barrowed_ret;
+            ret->IDENTIFIER = lib.dueToday;
+            ret->Form_Load();
+            dialog.reset(ret);
+        }
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), first);
+        // The whole round, from the top: a rotation of the chain that starts where the focus is.
+        const QStringList round = editor == QLatin1String("lend")
+                                      ? QStringList{QStringLiteral("Text1"), QStringLiteral("Text3"),
+                                                    QStringLiteral("DTPicker1"), QStringLiteral("DTPicker2"),
+                                                    QStringLiteral("Command1"), QStringLiteral("Command2"),
+                                                    QStringLiteral("Command3")}
+                                      : QStringList{QStringLiteral("DTPicker1"), QStringLiteral("Text7"),
+                                                    QStringLiteral("Command4"), QStringLiteral("Text9"),
+                                                    QStringLiteral("Command1"), QStringLiteral("Command3")};
+        QVERIFY(inReadingOrder(*dialog, round));
+        const QStringList chain = tabChain(*dialog);
+        const qsizetype at = round.indexOf(first);
+        QCOMPARE(chain, round.mid(at) + round.mid(0, at));
     }
 
     void calculator()
