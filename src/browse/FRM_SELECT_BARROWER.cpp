@@ -15,6 +15,8 @@ FRM_SELECT_BARROWER::FRM_SELECT_BARROWER(QLineEdit* studentId, QLineEdit* studen
 {
     setObjectName(QStringLiteral("FRM_SELECT_BARROWER"));
     RS_BARROWER_SEL.setObjectName(QStringLiteral("RS_BARROWER_SEL"));
+    setTypeAhead(QStringLiteral("StudentID"), QStringLiteral("StudentName"),
+                 QStringLiteral("There is no barrower with the Student ID '%1'."));
 }
 
 bool FRM_SELECT_BARROWER::handBack()

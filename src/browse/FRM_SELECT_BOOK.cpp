@@ -15,6 +15,8 @@ FRM_SELECT_BOOK::FRM_SELECT_BOOK(QLineEdit* bookNo, QLineEdit* bookTitle, QWidge
 {
     setObjectName(QStringLiteral("FRM_SELECT_BOOK"));
     RS_BOOK_SEL.setObjectName(QStringLiteral("RS_BOOK_SEL"));
+    setTypeAhead(QStringLiteral("BookNo"), QStringLiteral("BookTitle"),
+                 QStringLiteral("There is no book with the number '%1'."));
 }
 
 bool FRM_SELECT_BOOK::handBack()

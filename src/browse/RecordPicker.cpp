@@ -5,10 +5,12 @@
 #include "FRM_SORT.h"
 #include "OpenBrowseDialog.h"
 #include "data/Globals.h"
+#include "data/SqlText.h"
 #include "ui/Messages.h"
 #include "ui/ModProceduresWidgets.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -76,6 +78,100 @@ RecordPicker::RecordPicker(const QString& title, const QString& gridCaption,
         ModProcedures::show_error(error);
     }
     DataGrid1->setRecordSet(&m_rs);
+    DataGrid1->installEventFilter(this);
+}
+
+void RecordPicker::setTypeAhead(const QString& keyColumn, const QString& nameColumn,
+                                const QString& noMatch)
+{
+    m_keyColumn = keyColumn;
+    m_nameColumn = nameColumn;
+    m_noMatch = noMatch;
+}
+
+bool RecordPicker::moveTo(const QString& criterion)
+{
+    const int was = m_rs.absolutePosition();
+    try {
+        m_rs.moveFirst();
+        m_rs.find(criterion);
+        if (!m_rs.eof())
+            return true;
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+    }
+    if (was >= 1 && was <= m_rs.recordCount())
+        m_rs.setAbsolutePosition(was);
+    return false;
+}
+
+void RecordPicker::moveToTyped()
+{
+    if (m_typed.isEmpty() || m_rs.recordCount() == 0)
+        return;
+    if (!moveTo(m_keyColumn + QStringLiteral(" like ") + m_typed + QLatin1Char('*')))
+        moveTo(m_nameColumn + QStringLiteral(" like ") + m_typed + QLatin1Char('*'));
+}
+
+bool RecordPicker::chooseTyped(const QString& typed, bool enter)
+{
+    m_typed = typed.trimmed();
+    moveToTyped();
+    if (!enter || m_typed.isEmpty())
+        return false;
+    if (!moveTo(m_keyColumn + QStringLiteral(" = ") + SqlText::quoted(m_typed))) {
+        ui::message(ui::Icon::Warning, m_noMatch.arg(m_typed));
+        return false;
+    }
+    m_typed.clear();
+    return handBack();
+}
+
+// Enter after typing takes the record the code names, not whichever row is nearest.
+void RecordPicker::chooseTypedCode()
+{
+    if (!moveTo(m_keyColumn + QStringLiteral(" = ") + SqlText::quoted(m_typed))) {
+        ui::message(ui::Icon::Warning, m_noMatch.arg(m_typed));
+        m_typed.clear();
+        return;
+    }
+    m_typed.clear();
+    Command1_Click();
+}
+
+bool RecordPicker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != DataGrid1 || event->type() != QEvent::KeyPress || m_keyColumn.isEmpty())
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_typed.isEmpty())
+            return QDialog::eventFilter(watched, event);
+        chooseTypedCode();
+        return true;
+    case Qt::Key_Backspace:
+        m_typed.chop(1);
+        moveToTyped();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        m_typed.clear(); // the highlighted row is now the choice
+        return QDialog::eventFilter(watched, event);
+    default:
+        break;
+    }
+    const QString text = key->text();
+    if (text.isEmpty() || !text.at(0).isPrint() || (key->modifiers() & Qt::ControlModifier))
+        return QDialog::eventFilter(watched, event);
+    m_typed += text;
+    moveToTyped();
+    return true;
 }
 
 void RecordPicker::showEvent(QShowEvent* event)

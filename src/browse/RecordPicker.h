@@ -16,6 +16,12 @@ class RecordPicker : public QDialog {
 public:
     void reloadRecord();
 
+    // A code typed into the editor's box: the list moves to the first row whose key, or else
+    // whose name, begins with it, without regard to case. With `enter` the record whose key
+    // is the whole code is chosen at once. True when a record was chosen; otherwise the
+    // picker is to be shown, on the nearest row, to go on from there.
+    bool chooseTyped(const QString& typed, bool enter);
+
     QLabel* Caption;
     DataGrid* DataGrid1;
     QPushButton* Command1; // Select
@@ -33,13 +39,25 @@ protected:
     // Writes the current row into the editor; false keeps the picker open.
     virtual bool handBack() = 0;
 
+    // The columns typing looks in, and the refusal for a code that names no record ("%1").
+    void setTypeAhead(const QString& keyColumn, const QString& nameColumn, const QString& noMatch);
+
     void reject() override {} // no button answers Esc
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void Command1_Click();
+    bool moveTo(const QString& criterion); // from the first row; stays put when none matches
+    void moveToTyped();
+    void chooseTypedCode();
 
     RecordSet m_rs;
     bool m_placed = false;
+    QString m_keyColumn;
+    QString m_nameColumn;
+    QString m_noMatch;
+    QString m_typed; // typed since the last move with the arrow keys
+
 };

@@ -152,17 +152,3 @@ QPushButton* EditorLayout::button(const char* caption, const char* name)
     m_buttons->addWidget(b);
     return b;
 }
-
-bool EditorLayout::opensPicker(const QKeyEvent* key)
-{
-    switch (key->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        return false;
-    default:
-        return !key->text().isEmpty();
-    }
-}

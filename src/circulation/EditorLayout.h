@@ -35,8 +35,6 @@ public:
     QToolButton* sideButton(int column, const char* name);
     QPushButton* button(const char* caption, const char* name);
 
-    // A key typed into a locked box opens its picker: printable keys, not Tab or Enter.
-    static bool opensPicker(const QKeyEvent* key);
 
 private:
     QLabel* rowLabel(int column, const char* caption);

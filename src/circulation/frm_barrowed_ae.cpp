@@ -11,10 +11,10 @@
 #include "ui/ModFunctionsWidgets.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Modal.h"
+#include "ui/PickerBox.h"
 #include "ui/RecordScreen.h"
 
 #include <QDateEdit>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,14 +45,15 @@ frm_barrowed_ae::frm_barrowed_ae(RecordScreen& borrowedBooks, QWidget* parent)
     Command2 = form.button("Reset", "Command2");
     Command3 = form.button("Cancel", "Command3");
     Command1->setDefault(true);
-    for (QLineEdit* box : {Text1, Text3})
-        box->installEventFilter(this);
+    // Typed or scanned into a locked box, a code is the picker's search.
+    new PickerBox(Text1, [this](const QString& typed, bool enter) { openBookPicker(typed, enter); });
+    new PickerBox(Text3, [this](const QString& typed, bool enter) { openBorrowerPicker(typed, enter); });
     // Tab moves between what the user acts on: a key in a locked box opens its picker.
     for (QToolButton* browse : {Command4, Command5})
         browse->setFocusPolicy(Qt::ClickFocus);
 
-    connect(Command4, &QToolButton::clicked, this, &frm_barrowed_ae::openBookPicker);
-    connect(Command5, &QToolButton::clicked, this, &frm_barrowed_ae::openBorrowerPicker);
+    connect(Command4, &QToolButton::clicked, this, [this] { openBookPicker({}, false); });
+    connect(Command5, &QToolButton::clicked, this, [this] { openBorrowerPicker({}, false); });
     connect(Command1, &QPushButton::clicked, this, &frm_barrowed_ae::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frm_barrowed_ae::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
@@ -70,31 +71,18 @@ void frm_barrowed_ae::Form_Load()
     DTPicker2->setDate(Clock::today());
 }
 
-bool frm_barrowed_ae::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && (watched == Text1 || watched == Text3)) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (EditorLayout::opensPicker(key)) {
-            if (watched == Text1)
-                openBookPicker();
-            else
-                openBorrowerPicker();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void frm_barrowed_ae::openBookPicker()
+void frm_barrowed_ae::openBookPicker(const QString& typed, bool enter)
 {
     FRM_SELECT_BOOK picker(Text1, Text2, this);
-    ui::show_modal(picker);
+    if (!picker.chooseTyped(typed, enter))
+        ui::show_modal(picker);
 }
 
-void frm_barrowed_ae::openBorrowerPicker()
+void frm_barrowed_ae::openBorrowerPicker(const QString& typed, bool enter)
 {
     FRM_SELECT_BARROWER picker(Text3, Text4, this);
-    ui::show_modal(picker);
+    if (!picker.chooseTyped(typed, enter))
+        ui::show_modal(picker);
 }
 
 void frm_barrowed_ae::Command1_Click()

@@ -34,14 +34,14 @@ public:
     QPushButton* Command3; // Cancel
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void Command1_Click();
     void Command2_Click();
-    void openBookPicker();
-    void openBorrowerPicker();
+    // `typed`: a code typed or scanned into the box; with `enter` the record it names is taken.
+    void openBookPicker(const QString& typed, bool enter);
+    void openBorrowerPicker(const QString& typed, bool enter);
 
     RecordScreen& m_borrowedBooks;
 };

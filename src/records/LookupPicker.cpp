@@ -3,12 +3,14 @@
 #include "data/DbError.h"
 #include "data/Globals.h"
 #include "ui/ImageLists.h"
+#include "ui/Messages.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Twips.h"
 #include "ui/WaitCursor.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +67,7 @@ LookupPicker::LookupPicker(const LookupPickerConfig& config, qint32& index, QLin
         ModProcedures::show_error(error);
     }
     Load_Rec();
+    ListView1->installEventFilter(this);
 }
 
 void LookupPicker::Load_Rec()
@@ -96,6 +99,80 @@ void LookupPicker::select_rec()
     if (m_name)
         m_name->setText(selected->text(2));
     accept();
+}
+
+QTreeWidgetItem* LookupPicker::entryNamed(const QString& text, bool whole) const
+{
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = ListView1->topLevelItem(i);
+        const QString name = item->text(2);
+        if (whole ? name.compare(text, Qt::CaseInsensitive) == 0
+                  : name.startsWith(text, Qt::CaseInsensitive))
+            return item;
+    }
+    return nullptr;
+}
+
+void LookupPicker::moveToTyped()
+{
+    if (QTreeWidgetItem* item = m_typed.isEmpty() ? nullptr : entryNamed(m_typed, false))
+        ListView1->setCurrentItem(item);
+}
+
+bool LookupPicker::chooseTypedName()
+{
+    QTreeWidgetItem* item = entryNamed(m_typed, true);
+    if (!item) {
+        ui::message(ui::Icon::Warning, QStringLiteral("There is no entry named '%1'.").arg(m_typed));
+        m_typed.clear();
+        return false;
+    }
+    m_typed.clear();
+    ListView1->setCurrentItem(item);
+    select_rec();
+    return true;
+}
+
+bool LookupPicker::chooseTyped(const QString& typed, bool enter)
+{
+    m_typed = typed.trimmed();
+    moveToTyped();
+    return enter && !m_typed.isEmpty() && chooseTypedName();
+}
+
+bool LookupPicker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != ListView1 || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_typed.isEmpty())
+            return QDialog::eventFilter(watched, event);
+        chooseTypedName();
+        return true;
+    case Qt::Key_Backspace:
+        m_typed.chop(1);
+        moveToTyped();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        m_typed.clear(); // the highlighted entry is now the choice
+        return QDialog::eventFilter(watched, event);
+    default:
+        break;
+    }
+    const QString text = key->text();
+    if (text.isEmpty() || !text.at(0).isPrint() || (key->modifiers() & Qt::ControlModifier))
+        return QDialog::eventFilter(watched, event);
+    m_typed += text;
+    moveToTyped();
+    return true;
 }
 
 void LookupPicker::showEvent(QShowEvent* event)

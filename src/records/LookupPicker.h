@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // What one lookup picker lists.
 struct LookupPickerConfig {
@@ -35,6 +36,10 @@ public:
     void Load_Rec();
     // Hands the selected row back and closes; with no selected row nothing happens.
     void select_rec();
+    // A name typed into the editor's box: the list moves to the first entry that begins with
+    // it, without regard to case. With `enter` the entry of exactly that name is chosen at
+    // once. True when an entry was chosen; otherwise the picker is to be shown.
+    bool chooseTyped(const QString& typed, bool enter);
 
     QLabel* Label1;
     QTreeWidget* ListView1;
@@ -43,13 +48,18 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Command1_Click();
+    QTreeWidgetItem* entryNamed(const QString& text, bool whole) const;
+    void moveToTyped();
+    bool chooseTypedName(); // false, after the refusal, when no entry has that name
 
     LookupPickerConfig m_config;
     qint32& m_index;
     QPointer<QLineEdit> m_name;
     RecordSet m_rs;
     QIcon m_rowIcon; // ImageList1, image 1
+    QString m_typed; // typed since the last move with the arrow keys
 };

@@ -7,6 +7,7 @@
 #include "ui/Messages.h"
 #include "ui/ModFunctionsWidgets.h"
 #include "ui/ModProceduresWidgets.h"
+#include "ui/PickerBox.h"
 #include "ui/SelectOnFocus.h"
 
 #include <QApplication>
@@ -120,7 +121,7 @@ QDateEdit* RecordEditor::addDateRow(const char* label, const QString& caption, c
 
 QLineEdit* RecordEditor::addPickerRow(const char* label, const QString& caption, const char* box,
                                       const char* button, QToolButton*& browse,
-                                      std::function<void()> openPicker)
+                                      PickerBox::Open openPicker)
 {
     auto* l = new QLabel(caption, this);
     l->setObjectName(QString::fromLatin1(label));
@@ -131,15 +132,13 @@ QLineEdit* RecordEditor::addPickerRow(const char* label, const QString& caption,
     pale.setColor(QPalette::Base, QColor(255, 255, 192));
     edit->setPalette(pale);
     selectAllOnFocus(edit);
-    edit->installEventFilter(this);
-    edit->setProperty("opensPicker", true);
+    new PickerBox(edit, openPicker);
     browse = new QToolButton(this);
     browse->setObjectName(QString::fromLatin1(button));
     browse->setToolTip(QStringLiteral("Browse record."));
     browse->setIcon(ImageLists::i16x16(1));
     browse->setFocusPolicy(Qt::TabFocus);
-    connect(browse, &QToolButton::clicked, this, openPicker);
-    m_pickers.insert(edit, std::move(openPicker));
+    connect(browse, &QToolButton::clicked, this, [openPicker] { openPicker({}, false); });
     auto* row = new QHBoxLayout;
     row->setSpacing(2);
     row->addWidget(edit, 1);
@@ -207,17 +206,6 @@ bool RecordEditor::eventFilter(QObject* watched, QEvent* event)
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box)
         return QDialog::eventFilter(watched, event);
-
-    if (event->type() == QEvent::KeyPress && m_pickers.contains(box)) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool typed = !key->text().isEmpty() && key->key() != Qt::Key_Tab &&
-                           key->key() != Qt::Key_Backtab && key->key() != Qt::Key_Return &&
-                           key->key() != Qt::Key_Enter && key->key() != Qt::Key_Escape;
-        if (typed) {
-            m_pickers.value(box)();
-            return true;
-        }
-    }
 
     // The rule runs when the focus goes to another box of the editor, not to its buttons,
     // so Cancel and Reset always work and Update runs the same checks itself.

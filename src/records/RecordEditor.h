@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QHash>
 
+#include "ui/PickerBox.h"
+
 #include <functional>
 
 class QCheckBox;
@@ -39,10 +41,10 @@ protected:
                           bool selectOnFocus = true);
     QCheckBox* addCheckRow(const QString& caption, const char* box);
     QDateEdit* addDateRow(const char* label, const QString& caption, const char* box);
-    // A locked box whose value comes from a picker: a key typed in it or its browse button
-    // opens the picker.
+    // A locked box whose value comes from a picker: what is typed in it is the picker's search
+    // (see PickerBox); its browse button opens the picker as it is.
     QLineEdit* addPickerRow(const char* label, const QString& caption, const char* box,
-                            const char* button, QToolButton*& browse, std::function<void()> openPicker);
+                            const char* button, QToolButton*& browse, PickerBox::Open openPicker);
 
     virtual void loadRecord() = 0;   // open the editor's record set; fill the boxes when modifying
     virtual bool saveRecord(QString& savedKey) = 0; // checks in order, then the write
@@ -66,6 +68,5 @@ private:
     QGridLayout* m_rows;
     int m_rowCount = 0;
     bool m_validating = false;
-    QHash<QLineEdit*, std::function<void()>> m_pickers;
     QHash<QLineEdit*, std::function<bool()>> m_leaveRules;
 };

@@ -16,21 +16,23 @@ frm_barrower_ae::frm_barrower_ae(RecordSet& RS_BARROWER, QWidget* parent)
     Text1 = addTextRow("Label3", QStringLiteral("Student ID:"), "Text1", 50);
     Text2 = addTextRow("Label1", QStringLiteral("Student Name:"), "Text2", 100);
     Text3 = addPickerRow("Label4", QStringLiteral("Course:"), "Text3", "Command4", Command4,
-                         [this] { openCoursePicker(); });
+                         [this](const QString& typed, bool enter) { openCoursePicker(typed, enter); });
     Text4 = addPickerRow("Label5", QStringLiteral("Level:"), "Text4", "Command5", Command5,
-                         [this] { openLevelPicker(); });
+                         [this](const QString& typed, bool enter) { openLevelPicker(typed, enter); });
 }
 
-void frm_barrower_ae::openCoursePicker()
+void frm_barrower_ae::openCoursePicker(const QString& typed, bool enter)
 {
     FRM_SELECT_COURSE picker(Course_Index, Text3, this);
-    ui::show_modal(picker);
+    if (!picker.chooseTyped(typed, enter))
+        ui::show_modal(picker);
 }
 
-void frm_barrower_ae::openLevelPicker()
+void frm_barrower_ae::openLevelPicker(const QString& typed, bool enter)
 {
     FRM_SELECT_LEVEL picker(Level_Index, Text4, this);
-    ui::show_modal(picker);
+    if (!picker.chooseTyped(typed, enter))
+        ui::show_modal(picker);
 }
 
 void frm_barrower_ae::loadRecord()

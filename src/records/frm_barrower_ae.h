@@ -26,6 +26,6 @@ protected:
     void resetFields() override;
 
 private:
-    void openCoursePicker();
-    void openLevelPicker();
+    void openCoursePicker(const QString& typed, bool enter);
+    void openLevelPicker(const QString& typed, bool enter);
 };

@@ -38,7 +38,7 @@ frm_books_ae::frm_books_ae(RecordSet& rs_book, QWidget* parent)
     Text3 = addTextRow("Label5", QStringLiteral("Author:"), "Text3", 100);
     Text4 = addTextRow("Label6", QStringLiteral("Book Title:"), "Text4", 255);
     Text5 = addPickerRow("Label7", QStringLiteral("Category:"), "Text5", "Command4", Command4,
-                         [this] { openCategoryPicker(); });
+                         [this](const QString& typed, bool enter) { openCategoryPicker(typed, enter); });
     Text6 = addTextRow("Label8", QStringLiteral("Year Published:"), "Text6", 4);
     DTPicker1 = addDateRow("Label9", QStringLiteral("Date Arrived:"), "DTPicker1");
     Text7 = addTextRow("Label10", QStringLiteral("Price:"), "Text7", 20);
@@ -85,10 +85,11 @@ bool frm_books_ae::priceIsValid()
     return true;
 }
 
-void frm_books_ae::openCategoryPicker()
+void frm_books_ae::openCategoryPicker(const QString& typed, bool enter)
 {
     FRM_SELECT_CATEGORY picker(Cat_Index, Text5, this);
-    ui::show_modal(picker);
+    if (!picker.chooseTyped(typed, enter))
+        ui::show_modal(picker);
 }
 
 void frm_books_ae::loadRecord()

@@ -30,7 +30,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void openCategoryPicker();
+    void openCategoryPicker(const QString& typed, bool enter);
     bool yearIsValid();
     bool priceIsValid();
     bool quantityIsValid();

@@ -103,7 +103,7 @@ private slots:
             } else if (auto* editor = qobject_cast<frm_barrowed_ae*>(&dialog)) {
                 QTest::mouseClick(editor->Command5, Qt::LeftButton); // borrower first
                 QTest::keyClick(editor->Text1, Qt::Key_B);           // a key opens the book picker
-                QCOMPARE(editor->Text2->text(), QStringLiteral("Alpha"));
+                QTRY_COMPARE(editor->Text2->text(), QStringLiteral("Alpha"));
                 QCOMPARE(editor->Text4->text(), QStringLiteral("Ana"));
                 editor->DTPicker2->setDate(today.addDays(7));
                 QTest::mouseClick(editor->Command1, Qt::LeftButton);
@@ -171,6 +171,94 @@ private slots:
         QTest::mouseClick(empty.Command1, Qt::LeftButton);
         QCOMPARE(shown.texts(), QStringList{QStringLiteral("No record to select.")});
         QCOMPARE(bookNo.text(), QStringLiteral("B-1"));
+    }
+
+    // A scanner types the code and Enter with no pause between the keys: the loan gets the
+    // book and the borrower the codes name, or a clear refusal and the picker to choose from.
+    void scannedCodesFillTheLoan_data()
+    {
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("student");
+        QTest::addColumn<QString>("bookNo");    // in the editor afterwards
+        QTest::addColumn<QString>("studentId");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("pickersShown");
+        QTest::newRow("both known") << QStringLiteral("B-3") << QStringLiteral("S-2") << QStringLiteral("B-3")
+                                    << QStringLiteral("S-2") << QStringList{} << 0;
+        QTest::newRow("other letter case") << QStringLiteral("b-1") << QStringLiteral("s-1") << QStringLiteral("B-1")
+                                           << QStringLiteral("S-1") << QStringList{} << 0;
+        QTest::newRow("unknown book")
+            << QStringLiteral("B-9") << QStringLiteral("S-1") << QString() << QStringLiteral("S-1")
+            << QStringList{QStringLiteral("There is no book with the number 'B-9'.")} << 1;
+        QTest::newRow("no copy left")
+            << QStringLiteral("B-2") << QStringLiteral("S-1") << QString() << QStringLiteral("S-1")
+            << QStringList{QStringLiteral("There is no available for the book 'Beta'.")} << 1;
+        QTest::newRow("unknown borrower")
+            << QStringLiteral("B-1") << QStringLiteral("S-") << QStringLiteral("B-1") << QString()
+            << QStringList{QStringLiteral("There is no barrower with the Student ID 'S-'.")} << 1;
+    }
+    void scannedCodesFillTheLoan()
+    {
+        QFETCH(QString, book);
+        QFETCH(QString, student);
+        QFETCH(QString, bookNo);
+        QFETCH(QString, studentId);
+        QFETCH(QStringList, messages);
+        QFETCH(int, pickersShown);
+        Circulation lib;
+        FRM_BARROWED borrowed;
+        frm_barrowed_ae editor(borrowed);
+        editor.Form_Load();
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        MessageScript shown;
+        int pickers = 0;
+        ui::setModalDriver([&](QDialog&) { ++pickers; }); // shown, then left without a choice
+        QTest::keyClicks(editor.Text1, book);
+        QTest::keyClick(editor.Text1, Qt::Key_Return);
+        QTest::keyClick(editor.Text1, Qt::Key_Tab);
+        QTest::keyClicks(editor.Text3, student);
+        QTest::keyClick(editor.Text3, Qt::Key_Return);
+        QCOMPARE(editor.Text1->text(), bookNo);
+        QCOMPARE(editor.Text3->text(), studentId);
+        QCOMPARE(shown.texts(), messages);
+        QCOMPARE(pickers, pickersShown);
+        QCOMPARE(lib.loans(), 3); // Enter chose; it did not save
+        QVERIFY(editor.isVisible());
+    }
+
+    // Typed by hand into the open picker: it moves as the code grows, and Enter takes the
+    // record the whole code names, unless the arrow keys moved the choice after the typing.
+    void typingInThePickerFindsTheRow_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("arrow"); // 0 for none
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("whole code") << QStringLiteral("b-3") << 0 << QStringLiteral("B-3") << QStringLiteral("B-3");
+        QTest::newRow("title") << QStringLiteral("gam") << 0 << QStringLiteral("B-3") << QString();
+        QTest::newRow("then an arrow") << QStringLiteral("b-3") << int(Qt::Key_Up) << QStringLiteral("B-2") << QString();
+        QTest::newRow("arrow to a free copy") << QStringLiteral("b-2") << int(Qt::Key_Up) << QStringLiteral("B-1") << QStringLiteral("B-1");
+    }
+    void typingInThePickerFindsTheRow()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, arrow);
+        QFETCH(QString, current);
+        QFETCH(QString, chosen);
+        Circulation lib;
+        QLineEdit bookNo, title;
+        FRM_SELECT_BOOK picker(&bookNo, &title);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowActive(&picker));
+        MessageScript shown;
+        QTest::keyClicks(picker.DataGrid1, typed);
+        if (arrow)
+            QTest::keyClick(picker.DataGrid1, Qt::Key(arrow));
+        QCOMPARE(picker.RS_BOOK_SEL.value(QStringLiteral("BookNo")).toString(), current);
+        QTest::keyClick(picker.DataGrid1, Qt::Key_Return);
+        QCOMPARE(bookNo.text(), chosen);
+        QCOMPARE(picker.isVisible(), chosen.isEmpty());
     }
 
     void borrowingNeedsBookAndStudent()

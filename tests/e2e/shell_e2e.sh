@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the program on a fresh library under Xvfb and works it from the keyboard alone: logs
-# in as the first administrator, opens and closes a menu, locks and unlocks, lends a book and
-# takes it back, exits with Ctrl+E, and checks the rows the run left; then fails a log-in
-# four times and checks that the program ends by itself.
+# in as the first administrator, opens and closes a menu, locks and unlocks, lends a book by
+# its typed number and takes it back, exits with Ctrl+E, and checks the rows the run left;
+# then fails a log-in four times and checks that the program ends by itself.
 set -euo pipefail
 # A virtual X server of our own: xvfb-run finds a free display and stops the server after.
 if [ -z "${E2E_INSIDE_XVFB:-}" ]; then
@@ -99,23 +99,21 @@ xdotool type --delay 20 pexil
 xdotool key Return
 gone "$lock"
 
-# Lend: Borrowed Books, Enter for Add New, a key in the book box opens the book picker, Enter
-# selects; Tab to the student box, a key opens the borrower picker, Enter selects; Enter saves.
+# Lend as a scanner does: Book Records is open and Ctrl+W still opens Borrowed Books; Enter
+# for Add New; the book's number and Enter, Tab, the student's ID and Enter; Enter saves.
 window '^Ostrel Shelvane - ' >/dev/null
+xdotool key ctrl+r
+sleep 1
 xdotool key ctrl+w
 sleep 1
 xdotool key Return
 window '^Add New$' >/dev/null
-xdotool key x
-picker=$(window '^Select a Book$')
+xdotool type --delay 15 E2E-1
 xdotool key Return
-gone "$picker"
-window '^Add New$' >/dev/null
-xdotool key Tab x
-picker=$(window '^Select a Barrower$')
+xdotool key Tab
+xdotool type --delay 15 S-77
 xdotool key Return
-gone "$picker"
-window '^Add New$' >/dev/null
+sleep 0.5
 xdotool key Return                      # Update
 answer Return                           # "New record has been successfully added."
 answer Escape                           # No to another

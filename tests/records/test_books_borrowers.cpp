@@ -452,7 +452,8 @@ private slots:
             pickers += qobject_cast<FRM_SELECT_COURSE*>(&dialog) != nullptr;
             dialog.reject(); // cancelled: nothing changes
         });
-        QTest::keyClick(editor.Text3, Qt::Key_X);
+        QTest::keyClick(editor.Text3, Qt::Key_X); // opens once the typing pauses
+        QTRY_COMPARE(pickers, 1);
         QTest::mouseClick(editor.Command4, Qt::LeftButton);
         QCOMPARE(pickers, 2);
         QCOMPARE(editor.Text3->text(), QStringLiteral("BSIT"));

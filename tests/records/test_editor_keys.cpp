@@ -54,9 +54,10 @@ private slots:
             list.reset(screen);
             dialog = std::make_unique<frm_librarian_ae>(screen->RS_LIBRARIAN);
         } else {
-            LookupList* screen = editor == QLatin1String("category") ? static_cast<LookupList*>(new FRM_CATEGORY)
-                                 : editor == QLatin1String("course") ? static_cast<LookupList*>(new FRM_COURSE)
-                                                                     : static_cast<LookupList*>(new FRM_LEVEL);
+            LookupList* screen =
+                editor == QLatin1String("category") ? static_cast<LookupList*>(new FRM_CATEGORY)
+                : editor == QLatin1String("course") ? static_cast<LookupList*>(new FRM_COURSE)
+                                                    : static_cast<LookupList*>(new FRM_LEVEL);
             list.reset(screen);
             auto* lookup = new LookupEditor(*screen);
             lookup->Form_Load();
@@ -73,7 +74,8 @@ private slots:
         QVERIFY2(update > 0, qPrintable(chain.join(QLatin1Char(' '))));
         const QStringList boxes = chain.mid(0, update);
         QVERIFY2(inReadingOrder(*dialog, boxes), qPrintable(chain.join(QLatin1Char(' '))));
-        QVERIFY2(inReadingOrder(*dialog, chain.mid(update)), qPrintable(chain.join(QLatin1Char(' '))));
+        QVERIFY2(inReadingOrder(*dialog, chain.mid(update)),
+                 qPrintable(chain.join(QLatin1Char(' '))));
         // Every box that can be typed into is on the way.
         for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
             if (box->isVisible() && (box->focusPolicy() & Qt::TabFocus) && !box->focusProxy() &&
@@ -98,7 +100,48 @@ private slots:
         QCOMPARE(editor.Text1->text(), QStringLiteral("BSIT"));
         QCOMPARE(editor.Text2->text(), QStringLiteral("Desc one"));
         QVERIFY(shown.shown().isEmpty());
-        QCOMPARE(db.connection().scalar(QStringLiteral("SELECT count(*) FROM tblCourse")).toInt(), 0);
+        QCOMPARE(db.connection().scalar(QStringLiteral("SELECT count(*) FROM tblCourse")).toInt(),
+                 0);
+    }
+
+    // A category name scanned or typed fast into the book editor's category box, then Enter:
+    // the entry of that name, or a refusal and the picker.
+    void typedCategoryIsChosenByItsWholeName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("pickers");
+        QTest::newRow("whole name, other case")
+            << QStringLiteral("poetry") << QStringLiteral("Poetry") << 2 << 0;
+        QTest::newRow("only the start") << QStringLiteral("poe") << QString() << 0 << 1;
+    }
+    void typedCategoryIsChosenByItsWholeName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, index);
+        QFETCH(int, pickers);
+        TestDatabase db;
+        db.addCategory(QStringLiteral("Fiction"));
+        db.addCategory(QStringLiteral("Poetry"));
+        FRM_BOOKS list;
+        frm_books_ae editor(list.rs_book);
+        editor.Form_Load();
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        MessageScript messages;
+        int opened = 0;
+        ui::setModalDriver([&](QDialog&) { ++opened; });
+        QTest::keyClicks(editor.Text5, typed);
+        QTest::keyClick(editor.Text5, Qt::Key_Return);
+        QCOMPARE(editor.Text5->text(), shown);
+        QCOMPARE(editor.Cat_Index, index);
+        QCOMPARE(opened, pickers);
+        QCOMPARE(messages.texts(),
+                 pickers ? QStringList{QStringLiteral("There is no entry named 'poe'.")}
+                         : QStringList{});
+        QVERIFY(editor.isVisible());
     }
 
     // Esc leaves the book editor open with what was typed.

@@ -15,7 +15,8 @@ inline QStringList tabChain(QDialog& dialog)
     for (int i = 0; i < 400 && current; ++i) {
         const bool stop = (current->focusPolicy() & Qt::TabFocus) && current->isVisible() &&
                           current->isEnabled() && current->window() == &dialog &&
-                          !current->focusProxy() && !current->objectName().startsWith(QLatin1String("qt_"));
+                          !current->focusProxy() &&
+                          !current->objectName().startsWith(QLatin1String("qt_"));
         if (stop)
             names << current->objectName();
         current = current->nextInFocusChain();
