@@ -8,9 +8,9 @@
 #include "data/SqlText.h"
 #include "ui/Messages.h"
 #include "ui/ModProceduresWidgets.h"
+#include "ui/TypeAhead.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -78,7 +78,13 @@ RecordPicker::RecordPicker(const QString& title, const QString& gridCaption,
         ModProcedures::show_error(error);
     }
     DataGrid1->setRecordSet(&m_rs);
-    DataGrid1->installEventFilter(this);
+    // Enter after typing takes the record the whole code names, not whichever row is nearest.
+    m_typeAhead = new TypeAhead(
+        DataGrid1, [this](const QString& typed) { moveToTyped(typed); },
+        [this](const QString& code) {
+            if (chooseCode(code))
+                Command1_Click();
+        });
 }
 
 void RecordPicker::setTypeAhead(const QString& keyColumn, const QString& nameColumn,
@@ -105,73 +111,31 @@ bool RecordPicker::moveTo(const QString& criterion)
     return false;
 }
 
-void RecordPicker::moveToTyped()
+void RecordPicker::moveToTyped(const QString& typed)
 {
-    if (m_typed.isEmpty() || m_rs.recordCount() == 0)
+    if (m_rs.recordCount() == 0)
         return;
-    if (!moveTo(m_keyColumn + QStringLiteral(" like ") + m_typed + QLatin1Char('*')))
-        moveTo(m_nameColumn + QStringLiteral(" like ") + m_typed + QLatin1Char('*'));
+    if (!moveTo(m_keyColumn + QStringLiteral(" like ") + typed + QLatin1Char('*')))
+        moveTo(m_nameColumn + QStringLiteral(" like ") + typed + QLatin1Char('*'));
+}
+
+bool RecordPicker::chooseCode(const QString& code)
+{
+    if (!moveTo(m_keyColumn + QStringLiteral(" = ") + SqlText::quoted(code))) {
+        ui::message(ui::Icon::Warning, m_noMatch.arg(code));
+        return false;
+    }
+    return true;
 }
 
 bool RecordPicker::chooseTyped(const QString& typed, bool enter)
 {
-    m_typed = typed.trimmed();
-    moveToTyped();
-    if (!enter || m_typed.isEmpty())
+    const QString code = typed.trimmed();
+    m_typeAhead->setTyped(code);
+    if (!enter || code.isEmpty())
         return false;
-    if (!moveTo(m_keyColumn + QStringLiteral(" = ") + SqlText::quoted(m_typed))) {
-        ui::message(ui::Icon::Warning, m_noMatch.arg(m_typed));
-        return false;
-    }
-    m_typed.clear();
-    return handBack();
-}
-
-// Enter after typing takes the record the code names, not whichever row is nearest.
-void RecordPicker::chooseTypedCode()
-{
-    if (!moveTo(m_keyColumn + QStringLiteral(" = ") + SqlText::quoted(m_typed))) {
-        ui::message(ui::Icon::Warning, m_noMatch.arg(m_typed));
-        m_typed.clear();
-        return;
-    }
-    m_typed.clear();
-    Command1_Click();
-}
-
-bool RecordPicker::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != DataGrid1 || event->type() != QEvent::KeyPress || m_keyColumn.isEmpty())
-        return QDialog::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (m_typed.isEmpty())
-            return QDialog::eventFilter(watched, event);
-        chooseTypedCode();
-        return true;
-    case Qt::Key_Backspace:
-        m_typed.chop(1);
-        moveToTyped();
-        return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        m_typed.clear(); // the highlighted row is now the choice
-        return QDialog::eventFilter(watched, event);
-    default:
-        break;
-    }
-    const QString text = key->text();
-    if (text.isEmpty() || !text.at(0).isPrint() || (key->modifiers() & Qt::ControlModifier))
-        return QDialog::eventFilter(watched, event);
-    m_typed += text;
-    moveToTyped();
-    return true;
+    m_typeAhead->clear();
+    return chooseCode(code) && handBack();
 }
 
 void RecordPicker::showEvent(QShowEvent* event)

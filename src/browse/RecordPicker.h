@@ -8,6 +8,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TypeAhead;
 
 // A modal list to choose one row from, with the search, filter and sort dialogs; the choice
 // is written into the opening editor's boxes.
@@ -43,21 +44,20 @@ protected:
     void setTypeAhead(const QString& keyColumn, const QString& nameColumn, const QString& noMatch);
 
     void reject() override {} // no button answers Esc
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void Command1_Click();
     bool moveTo(const QString& criterion); // from the first row; stays put when none matches
-    void moveToTyped();
-    void chooseTypedCode();
+    void moveToTyped(const QString& typed);
+    bool chooseCode(const QString& code); // moves to the record; false after the refusal
 
     RecordSet m_rs;
     bool m_placed = false;
     QString m_keyColumn;
     QString m_nameColumn;
     QString m_noMatch;
-    QString m_typed; // typed since the last move with the arrow keys
+    TypeAhead* m_typeAhead;
 
 };

@@ -6,11 +6,11 @@
 #include "ui/Messages.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Twips.h"
+#include "ui/TypeAhead.h"
 #include "ui/WaitCursor.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,7 +67,13 @@ LookupPicker::LookupPicker(const LookupPickerConfig& config, qint32& index, QLin
         ModProcedures::show_error(error);
     }
     Load_Rec();
-    ListView1->installEventFilter(this);
+    m_typeAhead = new TypeAhead(
+        ListView1,
+        [this](const QString& typed) {
+            if (QTreeWidgetItem* item = entryNamed(typed, false))
+                ListView1->setCurrentItem(item);
+        },
+        [this](const QString& name) { chooseName(name); });
 }
 
 void LookupPicker::Load_Rec()
@@ -113,21 +119,13 @@ QTreeWidgetItem* LookupPicker::entryNamed(const QString& text, bool whole) const
     return nullptr;
 }
 
-void LookupPicker::moveToTyped()
+bool LookupPicker::chooseName(const QString& name)
 {
-    if (QTreeWidgetItem* item = m_typed.isEmpty() ? nullptr : entryNamed(m_typed, false))
-        ListView1->setCurrentItem(item);
-}
-
-bool LookupPicker::chooseTypedName()
-{
-    QTreeWidgetItem* item = entryNamed(m_typed, true);
+    QTreeWidgetItem* item = entryNamed(name, true);
     if (!item) {
-        ui::message(ui::Icon::Warning, QStringLiteral("There is no entry named '%1'.").arg(m_typed));
-        m_typed.clear();
+        ui::message(ui::Icon::Warning, QStringLiteral("There is no entry named '%1'.").arg(name));
         return false;
     }
-    m_typed.clear();
     ListView1->setCurrentItem(item);
     select_rec();
     return true;
@@ -135,44 +133,12 @@ bool LookupPicker::chooseTypedName()
 
 bool LookupPicker::chooseTyped(const QString& typed, bool enter)
 {
-    m_typed = typed.trimmed();
-    moveToTyped();
-    return enter && !m_typed.isEmpty() && chooseTypedName();
-}
-
-bool LookupPicker::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != ListView1 || event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (m_typed.isEmpty())
-            return QDialog::eventFilter(watched, event);
-        chooseTypedName();
-        return true;
-    case Qt::Key_Backspace:
-        m_typed.chop(1);
-        moveToTyped();
-        return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        m_typed.clear(); // the highlighted entry is now the choice
-        return QDialog::eventFilter(watched, event);
-    default:
-        break;
-    }
-    const QString text = key->text();
-    if (text.isEmpty() || !text.at(0).isPrint() || (key->modifiers() & Qt::ControlModifier))
-        return QDialog::eventFilter(watched, event);
-    m_typed += text;
-    moveToTyped();
-    return true;
+    const QString name = typed.trimmed();
+    m_typeAhead->setTyped(name);
+    if (!enter || name.isEmpty())
+        return false;
+    m_typeAhead->clear();
+    return chooseName(name);
 }
 
 void LookupPicker::showEvent(QShowEvent* event)

@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TypeAhead;
 
 // What one lookup picker lists.
 struct LookupPickerConfig {
@@ -48,18 +49,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Command1_Click();
     QTreeWidgetItem* entryNamed(const QString& text, bool whole) const;
-    void moveToTyped();
-    bool chooseTypedName(); // false, after the refusal, when no entry has that name
+    bool chooseName(const QString& name); // false, after the refusal, when no entry has it
 
     LookupPickerConfig m_config;
     qint32& m_index;
     QPointer<QLineEdit> m_name;
     RecordSet m_rs;
     QIcon m_rowIcon; // ImageList1, image 1
-    QString m_typed; // typed since the last move with the arrow keys
+    TypeAhead* m_typeAhead;
 };

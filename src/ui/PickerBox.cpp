@@ -1,5 +1,7 @@
 #include "PickerBox.h"
 
+#include "TypeAhead.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -43,8 +45,8 @@ bool PickerBox::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    const QString text = key->text();
-    if (text.isEmpty() || !text.at(0).isPrint() || (key->modifiers() & Qt::ControlModifier))
+    const QString text = typedText(*key);
+    if (text.isEmpty())
         return false;
     m_typed += text;
     m_pause.start();

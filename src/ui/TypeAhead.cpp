@@ -1,0 +1,65 @@
+#include "TypeAhead.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+QString typedText(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    if (text.isEmpty() || !text.at(0).isPrint() || (key.modifiers() & Qt::ControlModifier))
+        return {};
+    return text;
+}
+
+TypeAhead::TypeAhead(QWidget* list, Action moveTo, Action choose)
+    : QObject(list)
+    , m_list(list)
+    , m_moveTo(std::move(moveTo))
+    , m_choose(std::move(choose))
+{
+    list->installEventFilter(this);
+}
+
+void TypeAhead::setTyped(const QString& typed)
+{
+    m_typed = typed;
+    if (!m_typed.isEmpty())
+        m_moveTo(m_typed);
+}
+
+bool TypeAhead::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_list || event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        if (m_typed.isEmpty())
+            return false; // the highlighted row, as the dialog's own Enter takes it
+        const QString code = m_typed;
+        m_typed.clear();
+        m_choose(code);
+        return true;
+    }
+    case Qt::Key_Backspace:
+        m_typed.chop(1);
+        setTyped(m_typed);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        m_typed.clear(); // the highlighted row is now the choice
+        return false;
+    default:
+        break;
+    }
+    const QString text = typedText(*key);
+    if (text.isEmpty())
+        return false;
+    setTyped(m_typed + text);
+    return true;
+}
