@@ -23,7 +23,6 @@ QString engineMessage(sqlite3* db, int code)
 Connection::~Connection() { close(); }
 
 void Connection::setBusyTimeout(int milliseconds) { busyTimeoutMs = milliseconds; }
-int Connection::busyTimeout() { return busyTimeoutMs; }
 
 void Connection::fail(int code) const
 {

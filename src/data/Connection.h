@@ -62,7 +62,6 @@ public:
     // How long a statement waits for a lock another desk holds; applies to connections
     // opened afterwards. Tests shorten it.
     static void setBusyTimeout(int milliseconds);
-    static int busyTimeout();
 
     sqlite3* handle() const { return m_db; }
     [[noreturn]] void fail(int code) const; // throws the engine's current error
