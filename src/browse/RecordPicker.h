@@ -41,5 +41,4 @@ private:
     void Command1_Click();
 
     RecordSet m_rs;
-    bool m_placed = false;
 };

@@ -87,6 +87,9 @@ QLineEdit* EditorLayout::lockedRow(int column, const char* caption, const char* 
                                                      : QColor(Qt::white));
     box->setPalette(palette);
     selectAllOnFocus(box);
+    // The program fills these boxes: each shows the start of what it holds, as a long title
+    // is read, not its end where a typing cursor would be.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { box->setCursorPosition(0); });
     QToolButton* button = nullptr;
     if (browse) {
         button = new QToolButton(m_dialog);
