@@ -9,15 +9,15 @@
 #include "ui/KeyFilter.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Modal.h"
+#include "ui/ScreenPlacement.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
@@ -173,8 +173,6 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     navRow->addWidget(Frame1);
     layout->addSpacing(4);
     layout->addLayout(navRow);
-    // A fixed-size child window, wide enough for most of the columns.
-    setFixedSize(980, 540);
 
     connect(Command3, &QToolButton::clicked, this, &GridScreen::openSearch);
     connect(Command4, &QToolButton::clicked, this, &GridScreen::openFilter);
@@ -238,10 +236,7 @@ void GridScreen::load()
 void GridScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_placed)
-        return;
-    m_placed = true;
-    ModProcedures::center_on_screen(this);
+    ScreenPlacement::place(this, ModProcedures::center_on_screen);
 }
 
 void GridScreen::fill_rec_track_info()
@@ -305,10 +300,7 @@ void GridScreen::openSort() { openBrowseDialog<FRM_SORT>(m_rs, DataGrid1, this);
 
 void GridScreen::closeScreen()
 {
-    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        window->close();
-    else
-        close();
+    screenWindow(this)->close();
 }
 
 // Enter anywhere on the screen presses its default button; on a button it presses that one.

@@ -48,6 +48,10 @@ public:
     // The action of Command1, Command2 or Command6; without one the button stays disabled.
     void setAction(QToolButton* button, std::function<void()> action);
 
+    // The design's size: wide enough for most of the columns. The screen can be made smaller
+    // (its window then scrolls) or larger.
+    QSize sizeHint() const override { return {980, 540}; }
+
     QLabel* Image1;
     QLabel* Label9;
     QLabel* Label11;
@@ -87,5 +91,4 @@ private:
 
     GridScreenConfig m_config;
     RecordSet m_rs;
-    bool m_placed = false;
 };

@@ -8,6 +8,7 @@
 #include "data/SqlText.h"
 #include "ui/Messages.h"
 #include "ui/ModProceduresWidgets.h"
+#include "ui/ScreenPlacement.h"
 #include "ui/TypeAhead.h"
 
 #include <QCloseEvent>
@@ -33,7 +34,8 @@ RecordPicker::RecordPicker(const QString& title, const QString& gridCaption,
 {
     setWindowTitle(title);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::CustomizeWindowHint);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     const std::pair<QPushButton*, const char*> buttons[] = {
         {Command1, "Command1"}, {Command2, "Command2"}, {Command3, "Command3"},
@@ -60,7 +62,7 @@ RecordPicker::RecordPicker(const QString& title, const QString& gridCaption,
     layout->addWidget(line);
     layout->addSpacing(8);
     layout->addLayout(row);
-    setFixedSize(900, 480);
+    resize(900, 480);
 
     connect(Command1, &QPushButton::clicked, this, &RecordPicker::Command1_Click);
     connect(Command2, &QPushButton::clicked, this,
@@ -141,10 +143,7 @@ bool RecordPicker::chooseTyped(const QString& typed, bool enter)
 void RecordPicker::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_placed)
-        return;
-    m_placed = true;
-    ModProcedures::center_on_screen(this);
+    ScreenPlacement::place(this, ModProcedures::center_on_screen);
 }
 
 void RecordPicker::closeEvent(QCloseEvent* event)

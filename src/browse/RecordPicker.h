@@ -54,10 +54,8 @@ private:
     bool chooseCode(const QString& code); // moves to the record; false after the refusal
 
     RecordSet m_rs;
-    bool m_placed = false;
     QString m_keyColumn;
     QString m_nameColumn;
     QString m_noMatch;
     TypeAhead* m_typeAhead;
-
 };

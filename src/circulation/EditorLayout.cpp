@@ -89,6 +89,9 @@ QLineEdit* EditorLayout::lockedRow(int column, const char* caption, const char* 
     selectAllOnFocus(box);
     if (shade == Grey)
         box->setFocusPolicy(Qt::ClickFocus); // shown only: Tab passes it by
+    // The program fills these boxes: each shows the start of what it holds, as a long title
+    // is read, not its end where a typing cursor would be.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { box->setCursorPosition(0); });
     QToolButton* button = nullptr;
     if (browse) {
         button = new QToolButton(m_dialog);

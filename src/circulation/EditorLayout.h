@@ -25,7 +25,8 @@ public:
     QLabel* image() const { return m_image; }
     QLabel* instructions() const { return m_instructions; }
 
-    // A box the user cannot type into; with `browse` a small picture button beside it.
+    // A box the user cannot type into, showing the start of its text; with `browse` a small
+    // picture button beside it.
     QLineEdit* lockedRow(int column, const char* caption, const char* name, Shade shade,
                          QToolButton** browse = nullptr, const char* browseName = nullptr);
     QLineEdit* textRow(int column, const char* caption, const char* name);

@@ -9,6 +9,7 @@
 #include "ui/ModFunctionsWidgets.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Modal.h"
+#include "ui/ScreenPlacement.h"
 #include "ui/SelectOnFocus.h"
 #include "ui/Twips.h"
 #include "ui/WaitCursor.h"
@@ -132,8 +133,8 @@ LookupList::LookupList(const LookupListConfig& config, QWidget* parent)
     layout->addWidget(ListView1, 1);
     layout->addWidget(Frame1);
     layout->addLayout(buttons);
-    // Fixed size (no maximise button): the list's columns plus its frame and scroll bar.
-    setFixedSize(std::max(listWidth + 60, 480), 440);
+    // The list's columns plus its frame and scroll bar.
+    m_designSize = QSize(std::max(listWidth + 60, 480), 440);
 
     connect(ListView1, &QTreeWidget::itemClicked, this, &LookupList::ListView1_Click);
     connect(Text1, &QLineEdit::textChanged, this, &LookupList::Text1_Change);
@@ -293,10 +294,7 @@ void LookupList::Command4_Click()
 
 void LookupList::closeScreen()
 {
-    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        window->close();
-    else
-        close();
+    screenWindow(this)->close();
 }
 
 // Enter presses the focused button, anywhere else Add.
@@ -307,20 +305,6 @@ void LookupList::pressDefault()
         return;
     }
     Command1->click();
-}
-
-bool LookupList::event(QEvent* event)
-{
-    // Inside the main window the child window, not this widget, becomes active.
-    if (event->type() == QEvent::ParentChange) {
-        if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            connect(window, &QMdiSubWindow::windowStateChanged, this,
-                    [this](Qt::WindowStates before, Qt::WindowStates now) {
-                        if ((now & Qt::WindowActive) && !(before & Qt::WindowActive))
-                            Form_Activate();
-                    });
-    }
-    return QWidget::event(event);
 }
 
 void LookupList::changeEvent(QEvent* event)
@@ -336,7 +320,14 @@ void LookupList::showEvent(QShowEvent* event)
     if (m_placed)
         return;
     m_placed = true;
-    ModProcedures::center_on_screen(this);
+    // Inside the main window the child window, not this widget, becomes active.
+    if (auto* window = qobject_cast<QMdiSubWindow*>(screenWindow(this)))
+        connect(window, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates before, Qt::WindowStates now) {
+                    if ((now & Qt::WindowActive) && !(before & Qt::WindowActive))
+                        Form_Activate();
+                });
+    ScreenPlacement::place(this, ModProcedures::center_on_screen);
 }
 
 // The editor ------------------------------------------------------------------------------

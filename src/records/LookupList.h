@@ -60,6 +60,10 @@ public:
     // The list row whose running number is the given one, scrolled into view and selected.
     void selectRunningNumber(int number);
 
+    // The design's size: the list's columns. The screen can be made smaller (its window then
+    // scrolls) or larger.
+    QSize sizeHint() const override { return m_designSize; }
+
     QLabel* Image1;
     QLabel* Label9;
     QLabel* Label11;
@@ -77,7 +81,6 @@ protected:
     // The editor of this table, set up to work on this screen.
     virtual std::unique_ptr<LookupEditor> createEditor() = 0;
 
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -96,6 +99,7 @@ private:
     LookupListConfig m_config;
     RecordSet m_rs;
     QIcon m_rowIcon; // ImageList1, image 1
+    QSize m_designSize;
     bool m_placed = false;
 };
 

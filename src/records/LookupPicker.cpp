@@ -5,6 +5,7 @@
 #include "ui/ImageLists.h"
 #include "ui/Messages.h"
 #include "ui/ModProceduresWidgets.h"
+#include "ui/ScreenPlacement.h"
 #include "ui/Twips.h"
 #include "ui/TypeAhead.h"
 #include "ui/WaitCursor.h"
@@ -33,15 +34,15 @@ LookupPicker::LookupPicker(const LookupPickerConfig& config, qint32& index, QLin
 {
     setObjectName(config.objectName);
     setWindowTitle(config.caption);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint);
     Label1->setObjectName(QStringLiteral("Label1"));
     ListView1->setObjectName(QStringLiteral("ListView1"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Command13->setObjectName(QStringLiteral("Command13"));
 
-    const int listWidth = ModProcedures::prepare_list_view(ListView1, config.headers, config.widthsTwips);
-    ListView1->setFixedSize(std::max(listWidth + 24, 380), 300);
+    const int listWidth =
+        ModProcedures::prepare_list_view(ListView1, config.headers, config.widthsTwips);
 
     Command1->setDefault(true);
     Command1->setAutoDefault(true);
@@ -54,7 +55,9 @@ LookupPicker::LookupPicker(const LookupPickerConfig& config, qint32& index, QLin
     layout->addWidget(Label1);
     layout->addWidget(ListView1);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Opens with room for the list's columns, its frame and scroll bar, and a dozen rows.
+    const QSize listSize(std::max(listWidth + 24, 380), 300);
+    resize(sizeHint() + listSize - ListView1->sizeHint());
 
     connect(Command1, &QPushButton::clicked, this, &LookupPicker::Command1_Click);
     connect(Command13, &QPushButton::clicked, this, &QDialog::reject);
@@ -144,6 +147,6 @@ bool LookupPicker::chooseTyped(const QString& typed, bool enter)
 void LookupPicker::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    ModProcedures::center_dialog(this);
+    ScreenPlacement::place(this, ModProcedures::center_dialog);
     ListView1->setFocus();
 }

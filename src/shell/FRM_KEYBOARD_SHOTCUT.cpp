@@ -5,9 +5,59 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The list keeps its exact runs of spaces, which lined the commands up only in the font it
+// was first written for. Here the last space of each run is widened, as laid out in the
+// box's own font, so that every command starts in one column; answers the widest line.
+qreal alignCommands(QPlainTextEdit* box)
+{
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(box->document()->documentLayout());
+    struct Line {
+        QTextBlock block;
+        int lastSpace;
+        qreal command; // where the command starts
+        qreal width;
+    };
+    QList<Line> lines;
+    qreal column = 0;
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next()) {
+        const QString text = b.text();
+        int command = int(text.indexOf(QLatin1Char(' ')));
+        if (command < 0)
+            continue;
+        while (command < text.size() && text[command] == QLatin1Char(' '))
+            ++command;
+        layout->ensureBlockLayout(b);
+        const QTextLine line = b.layout()->lineAt(0);
+        lines.append({b, command - 1, line.cursorToX(command), line.naturalTextWidth()});
+        column = std::max(column, lines.last().command);
+    }
+    qreal widest = 0;
+    for (const Line& line : lines) {
+        QTextCharFormat wider;
+        wider.setFontWordSpacing(column - line.command);
+        QTextCursor space(line.block);
+        space.setPosition(line.block.position() + line.lastSpace);
+        space.setPosition(line.block.position() + line.lastSpace + 1, QTextCursor::KeepAnchor);
+        space.mergeCharFormat(wider);
+        widest = std::max(widest, line.width + column - line.command);
+    }
+    return widest;
+}
+
+} // namespace
 
 QString FRM_KEYBOARD_SHOTCUT::keyList()
 {
@@ -64,7 +114,13 @@ FRM_KEYBOARD_SHOTCUT::FRM_KEYBOARD_SHOTCUT(QWidget* parent)
     Text1->setFont(small);
     // The document keeps lines, not line-end characters: the window shows keyList() as lines.
     Text1->setPlainText(keyList());
-    Text1->setFixedSize(360, 240);
+    const qreal widest = alignCommands(Text1);
+    // Wide enough for the longest line beside the scroll bar.
+    const int margins =
+        2 * (Text1->frameWidth() + int(std::ceil(Text1->document()->documentMargin())));
+    Text1->setFixedSize(std::max(360, int(std::ceil(widest)) + margins +
+                                          Text1->verticalScrollBar()->sizeHint().width()),
+                        240);
     Command1->setDefault(true);
 
     auto* top = new QHBoxLayout;

@@ -122,6 +122,11 @@ bool FRM_LOGIN_HISTORY::eventFilter(QObject* watched, QEvent* event) {
 
 void FRM_LOGIN_HISTORY::Option_Click() {
     Frame2->setVisible(!Option1->isChecked());
+    if (!isVisible())
+        return;
+    // The dialog grows or shrinks with the frame at once and stays in the middle of the screen.
+    layout()->activate();
+    ModProcedures::center_dialog(this);
 }
 
 int FRM_LOGIN_HISTORY::month_value(const QString& name) {

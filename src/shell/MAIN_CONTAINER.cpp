@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 
@@ -43,6 +44,26 @@ bool isScreenCommand(Command c)
     default:
         return false;
     }
+}
+
+// Holds a screen in its child window, so that a window made smaller than the screen (a tile,
+// a small desktop) scrolls instead of cutting it off.
+class ScreenScroller : public QScrollArea {
+public:
+    explicit ScreenScroller(QWidget* screen)
+    {
+        setWidget(screen);
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setWindowTitle(screen->windowTitle());
+        setWindowIcon(screen->windowIcon());
+    }
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+};
+
+QWidget* screenIn(const QMdiSubWindow* window)
+{
+    return static_cast<const QScrollArea*>(window->widget())->widget();
 }
 
 } // namespace
@@ -372,7 +393,7 @@ void MAIN_CONTAINER::run(Command command)
         MdiTiling::tileVertically(m_mdi);
         return;
     case Command::Cascade:
-        m_mdi->cascadeSubWindows();
+        MdiTiling::cascade(m_mdi);
         return;
     case Command::ArrangeIcons:
         MdiTiling::arrangeIcons(m_mdi);
@@ -392,7 +413,7 @@ QWidget* MAIN_CONTAINER::screen(Command command) const
     const auto it = m_open.find(command);
     if (it == m_open.end() || !it->second || !m_mdi->subWindowList().contains(it->second))
         return nullptr;
-    return it->second->widget();
+    return screenIn(it->second);
 }
 
 QWidget* MAIN_CONTAINER::openScreen(Command command)
@@ -406,27 +427,21 @@ QWidget* MAIN_CONTAINER::openScreen(Command command)
         QWidget* content = factory->second();
         if (!content)
             return nullptr;
-        content->setAttribute(Qt::WA_DeleteOnClose);
-        window = m_mdi->addSubWindow(content);
+        window = m_mdi->addSubWindow(new ScreenScroller(content));
         window->setAttribute(Qt::WA_DeleteOnClose);
-        if (content->minimumSize() == content->maximumSize()) {
-            // A fixed-size screen: no maximise button, no resizing.
-            window->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-            window->adjustSize();
-            window->setFixedSize(window->size());
-        }
         window->setWindowIcon(content->windowIcon());
         // Ctrl+W is Borrowed Books; a child window closes with Ctrl+F4.
         for (QAction* item : window->systemMenu()->actions())
             if (item->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
                 item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
-        window->show();
+        window->show(); // a screen goes where it was left at its first show
     }
-    window->showNormal();
+    // A minimised screen comes back; a maximised one stays so.
+    if (window->isMinimized())
+        window->showNormal();
     m_mdi->setActiveSubWindow(window);
-    window->widget()->setFocus();
-    return window->widget();
+    screenIn(window)->setFocus();
+    return screenIn(window);
 }
 
 void MAIN_CONTAINER::lockApplication()

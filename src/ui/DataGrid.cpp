@@ -5,6 +5,42 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+// Narrows the widest columns first, never below their floor, until all of them fit the room;
+// where even the floors do not fit, the grid scrolls.
+QList<int> fittedWidths(const QList<int>& wanted, const QList<int>& floors, int room)
+{
+    if (wanted.isEmpty())
+        return wanted;
+    const auto total = [&](int cap) {
+        int sum = 0;
+        for (int c = 0; c < wanted.size(); ++c)
+            sum += std::max(floors[c], std::min(wanted[c], cap));
+        return sum;
+    };
+    int high = *std::max_element(wanted.begin(), wanted.end());
+    if (total(high) <= room)
+        return wanted;
+    int low = 0;
+    while (low < high) { // the widest cap that still fits
+        const int cap = (low + high + 1) / 2;
+        if (total(cap) <= room)
+            low = cap;
+        else
+            high = cap - 1;
+    }
+    QList<int> result;
+    for (int c = 0; c < wanted.size(); ++c)
+        result.append(std::max(floors[c], std::min(wanted[c], low)));
+    return result;
+}
+
+} // namespace
 
 DataGrid::DataGrid(QWidget* parent)
     : QTableView(parent)
@@ -31,6 +67,10 @@ DataGrid::DataGrid(QWidget* parent)
         applyColumnLayout();
         followRecordSet();
     });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!m_applying)
+            m_userSized = true;
+    });
 }
 
 QLabel* DataGrid::captionBar(const QString& caption, QWidget* parent)
@@ -48,6 +88,13 @@ QLabel* DataGrid::captionBar(const QString& caption, QWidget* parent)
 void DataGrid::setColumns(const QList<GridColumn>& columns)
 {
     m_model->setColumns(columns);
+    // The design's widths until the grid is first shown and can see its rows.
+    m_widths.clear();
+    for (const GridColumn& column : columns)
+        m_widths.append(twipsToPixels(column.widthTwips));
+    m_wanted.clear();
+    m_floors.clear();
+    m_fitted = false;
     applyColumnLayout();
 }
 
@@ -63,12 +110,77 @@ void DataGrid::setRecordSet(RecordSet* rs)
 
 void DataGrid::applyColumnLayout()
 {
+    m_applying = true;
     const QList<GridColumn>& columns = m_model->columns();
     for (int c = 0; c < columns.size(); ++c) {
         setColumnHidden(c, !columns[c].visible);
-        if (columns[c].visible && columns[c].widthTwips > 0)
-            setColumnWidth(c, twipsToPixels(columns[c].widthTwips));
+        if (columns[c].visible && m_widths.value(c) > 0)
+            setColumnWidth(c, m_widths[c]);
     }
+    m_applying = false;
+}
+
+void DataGrid::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    if (m_fitted)
+        return;
+    m_fitted = true;
+    measureRowsInView();
+    shareRoom();
+}
+
+// A grid made wider (maximised, a larger tile, a place remembered from the last run) measures
+// the rows now in view too and gives narrowed columns their room back; a narrower one keeps
+// its columns and scrolls.
+void DataGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    if (m_fitted && !m_userSized && roomForColumns() > m_room) {
+        measureRowsInView();
+        shareRoom();
+    }
+}
+
+int DataGrid::rowsOnScreen() const
+{
+    const int rowHeight = verticalHeader()->defaultSectionSize();
+    return (maximumViewportSize().height() + rowHeight - 1) / rowHeight;
+}
+
+int DataGrid::roomForColumns() const
+{
+    const int scrollBar =
+        m_model->rowCount() > rowsOnScreen() ? verticalScrollBar()->sizeHint().width() : 0;
+    return maximumViewportSize().width() - scrollBar;
+}
+
+// Each column as wide as its heading and the widest of its cells measured so far, in the
+// rows on screen only, never over every row: a list of a hundred thousand books opens as
+// fast as one of ten.
+void DataGrid::measureRowsInView()
+{
+    const int first = std::max(0, rowAt(0));
+    const int last = std::min(m_model->rowCount(), first + rowsOnScreen());
+    const int gridLine = showGrid() ? 1 : 0;
+    m_wanted.resize(m_model->columnCount());
+    m_floors.resize(m_model->columnCount());
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        m_floors[c] = horizontalHeader()->sectionSizeHint(c);
+        int width = std::max(m_wanted[c], m_floors[c]);
+        for (int row = first; row < last; ++row)
+            width = std::max(width, sizeHintForIndex(m_model->index(row, c)).width() + gridLine);
+        m_wanted[c] = width;
+    }
+}
+
+void DataGrid::shareRoom()
+{
+    m_room = roomForColumns();
+    m_widths = fittedWidths(m_wanted, m_floors, m_room);
+    applyColumnLayout();
 }
 
 void DataGrid::followRecordSet()

@@ -24,11 +24,26 @@ public:
 signals:
     void rowChanged(); // the current row moved, from either side
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void followRecordSet();
     void followView(const QModelIndex& current);
     void applyColumnLayout();
+    void measureRowsInView();
+    void shareRoom();
+    int rowsOnScreen() const;
+    int roomForColumns() const;
 
     RecordSetModel* m_model;
+    QList<int> m_widths; // pixels; kept when a requery, filter or sort resets the view
+    QList<int> m_wanted; // heading or widest cell in view so far; 0 when hidden
+    QList<int> m_floors; // the heading's width
+    int m_room = 0;      // the width the columns were last shared out over
+    bool m_fitted = false;
+    bool m_userSized = false; // the librarian has set a width by hand: leave them all alone
+    bool m_applying = false;
     bool m_syncing = false;
 };

@@ -2,6 +2,7 @@
 
 #include "DataGrid.h"
 #include "Messages.h"
+#include "ScreenPlacement.h"
 #include "Twips.h"
 #include "data/RecordSet.h"
 
@@ -9,11 +10,12 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QScreen>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextEdit>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace ModProcedures {
 
@@ -26,15 +28,15 @@ void center_form(QWidget* window, int area_height_twips, int area_width_twips)
 
 void center_dialog(QWidget* dialog)
 {
+    // move() places the frame: centre the frame, title bar and borders included.
     if (const QScreen* s = dialog->screen())
-        dialog->move(s->availableGeometry().center() - dialog->rect().center());
+        dialog->move(s->availableGeometry().center() -
+                     QRect(QPoint(), dialog->frameGeometry().size()).center());
 }
 
 void center_on_screen(QWidget* screen)
 {
-    QWidget* window = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
-    if (!window)
-        window = screen;
+    QWidget* window = screenWindow(screen);
     const QSize size = screen->screen()->size();
     center_form(window, pixelsToTwips(size.height()) - 2000, pixelsToTwips(size.width()));
 }
@@ -42,7 +44,7 @@ void center_on_screen(QWidget* screen)
 void highlight_text(QWidget* control)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->setSelection(0, int(edit->text().size()));
+        edit->setSelection(int(edit->text().size()), -int(edit->text().size())); // start in view
     else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
         combo->lineEdit()->selectAll();
     else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
@@ -106,6 +108,13 @@ void fill_list_view(QTreeWidget* list, RecordSet& rs, int columns, const QIcon& 
         rs.moveNext();
     }
     list->addTopLevelItems(items);
+    if (number_rows && !items.isEmpty()) {
+        // The last running number has the most digits: the column grows to show it whole.
+        const QModelIndex last = list->model()->index(int(items.size()) - 1, 0);
+        list->setColumnWidth(0,
+                             std::max({list->columnWidth(0), list->sizeHintForIndex(last).width(),
+                                       list->header()->sectionSizeHint(0)}));
+    }
 }
 
 int prepare_list_view(QTreeWidget* list, const QStringList& headers, const QList<int>& widthsTwips)

@@ -20,7 +20,7 @@ void center_form(QWidget* window, int area_height_twips, int area_width_twips);
 // Puts a dialog in the middle of the screen it is on.
 void center_dialog(QWidget* dialog);
 // center_form as every list screen and picker calls it when it loads: the screen's width
-// and the screen's height less 2000 twips. A child screen moves its sub-window.
+// and the screen's height less 2000 twips. A child screen moves its child window.
 void center_on_screen(QWidget* screen);
 // Selects the whole text of a box.
 void highlight_text(QWidget* control);
@@ -28,7 +28,8 @@ void highlight_text(QWidget* control);
 void fill_field_list(QComboBox* combo, const DataGrid* grid);
 // Adds "Field Asc" and "Field Desc" for every visible grid column.
 void fill_sort_list(QComboBox* combo, const DataGrid* grid);
-// Lists every row of the record set in a report-style list; errors leave cells empty.
+// Lists every row of the record set in a report-style list; errors leave cells empty. With
+// number_rows the first column is widened to show the largest running number whole.
 void fill_list_view(QTreeWidget* list, RecordSet& rs, int columns, const QIcon& picture,
                     bool number_rows, bool shift_columns);
 // Sets up a report-style list for a lookup table: its headings and widths (twips), the

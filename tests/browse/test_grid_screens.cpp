@@ -1,20 +1,26 @@
 #include "MessageScript.h"
+#include "ShownText.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
 #include "app/ScreenCatalog.h"
 #include "browse/FRM_SEARCH.h"
+#include "browse/FRM_SELECT_BARROWER.h"
+#include "browse/FRM_SELECT_BOOK.h"
 #include "circulation/FRM_DUE_BOOKS.h"
 #include "data/Globals.h"
 #include "records/FRM_BOOKS.h"
 #include "shell/MAIN_CONTAINER.h"
 #include "ui/Clock.h"
 #include "ui/Modal.h"
+#include "ui/ScreenPlacement.h"
+#include "ui/UserSettings.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -31,6 +37,21 @@ void addBooks(TestDatabase& db, int n)
 }
 
 QString counter(GridScreen& s) { return s.txtcount->text() + QStringLiteral(" of ") + s.lblmax->text(); }
+
+int columnOf(const DataGrid* grid, const QString& field)
+{
+    for (int c = 0; c < grid->columns().size(); ++c)
+        if (grid->columns()[c].field == field)
+            return c;
+    return -1;
+}
+
+std::unique_ptr<RecordPicker> makePicker(const QString& name, QLineEdit* key, QLineEdit* text)
+{
+    if (name == QLatin1String("FRM_SELECT_BOOK"))
+        return std::make_unique<FRM_SELECT_BOOK>(key, text);
+    return std::make_unique<FRM_SELECT_BARROWER>(key, text);
+}
 
 } // namespace
 
@@ -229,6 +250,72 @@ private slots:
         QTest::keyClick(screen->DataGrid1, Qt::Key_Return);
         QVERIFY(searchOpened);
         terminate_app = true;
+    }
+
+    // The refusal of a book depends on Available: the picker shows it whole, in view, however
+    // long the titles and authors before it are.
+    void bookPickerShowsAvailableInView()
+    {
+        TestDatabase db;
+        const QString longTitle = QStringLiteral("The Complete and Unabridged Chronicles of the "
+                                                 "Northern Lighthouse Keepers, Volume %1");
+        for (int i = 1; i <= 4; ++i)
+            db.addBook(QStringLiteral("BK-%1").arg(i, 4, 10, QLatin1Char('0')), longTitle.arg(i), 1,
+                       i, QStringLiteral("Maximiliana Wolkenstein-Oberhausen %1").arg(i));
+        QLineEdit bookNo, title;
+        FRM_SELECT_BOOK picker(&bookNo, &title);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        const DataGrid* grid = picker.DataGrid1;
+        const int available = columnOf(grid, QStringLiteral("Available"));
+        QVERIFY(grid->columnViewportPosition(available) + grid->columnWidth(available) <=
+                grid->viewport()->width());
+        QVERIFY(grid->columnWidth(available) >=
+                grid->horizontalHeader()->sectionSizeHint(available));
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            for (const QString& field : {QStringLiteral("BookNo"), QStringLiteral("Available")}) {
+                const QModelIndex cell = grid->model()->index(row, columnOf(grid, field));
+                QCOMPARE(shownText(*grid, cell), grid->model()->data(cell).toString());
+            }
+        }
+    }
+
+    // A picker can be resized and maximised, and opens the next time as it was left.
+    void pickersRememberTheirSizeAndPlace_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("book") << QStringLiteral("FRM_SELECT_BOOK");
+        QTest::newRow("borrower") << QStringLiteral("FRM_SELECT_BARROWER");
+    }
+    void pickersRememberTheirSizeAndPlace()
+    {
+        QFETCH(QString, name);
+        TestDatabase db;
+        UserSettings().remove(ScreenPlacement::group(name));
+        QLineEdit key, text;
+        const QRect left(40, 30, 640, 360);
+        {
+            const auto picker = makePicker(name, &key, &text);
+            picker->show();
+            QCOMPARE(picker->objectName(), name);
+            QVERIFY(picker->windowFlags() & Qt::WindowMaximizeButtonHint);
+            QVERIFY(picker->minimumWidth() < left.width() &&
+                    picker->minimumHeight() < left.height());
+            picker->setGeometry(left);
+            QTest::mouseClick(picker->Command6, Qt::LeftButton);
+        }
+        {
+            const auto picker = makePicker(name, &key, &text);
+            picker->show();
+            QCOMPARE(picker->geometry(), left);
+            picker->showMaximized();
+            QTest::mouseClick(picker->Command6, Qt::LeftButton);
+        }
+        const auto picker = makePicker(name, &key, &text);
+        picker->show();
+        QVERIFY(picker->isMaximized());
+        picker->showNormal();
+        QTRY_COMPARE(picker->geometry(), left);
     }
 };
 SHELVANE_TEST(GridScreensTest)

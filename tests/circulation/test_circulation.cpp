@@ -16,6 +16,7 @@
 #include "ui/Launcher.h"
 #include "ui/Modal.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -358,6 +359,52 @@ private slots:
         QTest::mouseClick(dueAgain.Command2, Qt::LeftButton);
         QCOMPARE(shown.texts(), QStringList{QStringLiteral(
             "Cannot return because the selected record has been changed  since it was last read.Please check it!")});
+    }
+
+    // A long title shows from its start in both editors, also when its box gets the focus.
+    void bookTitleShowsItsStart_data()
+    {
+        QTest::addColumn<bool>("returning");
+        QTest::newRow("borrowing editor, from the book picker") << false;
+        QTest::newRow("return editor, from the loan") << true;
+    }
+    void bookTitleShowsItsStart()
+    {
+        QFETCH(bool, returning);
+        Circulation lib;
+        const QString title = QStringLiteral("A Very Long Title That Runs On: Being the Complete "
+                                             "Account of Everything That Happened at the Library");
+        lib.db.addBook(QStringLiteral("B-9"), title, 1, 2);
+        if (returning)
+            lib.db.addLoan(QStringLiteral("B-9"), QStringLiteral("S-1"),
+                           QStringLiteral("2026-12-10"),
+                           QStringLiteral("2026-12-20")); // the newest loan: the first row
+        FRM_BARROWED borrowed;
+        QLineEdit* box = nullptr;
+        int cursor = -1;
+        QString selected;
+        ui::setModalDriver([&](QDialog& dialog) {
+            if (auto* picker = qobject_cast<FRM_SELECT_BOOK*>(&dialog)) {
+                pick(*picker, picker->RS_BOOK_SEL, QStringLiteral("BookNo = 'B-9'"));
+                return;
+            }
+            if (auto* editor = qobject_cast<frm_barrowed_ae*>(&dialog)) {
+                QTest::mouseClick(editor->Command4, Qt::LeftButton);
+                box = editor->Text2;
+            } else if (auto* ret = qobject_cast<frm_barrowed_ret*>(&dialog)) {
+                box = ret->Text2;
+            }
+            QCOMPARE(box->text(), title);
+            cursor = box->cursorPosition();
+            QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(box, &focusIn);
+            QCOMPARE(box->cursorPosition(), 0);
+            selected = box->selectedText();
+        });
+        QTest::mouseClick(returning ? borrowed.Command2 : borrowed.Command1, Qt::LeftButton);
+        QVERIFY(box);
+        QCOMPARE(cursor, 0);
+        QCOMPARE(selected, title);
     }
 
     void delayedDays_data()

@@ -13,6 +13,8 @@ newdb=$2
 settings=$3
 
 work=$(mktemp -d)
+# The screens remember where they stood in the user's own settings: kept in the run's folder.
+export XDG_CONFIG_HOME="$work/config"
 app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true

@@ -1,4 +1,5 @@
 #include "MessageScript.h"
+#include "ShownText.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
@@ -15,6 +16,8 @@
 #include "records/frm_level_ae.h"
 #include "shell/MAIN_CONTAINER.h"
 #include "ui/Modal.h"
+#include "ui/ScreenPlacement.h"
+#include "ui/UserSettings.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -79,6 +82,19 @@ QString table(const QString& kind)
     return kind == QLatin1String("category") ? QStringLiteral("tblCategory")
            : kind == QLatin1String("course") ? QStringLiteral("tblCourse")
                                              : QStringLiteral("tblLevel");
+}
+
+// Entries "Entry 0001" .. in name order, written at once.
+void addManyEntries(const QString& kind, int count)
+{
+    const QString column = kind == QLatin1String("category") ? QStringLiteral("CategoryName")
+                           : kind == QLatin1String("course") ? QStringLiteral("CourseName")
+                                                             : QStringLiteral("LevelName");
+    db_connection.execute(QStringLiteral("INSERT INTO %1 (%2) WITH RECURSIVE n(i) AS "
+                                         "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                         "SELECT 'Entry ' || substr('000' || i, -4) FROM n")
+                              .arg(table(kind), column),
+                          {count});
 }
 
 int rowsIn(const QString& kind)
@@ -187,7 +203,7 @@ private slots:
         QCOMPARE(screen->objectName(), name);
         QCOMPARE(screen->windowTitle(), title);
         QCOMPARE(screen->Label9->text(), title);
-        QVERIFY(!(window.mdiArea()->activeSubWindow()->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window.mdiArea()->activeSubWindow()->windowFlags() & Qt::WindowMaximizeButtonHint);
 
         QTreeWidget* list = screen->ListView1;
         QStringList shownHeaders;
@@ -462,6 +478,46 @@ private slots:
         }
         QCOMPARE(screen.rs_category.absolutePosition(), 5); // the search leaves the record set alone
     }
+
+    // The running number shows whole on the list screens and in the pickers, "10" as "10".
+    void runningNumbersShowWhole_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("picker");
+        QTest::addColumn<int>("entries");
+        for (const char* kind : {"category", "course", "level"}) {
+            for (const bool picker : {false, true}) {
+                for (const int entries : {10, 120})
+                    QTest::addRow("%s %s, %d", kind, picker ? "picker" : "list", entries)
+                        << QString::fromLatin1(kind) << picker << entries;
+            }
+        }
+    }
+    void runningNumbersShowWhole()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, picker);
+        QFETCH(int, entries);
+        TestDatabase db;
+        addManyEntries(kind, entries);
+        qint32 index = 0;
+        QLineEdit box;
+        std::unique_ptr<QWidget> screen;
+        QTreeWidget* list = nullptr;
+        if (picker) {
+            auto p = makePicker(kind, index, &box);
+            list = p->ListView1;
+            screen = std::move(p);
+        } else {
+            auto l = makeList(kind);
+            list = l->ListView1;
+            screen = std::move(l);
+        }
+        screen->show();
+        QCOMPARE(list->topLevelItemCount(), entries);
+        for (int row = 0; row < entries; ++row)
+            QCOMPARE(shownText(*list, list->model()->index(row, 0)), QString::number(row + 1));
+    }
 };
 SHELVANE_TEST(LookupListTest)
 
@@ -577,6 +633,39 @@ private slots:
         QVERIFY(!picker.isVisible());
         QCOMPARE(Level_Index, 1);
         QCOMPARE(Text4.text(), QStringLiteral("First"));
+    }
+
+    // A picker can be resized and maximised, and opens the next time where it was left.
+    void pickerRemembersItsSizeAndPlace_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("category") << QStringLiteral("category")
+                                  << QStringLiteral("FRM_SELECT_CATEGORY");
+        QTest::newRow("course") << QStringLiteral("course") << QStringLiteral("FRM_SELECT_COURSE");
+        QTest::newRow("level") << QStringLiteral("level") << QStringLiteral("FRM_SELECT_LEVEL");
+    }
+    void pickerRemembersItsSizeAndPlace()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        TestDatabase db;
+        addEntries(db, kind, {QStringLiteral("Arts")});
+        UserSettings().remove(ScreenPlacement::group(name));
+        qint32 index = 0;
+        QLineEdit box;
+        const QRect left(30, 20, 560, 420);
+        {
+            const auto picker = makePicker(kind, index, &box);
+            picker->show();
+            QVERIFY(picker->windowFlags() & Qt::WindowMaximizeButtonHint);
+            QVERIFY(picker->minimumWidth() < 300 && picker->minimumHeight() < 200);
+            picker->setGeometry(left);
+            QTest::mouseClick(picker->Command13, Qt::LeftButton);
+        }
+        const auto picker = makePicker(kind, index, &box);
+        picker->show();
+        QCOMPARE(picker->geometry(), left);
     }
 
     void entryAddedOnTheListShowsAtTheNextOpening()

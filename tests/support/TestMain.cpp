@@ -1,6 +1,7 @@
 #include "TestRegistry.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace TestRegistry {
@@ -13,6 +14,9 @@ std::vector<Factory>& factories()
 
 int main(int argc, char* argv[])
 {
+    // Screens remember where they stood in the user's own settings: never the real ones.
+    const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     int failures = 0;
     for (const auto& make : TestRegistry::factories()) {
