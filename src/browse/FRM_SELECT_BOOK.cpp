@@ -19,13 +19,17 @@ FRM_SELECT_BOOK::FRM_SELECT_BOOK(QLineEdit* bookNo, QLineEdit* bookTitle, QWidge
                  QStringLiteral("There is no book with the number '%1'."));
 }
 
+void FRM_SELECT_BOOK::refuseNoCopyLeft(const QString& title)
+{
+    ui::message(ui::Icon::Warning,
+                QStringLiteral("There is no available for the book '") + title + QStringLiteral("'."));
+}
+
 bool FRM_SELECT_BOOK::handBack()
 {
     const QString title = RS_BOOK_SEL.value(QStringLiteral("BookTitle")).toString();
     if (RS_BOOK_SEL.value(QStringLiteral("Available")).toLongLong() < 1) {
-        ui::message(ui::Icon::Warning,
-                    QStringLiteral("There is no available for the book '") + title +
-                        QStringLiteral("'."));
+        refuseNoCopyLeft(title);
         return false;
     }
     m_bookNo->setText(RS_BOOK_SEL.value(QStringLiteral("BookNo")).toString());

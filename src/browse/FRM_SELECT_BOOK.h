@@ -11,6 +11,9 @@ public:
 
     RecordSet& RS_BOOK_SEL;
 
+    // The refusal of a book whose copies are all out.
+    static void refuseNoCopyLeft(const QString& title);
+
 protected:
     bool handBack() override;
 

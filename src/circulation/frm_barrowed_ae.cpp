@@ -91,16 +91,9 @@ void frm_barrowed_ae::Command1_Click()
         return;
     try {
         // The last copy may have gone to another desk since it was picked.
-        switch (Loans::lend(db_connection, Text1->text(), Text3->text(), DTPicker1->date(),
-                            DTPicker2->date())) {
-        case Loans::Outcome::Done:
-            break;
-        case Loans::Outcome::NoCopyLeft:
-            ui::message(ui::Icon::Warning, QStringLiteral("There is no available for the book '") +
-                                               Text2->text() + QStringLiteral("'."));
-            return;
-        default:
-            ModProcedures::show_error(DbError::rowGone());
+        if (Loans::lend(db_connection, Text1->text(), Text3->text(), DTPicker1->date(),
+                        DTPicker2->date()) == Loans::Outcome::NoCopyLeft) {
+            FRM_SELECT_BOOK::refuseNoCopyLeft(Text2->text());
             return;
         }
     } catch (const DbError& error) {

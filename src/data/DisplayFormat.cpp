@@ -36,11 +36,11 @@ QDateTime dateTimeFromStorage(const QString& text)
 QString shortDateFormat()
 {
     // Kept per locale: every date cell shown or printed asks for it.
-    static QString localeName;
+    static QLocale formatLocale;
     static QString format;
     const QLocale locale;
-    if (format.isEmpty() || locale.name() != localeName) {
-        localeName = locale.name();
+    if (format.isEmpty() || locale != formatLocale) {
+        formatLocale = locale;
         format = locale.dateFormat(QLocale::ShortFormat);
         // A two-digit year would make 1925 and 2025 look alike.
         if (!format.contains(QLatin1String("yyyy")))

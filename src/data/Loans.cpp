@@ -15,12 +15,19 @@ void changeCopiesOut(Connection& connection, const QString& bookNo, int delta)
         throw DbError::rowGone();
 }
 
-QString openLoanBook(Connection& connection, qint64 sort)
+// Ends a loan that is still out with `change`, whose condition keeps it to such a loan, and
+// puts the copy back on the shelf; Changed, with nothing written, when the loan is not out.
+Outcome endOpenLoan(Connection& connection, qint64 sort, const QString& change,
+                    const QVariantList& values)
 {
-    return connection
-        .scalar(QStringLiteral("SELECT BookNo FROM tblBarrowed WHERE Sort = ? AND Returned = 0"),
-                {sort})
-        .toString();
+    Transaction transaction(connection);
+    const QVariant bookNo = connection.scalar(
+        QStringLiteral("SELECT BookNo FROM tblBarrowed WHERE Sort = ? AND Returned = 0"), {sort});
+    if (bookNo.isNull() || connection.execute(change, values) != 1)
+        return Outcome::Changed;
+    changeCopiesOut(connection, bookNo.toString(), -1);
+    transaction.commit();
+    return Outcome::Done;
 }
 
 } // namespace
@@ -32,12 +39,12 @@ Outcome lend(Connection& connection, const QString& bookNo, const QString& stude
     if (connection.execute(QStringLiteral("UPDATE tblBooks SET Barrowed = Barrowed + 1 "
                                           "WHERE BookNo = ? AND Barrowed < Qty"),
                            {bookNo}) != 1) {
-        const bool exists =
-            connection
+        if (connection
                 .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM tblBooks WHERE BookNo = ?)"),
                         {bookNo})
-                .toBool();
-        return exists ? Outcome::NoCopyLeft : Outcome::NoSuchBook;
+                .toBool())
+            return Outcome::NoCopyLeft;
+        throw DbError::rowGone();
     }
     connection.execute(QStringLiteral("INSERT INTO tblBarrowed (BookNo, StudentID, DateBarrowed, "
                                       "DateDue) VALUES (?, ?, ?, ?)"),
@@ -48,33 +55,18 @@ Outcome lend(Connection& connection, const QString& bookNo, const QString& stude
 
 Outcome giveBack(Connection& connection, qint64 sort, const Return& details)
 {
-    Transaction transaction(connection);
-    const QString bookNo = openLoanBook(connection, sort);
-    if (bookNo.isNull())
-        return Outcome::Changed;
-    if (connection.execute(
-            QStringLiteral("UPDATE tblBarrowed SET DateRetured = ?, DelayedDays = ?, "
-                           "Fines = ?, Notes = ?, Returned = 1 "
-                           "WHERE Sort = ? AND Returned = 0"),
-            {details.date, details.delayedDays, details.fine, details.notes, sort}) != 1)
-        return Outcome::Changed;
-    changeCopiesOut(connection, bookNo, -1);
-    transaction.commit();
-    return Outcome::Done;
+    return endOpenLoan(connection, sort,
+                       QStringLiteral("UPDATE tblBarrowed SET DateRetured = ?, DelayedDays = ?, "
+                                      "Fines = ?, Notes = ?, Returned = 1 "
+                                      "WHERE Sort = ? AND Returned = 0"),
+                       {details.date, details.delayedDays, details.fine, details.notes, sort});
 }
 
 Outcome removeOpen(Connection& connection, qint64 sort)
 {
-    Transaction transaction(connection);
-    const QString bookNo = openLoanBook(connection, sort);
-    if (bookNo.isNull())
-        return Outcome::Changed;
-    if (connection.execute(
-            QStringLiteral("DELETE FROM tblBarrowed WHERE Sort = ? AND Returned = 0"), {sort}) != 1)
-        return Outcome::Changed;
-    changeCopiesOut(connection, bookNo, -1);
-    transaction.commit();
-    return Outcome::Done;
+    return endOpenLoan(connection, sort,
+                       QStringLiteral("DELETE FROM tblBarrowed WHERE Sort = ? AND Returned = 0"),
+                       {sort});
 }
 
 Outcome deleteReturned(Connection& connection, qint64 sort)

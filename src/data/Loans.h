@@ -13,7 +13,6 @@ namespace Loans {
 enum class Outcome {
     Done,
     NoCopyLeft, // every copy of the book is out
-    NoSuchBook, // the book is gone
     Changed,    // the loan is no longer in the state the screen read (out, or returned)
 };
 
@@ -24,6 +23,7 @@ struct Return {
     QString notes;
 };
 
+// A book that is gone throws DbError, as any failure of the engine does.
 Outcome lend(Connection& connection, const QString& bookNo, const QString& studentId,
              const QDate& borrowed, const QDate& due);
 // Marks an open loan returned and puts its copy back on the shelf.

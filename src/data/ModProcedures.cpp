@@ -1,6 +1,7 @@
 #include "ModProcedures.h"
 
 #include "Connection.h"
+#include "DbError.h"
 #include "RecordSet.h"
 #include "SqlText.h"
 
@@ -22,10 +23,11 @@ void requery_and_locate(RecordSet& rs, const QString& column, bool quoted, const
 void delete_record(Connection& connection, const QString& table, const QString& column,
                    const QString& text_value, bool numeric, qint32 number_value)
 {
-    connection.execute(QStringLiteral("DELETE FROM ") + SqlText::identifier(table) +
-                           QStringLiteral(" WHERE ") + SqlText::identifier(column) +
-                           QStringLiteral(" = ?"),
-                       {numeric ? QVariant(number_value) : QVariant(text_value)});
+    if (connection.execute(QStringLiteral("DELETE FROM ") + SqlText::identifier(table) +
+                               QStringLiteral(" WHERE ") + SqlText::identifier(column) +
+                               QStringLiteral(" = ?"),
+                           {numeric ? QVariant(number_value) : QVariant(text_value)}) == 0)
+        throw DbError::rowGone();
 }
 
 } // namespace ModProcedures

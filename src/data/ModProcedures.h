@@ -13,7 +13,8 @@ namespace ModProcedures {
 void requery_and_locate(RecordSet& rs, const QString& column, bool quoted, const QString& text_value,
                         qint32 number_value);
 
-// Deletes the rows of a table whose column equals the value.
+// Deletes the rows of a table whose column equals the value; throws when there is none (another
+// desk deleted it since it was read), so a deletion that did nothing is never reported done.
 void delete_record(Connection& connection, const QString& table, const QString& column,
                    const QString& text_value, bool numeric, qint32 number_value);
 

@@ -359,9 +359,9 @@ struct Band {
 // The report as laid out: the bands of every page. A page's texts are made when it is asked for.
 class LaidOutReport : public PageSource {
 public:
-    LaidOutReport(const ReportLayout& layout, const RecordSet& records, const QSizeF& printable,
-                  qreal scale, ColumnPlan columns)
-        : m_values(layout, records)
+    LaidOutReport(const ReportLayout& layout, Values values, const QSizeF& printable, qreal scale,
+                  ColumnPlan columns)
+        : m_values(std::move(values))
         , m_columns(std::move(columns))
         , m_width(printable.width())
         , m_scale(scale)
@@ -579,7 +579,7 @@ ReportDocument ReportLayout::paginate(const QPageLayout& paper, bool mayTurn) co
         throw ReportError(ReportError::NoDataSourceNumber,
                           QStringLiteral("The report ") + m_name +
                               QStringLiteral(" has no open record source."));
-    const Values values(*this, *m_records);
+    Values values(*this, *m_records);
     ColumnPlan columns(*this, values);
     QPageLayout chosen = paper;
     std::optional<qreal> scale = columns.scaleFor(chosen.paintRect(QPageLayout::Point).width());
@@ -591,7 +591,7 @@ ReportDocument ReportLayout::paginate(const QPageLayout& paper, bool mayTurn) co
     const qreal typeScale = scale.value_or(SmallestScale);
     columns.fit(printable.width(), typeScale);
     return ReportDocument(printable, chosen.orientation(), typeScale,
-                          std::make_shared<LaidOutReport>(*this, *m_records, printable, typeScale,
+                          std::make_shared<LaidOutReport>(*this, std::move(values), printable, typeScale,
                                                           std::move(columns)));
 }
 

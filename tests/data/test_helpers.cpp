@@ -44,6 +44,11 @@ private slots:
                                      QStringLiteral("BookNo"), QStringLiteral("O'Neil-1"), false, 0);
         QCOMPARE(db_connection.scalar(QStringLiteral("SELECT BookNo FROM tblBooks")).toString(),
                  QStringLiteral("B-1"));
+        // Gone already (another desk deleted it): a failure, never a silent success.
+        QVERIFY_THROWS_EXCEPTION(DbError, ModProcedures::delete_record(db_connection, QStringLiteral("tblBooks"),
+                                                                       QStringLiteral("BookNo"),
+                                                                       QStringLiteral("O'Neil-1"), false, 0));
+        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt(), 1);
     }
 
     void recordExistsAndCount()
