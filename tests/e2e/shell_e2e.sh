@@ -4,9 +4,10 @@
 # its typed number and takes it back, exits with Ctrl+E, and checks the rows the run left;
 # then fails a log-in four times and checks that the program ends by itself.
 set -euo pipefail
-# A virtual X server of our own: xvfb-run finds a free display and stops the server after.
+# A virtual X server of our own: xvfb-run finds a free display and stops the server after;
+# -noreset keeps it up between the two runs of the program, when no client is connected.
 if [ -z "${E2E_INSIDE_XVFB:-}" ]; then
-  E2E_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1366x768x24 -nolisten tcp" bash "$0" "$@"
+  E2E_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1366x768x24 -nolisten tcp -noreset" bash "$0" "$@"
 fi
 program=$1
 newdb=$2
