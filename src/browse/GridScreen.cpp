@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
@@ -55,6 +56,7 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     , txtcount(new QLineEdit(Frame1))
     , Label12(new QLabel(QStringLiteral("  of"), Frame1))
     , lblmax(new QLabel(Frame1))
+    , LoadProgress(new QProgressBar(this))
     , m_config(config)
 {
     setObjectName(config.objectName);
@@ -68,7 +70,9 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     txtcount->setObjectName(QStringLiteral("txtcount"));
     Label12->setObjectName(QStringLiteral("Label12"));
     lblmax->setObjectName(QStringLiteral("lblmax"));
+    LoadProgress->setObjectName(QStringLiteral("LoadProgress"));
     m_rs.setObjectName(config.recordSetName);
+    m_rs.setReadsInBackground(true);
 
     DataGrid1->setColumns(config.columns);
 
@@ -168,8 +172,16 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     layout->addWidget(lines);
     layout->addSpacing(6);
     layout->addLayout(bottom);
+    // No total is known before the last row: the bar only shows that reading goes on, the
+    // counter how far it has come.
+    LoadProgress->setRange(0, 0);
+    LoadProgress->setTextVisible(false);
+    LoadProgress->setMaximumWidth(120);
+    LoadProgress->setToolTip(QStringLiteral("Reading the list..."));
+    LoadProgress->hide();
     auto* navRow = new QHBoxLayout;
     navRow->addStretch();
+    navRow->addWidget(LoadProgress);
     navRow->addWidget(Frame1);
     layout->addSpacing(4);
     layout->addLayout(navRow);
@@ -181,6 +193,11 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     connect(Command8, &QToolButton::clicked, this, &GridScreen::closeScreen);
     connect(txtcount, &QLineEdit::textChanged, this, &GridScreen::txtcount_Change);
     connect(DataGrid1, &DataGrid::rowChanged, this, &GridScreen::fill_rec_track_info);
+    connect(&m_rs, &RecordSet::rowsAppended, this, &GridScreen::fill_rec_track_info);
+    connect(&m_rs, &RecordSet::rowsReset, this, &GridScreen::showLoading);
+    connect(&m_rs, &RecordSet::loaded, this, &GridScreen::showLoading);
+    connect(&m_rs, &RecordSet::readFailed, this,
+            [](const DbError& error) { ModProcedures::show_error(error); });
     auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), this, this, &GridScreen::pressDefault,
                                 Qt::WidgetWithChildrenShortcut);
     new QShortcut(QKeySequence(Qt::Key_Enter), this, this, &GridScreen::pressDefault,
@@ -230,6 +247,21 @@ void GridScreen::load()
         ModProcedures::show_error(error);
     }
     DataGrid1->setRecordSet(&m_rs);
+    fill_rec_track_info();
+    showLoading();
+}
+
+// What needs every row (search, filter, sort, the last row) waits until all are read.
+void GridScreen::showLoading()
+{
+    const bool loading = m_rs.isLoading();
+    LoadProgress->setVisible(loading);
+    for (QToolButton* button : {Command3, Command4, Command5, Command14})
+        button->setEnabled(!loading);
+    if (loading)
+        DataGrid1->viewport()->setCursor(Qt::BusyCursor);
+    else
+        DataGrid1->viewport()->unsetCursor();
     fill_rec_track_info();
 }
 

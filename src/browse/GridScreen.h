@@ -11,6 +11,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QToolButton;
 
 // How one list screen differs from the others: its texts, its list, its columns and which
@@ -73,12 +74,14 @@ public:
     QLineEdit* txtcount;
     QLabel* Label12;
     QLabel* lblmax;
+    QProgressBar* LoadProgress; // while the rest of a long list is read
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void load();
+    void showLoading();
     void txtcount_Change();
     void navigate(QToolButton* button);
     void openSearch();

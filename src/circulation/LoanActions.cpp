@@ -29,16 +29,6 @@ bool stillListed(GridScreen& screen, const QString& query, qint64 sort, const QS
     return false;
 }
 
-// Re-reads the list and puts the cursor where the gone row was (or on the first row).
-void requeryAt(RecordSet& rs, int position)
-{
-    rs.requery();
-    if (rs.recordCount() >= position && position >= 1)
-        rs.setAbsolutePosition(position);
-    else if (rs.recordCount() > 0)
-        rs.moveFirst();
-}
-
 // The texts of one way of taking a loan off a list.
 struct Removal {
     QString query;        // the list the loan must still be in
@@ -73,7 +63,7 @@ void confirmAndChange(GridScreen& screen, const Removal& removal,
             ModProcedures::show_error(error);
         }
         try {
-            requeryAt(rs, position);
+            rs.requeryAt(position);
         } catch (const DbError& error) {
             ModProcedures::show_error(error);
         }

@@ -46,6 +46,11 @@ void Connection::create(const QString& path, const QString& password)
     openWith(path, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
+void Connection::open(const Access& access)
+{
+    openWith(access.path, QString::fromUtf8(access.key), SQLITE_OPEN_READWRITE);
+}
+
 void Connection::openWith(const QString& path, const QString& password, int flags)
 {
     close();
@@ -60,11 +65,11 @@ void Connection::openWith(const QString& path, const QString& password, int flag
     }
     m_db = db;
     m_path = path;
+    m_key = password.toUtf8();
     // Before the first read: a file another desk holds briefly is waited for, not refused.
     sqlite3_busy_timeout(db, busyTimeoutMs);
     try {
-        const QByteArray key = password.toUtf8();
-        rc = sqlite3_key(db, key.constData(), key.size());
+        rc = sqlite3_key(db, m_key.constData(), int(m_key.size()));
         if (rc != SQLITE_OK)
             fail(rc);
         // A wrong key or a file that is no database only shows at the first read.
@@ -87,6 +92,8 @@ void Connection::close()
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_path.clear();
+    m_key.fill(0);
+    m_key.clear();
 }
 
 int Connection::execute(const QString& sql, const QVariantList& params)

@@ -42,6 +42,14 @@ public:
     void open(const QString& path, const QString& password);
     // Creates a new encrypted file (the newdb tool and tests); fails if it exists.
     void create(const QString& path, const QString& password);
+    // What a second connection to the same file needs (a reader on another thread): taken
+    // from an open connection, then opened anywhere.
+    struct Access {
+        QString path;
+        QByteArray key;
+    };
+    Access access() const { return {m_path, m_key}; }
+    void open(const Access& access);
     void close();
     bool isOpen() const { return m_db != nullptr; }
     QString path() const { return m_path; }
@@ -71,6 +79,7 @@ private:
 
     sqlite3* m_db = nullptr;
     QString m_path;
+    QByteArray m_key; // for access()
 };
 
 // Rolls back unless committed, so an exception half way leaves both tables as before.

@@ -13,11 +13,15 @@ void requery_and_locate(RecordSet& rs, const QString& column, bool quoted, const
     const int remembered = rs.absolutePosition();
     rs.clearFilter();
     rs.requery();
-    rs.moveFirst();
-    rs.find(column + (quoted ? QStringLiteral(" = ") + SqlText::quoted(text_value)
-                             : QStringLiteral(" = ") + QString::number(number_value)));
-    if (rs.eof() && remembered >= 1 && remembered <= rs.recordCount())
-        rs.setAbsolutePosition(remembered);
+    const QString criterion = column + (quoted ? QStringLiteral(" = ") + SqlText::quoted(text_value)
+                                               : QStringLiteral(" = ") + QString::number(number_value));
+    // A long list is read in the background; the row is looked for once every row is in.
+    rs.afterLoad(&rs, [&rs, criterion, remembered] {
+        rs.moveFirst();
+        rs.find(criterion);
+        if (rs.eof() && remembered >= 1 && remembered <= rs.recordCount())
+            rs.setAbsolutePosition(remembered);
+    });
 }
 
 void delete_record(Connection& connection, const QString& table, const QString& column,

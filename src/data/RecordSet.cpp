@@ -18,6 +18,8 @@ constexpr std::uint32_t NullBit = 0x80000000u;
 constexpr std::uint32_t OffsetMask = 0x7fffffffu;
 const QString RowIdColumn = QStringLiteral("__rowid");
 
+std::size_t firstSliceRows = RecordSet::DefaultFirstSliceRows;
+
 bool isAscii(std::string_view text)
 {
     unsigned char any = 0;
@@ -203,12 +205,17 @@ void RecordSet::open(Connection& connection, const QString& sql, const QVariantL
     }
     rebuildOrder();
     m_position = m_view.empty() ? 0 : 1;
+    startReading(); // its rows arrive through the event loop, after these signals
     emit rowsReset();
     emit currentChanged();
 }
 
+void RecordSet::setFirstSliceRows(std::size_t rows) { firstSliceRows = std::max<std::size_t>(rows, 1); }
+
 void RecordSet::close()
 {
+    stopReading();
+    m_afterLoad.clear();
     m_connection = nullptr;
     m_sql.clear();
     m_openedSql.clear();
@@ -232,6 +239,7 @@ void RecordSet::close()
 
 void RecordSet::load()
 {
+    stopReading();
     Statement statement(*m_connection, m_openedSql, m_params);
     sqlite3_stmt* stmt = statement.handle();
     m_columnCount = sqlite3_column_count(stmt);
@@ -247,8 +255,14 @@ void RecordSet::load()
     m_arena.clear();
     m_cellEnd.clear();
     m_rowFirstCell.clear();
-    while (statement.step())
+    const bool sliced = m_readsInBackground && m_kind == Kind::Grid;
+    while (statement.step()) {
         appendRow(stmt);
+        if (sliced && m_rowFirstCell.size() == firstSliceRows) {
+            m_readRest = true;
+            return;
+        }
+    }
     // The buffers grew by doubling; the rows stay as long as the set, so give back the rest.
     m_arena.shrink_to_fit();
     m_cellEnd.shrink_to_fit();
@@ -268,11 +282,7 @@ void RecordSet::appendRow(sqlite3_stmt* stmt)
         const int size = sqlite3_column_bytes(stmt, c);
         if (!m_typeKnown[std::size_t(c)]) {
             // An expression column: its first value tells what it holds.
-            const int type = sqlite3_column_type(stmt, c);
-            m_types[std::size_t(c)] = type == SQLITE_INTEGER ? ColumnType::Integer
-                                      : type == SQLITE_FLOAT ? ColumnType::Real
-                                                             : ColumnType::Text;
-            m_typeKnown[std::size_t(c)] = true;
+            learnType(c, sqlite3_column_type(stmt, c));
         }
         if (m_arena.size() + std::size_t(size) > OffsetMask)
             throw DbError(DbError::Kind::Database, SQLITE_TOOBIG,
@@ -280,6 +290,120 @@ void RecordSet::appendRow(sqlite3_stmt* stmt)
         m_arena.append(text, std::size_t(size));
         m_cellEnd.push_back(std::uint32_t(m_arena.size()));
     }
+}
+
+void RecordSet::learnType(int column, int engineType)
+{
+    m_types[std::size_t(column)] = engineType == SQLITE_INTEGER ? ColumnType::Integer
+                                   : engineType == SQLITE_FLOAT ? ColumnType::Real
+                                                                : ColumnType::Text;
+    m_typeKnown[std::size_t(column)] = true;
+}
+
+// The reader starts the statement over on its own connection: its first block replaces the
+// slice read here, so the list is one reading of the file, never two spliced together.
+void RecordSet::startReading()
+{
+    if (!m_readRest)
+        return;
+    m_readRest = false;
+    m_sliceRows = m_rowFirstCell.size();
+    RowReader::Delivery delivery;
+    delivery.block = [this](const std::shared_ptr<RowReader::Block>& block) { takeBlock(*block); };
+    delivery.finished = [this](const std::optional<DbError>& error) { finishReading(error); };
+    m_reader = std::make_unique<RowReader>(*m_connection, m_openedSql, m_params, m_sliceRows,
+                                           this, std::move(delivery));
+}
+
+void RecordSet::stopReading()
+{
+    m_reader.reset();
+    m_readRest = false;
+}
+
+void RecordSet::takeBlock(const RowReader::Block& block)
+{
+    const bool replacing = m_sliceRows > 0;
+    const int current = (bof() || eof()) ? -1 : m_position;
+    if (replacing) {
+        m_arena.clear();
+        m_cellEnd.clear();
+        m_rowFirstCell.clear();
+        m_sliceRows = 0;
+    }
+    const std::size_t base = m_arena.size();
+    if (base + block.text.size() > OffsetMask)
+        throw DbError(DbError::Kind::Database, SQLITE_TOOBIG,
+                      QStringLiteral("The result is too large to be held in memory."));
+    const std::uint32_t firstRow = std::uint32_t(m_rowFirstCell.size());
+    m_arena.append(block.text.data(), block.text.size());
+    for (std::size_t i = 0; i < block.cellEnd.size(); ++i) {
+        const std::uint32_t end = block.cellEnd[i];
+        m_cellEnd.push_back((std::uint32_t(base) + (end & OffsetMask)) | (end & NullBit));
+    }
+    for (std::size_t r = 0; r < block.rows; ++r)
+        m_rowFirstCell.push_back(std::uint32_t((firstRow + r) * std::size_t(m_columnCount)));
+    for (int c = 0; c < m_columnCount; ++c)
+        if (!m_typeKnown[std::size_t(c)] && block.firstTypes[std::size_t(c)])
+            learnType(c, block.firstTypes[std::size_t(c)]);
+
+    // Rows join in the statement's order; a sort of the user's is put back once all are in.
+    std::optional<Matcher> filter;
+    if (!m_filter.isEmpty())
+        filter = compile(Criterion::parse(m_filter));
+    if (replacing) {
+        m_ordered.clear();
+        m_view.clear();
+    }
+    const int before = recordCount();
+    std::vector<std::uint32_t> added;
+    for (std::uint32_t r = firstRow; r < m_rowFirstCell.size(); ++r) {
+        m_ordered.push_back(r);
+        if (!filter || matches(*filter, int(r)))
+            added.push_back(r);
+    }
+    if (replacing) {
+        m_view = std::move(added);
+        m_position = m_view.empty() ? 0 : std::clamp(current < 0 ? 1 : current, 1, recordCount());
+        emit rowsReset();
+        emit currentChanged();
+        return;
+    }
+    if (added.empty())
+        return;
+    emit rowsAboutToBeAppended(before, before + int(added.size()) - 1);
+    m_view.insert(m_view.end(), added.begin(), added.end());
+    emit rowsAppended();
+    if (m_position > before) // past the last row stays past it
+        m_position = recordCount() + 1;
+}
+
+void RecordSet::finishReading(const std::optional<DbError>& error)
+{
+    m_reader.reset();
+    m_sliceRows = 0;
+    m_arena.shrink_to_fit();
+    m_cellEnd.shrink_to_fit();
+    m_rowFirstCell.shrink_to_fit();
+    if (!m_sort.isEmpty())
+        reorderKeepingCurrent();
+    if (error)
+        emit readFailed(*error);
+    emit loaded();
+    auto waiting = std::move(m_afterLoad);
+    m_afterLoad.clear();
+    for (auto& [context, then] : waiting)
+        if (context)
+            then();
+}
+
+void RecordSet::afterLoad(QObject* context, std::function<void()> then)
+{
+    if (!isLoading()) {
+        then();
+        return;
+    }
+    m_afterLoad.emplace_back(context, std::move(then));
 }
 
 std::size_t RecordSet::memoryUsed() const
@@ -810,8 +934,13 @@ void RecordSet::setSort(const QString& order)
     if (!order.trimmed().isEmpty())
         for (const SortKey& key : parseSortOrder(order))
             fieldIndex(key.column);
-    const int current = (bof() || eof()) ? -1 : baseRow(m_position - 1);
     m_sort = order.trimmed();
+    reorderKeepingCurrent();
+}
+
+void RecordSet::reorderKeepingCurrent()
+{
+    const int current = (bof() || eof()) ? -1 : baseRow(m_position - 1);
     rebuildOrder();
     int position = m_view.empty() ? 0 : 1;
     if (current >= 0) {
@@ -833,8 +962,20 @@ void RecordSet::requery()
     load();
     rebuildOrder();
     m_position = m_view.empty() ? 0 : 1;
+    startReading(); // its rows arrive through the event loop, after these signals
     emit rowsReset();
     emit currentChanged();
+}
+
+void RecordSet::requeryAt(int position)
+{
+    requery();
+    afterLoad(this, [this, position] {
+        if (recordCount() >= position && position >= 1)
+            setAbsolutePosition(position);
+        else if (recordCount() > 0)
+            moveFirst();
+    });
 }
 
 void RecordSet::requireEditable() const

@@ -3,15 +3,19 @@
 #include "Connection.h"
 #include "Criterion.h"
 #include "GrowBuffer.h"
+#include "RowReader.h"
 
 #include <QByteArrayView>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +43,17 @@ public:
               Kind kind = Kind::Lookup);
     void close();
     bool isOpen() const { return m_connection != nullptr; }
+
+    // A grid set that reads in the background shows its first rows at once and takes the
+    // rest from a reader thread, so a long list never holds up the window. Set before open.
+    void setReadsInBackground(bool background) { m_readsInBackground = background; }
+    bool isLoading() const { return m_reader != nullptr; }
+    // Runs `then` once every row is in (now, when they are), unless `context` is gone.
+    void afterLoad(QObject* context, std::function<void()> then);
+    // How many rows a background read takes before handing over to its thread; tests
+    // lower it to read small lists in the background.
+    static constexpr std::size_t DefaultFirstSliceRows = 2000; // a few milliseconds of reading
+    static void setFirstSliceRows(std::size_t rows);
     QString statement() const { return m_sql; }
 
     // Shape.
@@ -78,6 +93,9 @@ public:
     void setSort(const QString& order); // keeps the current row current
     QString sort() const { return m_sort; }
     void requery(); // reruns the statement, keeps filter and sort, moves to the first row
+    // Reruns the statement and, once every row is in, moves to the row now at `position`
+    // (the one after a removed row), or to the first row when the list got shorter.
+    void requeryAt(int position);
 
     // Edit sets over one table.
     void addNew();
@@ -92,13 +110,24 @@ public:
 signals:
     void currentChanged(); // the current row moved
     void rowsReset();      // rows, their order or their number changed
+    // Rows read in the background join the end of the view.
+    void rowsAboutToBeAppended(int first, int last);
+    void rowsAppended();
+    void loaded();                       // a background read ended
+    void readFailed(const DbError& error); // ... and this is why it ended early
 
 private:
     struct Matcher;
 
     void load();
+    void startReading();
+    void stopReading();
+    void takeBlock(const RowReader::Block& block);
+    void finishReading(const std::optional<DbError>& error);
+    void learnType(int column, int engineType);
     void appendRow(struct sqlite3_stmt* stmt);
     void rebuildOrder();
+    void reorderKeepingCurrent();
     void applyFilter();
     void setPosition(int position);
     int baseRow(int row) const { return int(m_view[std::size_t(row)]); }
@@ -134,6 +163,12 @@ private:
 
     QString m_filter;
     QString m_sort;
+
+    bool m_readsInBackground = false;
+    bool m_readRest = false;          // the statement had more rows than the first slice
+    std::size_t m_sliceRows = 0;      // rows of the first slice, replaced by the reader's own
+    std::unique_ptr<RowReader> m_reader;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_afterLoad;
 
     struct Pending {
         bool isNew = false;

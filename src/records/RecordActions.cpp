@@ -66,15 +66,7 @@ void deleteCurrent(GridScreen& screen, const QString& table, const QString& keyC
             ModProcedures::show_error(error);
         }
         try {
-            rs.requery();
-        } catch (const DbError& error) {
-            ModProcedures::show_error(error);
-        }
-        try {
-            if (rs.recordCount() >= position && position >= 1)
-                rs.setAbsolutePosition(position);
-            else if (rs.recordCount() > 0)
-                rs.moveFirst();
+            rs.requeryAt(position);
         } catch (const DbError& error) {
             ModProcedures::show_error(error);
         }

@@ -21,8 +21,12 @@ void RecordSetModel::setRecordSet(RecordSet* rs)
     if (m_rs)
         disconnect(m_rs, nullptr, this, nullptr);
     m_rs = rs;
-    if (m_rs)
+    if (m_rs) {
         connect(m_rs, &RecordSet::rowsReset, this, &RecordSetModel::reset);
+        connect(m_rs, &RecordSet::rowsAboutToBeAppended, this,
+                [this](int first, int last) { beginInsertRows({}, first, last); });
+        connect(m_rs, &RecordSet::rowsAppended, this, &RecordSetModel::endInsertRows);
+    }
     resolveFields();
     endResetModel();
 }

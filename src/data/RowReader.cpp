@@ -1,0 +1,116 @@
+#include "RowReader.h"
+
+#include <QMetaObject>
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+namespace {
+
+constexpr std::size_t BlockRows = 16384; // about 20 ms of reading between two hand-overs
+constexpr std::uint32_t NullBit = 0x80000000u;
+constexpr std::uint32_t OffsetMask = 0x7fffffffu;
+
+// A list read in index order touches each page once and needs few of them cached; one that
+// looks rows up by key in another table comes back to the same pages in random order.
+int cacheKiBFor(Connection& reader, const QString& sql, const QVariantList& params)
+{
+    Statement plan(reader, QStringLiteral("EXPLAIN QUERY PLAN ") + sql, params);
+    while (plan.step()) {
+        const QString step = plan.value(3).toString();
+        if (step.startsWith(QLatin1String("SEARCH")) && !step.contains(QLatin1String("PRIMARY KEY")))
+            return 65536;
+    }
+    return 2048;
+}
+
+} // namespace
+
+RowReader::RowReader(const Connection& main, const QString& sql, const QVariantList& params,
+                     std::size_t firstBlockRows, QObject* receiver, Delivery delivery)
+    : m_access(main.access())
+    , m_firstBlockRows(firstBlockRows)
+    , m_receiver(receiver)
+    , m_delivery(std::move(delivery))
+{
+    m_thread = std::thread(&RowReader::run, this, sql, params);
+}
+
+RowReader::~RowReader()
+{
+    m_stopped->store(true);
+    {
+        std::lock_guard lock(m_dbMutex);
+        if (m_db)
+            sqlite3_interrupt(m_db); // a step waiting on a lock or walking a long plan ends now
+    }
+    m_thread.join();
+}
+
+void RowReader::post(std::function<void()> call)
+{
+    // Checked again on the receiver's thread: the reader may have been stopped meanwhile.
+    QMetaObject::invokeMethod(
+        m_receiver, [stopped = m_stopped, call = std::move(call)] {
+            if (!stopped->load())
+                call();
+        },
+        Qt::QueuedConnection);
+}
+
+void RowReader::run(QString sql, QVariantList params)
+{
+    std::optional<DbError> error;
+    try {
+        Connection reader;
+        reader.open(m_access);
+        {
+            std::lock_guard lock(m_dbMutex);
+            m_db = reader.handle();
+        }
+        struct Forget {
+            RowReader* self;
+            ~Forget()
+            {
+                std::lock_guard lock(self->m_dbMutex);
+                self->m_db = nullptr;
+            }
+        } forget{this};
+        reader.execute(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKiBFor(reader, sql, params)));
+
+        Statement statement(reader, sql, params);
+        sqlite3_stmt* stmt = statement.handle();
+        const int columns = sqlite3_column_count(stmt);
+        auto block = std::make_shared<Block>();
+        block->firstTypes.assign(std::size_t(columns), 0);
+        std::size_t wanted = std::max<std::size_t>(m_firstBlockRows, 1);
+        while (!m_stopped->load() && statement.step()) {
+            for (int c = 0; c < columns; ++c) {
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+                if (!text) {
+                    block->cellEnd.push_back(std::uint32_t(block->text.size()) | NullBit);
+                    continue;
+                }
+                const auto size = std::size_t(sqlite3_column_bytes(stmt, c));
+                if (!block->firstTypes[std::size_t(c)])
+                    block->firstTypes[std::size_t(c)] = sqlite3_column_type(stmt, c);
+                if (block->text.size() + size > OffsetMask)
+                    throw DbError(DbError::Kind::Database, SQLITE_TOOBIG,
+                                  QStringLiteral("The result is too large to be held in memory."));
+                block->text.append(text, size);
+                block->cellEnd.push_back(std::uint32_t(block->text.size()));
+            }
+            if (++block->rows == wanted) {
+                post([deliver = m_delivery.block, block] { deliver(block); });
+                block = std::make_shared<Block>();
+                block->firstTypes.assign(std::size_t(columns), 0);
+                wanted = BlockRows;
+            }
+        }
+        if (block->rows > 0)
+            post([deliver = m_delivery.block, block] { deliver(block); });
+    } catch (const DbError& e) {
+        error = e;
+    }
+    post([finished = m_delivery.finished, error] { finished(error); });
+}

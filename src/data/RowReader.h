@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Connection.h"
+#include "GrowBuffer.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+// Reads the rows of one statement on a thread of its own, over a second connection to the
+// same file, and hands them to the main thread in blocks. The read is one short read
+// transaction; a write at another screen or desk waits for it within the busy timeout.
+class RowReader {
+public:
+    // Rows as the record set keeps them: text back to back, the end of each cell relative to
+    // the block (high bit: null), and the engine's type of each column's first value.
+    struct Block {
+        GrowBuffer<char> text;
+        GrowBuffer<std::uint32_t> cellEnd;
+        std::size_t rows = 0;
+        std::vector<int> firstTypes; // 0 until a column has had a value
+    };
+    struct Delivery {
+        std::function<void(std::shared_ptr<Block>)> block;
+        std::function<void(std::optional<DbError>)> finished; // an error, or none
+    };
+
+    // Starts at once. Every delivery runs on `receiver`'s thread and is dropped when
+    // `receiver` is gone. The first block holds at least `firstBlockRows` rows (or all).
+    RowReader(const Connection& main, const QString& sql, const QVariantList& params,
+              std::size_t firstBlockRows, QObject* receiver, Delivery delivery);
+    // Stops the read and waits for the thread; later deliveries are not made.
+    ~RowReader();
+    RowReader(const RowReader&) = delete;
+    RowReader& operator=(const RowReader&) = delete;
+
+private:
+    void run(QString sql, QVariantList params);
+    void post(std::function<void()> call);
+
+    Connection::Access m_access;
+    std::size_t m_firstBlockRows;
+    QPointer<QObject> m_receiver;
+    Delivery m_delivery;
+    std::shared_ptr<std::atomic<bool>> m_stopped = std::make_shared<std::atomic<bool>>(false);
+    std::mutex m_dbMutex;
+    struct sqlite3* m_db = nullptr; // while the reader's connection is open
+    std::thread m_thread;
+};

@@ -1,0 +1,146 @@
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+
+#include "data/ModProcedures.h"
+#include "data/RecordSet.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString Books = QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle ASC");
+
+QStringList keys(const RecordSet& rs)
+{
+    QStringList list;
+    for (int row = 0; row < rs.recordCount(); ++row)
+        list << rs.displayText(row, rs.fieldIndex(QStringLiteral("BookNo")));
+    return list;
+}
+
+QStringList allCells(const RecordSet& rs)
+{
+    QStringList cells;
+    for (int row = 0; row < rs.recordCount(); ++row)
+        for (int field = 0; field < rs.fieldCount(); ++field)
+            cells << (rs.isNull(row, field) ? QStringLiteral("<null>") : rs.displayText(row, field));
+    return cells;
+}
+
+} // namespace
+
+// Lists longer than the first slice: the rest comes from a reader thread while the event
+// loop runs, as on a large catalogue.
+class BackgroundReadTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_db;
+
+    std::unique_ptr<RecordSet> openInBackground(const QString& sql)
+    {
+        auto rs = std::make_unique<RecordSet>();
+        rs->setReadsInBackground(true);
+        rs->open(m_db->connection(), sql, {}, RecordSet::Kind::Grid);
+        return rs;
+    }
+
+private slots:
+    void initTestCase() { RecordSet::setFirstSliceRows(5); }
+    void cleanupTestCase() { RecordSet::setFirstSliceRows(RecordSet::DefaultFirstSliceRows); }
+    void init()
+    {
+        m_db = std::make_unique<TestDatabase>();
+        m_db->addCategory(QStringLiteral("Fiction"));
+        for (int i = 40; i >= 1; --i) // written out of title order
+            m_db->addBook(QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0')),
+                          QStringLiteral("Title %1").arg(i, 2, 10, QLatin1Char('0')), 1, i % 3,
+                          i % 4 ? QStringLiteral("Author %1").arg(i) : QString(), 2.5 * i);
+    }
+    void cleanup() { m_db.reset(); }
+
+    void readsEveryRowOnceAsAReadInOneGoWould()
+    {
+        const RecordSet whole(m_db->connection(), Books, {}, RecordSet::Kind::Grid);
+        auto rs = openInBackground(Books);
+        QVERIFY(rs->isLoading());
+        QCOMPARE(rs->recordCount(), 5); // the first rows show at once
+        QCOMPARE(rs->absolutePosition(), 1);
+        QSignalSpy loaded(rs.get(), &RecordSet::loaded);
+        QVERIFY(loaded.wait());
+        QVERIFY(!rs->isLoading());
+        QCOMPARE(allCells(*rs), allCells(whole));
+        QCOMPARE(rs->absolutePosition(), 1);
+
+        rs->requery(); // a second read replaces the rows, never adds to them
+        QVERIFY(loaded.wait());
+        QCOMPARE(rs->recordCount(), 40);
+    }
+
+    void keepsFilterSortAndCurrentRowAcrossARead()
+    {
+        auto rs = openInBackground(Books);
+        QSignalSpy loaded(rs.get(), &RecordSet::loaded);
+        QVERIFY(loaded.wait());
+        rs->setFilter(QStringLiteral("BookTitle like *1*")); // 01, 10-19, 21, 31: 13 rows
+        rs->setSort(QStringLiteral("BookNo Desc"));
+        rs->requery();
+        QVERIFY(rs->isLoading());
+        QCOMPARE(keys(*rs).join(QLatin1Char(' ')), QStringLiteral("N01")); // of the first five
+        QVERIFY(loaded.wait());
+        QCOMPARE(keys(*rs).join(QLatin1Char(' ')), QStringLiteral("N31 N21 N19 N18 N17 N16 N15 N14 N13 N12 N11 N10 N01"));
+        QCOMPARE(rs->value(QStringLiteral("BookNo")).toString(), QStringLiteral("N01"));
+    }
+
+    void placesTheCursorOnceEveryRowIsIn()
+    {
+        auto rs = openInBackground(Books);
+        ModProcedures::requery_and_locate(*rs, QStringLiteral("BookNo"), true, QStringLiteral("N38"), 0);
+        QVERIFY(rs->isLoading());
+        QTRY_VERIFY(!rs->isLoading());
+        QCOMPARE(rs->value(QStringLiteral("BookNo")).toString(), QStringLiteral("N38"));
+
+        m_db->connection().execute(QStringLiteral("DELETE FROM tblBooks WHERE BookNo = 'N30'"));
+        rs->requeryAt(30); // the row after the removed one
+        QTRY_VERIFY(!rs->isLoading());
+        QCOMPARE(rs->value(QStringLiteral("BookNo")).toString(), QStringLiteral("N31"));
+    }
+
+    void stopsWhenClosedOrReadAgain()
+    {
+        auto rs = openInBackground(Books);
+        rs->requery();
+        rs->requery(); // the earlier readers' rows must never arrive
+        QSignalSpy loaded(rs.get(), &RecordSet::loaded);
+        QVERIFY(loaded.wait());
+        QCOMPARE(rs->recordCount(), 40);
+        QTest::qWait(50);
+        QCOMPARE(loaded.count(), 1);
+
+        rs->requery();
+        rs.reset(); // closed while reading: waits for its thread, delivers nothing
+        QTest::qWait(50);
+    }
+
+    void aReadThatFailsHalfWayKeepsItsRowsAndSaysWhy()
+    {
+        // abs() of the smallest integer overflows: the 30th row fails in the reader.
+        auto rs = openInBackground(QStringLiteral(
+            "SELECT BookNo, CASE WHEN BookNo = 'N30' THEN abs(-9223372036854775807 - 1) END AS x "
+            "FROM tblBooks ORDER BY BookNo"));
+        QStringList failures;
+        connect(rs.get(), &RecordSet::readFailed, this,
+                [&](const DbError& error) { failures << error.description(); });
+        QSignalSpy loaded(rs.get(), &RecordSet::loaded);
+        QVERIFY(loaded.wait());
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(failures.first().contains(QLatin1String("overflow")), qPrintable(failures.first()));
+        QVERIFY(rs->recordCount() <= 29);
+    }
+};
+
+SHELVANE_TEST(BackgroundReadTest)
+
+#include "test_background_read.moc"
