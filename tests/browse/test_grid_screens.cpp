@@ -20,7 +20,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -278,6 +281,41 @@ private slots:
                 QCOMPARE(shownText(*grid, cell), grid->model()->data(cell).toString());
             }
         }
+    }
+
+    // A list longer than the first slice fills in while the window answers: the counter
+    // grows, a bar shows that reading goes on, and what needs every row waits for them.
+    void aLongListFillsInWhileTheScreenAnswers()
+    {
+        TestDatabase db;
+        addBooks(db, 30);
+        RecordSet::setFirstSliceRows(5);
+        const auto restore = qScopeGuard([] { RecordSet::setFirstSliceRows(RecordSet::DefaultFirstSliceRows); });
+        FRM_BOOKS screen;
+        screen.show();
+        QCOMPARE(counter(screen), QStringLiteral("1 of 5"));
+        QVERIFY(screen.LoadProgress->isVisible());
+        for (QToolButton* waits : {screen.Command3, screen.Command4, screen.Command5, screen.Command14})
+            QVERIFY2(!waits->isEnabled(), qPrintable(waits->objectName()));
+        QVERIFY(screen.Command1->isEnabled()); // Add New needs no rows
+        QTRY_COMPARE(counter(screen), QStringLiteral("1 of 30"));
+        QTRY_VERIFY(!screen.LoadProgress->isVisible());
+        for (QToolButton* waits : {screen.Command3, screen.Command4, screen.Command5, screen.Command14})
+            QVERIFY(waits->isEnabled());
+        QTest::mouseClick(screen.Command14, Qt::LeftButton);
+        QCOMPARE(counter(screen), QStringLiteral("30 of 30"));
+
+        // Close while reading: the window goes at once, and the reader with it.
+        MAIN_CONTAINER window(db.path());
+        registerScreens(window);
+        window.show();
+        window.action(Command::BookRecords)->trigger();
+        QPointer<QWidget> open = window.screen(Command::BookRecords);
+        QVERIFY(open);
+        QTest::mouseClick(qobject_cast<GridScreen*>(open.data())->Command8, Qt::LeftButton);
+        QTRY_VERIFY(!open);
+        QTest::qWait(50);
+        terminate_app = true;
     }
 
     // A picker can be resized and maximised, and opens the next time as it was left.
