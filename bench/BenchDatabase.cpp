@@ -3,6 +3,8 @@
 #include "DemoLibrary.h"
 #include "NewDatabase.h"
 
+#include "data/Schema.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -56,6 +58,14 @@ Connection& database(int books)
             connection->open(path, Key);
             if (connection->scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt() ==
                 books) {
+                // A file kept from before a schema change is brought up to date, as the
+                // program does with a library's file at start-up.
+                Schema::upgrade(*connection, [&path, told = 0](int step, int steps) mutable {
+                    if (step != told)
+                        std::fprintf(stderr, "Updating %s (step %d of %d) ...\n",
+                                     qPrintable(path), step, steps);
+                    told = step;
+                });
                 useCache();
                 return *connection;
             }

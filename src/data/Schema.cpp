@@ -2,13 +2,20 @@
 
 #include "Connection.h"
 
+#include <iterator>
+#include <span>
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
 namespace Schema {
 
 namespace {
 
+// The first library file, made from nothing.
 // Text columns compare without regard to case, as librarians expect of names and keys.
 // Counters are AUTOINCREMENT so a deleted number never comes back.
-const char* const statements[] = {
+const char* const version1[] = {
     R"(CREATE TABLE tblCategory (
         [Index] INTEGER PRIMARY KEY AUTOINCREMENT,
         CategoryName VARCHAR(255) COLLATE NOCASE))",
@@ -142,15 +149,117 @@ const char* const statements[] = {
         FROM tblUsersLog u LEFT JOIN tblLibrarian l ON l.LibrarianID = u.LibrarianID)",
 };
 
+// The book and student lists read in title and name order. With only the title in an index,
+// each row came from wherever its page lay, one scattered read per row on a large catalogue;
+// an index holding every column the lists show serves them in order from the index alone.
+// It also answers every lookup by title or name, so the single-column indexes go.
+const char* const version2[] = {
+    "CREATE INDEX idxBooksList ON tblBooks (BookTitle, BookNo, ISBN, Author, Category, "
+    "YearPublished, Price, Qty, Barrowed, DateArrived)",
+    "DROP INDEX idxBooksTitle",
+    "CREATE INDEX idxStudentList ON tblStudent (StudentName, StudentID, Course, Level)",
+    "DROP INDEX idxStudentName",
+};
+
+// steps[N - 1] takes a file from version N - 1 to N. A schema change is one more entry here.
+const std::span<const char* const> steps[] = {version1, version2};
+static_assert(std::size(steps) == Version);
+
+// How many engine instructions pass between two progress calls: often enough to keep a
+// window painting, rare enough to cost nothing next to the work.
+constexpr int instructionsPerCall = 10000;
+
+void run(Connection& connection, int version)
+{
+    for (const char* sql : steps[version - 1])
+        connection.execute(QString::fromUtf8(sql));
+}
+
+void setVersion(Connection& connection, int version)
+{
+    connection.execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
+}
+
+// Throws unless this program can bring a file at that version up to date.
+int readableVersion(Connection& connection)
+{
+    const int version = connection.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+    if (version > Version)
+        throw DbError(DbError::Kind::Database, SQLITE_CANTOPEN,
+                      QStringLiteral("This library file was saved by a newer version of Ostrel "
+                                     "Shelvane (file version %1; this program reads up to "
+                                     "version %2). Install the newer program to open it.")
+                          .arg(version)
+                          .arg(Version));
+    // Every library file records its version, so one without is some other database (or an
+    // empty file) and gets no tables.
+    if (version < 1)
+        throw DbError(DbError::Kind::Database, SQLITE_NOTADB,
+                      QStringLiteral("%1 is not a library file of Ostrel Shelvane. Open the "
+                                     "library's own file, or make a new one with "
+                                     "ostrel-shelvane-newdb.")
+                          .arg(connection.path()));
+    return version;
+}
+
+// Calls back while the engine works, for as long as it lives.
+class ProgressHandler {
+public:
+    ProgressHandler(Connection& connection, std::function<void()> tick)
+        : m_db(connection.handle())
+        , m_tick(std::move(tick))
+    {
+        sqlite3_progress_handler(m_db, instructionsPerCall, &call, this);
+    }
+    ~ProgressHandler() { sqlite3_progress_handler(m_db, 0, nullptr, nullptr); }
+    ProgressHandler(const ProgressHandler&) = delete;
+    ProgressHandler& operator=(const ProgressHandler&) = delete;
+
+private:
+    static int call(void* self)
+    {
+        static_cast<ProgressHandler*>(self)->m_tick();
+        return 0; // go on
+    }
+
+    sqlite3* m_db;
+    std::function<void()> m_tick;
+};
+
 } // namespace
 
 void create(Connection& connection)
 {
+    createAt(connection, Version);
+}
+
+void createAt(Connection& connection, int version)
+{
+    Q_ASSERT(version >= 1 && version <= Version);
     Transaction transaction(connection);
-    for (const char* sql : statements)
-        connection.execute(QString::fromUtf8(sql));
-    connection.execute(QStringLiteral("PRAGMA user_version = %1").arg(Version));
+    for (int step = 1; step <= version; ++step)
+        run(connection, step);
+    setVersion(connection, version);
     transaction.commit();
+}
+
+void upgrade(Connection& connection, const Progress& progress)
+{
+    const int from = readableVersion(connection);
+    const int steps = Version - from;
+    const Progress report = progress ? progress : [](int, int) {};
+    for (int version = from + 1; version <= Version; ++version) {
+        Transaction transaction(connection);
+        // Another desk may have taken the file this far while this one waited for the lock.
+        if (readableVersion(connection) >= version)
+            continue;
+        const int step = version - from;
+        report(step, steps);
+        ProgressHandler handler(connection, [&] { report(step, steps); });
+        run(connection, version);
+        setVersion(connection, version);
+        transaction.commit();
+    }
 }
 
 } // namespace Schema

@@ -1,13 +1,27 @@
 #pragma once
 
+#include <functional>
+
 class Connection;
 
-// The tables and saved queries of MasterFile.mdb.
+// The tables and saved queries of MasterFile.mdb, and the steps that bring an older file up
+// to date. PRAGMA user_version holds the version a file is at.
 namespace Schema {
 
-constexpr int Version = 1; // PRAGMA user_version
+constexpr int Version = 2;
+
+// Told the step that runs (1-based) and how many this upgrade takes; called at a step's start
+// and often while its statements run. It must not throw: it runs inside the engine.
+using Progress = std::function<void(int step, int steps)>;
 
 // Creates every table, index and view in an empty database, in one transaction.
 void create(Connection& connection);
+// The same, but as a file of that older version (1 to Version) holds them; for tests.
+void createAt(Connection& connection, int version);
+
+// Brings an opened library file up to Version, one transaction per step. A file already
+// there is only read. Throws DbError for a file of a newer program or one that is no
+// library file, leaving it as it is.
+void upgrade(Connection& connection, const Progress& progress = {});
 
 } // namespace Schema

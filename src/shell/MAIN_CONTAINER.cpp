@@ -8,11 +8,13 @@
 #include "data/DisplayFormat.h"
 #include "data/Globals.h"
 #include "data/RecordSet.h"
+#include "data/Schema.h"
 #include "data/Settings.h"
 #include "ui/Clock.h"
 #include "ui/ImageLists.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
+#include "ui/UpgradeProgress.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -467,6 +469,9 @@ bool MAIN_CONTAINER::startUp()
     }
     try {
         db_connection.open(m_databasePath, Settings::databasePassword(m_databasePath));
+        // No parent: this window is not shown yet.
+        UpgradeProgress progress;
+        Schema::upgrade(db_connection, progress.callback());
     } catch (const SettingsError& error) {
         ui::message(ui::Icon::Critical, error.message());
         return false;

@@ -4,7 +4,75 @@
 #include "data/RecordSet.h"
 #include "data/Schema.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+namespace {
+
+// A file on its own connection, made empty or at an older version.
+struct LibraryFile {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("MasterFile.mdb"));
+    Connection connection;
+
+    explicit LibraryFile(int version)
+    {
+        connection.create(path, TestDatabase::password());
+        if (version > 0)
+            Schema::createAt(connection, version);
+    }
+
+    // Each row is one line of text, in the order asked for.
+    QStringList rows(const QString& sql)
+    {
+        QStringList lines;
+        Statement statement(connection, sql);
+        while (statement.step()) {
+            QStringList cells;
+            for (int c = 0; c < statement.columnCount(); ++c)
+                cells << statement.value(c).toString();
+            lines << cells.join(QLatin1Char('|'));
+        }
+        return lines;
+    }
+    QStringList schema()
+    {
+        return rows(QStringLiteral(
+            "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name"));
+    }
+    QStringList listRows()
+    {
+        return rows(QStringLiteral("SELECT * FROM tblBooks ORDER BY rowid")) +
+               rows(QStringLiteral("SELECT * FROM tblStudent ORDER BY rowid"));
+    }
+    int version() { return connection.scalar(QStringLiteral("PRAGMA user_version")).toInt(); }
+    QByteArray digest()
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly)
+                   ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                   : QByteArray();
+    }
+
+    // Books with titles out of key order, so an index on titles has work to do.
+    void addBooks(int count)
+    {
+        connection.execute(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < ?) "
+                           "INSERT INTO tblBooks (BookNo, BookTitle, Author, Qty, Price) "
+                           "SELECT 'B-' || i, 'Title ' || (i * 7919 % ?), 'Author', 2, 9.5 "
+                           "FROM n"),
+            {count, count});
+    }
+};
+
+} // namespace
 
 // What the screens rely on from the tables and saved queries.
 class SchemaTest : public QObject {
@@ -16,6 +84,9 @@ class SchemaTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { Connection::setBusyTimeout(50); }
+    void cleanupTestCase() { Connection::setBusyTimeout(5000); }
+
     void newBookIsFullyAvailable()
     {
         TestDatabase db;
@@ -150,6 +221,159 @@ private slots:
     {
         TestDatabase db;
         QCOMPARE(count(db.connection(), QStringLiteral("PRAGMA user_version")), Schema::Version);
+    }
+
+    void upgradeAddsTheListIndexesAndKeepsTheRows()
+    {
+        LibraryFile file(1);
+        file.addBooks(3);
+        file.connection.execute(QStringLiteral(
+            "INSERT INTO tblStudent (StudentID, StudentName, Course, Level) VALUES "
+            "('S-1', 'Ana', 1, 2), ('S-2', 'Ben', NULL, 1)"));
+        const QStringList rows = file.listRows();
+
+        Schema::upgrade(file.connection);
+        QCOMPARE(file.version(), Schema::Version);
+        const QStringList indexes = file.rows(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name"));
+        QVERIFY(indexes.contains(QStringLiteral("idxBooksList")));
+        QVERIFY(indexes.contains(QStringLiteral("idxStudentList")));
+        QVERIFY(!indexes.contains(QStringLiteral("idxBooksTitle")));
+        QVERIFY(!indexes.contains(QStringLiteral("idxStudentName")));
+        QCOMPARE(file.listRows(), rows);
+        QVERIFY(file.connection.scalar(QStringLiteral("PRAGMA integrity_check")).toString() ==
+                QLatin1String("ok"));
+
+        // Up to date, the file is only read: another desk's write lock does not stand in
+        // the way.
+        const QStringList schema = file.schema();
+        Connection other;
+        other.open(file.path, TestDatabase::password());
+        other.begin();
+        Schema::upgrade(file.connection);
+        other.rollback();
+        QCOMPARE(file.schema(), schema);
+    }
+
+    void newAndUpgradedFilesAreAlike()
+    {
+        LibraryFile made(0);
+        Schema::create(made.connection);
+        LibraryFile upgraded(1);
+        Schema::upgrade(upgraded.connection);
+        QCOMPARE(upgraded.schema(), made.schema());
+        QCOMPARE(upgraded.version(), made.version());
+    }
+
+    // A desk that waited for the lock while another desk upgraded finds the work done.
+    void upgradeByAnotherDeskIsNotRepeated()
+    {
+        LibraryFile file(1);
+        Connection other;
+        other.open(file.path, TestDatabase::password());
+        other.begin();
+        struct Wait {
+            Connection& other;
+            int calls = 0;
+            bool failed = false;
+        } wait{other};
+        sqlite3_busy_handler(
+            file.connection.handle(),
+            [](void* data, int) {
+                auto& wait = *static_cast<Wait*>(data);
+                if (wait.calls++ > 0)
+                    return 0;
+                try {
+                    wait.other.rollback();
+                    Schema::upgrade(wait.other);
+                } catch (const DbError&) {
+                    wait.failed = true;
+                }
+                return 1;
+            },
+            &wait);
+        Schema::upgrade(file.connection);
+        QCOMPARE(wait.calls, 1);
+        QVERIFY(!wait.failed);
+        QCOMPARE(file.version(), Schema::Version);
+    }
+
+    void fileItCannotUseIsLeftAsItIs_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("newer program")
+            << Schema::Version + 1
+            << QStringLiteral("This library file was saved by a newer version of Ostrel Shelvane "
+                              "(file version %1; this program reads up to version %2). Install "
+                              "the newer program to open it.")
+                   .arg(Schema::Version + 1)
+                   .arg(Schema::Version);
+        QTest::newRow("empty file")
+            << 0 << QStringLiteral("<path> is not a library file of Ostrel Shelvane.");
+    }
+    void fileItCannotUseIsLeftAsItIs()
+    {
+        QFETCH(int, version);
+        QFETCH(QString, message);
+        LibraryFile file(0);
+        if (version > 0) {
+            Schema::create(file.connection);
+            file.connection.execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
+        }
+        message.replace(QLatin1String("<path>"), file.path);
+        const QStringList schema = file.schema();
+        const QByteArray before = file.digest();
+        try {
+            Schema::upgrade(file.connection);
+            QFAIL("the file should have been refused");
+        } catch (const DbError& error) {
+            QVERIFY2(error.description().startsWith(message), qPrintable(error.description()));
+        }
+        QCOMPARE(file.schema(), schema);
+        QCOMPARE(file.version(), version);
+        QCOMPARE(file.digest(), before);
+    }
+
+    void progressIsToldWhileAStepRuns()
+    {
+        LibraryFile file(1);
+        file.addBooks(50000);
+        QList<std::pair<int, int>> calls;
+        Schema::upgrade(file.connection,
+                        [&](int step, int steps) { calls.append({step, steps}); });
+        QVERIFY2(calls.size() > 5, qPrintable(QString::number(calls.size())));
+        QCOMPARE(calls.count(std::pair(1, 1)), calls.size());
+        // The engine no longer calls back once the upgrade is over.
+        calls.clear();
+        file.connection.scalar(QStringLiteral("SELECT sum(length(BookTitle)) FROM tblBooks"));
+        QVERIFY(calls.isEmpty());
+    }
+
+    // The list screens' statements read rows in order from the index alone; a view column
+    // the index does not hold would send each row back to the table.
+    void listsReadFromTheirIndex_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("index");
+        QTest::newRow("books") << QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle ASC")
+                               << QStringLiteral("idxBooksList");
+        QTest::newRow("students")
+            << QStringLiteral("SELECT * FROM qryStudent ORDER BY StudentName ASC")
+            << QStringLiteral("idxStudentList");
+    }
+    void listsReadFromTheirIndex()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, index);
+        TestDatabase db;
+        QStringList steps;
+        Statement explain(db.connection(), QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+        while (explain.step())
+            steps << explain.value(3).toString();
+        const QString plan = steps.join(QLatin1Char('\n'));
+        QVERIFY2(plan.contains(QStringLiteral("USING COVERING INDEX ") + index), qPrintable(plan));
+        QVERIFY2(!plan.contains(QLatin1String("TEMP B-TREE")), qPrintable(plan)); // no sort
     }
 
     void keysAreUniqueWithoutRegardToCase()

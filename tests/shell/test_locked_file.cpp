@@ -3,6 +3,7 @@
 
 #include "app/ScreenCatalog.h"
 #include "data/Connection.h"
+#include "data/Schema.h"
 #include "shell/FRM_LOCK.h"
 #include "shell/FRM_LOGIN.h"
 #include "shell/MAIN_CONTAINER.h"
@@ -110,18 +111,28 @@ private slots:
     void startUpEndsWithAMessage_data()
     {
         QTest::addColumn<QString>("damage");
-        QTest::newRow("another desk holds the file") << QStringLiteral("lock");
-        QTest::newRow("no account table") << QStringLiteral("drop");
-        QTest::newRow("empty file") << QStringLiteral("empty");
-        QTest::newRow("damaged account page") << QStringLiteral("page");
+        QTest::addColumn<QString>("says"); // part of the message; empty: any
+        QTest::newRow("another desk holds the file")
+            << QStringLiteral("lock") << QStringLiteral("database is locked");
+        QTest::newRow("no account table")
+            << QStringLiteral("drop") << QStringLiteral("tblLibrarian");
+        QTest::newRow("empty file")
+            << QStringLiteral("empty") << QStringLiteral("is not a library file");
+        QTest::newRow("damaged account page") << QStringLiteral("page") << QString();
+        QTest::newRow("file of a newer program")
+            << QStringLiteral("newer") << QStringLiteral("Install the newer program to open it.");
     }
     void startUpEndsWithAMessage()
     {
         QFETCH(QString, damage);
+        QFETCH(QString, says);
         ShellFixture fixture;
         WriteLock lock(fixture.db.path());
         if (damage == QLatin1String("drop"))
             db_connection.execute(QStringLiteral("DROP TABLE tblLibrarian"));
+        if (damage == QLatin1String("newer"))
+            db_connection.execute(
+                QStringLiteral("PRAGMA user_version = %1").arg(Schema::Version + 1));
         const qint64 pageSize =
             db_connection.scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
         const qint64 accountsPage =
@@ -151,6 +162,7 @@ private slots:
         QCOMPARE(shown.shown().size(), 1);
         QCOMPARE(shown.shown().first().icon, ui::Icon::Critical);
         QVERIFY(shown.texts().first().contains(QLatin1String("Error Number: ")));
+        QVERIFY2(shown.texts().first().contains(says), qPrintable(shown.texts().first()));
         QVERIFY(!window.isVisible());
     }
 

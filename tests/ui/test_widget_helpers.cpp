@@ -9,11 +9,13 @@
 #include "ui/ModFunctionsWidgets.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Modal.h"
+#include "ui/UpgradeProgress.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -231,6 +233,33 @@ private slots:
         QVERIFY(shown.texts().at(0).startsWith(QLatin1String("database is locked\r\n\r\nError Number: 5")));
         QVERIFY(shown.texts().at(1).startsWith(QLatin1String("out of paper")));
         QVERIFY(shown.texts().at(2).startsWith(QLatin1String("Unknown error.")));
+    }
+
+    // A quick upgrade passes unseen; a long one shows a busy window with nothing to press.
+    void upgradeProgressShowsOnlyWhenItTakesLong()
+    {
+        const auto shownDialog = []() -> QProgressDialog* {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QProgressDialog*>(window);
+                if (dialog && dialog->isVisible())
+                    return dialog;
+            }
+            return nullptr;
+        };
+        {
+            UpgradeProgress progress;
+            const Schema::Progress report = progress.callback();
+            report(1, 2);
+            QVERIFY(!shownDialog());
+            QTest::qSleep(600);
+            report(2, 2);
+            QProgressDialog* dialog = shownDialog();
+            QVERIFY(dialog);
+            QVERIFY2(dialog->labelText().contains(QLatin1String("step 2 of 2")),
+                     qPrintable(dialog->labelText()));
+            QVERIFY(dialog->findChildren<QPushButton*>().isEmpty());
+        }
+        QVERIFY(!shownDialog());
     }
 };
 SHELVANE_TEST(WidgetHelpersTest)
