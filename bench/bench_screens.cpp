@@ -1,12 +1,17 @@
-// The book screen on large catalogues: how long it takes to be ready to paint against the
-// record set alone, and the filter, sort, Search Next and typed jump as a librarian uses them.
+// The list screens on large catalogues: how soon the first rows show and every row is in,
+// against a plain scan of the same columns of the same file; and on the book screen the
+// filter, sort, Search Next and typed jump as a librarian uses them.
 
 #include "BenchDatabase.h"
 
 #include "browse/FRM_FILTER.h"
 #include "browse/FRM_SEARCH.h"
 #include "browse/FRM_SORT.h"
+#include "circulation/FRM_BARROWED.h"
+#include "circulation/FRM_DUE_BOOKS.h"
+#include "circulation/FRM_RETURNED_BOOKS.h"
 #include "data/Globals.h"
+#include "records/FRM_BARROWER.h"
 #include "records/FRM_BOOKS.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
@@ -18,47 +23,125 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+#include <sys/resource.h>
+
 #include <chrono>
 #include <memory>
 
 namespace {
 
-// The program-wide connection on the kept demo file of that size.
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The program-wide connection on the kept demo file of that size. The benchmark's own
+// connection is closed, so the peak memory is the program's.
 void useCatalogue(int books)
 {
     static int current = 0;
     if (current == books)
         return;
-    BenchDatabase::database(books); // builds the file the first time
+    BenchDatabase::database(books).close(); // builds or updates the file the first time
     db_connection.open(BenchDatabase::pathOf(books), BenchDatabase::Key);
     current = books;
 }
 
-// The screen as a librarian has it: shown, its visible rows painted.
+void waitForEveryRow(GridScreen& screen)
+{
+    while (screen.recordSet().isLoading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The screen as a librarian has it: shown, its visible rows painted, every row read.
 std::unique_ptr<FRM_BOOKS> openScreen()
 {
     auto screen = std::make_unique<FRM_BOOKS>();
     screen->show();
     screen->grab();
+    waitForEveryRow(*screen);
     return screen;
 }
 
-void BM_OpenBookScreen(benchmark::State& state)
+// The most memory the process has held so far; run one benchmark alone to read it as that
+// screen's.
+double peakMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+// Steps a statement reading every cell's text, keeping nothing.
+void scan(const QString& sql)
+{
+    Statement statement(db_connection, sql);
+    const int columns = statement.columnCount();
+    std::size_t bytes = 0;
+    while (statement.step())
+        for (int c = 0; c < columns; ++c) {
+            benchmark::DoNotOptimize(sqlite3_column_text(statement.handle(), c));
+            bytes += std::size_t(sqlite3_column_bytes(statement.handle(), c));
+        }
+    benchmark::DoNotOptimize(bytes);
+}
+
+// The floor of a list: a plain scan of the columns it shows, table by table.
+const QStringList BookColumns = {QStringLiteral(
+    "SELECT BookNo, ISBN, Author, BookTitle, Category, YearPublished, Price, Qty, Barrowed, "
+    "DateArrived FROM tblBooks")};
+const QStringList StudentColumns = {
+    QStringLiteral("SELECT StudentID, StudentName, Course, Level FROM tblStudent")};
+const QStringList LoanColumns = {
+    QStringLiteral("SELECT Sort, BookNo, StudentID, DateBarrowed, DateDue, DateRetured, "
+                   "DelayedDays, Fines, Notes, Returned FROM tblBarrowed"),
+    QStringLiteral("SELECT BookNo, BookTitle, Author FROM tblBooks"),
+    StudentColumns.first()};
+
+// Opens a list screen as its key does: time to the first rows painted, then to every row,
+// each paired with a floor scan in the same iteration.
+template <typename Screen>
+std::unique_ptr<GridScreen> make()
+{
+    return std::make_unique<Screen>();
+}
+
+void BM_OpenListScreen(benchmark::State& state, std::unique_ptr<GridScreen> (*makeScreen)(),
+                       const QStringList& floor)
 {
     useCatalogue(int(state.range(0)));
-    double screenSeconds = 0, setSeconds = 0;
+    double first = 0, all = 0, floorSeconds = 0, peak = 0;
+    int rows = 0;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        auto screen = openScreen();
-        screenSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto start = Clock::now();
+        auto screen = makeScreen();
+        screen->show();
+        screen->grab();
+        first += secondsSince(start);
+        waitForEveryRow(*screen);
+        all += secondsSince(start);
         state.PauseTiming();
+        rows = screen->recordSet().recordCount();
+        if (peak == 0) // before any floor scan fills the connection's cache
+            peak = peakMiB();
         screen.reset();
-        start = std::chrono::steady_clock::now();
-        RecordSet alone(db_connection, BenchDatabase::Catalogue, {}, RecordSet::Kind::Grid);
-        setSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto floorStart = Clock::now();
+        for (const QString& sql : floor)
+            scan(sql);
+        floorSeconds += secondsSince(floorStart);
         state.ResumeTiming();
     }
-    state.counters["screen/set"] = screenSeconds / setSeconds;
+    const double n = double(state.iterations());
+    state.counters["first_ms"] = 1000 * first / n;
+    state.counters["all_ms"] = 1000 * all / n;
+    state.counters["floor_ms"] = 1000 * floorSeconds / n;
+    state.counters["all/floor"] = all / floorSeconds;
+    state.counters["rows"] = rows;
+    state.counters["peak_MiB"] = peak;
 }
 
 // Runs a search, filter or sort dialog on the screen's list, answering it as a user would.
@@ -162,8 +245,16 @@ void sizes(benchmark::internal::Benchmark* b)
     b->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-BENCHMARK(BM_OpenBookScreen)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OpenBookScreen)->Arg(1'000'000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+void lists(benchmark::internal::Benchmark* b)
+{
+    b->Arg(100'000)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK_CAPTURE(BM_OpenListScreen, books, make<FRM_BOOKS>, BookColumns)->Apply(lists);
+BENCHMARK_CAPTURE(BM_OpenListScreen, borrowers, make<FRM_BARROWER>, StudentColumns)->Apply(lists);
+BENCHMARK_CAPTURE(BM_OpenListScreen, borrowed, make<FRM_BARROWED>, LoanColumns)->Apply(lists);
+BENCHMARK_CAPTURE(BM_OpenListScreen, returned, make<FRM_RETURNED_BOOKS>, LoanColumns)->Apply(lists);
+BENCHMARK_CAPTURE(BM_OpenListScreen, due, make<FRM_DUE_BOOKS>, LoanColumns)->Apply(lists);
 BENCHMARK(BM_FilterDialog)->Apply(sizes);
 BENCHMARK(BM_SortDialog)->Apply(sizes);
 BENCHMARK(BM_SortSetOnScreen)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -66,6 +66,7 @@ void Connection::openWith(const QString& path, const QString& password, int flag
     m_db = db;
     m_path = path;
     m_key = password.toUtf8();
+    m_spare = std::make_shared<SpareReader>();
     // Before the first read: a file another desk holds briefly is waited for, not refused.
     sqlite3_busy_timeout(db, busyTimeoutMs);
     try {
@@ -94,6 +95,32 @@ void Connection::close()
     m_path.clear();
     m_key.fill(0);
     m_key.clear();
+    if (m_spare)
+        m_spare->discard();
+    m_spare.reset();
+}
+
+std::unique_ptr<Connection> SpareReader::take()
+{
+    std::lock_guard lock(m_mutex);
+    return std::move(m_reader);
+}
+
+void SpareReader::keep(std::unique_ptr<Connection> reader)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_discarded)
+        m_reader = std::move(reader);
+}
+
+void SpareReader::discard()
+{
+    std::unique_ptr<Connection> reader;
+    {
+        std::lock_guard lock(m_mutex);
+        m_discarded = true;
+        reader = std::move(m_reader);
+    }
 }
 
 int Connection::execute(const QString& sql, const QVariantList& params)

@@ -6,10 +6,14 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <memory>
+#include <mutex>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 class Connection;
+class SpareReader;
 
 // One prepared statement with its values bound as parameters. Values never go into SQL text.
 class Statement {
@@ -47,8 +51,9 @@ public:
     struct Access {
         QString path;
         QByteArray key;
+        std::shared_ptr<SpareReader> spare; // a reader connection kept for the next read
     };
-    Access access() const { return {m_path, m_key}; }
+    Access access() const { return {m_path, m_key, m_spare}; }
     void open(const Access& access);
     void close();
     bool isOpen() const { return m_db != nullptr; }
@@ -80,6 +85,22 @@ private:
     sqlite3* m_db = nullptr;
     QString m_path;
     QByteArray m_key; // for access()
+    std::shared_ptr<SpareReader> m_spare;
+};
+
+// An idle connection kept between two background reads, since opening one derives the key
+// again. It lives no longer than the connection it was opened beside: a file replaced under
+// that name is never read through an old one.
+class SpareReader {
+public:
+    std::unique_ptr<Connection> take(); // null when none is kept
+    void keep(std::unique_ptr<Connection> reader);
+    void discard();
+
+private:
+    std::mutex m_mutex;
+    std::unique_ptr<Connection> m_reader;
+    bool m_discarded = false;
 };
 
 // Rolls back unless committed, so an exception half way leaves both tables as before.

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -19,6 +20,7 @@ constexpr std::uint32_t OffsetMask = 0x7fffffffu;
 const QString RowIdColumn = QStringLiteral("__rowid");
 
 std::size_t firstSliceRows = RecordSet::DefaultFirstSliceRows;
+constexpr std::chrono::milliseconds FirstSliceTime{50};
 
 bool isAscii(std::string_view text)
 {
@@ -256,9 +258,13 @@ void RecordSet::load()
     m_cellEnd.clear();
     m_rowFirstCell.clear();
     const bool sliced = m_readsInBackground && m_kind == Kind::Grid;
+    const auto sliceEnd = std::chrono::steady_clock::now() + FirstSliceTime;
     while (statement.step()) {
         appendRow(stmt);
-        if (sliced && m_rowFirstCell.size() == firstSliceRows) {
+        // Rows far apart in the file (a few loans among many) come slowly: the first
+        // screenful shows after a moment however few rows that moment gave.
+        if (sliced && (m_rowFirstCell.size() == firstSliceRows ||
+                       std::chrono::steady_clock::now() > sliceEnd)) {
             m_readRest = true;
             return;
         }

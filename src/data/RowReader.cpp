@@ -62,55 +62,70 @@ void RowReader::run(QString sql, QVariantList params)
 {
     std::optional<DbError> error;
     try {
-        Connection reader;
-        reader.open(m_access);
-        {
-            std::lock_guard lock(m_dbMutex);
-            m_db = reader.handle();
+        auto reader = m_access.spare->take();
+        if (!reader) {
+            reader = std::make_unique<Connection>();
+            reader->open(m_access);
         }
-        struct Forget {
-            RowReader* self;
-            ~Forget()
-            {
-                std::lock_guard lock(self->m_dbMutex);
-                self->m_db = nullptr;
-            }
-        } forget{this};
-        reader.execute(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKiBFor(reader, sql, params)));
-
-        Statement statement(reader, sql, params);
-        sqlite3_stmt* stmt = statement.handle();
-        const int columns = sqlite3_column_count(stmt);
-        auto block = std::make_shared<Block>();
-        block->firstTypes.assign(std::size_t(columns), 0);
-        std::size_t wanted = std::max<std::size_t>(m_firstBlockRows, 1);
-        while (!m_stopped->load() && statement.step()) {
-            for (int c = 0; c < columns; ++c) {
-                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-                if (!text) {
-                    block->cellEnd.push_back(std::uint32_t(block->text.size()) | NullBit);
-                    continue;
-                }
-                const auto size = std::size_t(sqlite3_column_bytes(stmt, c));
-                if (!block->firstTypes[std::size_t(c)])
-                    block->firstTypes[std::size_t(c)] = sqlite3_column_type(stmt, c);
-                if (block->text.size() + size > OffsetMask)
-                    throw DbError(DbError::Kind::Database, SQLITE_TOOBIG,
-                                  QStringLiteral("The result is too large to be held in memory."));
-                block->text.append(text, size);
-                block->cellEnd.push_back(std::uint32_t(block->text.size()));
-            }
-            if (++block->rows == wanted) {
-                post([deliver = m_delivery.block, block] { deliver(block); });
-                block = std::make_shared<Block>();
-                block->firstTypes.assign(std::size_t(columns), 0);
-                wanted = BlockRows;
-            }
+        setInterruptible(reader->handle());
+        try {
+            read(*reader, sql, params);
+        } catch (...) {
+            setInterruptible(nullptr);
+            throw;
         }
-        if (block->rows > 0)
-            post([deliver = m_delivery.block, block] { deliver(block); });
+        setInterruptible(nullptr);
+        if (!m_stopped->load()) { // an interrupted one is simply closed
+            sqlite3_db_release_memory(reader->handle()); // its page cache, while it waits
+            m_access.spare->keep(std::move(reader));
+        }
     } catch (const DbError& e) {
         error = e;
     }
     post([finished = m_delivery.finished, error] { finished(error); });
+}
+
+void RowReader::setInterruptible(sqlite3* db)
+{
+    std::lock_guard lock(m_dbMutex);
+    m_db = db;
+}
+
+void RowReader::read(Connection& reader, const QString& sql, const QVariantList& params)
+{
+    reader.execute(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKiBFor(reader, sql, params)));
+    Statement statement(reader, sql, params);
+    sqlite3_stmt* stmt = statement.handle();
+    const int columns = sqlite3_column_count(stmt);
+    const auto newBlock = [columns] {
+        auto block = std::make_shared<Block>();
+        block->firstTypes.assign(std::size_t(columns), 0);
+        return block;
+    };
+    auto block = newBlock();
+    std::size_t wanted = std::max<std::size_t>(m_firstBlockRows, 1);
+    while (!m_stopped->load() && statement.step()) {
+        for (int c = 0; c < columns; ++c) {
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+            if (!text) {
+                block->cellEnd.push_back(std::uint32_t(block->text.size()) | NullBit);
+                continue;
+            }
+            const auto size = std::size_t(sqlite3_column_bytes(stmt, c));
+            if (!block->firstTypes[std::size_t(c)])
+                block->firstTypes[std::size_t(c)] = sqlite3_column_type(stmt, c);
+            if (block->text.size() + size > OffsetMask)
+                throw DbError(DbError::Kind::Database, SQLITE_TOOBIG,
+                              QStringLiteral("The result is too large to be held in memory."));
+            block->text.append(text, size);
+            block->cellEnd.push_back(std::uint32_t(block->text.size()));
+        }
+        if (++block->rows == wanted) {
+            post([deliver = m_delivery.block, block] { deliver(block); });
+            block = newBlock();
+            wanted = BlockRows;
+        }
+    }
+    if (block->rows > 0)
+        post([deliver = m_delivery.block, block] { deliver(block); });
 }

@@ -46,6 +46,8 @@ public:
 
 private:
     void run(QString sql, QVariantList params);
+    void read(Connection& reader, const QString& sql, const QVariantList& params);
+    void setInterruptible(struct sqlite3* db);
     void post(std::function<void()> call);
 
     Connection::Access m_access;

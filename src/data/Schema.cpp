@@ -159,6 +159,8 @@ const char* const version2[] = {
     "DROP INDEX idxBooksTitle",
     "CREATE INDEX idxStudentList ON tblStudent (StudentName, StudentID, Course, Level)",
     "DROP INDEX idxStudentName",
+    // The loans still out, newest first, without passing every returned one.
+    "CREATE INDEX idxBarrowedOpen ON tblBarrowed (Returned, Sort)",
 };
 
 // steps[N - 1] takes a file from version N - 1 to N. A schema change is one more entry here.

@@ -357,10 +357,12 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("index");
         QTest::newRow("books") << QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle ASC")
-                               << QStringLiteral("idxBooksList");
+                               << QStringLiteral("USING COVERING INDEX idxBooksList");
         QTest::newRow("students")
             << QStringLiteral("SELECT * FROM qryStudent ORDER BY StudentName ASC")
-            << QStringLiteral("idxStudentList");
+            << QStringLiteral("USING COVERING INDEX idxStudentList");
+        QTest::newRow("loans out") << QStringLiteral("SELECT * FROM qryBarrowed ORDER BY Sort DESC")
+                                   << QStringLiteral("USING INDEX idxBarrowedOpen (Returned=?)");
     }
     void listsReadFromTheirIndex()
     {
@@ -372,7 +374,7 @@ private slots:
         while (explain.step())
             steps << explain.value(3).toString();
         const QString plan = steps.join(QLatin1Char('\n'));
-        QVERIFY2(plan.contains(QStringLiteral("USING COVERING INDEX ") + index), qPrintable(plan));
+        QVERIFY2(plan.contains(index), qPrintable(plan));
         QVERIFY2(!plan.contains(QLatin1String("TEMP B-TREE")), qPrintable(plan)); // no sort
     }
 
