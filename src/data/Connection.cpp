@@ -4,12 +4,27 @@
 
 #include <QFileInfo>
 
+#include <chrono>
+#include <thread>
+
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
 namespace {
 
-int busyTimeoutMs = 5000;
+int busyTimeoutMs = 15000;
+
+// Waits for a lock as sqlite3_busy_timeout does, but first asks this connection's own
+// background readers to step aside: their read lock is the one most likely in the way.
+int waitForLock(void* readers, int attempts)
+{
+    constexpr int StepMs = 5;
+    if (attempts * StepMs >= busyTimeoutMs)
+        return 0;
+    static_cast<Readers*>(readers)->yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(StepMs));
+    return 1;
+}
 
 QString engineMessage(sqlite3* db, int code)
 {
@@ -66,9 +81,9 @@ void Connection::openWith(const QString& path, const QString& password, int flag
     m_db = db;
     m_path = path;
     m_key = password.toUtf8();
-    m_spare = std::make_shared<SpareReader>();
+    m_readers = std::make_shared<Readers>();
     // Before the first read: a file another desk holds briefly is waited for, not refused.
-    sqlite3_busy_timeout(db, busyTimeoutMs);
+    sqlite3_busy_handler(db, waitForLock, m_readers.get());
     try {
         rc = sqlite3_key(db, m_key.constData(), int(m_key.size()));
         if (rc != SQLITE_OK)
@@ -95,32 +110,49 @@ void Connection::close()
     m_path.clear();
     m_key.fill(0);
     m_key.clear();
-    if (m_spare)
-        m_spare->discard();
-    m_spare.reset();
+    if (m_readers)
+        m_readers->discard();
+    m_readers.reset();
 }
 
-std::unique_ptr<Connection> SpareReader::take()
+std::unique_ptr<Connection> Readers::take()
 {
     std::lock_guard lock(m_mutex);
-    return std::move(m_reader);
+    return std::move(m_idle);
 }
 
-void SpareReader::keep(std::unique_ptr<Connection> reader)
+void Readers::keep(std::unique_ptr<Connection> reader)
 {
     std::lock_guard lock(m_mutex);
     if (!m_discarded)
-        m_reader = std::move(reader);
+        m_idle = std::move(reader);
 }
 
-void SpareReader::discard()
+void Readers::discard()
 {
-    std::unique_ptr<Connection> reader;
-    {
-        std::lock_guard lock(m_mutex);
-        m_discarded = true;
-        reader = std::move(m_reader);
-    }
+    std::unique_ptr<Connection> idle;
+    std::lock_guard lock(m_mutex);
+    m_discarded = true;
+    idle = std::move(m_idle);
+}
+
+void Readers::enter(sqlite3* reader)
+{
+    std::lock_guard lock(m_mutex);
+    m_running.push_back(reader);
+}
+
+void Readers::leave(sqlite3* reader)
+{
+    std::lock_guard lock(m_mutex);
+    std::erase(m_running, reader);
+}
+
+void Readers::yield()
+{
+    std::lock_guard lock(m_mutex);
+    for (sqlite3* reader : m_running)
+        sqlite3_interrupt(reader);
 }
 
 int Connection::execute(const QString& sql, const QVariantList& params)

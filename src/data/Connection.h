@@ -8,12 +8,13 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 class Connection;
-class SpareReader;
+class Readers;
 
 // One prepared statement with its values bound as parameters. Values never go into SQL text.
 class Statement {
@@ -51,9 +52,9 @@ public:
     struct Access {
         QString path;
         QByteArray key;
-        std::shared_ptr<SpareReader> spare; // a reader connection kept for the next read
+        std::shared_ptr<Readers> readers; // the background readers beside that connection
     };
-    Access access() const { return {m_path, m_key, m_spare}; }
+    Access access() const { return {m_path, m_key, m_readers}; }
     void open(const Access& access);
     void close();
     bool isOpen() const { return m_db != nullptr; }
@@ -72,8 +73,9 @@ public:
     void rollback();
     bool inTransaction() const;
 
-    // How long a statement waits for a lock another desk holds; applies to connections
-    // opened afterwards. Tests shorten it.
+    // How long a statement waits for a lock another desk holds. It covers the longest list
+    // a desk reads in the background (whose read lock a save elsewhere must wait out).
+    // Tests shorten it.
     static void setBusyTimeout(int milliseconds);
 
     sqlite3* handle() const { return m_db; }
@@ -85,21 +87,28 @@ private:
     sqlite3* m_db = nullptr;
     QString m_path;
     QByteArray m_key; // for access()
-    std::shared_ptr<SpareReader> m_spare;
+    std::shared_ptr<Readers> m_readers;
 };
 
-// An idle connection kept between two background reads, since opening one derives the key
-// again. It lives no longer than the connection it was opened beside: a file replaced under
-// that name is never read through an old one.
-class SpareReader {
+// The background readers beside one connection. An idle one is kept between two reads,
+// since opening one derives the key again; it lives no longer than that connection, so a
+// file replaced under the same name is never read through an old one. Running ones step
+// aside (their statement is interrupted, and they read again) when that connection waits
+// for the file, so a save at this desk never waits for a list to finish loading.
+class Readers {
 public:
     std::unique_ptr<Connection> take(); // null when none is kept
     void keep(std::unique_ptr<Connection> reader);
     void discard();
 
+    void enter(sqlite3* reader);
+    void leave(sqlite3* reader);
+    void yield();
+
 private:
     std::mutex m_mutex;
-    std::unique_ptr<Connection> m_reader;
+    std::unique_ptr<Connection> m_idle;
+    std::vector<sqlite3*> m_running;
     bool m_discarded = false;
 };
 

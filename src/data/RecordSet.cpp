@@ -307,18 +307,18 @@ void RecordSet::learnType(int column, int engineType)
 }
 
 // The reader starts the statement over on its own connection: its first block replaces the
-// slice read here, so the list is one reading of the file, never two spliced together.
+// slice read here (and so on each reading it starts again), so the list is one reading of
+// the file, never two spliced together.
 void RecordSet::startReading()
 {
     if (!m_readRest)
         return;
     m_readRest = false;
-    m_sliceRows = m_rowFirstCell.size();
     RowReader::Delivery delivery;
     delivery.block = [this](const std::shared_ptr<RowReader::Block>& block) { takeBlock(*block); };
     delivery.finished = [this](const std::optional<DbError>& error) { finishReading(error); };
-    m_reader = std::make_unique<RowReader>(*m_connection, m_openedSql, m_params, m_sliceRows,
-                                           this, std::move(delivery));
+    m_reader = std::make_unique<RowReader>(*m_connection, m_openedSql, m_params,
+                                           m_rowFirstCell.size(), this, std::move(delivery));
 }
 
 void RecordSet::stopReading()
@@ -329,13 +329,12 @@ void RecordSet::stopReading()
 
 void RecordSet::takeBlock(const RowReader::Block& block)
 {
-    const bool replacing = m_sliceRows > 0;
+    const bool replacing = block.replaces;
     const int current = (bof() || eof()) ? -1 : m_position;
     if (replacing) {
         m_arena.clear();
         m_cellEnd.clear();
         m_rowFirstCell.clear();
-        m_sliceRows = 0;
     }
     const std::size_t base = m_arena.size();
     if (base + block.text.size() > OffsetMask)
@@ -387,7 +386,6 @@ void RecordSet::takeBlock(const RowReader::Block& block)
 void RecordSet::finishReading(const std::optional<DbError>& error)
 {
     m_reader.reset();
-    m_sliceRows = 0;
     m_arena.shrink_to_fit();
     m_cellEnd.shrink_to_fit();
     m_rowFirstCell.shrink_to_fit();

@@ -166,7 +166,6 @@ private:
 
     bool m_readsInBackground = false;
     bool m_readRest = false;          // the statement had more rows than the first slice
-    std::size_t m_sliceRows = 0;      // rows of the first slice, replaced by the reader's own
     std::unique_ptr<RowReader> m_reader;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_afterLoad;
 

@@ -2,6 +2,9 @@
 
 #include <QMetaObject>
 
+#include <chrono>
+#include <thread>
+
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
@@ -62,22 +65,30 @@ void RowReader::run(QString sql, QVariantList params)
 {
     std::optional<DbError> error;
     try {
-        auto reader = m_access.spare->take();
+        auto reader = m_access.readers->take();
         if (!reader) {
             reader = std::make_unique<Connection>();
             reader->open(m_access);
         }
         setInterruptible(reader->handle());
-        try {
-            read(*reader, sql, params);
-        } catch (...) {
-            setInterruptible(nullptr);
-            throw;
+        std::size_t shown = m_firstBlockRows;
+        for (;;) {
+            try {
+                read(*reader, sql, params, shown);
+                break;
+            } catch (const DbError& e) {
+                if (m_stopped->load() || e.number() != SQLITE_INTERRUPT) {
+                    setInterruptible(nullptr);
+                    throw;
+                }
+                // A save at this desk waits for the file: let it through, then read again.
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
         }
         setInterruptible(nullptr);
         if (!m_stopped->load()) { // an interrupted one is simply closed
             sqlite3_db_release_memory(reader->handle()); // its page cache, while it waits
-            m_access.spare->keep(std::move(reader));
+            m_access.readers->keep(std::move(reader));
         }
     } catch (const DbError& e) {
         error = e;
@@ -88,10 +99,15 @@ void RowReader::run(QString sql, QVariantList params)
 void RowReader::setInterruptible(sqlite3* db)
 {
     std::lock_guard lock(m_dbMutex);
+    if (m_db)
+        m_access.readers->leave(m_db);
     m_db = db;
+    if (m_db)
+        m_access.readers->enter(m_db);
 }
 
-void RowReader::read(Connection& reader, const QString& sql, const QVariantList& params)
+void RowReader::read(Connection& reader, const QString& sql, const QVariantList& params,
+                     std::size_t& shown)
 {
     reader.execute(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKiBFor(reader, sql, params)));
     Statement statement(reader, sql, params);
@@ -103,7 +119,8 @@ void RowReader::read(Connection& reader, const QString& sql, const QVariantList&
         return block;
     };
     auto block = newBlock();
-    std::size_t wanted = std::max<std::size_t>(m_firstBlockRows, 1);
+    block->replaces = true;
+    std::size_t wanted = std::max<std::size_t>(shown, 1);
     while (!m_stopped->load() && statement.step()) {
         for (int c = 0; c < columns; ++c) {
             const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
@@ -121,11 +138,12 @@ void RowReader::read(Connection& reader, const QString& sql, const QVariantList&
             block->cellEnd.push_back(std::uint32_t(block->text.size()));
         }
         if (++block->rows == wanted) {
+            shown = block->replaces ? block->rows : shown + block->rows;
             post([deliver = m_delivery.block, block] { deliver(block); });
             block = newBlock();
             wanted = BlockRows;
         }
     }
-    if (block->rows > 0)
+    if (block->rows > 0 || block->replaces)
         post([deliver = m_delivery.block, block] { deliver(block); });
 }

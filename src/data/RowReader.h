@@ -29,6 +29,7 @@ public:
         GrowBuffer<std::uint32_t> cellEnd;
         std::size_t rows = 0;
         std::vector<int> firstTypes; // 0 until a column has had a value
+        bool replaces = false;       // the first of a reading: every row held before goes
     };
     struct Delivery {
         std::function<void(std::shared_ptr<Block>)> block;
@@ -36,7 +37,9 @@ public:
     };
 
     // Starts at once. Every delivery runs on `receiver`'s thread and is dropped when
-    // `receiver` is gone. The first block holds at least `firstBlockRows` rows (or all).
+    // `receiver` is gone. The first block holds at least `firstBlockRows` rows (or all), the
+    // rows the receiver already has; a reading started again after stepping aside for a save
+    // at this desk again replaces every row, never with fewer than were shown.
     RowReader(const Connection& main, const QString& sql, const QVariantList& params,
               std::size_t firstBlockRows, QObject* receiver, Delivery delivery);
     // Stops the read and waits for the thread; later deliveries are not made.
@@ -46,7 +49,8 @@ public:
 
 private:
     void run(QString sql, QVariantList params);
-    void read(Connection& reader, const QString& sql, const QVariantList& params);
+    void read(Connection& reader, const QString& sql, const QVariantList& params,
+              std::size_t& shown);
     void setInterruptible(struct sqlite3* db);
     void post(std::function<void()> call);
 

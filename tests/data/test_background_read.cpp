@@ -4,6 +4,7 @@
 #include "data/ModProcedures.h"
 #include "data/RecordSet.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -122,6 +123,27 @@ private slots:
         rs->requery();
         rs.reset(); // closed while reading: waits for its thread, delivers nothing
         QTest::qWait(50);
+    }
+
+    // A save at this desk while a slow list holds its read lock goes through at once: the
+    // reader steps aside and reads again, and the list then shows the saved row.
+    void aSaveAtThisDeskNeverWaitsForAList()
+    {
+        Connection::setBusyTimeout(300);
+        const auto restore = qScopeGuard([] { Connection::setBusyTimeout(15000); });
+        // Each row costs some milliseconds of counting, so the read takes about a second.
+        auto rs = openInBackground(QStringLiteral(
+            "SELECT b.BookNo, (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+            "WHERE i < 100000 + length(b.BookNo)) SELECT count(*) FROM n) AS work "
+            "FROM tblBooks b ORDER BY b.BookNo"));
+        QSignalSpy reset(rs.get(), &RecordSet::rowsReset);
+        QVERIFY(reset.wait()); // the reader's first rows: it is inside its statement now
+        QVERIFY(rs->isLoading());
+        m_db->addBook(QStringLiteral("N41"), QStringLiteral("Saved meanwhile"));
+        QSignalSpy loaded(rs.get(), &RecordSet::loaded);
+        QVERIFY(loaded.wait(20000));
+        QCOMPARE(rs->recordCount(), 41);
+        QCOMPARE(keys(*rs).last(), QStringLiteral("N41"));
     }
 
     void aReadThatFailsHalfWayKeepsItsRowsAndSaysWhy()
