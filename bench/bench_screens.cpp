@@ -170,6 +170,7 @@ void BM_FilterDialog(benchmark::State& state)
         });
         state.PauseTiming();
         screen->reloadRecord();
+        waitForEveryRow(*screen);
         state.ResumeTiming();
     }
 }

@@ -92,7 +92,7 @@ void Connection::openWith(const QString& path, const QString& password, int flag
         scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         execute(QStringLiteral("PRAGMA foreign_keys = ON"));
         execute(QStringLiteral("PRAGMA synchronous = FULL"));
-        // Lists walk the catalogue by an index, so rows come from scattered pages; a page
+        // Reports walk the catalogue by an index and fetch rows from scattered pages; a page
         // cache of 64 MiB keeps each page decrypted once for a 100,000-book catalogue.
         execute(QStringLiteral("PRAGMA cache_size = -65536"));
     } catch (...) {

@@ -4,7 +4,6 @@
 #include "GrowBuffer.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -18,8 +17,9 @@
 #include <vector>
 
 // Reads the rows of one statement on a thread of its own, over a second connection to the
-// same file, and hands them to the main thread in blocks. The read is one short read
-// transaction; a write at another screen or desk waits for it within the busy timeout.
+// same file, and hands them to the main thread in blocks. The read is one read transaction:
+// a save at this desk makes it step aside and start again; one at another desk waits for it
+// within the busy timeout.
 class RowReader {
 public:
     // Rows as the record set keeps them: text back to back, the end of each cell relative to
@@ -36,8 +36,8 @@ public:
         std::function<void(std::optional<DbError>)> finished; // an error, or none
     };
 
-    // Starts at once. Every delivery runs on `receiver`'s thread and is dropped when
-    // `receiver` is gone. The first block holds at least `firstBlockRows` rows (or all), the
+    // Starts at once. Every delivery runs on `receiver`'s thread, and none after the reader
+    // is destroyed. The first block holds at least `firstBlockRows` rows (or all), the
     // rows the receiver already has; a reading started again after stepping aside for a save
     // at this desk again replaces every row, never with fewer than were shown.
     RowReader(const Connection& main, const QString& sql, const QVariantList& params,
@@ -56,7 +56,7 @@ private:
 
     Connection::Access m_access;
     std::size_t m_firstBlockRows;
-    QPointer<QObject> m_receiver;
+    QObject* m_receiver; // outlives the reader, which it owns
     Delivery m_delivery;
     std::shared_ptr<std::atomic<bool>> m_stopped = std::make_shared<std::atomic<bool>>(false);
     std::mutex m_dbMutex;
