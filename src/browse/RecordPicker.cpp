@@ -74,6 +74,16 @@ RecordPicker::RecordPicker(const QString& title, const QString& gridCaption,
     connect(Command5, &QPushButton::clicked, this, &RecordPicker::reloadRecord);
     connect(Command6, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
 
+    // A long list fills in while the picker is open; search, filter and sort wait for it.
+    const auto showLoading = [this] {
+        for (QPushButton* button : {Command2, Command3, Command4})
+            button->setEnabled(!m_rs.isLoading());
+    };
+    connect(&m_rs, &RecordSet::rowsReset, this, showLoading);
+    connect(&m_rs, &RecordSet::loaded, this, showLoading);
+    connect(&m_rs, &RecordSet::readFailed, this,
+            [](const DbError& error) { ModProcedures::show_error(error); });
+    m_rs.setReadsInBackground(true);
     try {
         m_rs.open(db_connection, statement, {}, RecordSet::Kind::Grid);
     } catch (const DbError& error) {
@@ -123,6 +133,7 @@ void RecordPicker::moveToTyped(const QString& typed)
 
 bool RecordPicker::chooseCode(const QString& code)
 {
+    m_rs.waitLoaded(); // a code names one record: look among all of them
     if (!moveTo(m_keyColumn + QStringLiteral(" = ") + SqlText::quoted(code))) {
         ui::message(ui::Icon::Warning, m_noMatch.arg(code));
         return false;

@@ -2,6 +2,7 @@
 
 #include "DisplayFormat.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -399,6 +400,13 @@ void RecordSet::finishReading(const std::optional<DbError>& error)
     for (auto& [context, then] : waiting)
         if (context)
             then();
+}
+
+void RecordSet::waitLoaded()
+{
+    while (isLoading())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
 }
 
 void RecordSet::afterLoad(QObject* context, std::function<void()> then)

@@ -48,6 +48,9 @@ public:
     // rest from a reader thread, so a long list never holds up the window. Set before open.
     void setReadsInBackground(bool background) { m_readsInBackground = background; }
     bool isLoading() const { return m_reader != nullptr; }
+    // Takes the rest of a background read now, for a caller that needs every row at once
+    // (a typed code to find). The window keeps painting; user input waits meanwhile.
+    void waitLoaded();
     // Runs `then` once every row is in (now, when they are), unless `context` is gone.
     void afterLoad(QObject* context, std::function<void()> then);
     // How many rows a background read takes before handing over to its thread; tests

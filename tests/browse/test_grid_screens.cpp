@@ -318,6 +318,22 @@ private slots:
         terminate_app = true;
     }
 
+    // A picker opens before its long list is in; a typed code still finds a late record.
+    void aPickerFindsATypedCodeBeforeItsListIsIn()
+    {
+        TestDatabase db;
+        addBooks(db, 30);
+        RecordSet::setFirstSliceRows(5);
+        const auto restore = qScopeGuard([] { RecordSet::setFirstSliceRows(RecordSet::DefaultFirstSliceRows); });
+        QLineEdit bookNo, title;
+        FRM_SELECT_BOOK picker(&bookNo, &title);
+        QVERIFY(picker.RS_BOOK_SEL.isLoading());
+        QVERIFY(!picker.Command2->isEnabled());
+        QVERIFY(picker.chooseTyped(QStringLiteral("B-30"), true));
+        QCOMPARE(bookNo.text(), QStringLiteral("B-30"));
+        QVERIFY(picker.Command2->isEnabled());
+    }
+
     // A picker can be resized and maximised, and opens the next time as it was left.
     void pickersRememberTheirSizeAndPlace_data()
     {
