@@ -1,6 +1,7 @@
 #include "RecordSet.h"
 
 #include "DisplayFormat.h"
+#include "RowCells.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -11,13 +12,10 @@
 #include <cstring>
 #include <limits>
 
-#define SQLITE_HAS_CODEC 1
-#include <sqlcipher/sqlite3.h>
-
 namespace {
 
-constexpr std::uint32_t NullBit = 0x80000000u;
-constexpr std::uint32_t OffsetMask = 0x7fffffffu;
+using RowCells::NullBit;
+using RowCells::OffsetMask;
 const QString RowIdColumn = QStringLiteral("__rowid");
 
 std::size_t firstSliceRows = RecordSet::DefaultFirstSliceRows;
@@ -279,24 +277,10 @@ void RecordSet::load()
 void RecordSet::appendRow(sqlite3_stmt* stmt)
 {
     m_rowFirstCell.push_back(std::uint32_t(m_cellEnd.size()));
-    for (int c = 0; c < m_columnCount; ++c) {
-        // A null comes back as no text at all, which saves asking for the type.
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-        if (!text) {
-            m_cellEnd.push_back(std::uint32_t(m_arena.size()) | NullBit);
-            continue;
-        }
-        const int size = sqlite3_column_bytes(stmt, c);
-        if (!m_typeKnown[std::size_t(c)]) {
-            // An expression column: its first value tells what it holds.
+    RowCells::append(stmt, m_columnCount, m_arena, m_cellEnd, [&](int c) {
+        if (!m_typeKnown[std::size_t(c)]) // an expression column: its first value tells
             learnType(c, sqlite3_column_type(stmt, c));
-        }
-        if (m_arena.size() + std::size_t(size) > OffsetMask)
-            throw DbError(DbError::Kind::Database, SQLITE_TOOBIG,
-                          QStringLiteral("The result is too large to be held in memory."));
-        m_arena.append(text, std::size_t(size));
-        m_cellEnd.push_back(std::uint32_t(m_arena.size()));
-    }
+    });
 }
 
 void RecordSet::learnType(int column, int engineType)
@@ -336,19 +320,21 @@ void RecordSet::takeBlock(const RowReader::Block& block)
         m_arena.clear();
         m_cellEnd.clear();
         m_rowFirstCell.clear();
+        m_ordered.clear();
+        m_view.clear();
     }
     const std::size_t base = m_arena.size();
     if (base + block.text.size() > OffsetMask)
-        throw DbError(DbError::Kind::Database, SQLITE_TOOBIG,
-                      QStringLiteral("The result is too large to be held in memory."));
+        throw RowCells::tooLarge();
     const std::uint32_t firstRow = std::uint32_t(m_rowFirstCell.size());
+    const std::size_t firstCell = m_cellEnd.size();
     m_arena.append(block.text.data(), block.text.size());
     for (std::size_t i = 0; i < block.cellEnd.size(); ++i) {
         const std::uint32_t end = block.cellEnd[i];
         m_cellEnd.push_back((std::uint32_t(base) + (end & OffsetMask)) | (end & NullBit));
     }
     for (std::size_t r = 0; r < block.rows; ++r)
-        m_rowFirstCell.push_back(std::uint32_t((firstRow + r) * std::size_t(m_columnCount)));
+        m_rowFirstCell.push_back(std::uint32_t(firstCell + r * std::size_t(m_columnCount)));
     for (int c = 0; c < m_columnCount; ++c)
         if (!m_typeKnown[std::size_t(c)] && block.firstTypes[std::size_t(c)])
             learnType(c, block.firstTypes[std::size_t(c)]);
@@ -357,10 +343,6 @@ void RecordSet::takeBlock(const RowReader::Block& block)
     std::optional<Matcher> filter;
     if (!m_filter.isEmpty())
         filter = compile(Criterion::parse(m_filter));
-    if (replacing) {
-        m_ordered.clear();
-        m_view.clear();
-    }
     const int before = recordCount();
     std::vector<std::uint32_t> added;
     for (std::uint32_t r = firstRow; r < m_rowFirstCell.size(); ++r) {

@@ -1,18 +1,15 @@
 #include "RowReader.h"
 
+#include "RowCells.h"
+
 #include <QMetaObject>
 
 #include <chrono>
 #include <thread>
 
-#define SQLITE_HAS_CODEC 1
-#include <sqlcipher/sqlite3.h>
-
 namespace {
 
 constexpr std::size_t BlockRows = 16384; // about 20 ms of reading between two hand-overs
-constexpr std::uint32_t NullBit = 0x80000000u;
-constexpr std::uint32_t OffsetMask = 0x7fffffffu;
 
 // A list read in index order touches each page once and needs few of them cached; one that
 // looks rows up by key in another table comes back to the same pages in random order.
@@ -122,21 +119,11 @@ void RowReader::read(Connection& reader, const QString& sql, const QVariantList&
     block->replaces = true;
     std::size_t wanted = std::max<std::size_t>(shown, 1);
     while (!m_stopped->load() && statement.step()) {
-        for (int c = 0; c < columns; ++c) {
-            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-            if (!text) {
-                block->cellEnd.push_back(std::uint32_t(block->text.size()) | NullBit);
-                continue;
-            }
-            const auto size = std::size_t(sqlite3_column_bytes(stmt, c));
-            if (!block->firstTypes[std::size_t(c)])
-                block->firstTypes[std::size_t(c)] = sqlite3_column_type(stmt, c);
-            if (block->text.size() + size > OffsetMask)
-                throw DbError(DbError::Kind::Database, SQLITE_TOOBIG,
-                              QStringLiteral("The result is too large to be held in memory."));
-            block->text.append(text, size);
-            block->cellEnd.push_back(std::uint32_t(block->text.size()));
-        }
+        RowCells::append(stmt, columns, block->text, block->cellEnd, [&](int c) {
+            int& type = block->firstTypes[std::size_t(c)];
+            if (!type)
+                type = sqlite3_column_type(stmt, c);
+        });
         if (++block->rows == wanted) {
             shown = block->replaces ? block->rows : shown + block->rows;
             post([deliver = m_delivery.block, block] { deliver(block); });
