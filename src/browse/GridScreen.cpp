@@ -73,6 +73,8 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     LoadProgress->setObjectName(QStringLiteral("LoadProgress"));
     m_rs.setObjectName(config.recordSetName);
     m_rs.setReadsInBackground(true);
+    if (config.readerPlan)
+        m_rs.setReaderPlan(*config.readerPlan);
 
     DataGrid1->setColumns(config.columns);
 

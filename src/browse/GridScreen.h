@@ -26,6 +26,7 @@ struct GridScreenConfig {
     QString gridCaption;
     QString statement;
     QVariantList parameters;
+    std::optional<RowReader::Plan> readerPlan; // the same rows, quicker for a long list
     QList<GridColumn> columns;
     QString command1; // action captions; empty: the button is absent
     QString command2;

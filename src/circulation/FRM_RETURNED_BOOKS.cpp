@@ -2,6 +2,7 @@
 
 #include "LoanActions.h"
 #include "browse/GridColumns.h"
+#include "data/Loans.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ GridScreenConfig screenConfig()
     c.recordSetName = QStringLiteral("RS_RETBOOKS");
     c.gridCaption = QStringLiteral("List of Returned Books");
     c.statement = QStringLiteral("SELECT * FROM qryReturned ORDER BY Sort DESC");
+    c.readerPlan = Loans::returnedListRead();
     c.columns = GridColumns::loans();
     c.command1 = QStringLiteral("");
     c.command2 = QStringLiteral("");

@@ -261,22 +261,31 @@ Statement::Statement(Connection& connection, const QString& sql, const QVariantL
                                       &m_stmt, nullptr);
     if (rc != SQLITE_OK)
         connection.fail(rc);
-    if (sqlite3_bind_parameter_count(m_stmt) != params.size()) {
+    try {
+        bind(params);
+    } catch (...) {
         sqlite3_finalize(m_stmt);
-        throw DbError(DbError::Kind::Database, SQLITE_RANGE,
-                      QStringLiteral("Wrong number of values for the statement: %1").arg(sql));
-    }
-    for (int i = 0; i < params.size(); ++i) {
-        try {
-            bindValue(connection, m_stmt, i + 1, params[i]);
-        } catch (...) {
-            sqlite3_finalize(m_stmt);
-            throw;
-        }
+        throw;
     }
 }
 
 Statement::~Statement() { sqlite3_finalize(m_stmt); }
+
+void Statement::bind(const QVariantList& params)
+{
+    if (sqlite3_bind_parameter_count(m_stmt) != params.size())
+        throw DbError(DbError::Kind::Database, SQLITE_RANGE,
+                      QStringLiteral("Wrong number of values for the statement: %1")
+                          .arg(QString::fromUtf8(sqlite3_sql(m_stmt))));
+    for (int i = 0; i < params.size(); ++i)
+        bindValue(m_connection, m_stmt, i + 1, params[i]);
+}
+
+void Statement::rebind(const QVariantList& params)
+{
+    sqlite3_reset(m_stmt); // its outcome was the last step's, already reported
+    bind(params);
+}
 
 bool Statement::step()
 {

@@ -25,11 +25,15 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     bool step(); // true while a row is available
+    // Starts again from the first row with other values, without preparing anew.
+    void rebind(const QVariantList& params);
     int columnCount() const;
     QVariant value(int column) const;
     sqlite3_stmt* handle() const { return m_stmt; }
 
 private:
+    void bind(const QVariantList& params);
+
     Connection& m_connection;
     sqlite3_stmt* m_stmt = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 // An array of plain values that grows with realloc: on large blocks the C library moves
 // pages instead of copying them, which matters when a list of a million rows is read.
@@ -37,6 +38,12 @@ public:
         m_size += count;
     }
     void clear() { m_size = 0; }
+    void swap(GrowBuffer& other) noexcept
+    {
+        std::swap(m_data, other.m_data);
+        std::swap(m_size, other.m_size);
+        std::swap(m_capacity, other.m_capacity);
+    }
     void release()
     {
         std::free(m_data);

@@ -79,4 +79,21 @@ Outcome deleteReturned(Connection& connection, qint64 sort)
     return Outcome::Done;
 }
 
+RowReader::Plan returnedListRead()
+{
+    // Columns in the view's order; BookTitle 2, StudentName 4, Author 11, CourseName 12, LevelName 13.
+    return {QStringLiteral("SELECT Sort, BookNo, NULL AS BookTitle, StudentID, NULL AS StudentName, "
+                           "DateBarrowed, DateDue, DateRetured, DelayedDays, Fines, Notes, "
+                           "NULL AS Author, NULL AS CourseName, NULL AS LevelName "
+                           "FROM tblBarrowed WHERE Returned <> 0 ORDER BY Sort DESC"),
+            {{1, QStringLiteral("tblBooks"), QStringLiteral("SELECT BookNo, BookTitle, Author FROM tblBooks"),
+              QStringLiteral("BookNo"), {2, 11}},
+             {3, QStringLiteral("tblStudent"),
+              QStringLiteral("SELECT s.StudentID, s.StudentName, co.CourseName, lv.LevelName "
+                             "FROM tblStudent s "
+                             "LEFT JOIN tblCourse co ON co.[Index] = s.Course "
+                             "LEFT JOIN tblLevel lv ON lv.[Index] = s.Level"),
+              QStringLiteral("s.StudentID"), {4, 12, 13}}}};
+}
+
 } // namespace Loans

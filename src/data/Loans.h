@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RowReader.h"
+
 #include <QDate>
 #include <QString>
 
@@ -32,5 +34,9 @@ Outcome giveBack(Connection& connection, qint64 sort, const Return& details);
 Outcome removeOpen(Connection& connection, qint64 sort);
 // Deletes a returned loan for good; the copy was counted back at its return.
 Outcome deleteReturned(Connection& connection, qint64 sort);
+
+// The returned loans, newest first, as the view qryReturned gives them, for a list's reader:
+// the loans scanned with their books and students matched in memory.
+RowReader::Plan returnedListRead();
 
 } // namespace Loans

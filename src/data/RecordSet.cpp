@@ -302,8 +302,10 @@ void RecordSet::startReading()
     RowReader::Delivery delivery;
     delivery.block = [this](const std::shared_ptr<RowReader::Block>& block) { takeBlock(*block); };
     delivery.finished = [this](const std::optional<DbError>& error) { finishReading(error); };
-    m_reader = std::make_unique<RowReader>(*m_connection, m_openedSql, m_params,
-                                           m_rowFirstCell.size(), this, std::move(delivery));
+    m_reader = std::make_unique<RowReader>(*m_connection,
+                                           m_readerPlan.value_or(RowReader::Plan{m_openedSql, {}}),
+                                           m_params, m_rowFirstCell.size(), this,
+                                           std::move(delivery));
 }
 
 void RecordSet::stopReading()
@@ -312,7 +314,7 @@ void RecordSet::stopReading()
     m_readRest = false;
 }
 
-void RecordSet::takeBlock(const RowReader::Block& block)
+void RecordSet::takeBlock(RowReader::Block& block)
 {
     const bool replacing = block.replaces;
     const int current = (bof() || eof()) ? -1 : m_position;
@@ -328,10 +330,15 @@ void RecordSet::takeBlock(const RowReader::Block& block)
         throw RowCells::tooLarge();
     const std::uint32_t firstRow = std::uint32_t(m_rowFirstCell.size());
     const std::size_t firstCell = m_cellEnd.size();
-    m_arena.append(block.text.data(), block.text.size());
-    for (std::size_t i = 0; i < block.cellEnd.size(); ++i) {
-        const std::uint32_t end = block.cellEnd[i];
-        m_cellEnd.push_back((std::uint32_t(base) + (end & OffsetMask)) | (end & NullBit));
+    if (replacing) { // the block's buffers become the set's, with nothing to copy
+        m_arena.swap(block.text);
+        m_cellEnd.swap(block.cellEnd);
+    } else {
+        m_arena.append(block.text.data(), block.text.size());
+        for (std::size_t i = 0; i < block.cellEnd.size(); ++i) {
+            const std::uint32_t end = block.cellEnd[i];
+            m_cellEnd.push_back((std::uint32_t(base) + (end & OffsetMask)) | (end & NullBit));
+        }
     }
     for (std::size_t r = 0; r < block.rows; ++r)
         m_rowFirstCell.push_back(std::uint32_t(firstCell + r * std::size_t(m_columnCount)));

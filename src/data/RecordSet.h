@@ -47,6 +47,8 @@ public:
     // A grid set that reads in the background shows its first rows at once and takes the
     // rest from a reader thread, so a long list never holds up the window. Set before open.
     void setReadsInBackground(bool background) { m_readsInBackground = background; }
+    // A quicker way for the reader thread to the same rows as the statement; set before open.
+    void setReaderPlan(RowReader::Plan plan) { m_readerPlan = std::move(plan); }
     bool isLoading() const { return m_reader != nullptr; }
     // Takes the rest of a background read now, for a caller that needs every row at once
     // (a typed code to find). The window keeps painting; user input waits meanwhile.
@@ -125,7 +127,7 @@ private:
     void load();
     void startReading();
     void stopReading();
-    void takeBlock(const RowReader::Block& block);
+    void takeBlock(RowReader::Block& block);
     void finishReading(const std::optional<DbError>& error);
     void learnType(int column, int engineType);
     void appendRow(struct sqlite3_stmt* stmt);
@@ -169,6 +171,7 @@ private:
 
     bool m_readsInBackground = false;
     bool m_readRest = false;          // the statement had more rows than the first slice
+    std::optional<RowReader::Plan> m_readerPlan;
     std::unique_ptr<RowReader> m_reader;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_afterLoad;
 

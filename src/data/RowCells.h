@@ -21,26 +21,33 @@ inline DbError tooLarge()
                    QStringLiteral("The result is too large to be held in memory."));
 }
 
+// Appends one cell of the current row of `stmt`; false when it is null.
+inline bool appendCell(sqlite3_stmt* stmt, int column, GrowBuffer<char>& text,
+                       GrowBuffer<std::uint32_t>& cellEnd)
+{
+    // A null comes back as no text at all, which saves asking for the type.
+    const char* cell = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    if (!cell) {
+        cellEnd.push_back(std::uint32_t(text.size()) | NullBit);
+        return false;
+    }
+    const auto size = std::size_t(sqlite3_column_bytes(stmt, column));
+    if (text.size() + size > OffsetMask)
+        throw tooLarge();
+    text.append(cell, size);
+    cellEnd.push_back(std::uint32_t(text.size()));
+    return true;
+}
+
 // Appends the current row of `stmt`. `seen(column)` is told of each column that has a value,
 // so a column whose type the statement does not declare can learn it from its first value.
 template <typename Seen>
 void append(sqlite3_stmt* stmt, int columns, GrowBuffer<char>& text,
             GrowBuffer<std::uint32_t>& cellEnd, Seen&& seen)
 {
-    for (int c = 0; c < columns; ++c) {
-        // A null comes back as no text at all, which saves asking for the type.
-        const char* cell = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-        if (!cell) {
-            cellEnd.push_back(std::uint32_t(text.size()) | NullBit);
-            continue;
-        }
-        const auto size = std::size_t(sqlite3_column_bytes(stmt, c));
-        seen(c);
-        if (text.size() + size > OffsetMask)
-            throw tooLarge();
-        text.append(cell, size);
-        cellEnd.push_back(std::uint32_t(text.size()));
-    }
+    for (int c = 0; c < columns; ++c)
+        if (appendCell(stmt, c, text, cellEnd))
+            seen(c);
 }
 
 } // namespace RowCells

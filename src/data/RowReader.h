@@ -31,6 +31,20 @@ public:
         std::vector<int> firstTypes; // 0 until a column has had a value
         bool replaces = false;       // the first of a reading: every row held before goes
     };
+    // Another way to the same rows as a statement, for a list that looks its names up in
+    // other tables: the engine would look each row's key up in an index, scattered over a
+    // large file; a scan of the other table matched in memory reads each page once.
+    struct Lookup {
+        int keyColumn = 0;        // the column of the plan's rows that holds the key
+        QString table;            // the table searched, whose size decides: scan or search
+        QString sql;              // the key, then one value for each of `columns`
+        QString key;              // what `sql` names the key by, for a search by key
+        std::vector<int> columns; // where those values go in the plan's rows
+    };
+    struct Plan {
+        QString sql;                  // the rows, every looked-up column null
+        std::vector<Lookup> lookups;  // keys match as the engine's NOCASE does: ASCII letters fold
+    };
     struct Delivery {
         std::function<void(std::shared_ptr<Block>)> block;
         std::function<void(std::optional<DbError>)> finished; // an error, or none
@@ -40,7 +54,7 @@ public:
     // is destroyed. The first block holds at least `firstBlockRows` rows (or all), the
     // rows the receiver already has; a reading started again after stepping aside for a save
     // at this desk again replaces every row, never with fewer than were shown.
-    RowReader(const Connection& main, const QString& sql, const QVariantList& params,
+    RowReader(const Connection& main, Plan plan, const QVariantList& params,
               std::size_t firstBlockRows, QObject* receiver, Delivery delivery);
     // Stops the read and waits for the thread; later deliveries are not made.
     ~RowReader();
@@ -48,13 +62,16 @@ public:
     RowReader& operator=(const RowReader&) = delete;
 
 private:
-    void run(QString sql, QVariantList params);
-    void read(Connection& reader, const QString& sql, const QVariantList& params,
-              std::size_t& shown);
+    class Blocks;
+
+    void run(QVariantList params);
+    void read(Connection& reader, const QVariantList& params, std::size_t& shown);
+    void readJoined(Connection& reader, const QVariantList& params, std::size_t& shown);
     void setInterruptible(struct sqlite3* db);
     void post(std::function<void()> call);
 
     Connection::Access m_access;
+    Plan m_plan;
     std::size_t m_firstBlockRows;
     QObject* m_receiver; // outlives the reader, which it owns
     Delivery m_delivery;

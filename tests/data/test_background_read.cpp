@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
+#include "data/Loans.h"
 #include "data/ModProcedures.h"
 #include "data/RecordSet.h"
 
@@ -144,6 +145,57 @@ private slots:
         QVERIFY(loaded.wait(20000));
         QCOMPARE(rs->recordCount(), 41);
         QCOMPARE(keys(*rs).last(), QStringLiteral("N41"));
+    }
+
+    // The returned list's reader scans the loans and matches books and students in memory,
+    // from a scan of the other table or, for few keys in a large one, a search per key. Its
+    // rows must be the view's: keys in another case, a deleted book, a student without a
+    // course, a key that differs only beyond ASCII (which the engine does not fold either).
+    void theReturnedListReadAnotherWayGivesTheViewsRows_data()
+    {
+        QTest::addColumn<int>("moreBooks");
+        QTest::newRow("books scanned") << 0;
+        QTest::newRow("books searched by key") << 200;
+    }
+    void theReturnedListReadAnotherWayGivesTheViewsRows()
+    {
+        QFETCH(int, moreBooks);
+        m_db->connection().execute(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                           "INSERT INTO tblBooks (BookNo, BookTitle) SELECT 'X' || i, 'More' FROM n WHERE i <= ?"),
+            {moreBooks, moreBooks});
+        m_db->addCourse(QStringLiteral("BSIT"));
+        m_db->addLevel(QStringLiteral("First Year"));
+        m_db->addStudent(QStringLiteral("S1"), QStringLiteral("Ann"));
+        m_db->addStudent(QStringLiteral("S2"), QStringLiteral("Ben"), 0, 1);
+        m_db->addBook(QStringLiteral("\u00c9a"), QStringLiteral("Accented"));
+        for (int i = 1; i <= 12; ++i) {
+            const QString bookNo = QLatin1Char(i % 2 ? 'n' : 'N') + QString::number(i).rightJustified(2, u'0');
+            const qint64 sort = m_db->addLoan(bookNo, i % 3 ? QStringLiteral("s1") : QStringLiteral("S2"),
+                                              QStringLiteral("2026-03-01"), QStringLiteral("2026-03-08"), true);
+            m_db->connection().execute(
+                QStringLiteral("UPDATE tblBarrowed SET DateRetured = '2026-03-10', DelayedDays = 2, "
+                               "Fines = ?, Notes = ? WHERE Sort = ?"),
+                {i * 0.5, i % 4 ? QVariant(QStringLiteral("note %1").arg(i)) : QVariant(), sort});
+        }
+        m_db->addLoan(QStringLiteral("GONE"), QStringLiteral("S1"), QStringLiteral("2026-03-01"),
+                      QStringLiteral("2026-03-08"), true);
+        m_db->addLoan(QStringLiteral("\u00e9a"), QStringLiteral("S2"), QStringLiteral("2026-03-01"),
+                      QStringLiteral("2026-03-08"), true);
+        m_db->addLoan(QStringLiteral("N20"), QStringLiteral("S1"), QStringLiteral("2026-03-01"),
+                      QStringLiteral("2026-03-08")); // still out
+
+        const QString sql = QStringLiteral("SELECT * FROM qryReturned ORDER BY Sort DESC");
+        const RecordSet whole(m_db->connection(), sql, {}, RecordSet::Kind::Grid);
+        QCOMPARE(whole.recordCount(), 14);
+        RecordSet rs;
+        rs.setReadsInBackground(true);
+        rs.setReaderPlan(Loans::returnedListRead());
+        rs.open(m_db->connection(), sql, {}, RecordSet::Kind::Grid);
+        QVERIFY(rs.isLoading());
+        QSignalSpy loaded(&rs, &RecordSet::loaded);
+        QVERIFY(loaded.wait());
+        QCOMPARE(allCells(rs), allCells(whole));
     }
 
     void aReadThatFailsHalfWayKeepsItsRowsAndSaysWhy()
