@@ -1,13 +1,14 @@
 #include "FRM_SELECT_BARROWER.h"
 
 #include "GridColumns.h"
+#include "data/Students.h"
 
 #include <QLineEdit>
 
 FRM_SELECT_BARROWER::FRM_SELECT_BARROWER(QLineEdit* studentId, QLineEdit* studentName,
                                          QWidget* parent)
     : RecordPicker(QStringLiteral("Select a Barrower"), QStringLiteral("List of Barrowers"),
-                   QStringLiteral("SELECT * FROM qryStudent ORDER BY StudentName ASC"),
+                   Students::listQuery(),
                    GridColumns::borrowers(), parent)
     , RS_BARROWER_SEL(recordSet())
     , m_studentId(studentId)

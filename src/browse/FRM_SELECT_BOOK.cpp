@@ -1,13 +1,14 @@
 #include "FRM_SELECT_BOOK.h"
 
 #include "GridColumns.h"
+#include "data/Books.h"
 #include "ui/Messages.h"
 
 #include <QLineEdit>
 
 FRM_SELECT_BOOK::FRM_SELECT_BOOK(QLineEdit* bookNo, QLineEdit* bookTitle, QWidget* parent)
     : RecordPicker(QStringLiteral("Select a Book"), QStringLiteral("List of Books"),
-                   QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle ASC"),
+                   Books::listQuery(),
                    GridColumns::books(), parent)
     , RS_BOOK_SEL(recordSet())
     , m_bookNo(bookNo)

@@ -3,7 +3,8 @@
 #include "browse/GridColumns.h"
 
 #include "RecordActions.h"
-#include "data/ModFunctions.h"
+#include "data/Globals.h"
+#include "data/Students.h"
 #include "frm_barrower_ae.h"
 
 #include <QLineEdit>
@@ -20,7 +21,7 @@ GridScreenConfig screenConfig()
     c.icon = 1;
     c.recordSetName = QStringLiteral("RS_BARROWER");
     c.gridCaption = QStringLiteral("List of Barrowers");
-    c.statement = QStringLiteral("SELECT * FROM qryStudent ORDER BY StudentName ASC");
+    c.statement = Students::listQuery();
     c.columns = GridColumns::borrowers();
     c.command1 = QStringLiteral("Add New");
     c.command2 = QStringLiteral("Modify");
@@ -57,14 +58,18 @@ void FRM_BARROWER::modify()
 
 void FRM_BARROWER::deleteBorrower()
 {
-    // Any loan in the borrower's history, returned or not, keeps the borrower.
-    RecordActions::deleteCurrent(*this, QStringLiteral("tblStudent"), QStringLiteral("StudentID"),
-                                 [](const QString& studentId) {
-                                     if (!ModFunctions::record_exists(QStringLiteral("tblBarrowed"),
-                                                                      QStringLiteral("StudentID"),
-                                                                      studentId, false))
-                                         return false;
-                                     RecordActions::refuseInUse();
-                                     return true;
-                                 });
+    RecordActions::deleteCurrent(
+        *this, QStringLiteral("StudentID"),
+        [](const QString& studentId) {
+            if (!Students::hasLoans(db_connection, studentId))
+                return false;
+            RecordActions::refuseInUse();
+            return true;
+        },
+        [](const QString& studentId) {
+            if (Students::remove(db_connection, studentId) == Students::Outcome::Done)
+                return true;
+            RecordActions::refuseInUse(); // a loan was made at another desk meanwhile
+            return false;
+        });
 }

@@ -3,7 +3,8 @@
 #include "browse/GridColumns.h"
 
 #include "RecordActions.h"
-#include "data/ModFunctions.h"
+#include "data/Books.h"
+#include "data/Globals.h"
 #include "frm_books_ae.h"
 
 #include <QLineEdit>
@@ -20,7 +21,7 @@ GridScreenConfig screenConfig()
     c.icon = 15;
     c.recordSetName = QStringLiteral("rs_book");
     c.gridCaption = QStringLiteral("List of Books");
-    c.statement = QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle ASC");
+    c.statement = Books::listQuery();
     c.columns = GridColumns::books();
     c.command1 = QStringLiteral("Add New");
     c.command2 = QStringLiteral("Modify");
@@ -57,14 +58,18 @@ void FRM_BOOKS::modify()
 
 void FRM_BOOKS::deleteBook()
 {
-    // A book with a copy still out would leave a loan that can never be returned.
-    RecordActions::deleteCurrent(*this, QStringLiteral("tblBooks"), QStringLiteral("BookNo"),
-                                 [](const QString& bookNo) {
-                                     if (!ModFunctions::record_exists(QStringLiteral("qryBarrowed"),
-                                                                      QStringLiteral("BookNo"),
-                                                                      bookNo, false))
-                                         return false;
-                                     RecordActions::refuseInUse();
-                                     return true;
-                                 });
+    RecordActions::deleteCurrent(
+        *this, QStringLiteral("BookNo"),
+        [](const QString& bookNo) {
+            if (!Books::hasCopyOut(db_connection, bookNo))
+                return false;
+            RecordActions::refuseInUse();
+            return true;
+        },
+        [](const QString& bookNo) {
+            if (Books::remove(db_connection, bookNo) == Books::Outcome::Done)
+                return true;
+            RecordActions::refuseInUse(); // a copy went out at another desk meanwhile
+            return false;
+        });
 }

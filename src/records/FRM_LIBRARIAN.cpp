@@ -2,6 +2,7 @@
 
 #include "RecordActions.h"
 #include "data/Globals.h"
+#include "data/Librarians.h"
 #include "frm_librarian_ae.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
@@ -18,7 +19,7 @@ GridScreenConfig screenConfig()
     c.icon = 3;
     c.recordSetName = QStringLiteral("RS_LIBRARIAN");
     c.gridCaption = QStringLiteral("List of Librarian");
-    c.statement = QStringLiteral("SELECT * FROM tblLibrarian ORDER BY Name ASC");
+    c.statement = Librarians::listQuery();
     c.columns = {
         {QStringLiteral("LibrarianID"), QStringLiteral("LibrarianID"), 2085, true},
         {QStringLiteral("Name"), QStringLiteral("Name"), 3090, true},
@@ -72,14 +73,29 @@ void FRM_LIBRARIAN::modify()
 
 void FRM_LIBRARIAN::deleteLibrarian()
 {
-    // Deleting the account in use would leave the program run by nobody.
-    RecordActions::deleteCurrent(*this, QStringLiteral("tblLibrarian"), QStringLiteral("LibrarianID"),
-                                 [](const QString& librarianId) {
-                                     if (librarianId != current_user.LibrarianID)
-                                         return false;
-                                     ui::message(ui::Icon::Warning,
-                                                 QStringLiteral("You cannot delete your own record "
-                                                                "because you are currently using it."));
-                                     return true;
-                                 });
+    const auto refuseOwnAccount = [] {
+        ui::message(ui::Icon::Warning,
+                    QStringLiteral("You cannot delete your own record because you are currently using it."));
+    };
+    RecordActions::deleteCurrent(
+        *this, QStringLiteral("LibrarianID"),
+        [&](const QString& librarianId) {
+            if (librarianId != current_user.LibrarianID)
+                return false;
+            refuseOwnAccount();
+            return true;
+        },
+        [&](const QString& librarianId) {
+            switch (Librarians::remove(db_connection, librarianId, current_user.LibrarianID)) {
+            case Librarians::Outcome::Done:
+                return true;
+            case Librarians::Outcome::OwnAccount:
+                refuseOwnAccount();
+                return false;
+            default:
+                ui::message(ui::Icon::Warning,
+                            QStringLiteral("You cannot delete the only remaining administrator in the system."));
+                return false;
+            }
+        });
 }

@@ -29,8 +29,9 @@ void refuseInUse()
                                    "records that uses this record (ex. Barrowed Books)."));
 }
 
-void deleteCurrent(GridScreen& screen, const QString& table, const QString& keyColumn,
-                   const std::function<bool(const QString& key)>& refuse)
+void deleteCurrent(GridScreen& screen, const QString& keyColumn,
+                   const std::function<bool(const QString& key)>& refuse,
+                   const std::function<bool(const QString& key)>& remove)
 {
     RecordSet& rs = screen.recordSet();
     if (rs.recordCount() == 0) {
@@ -45,7 +46,7 @@ void deleteCurrent(GridScreen& screen, const QString& table, const QString& keyC
         ModProcedures::show_error(error);
     }
     try {
-        if (refuse && refuse(key))
+        if (refuse(key))
             return;
     } catch (const DbError& error) {
         ModProcedures::show_error(error);
@@ -60,8 +61,7 @@ void deleteCurrent(GridScreen& screen, const QString& table, const QString& keyC
         WaitCursor wait;
         const qint16 position = qint16(rs.absolutePosition());
         try {
-            ModProcedures::delete_record(db_connection, table, keyColumn, key, false, 0);
-            deleted = true;
+            deleted = remove(key);
         } catch (const DbError& error) {
             ModProcedures::show_error(error);
         }

@@ -15,9 +15,11 @@ bool hasRowToModify(GridScreen& screen);
 
 // Deletes the list's current row by its key: refuses an empty list, asks first, then
 // deletes, re-reads the list and keeps the cursor at the same place. `refuse` may stop the
-// delete with its own message before the question (it answers true to stop).
-void deleteCurrent(GridScreen& screen, const QString& table, const QString& keyColumn,
-                   const std::function<bool(const QString& key)>& refuse = {});
+// delete with its own message before the question (it answers true to stop); `remove`
+// deletes, re-checking the same rule, and answers false when that refused (with its message).
+void deleteCurrent(GridScreen& screen, const QString& keyColumn,
+                   const std::function<bool(const QString& key)>& refuse,
+                   const std::function<bool(const QString& key)>& remove);
 
 // The warning shown when a record still in use would be deleted.
 void refuseInUse();

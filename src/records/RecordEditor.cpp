@@ -195,6 +195,12 @@ bool RecordEditor::isDuplicateKey(const QString& table, const QString& column, Q
     return ModFunctions::is_duplicate(table, column, box->text(), box);
 }
 
+bool RecordEditor::refuseTaken(QLineEdit* box)
+{
+    ModFunctions::warn_duplicate(box->text(), box);
+    return false;
+}
+
 void RecordEditor::validateOnLeave(QLineEdit* box, std::function<bool()> accept)
 {
     m_leaveRules.insert(box, std::move(accept));

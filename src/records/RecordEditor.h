@@ -46,7 +46,7 @@ protected:
     QLineEdit* addPickerRow(const char* label, const QString& caption, const char* box,
                             const char* button, QToolButton*& browse, PickerBox::Open openPicker);
 
-    virtual void loadRecord() = 0;   // open the editor's record set; fill the boxes when modifying
+    virtual void loadRecord() = 0;   // fill the boxes when modifying
     virtual bool saveRecord(QString& savedKey) = 0; // checks in order, then the write
     virtual void resetFields() = 0;
 
@@ -56,6 +56,8 @@ protected:
 
     bool warn(const QString& text, QWidget* focus); // shows the warning, focuses, answers false
     bool isDuplicateKey(const QString& table, const QString& column, QLineEdit* box);
+    // The key in the box was taken by another desk between the check and the write.
+    bool refuseTaken(QLineEdit* box);
 
 private:
     void Command1_Click();

@@ -3,6 +3,7 @@
 #include "FRM_SELECT_COURSE.h"
 #include "FRM_SELECT_LEVEL.h"
 #include "data/Globals.h"
+#include "data/Students.h"
 #include "ui/ModFunctionsWidgets.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Modal.h"
@@ -37,25 +38,19 @@ void frm_barrower_ae::openLevelPicker(const QString& typed, bool enter)
 
 void frm_barrower_ae::loadRecord()
 {
+    if (add_state)
+        return;
     try {
-        if (add_state) {
-            rs_barrower_ae.open(db_connection, QStringLiteral("SELECT * FROM tblStudent WHERE 0 = 1"),
-                                {}, RecordSet::Kind::Edit);
-            return;
-        }
-        rs_barrower_ae.open(db_connection, QStringLiteral("SELECT * FROM tblStudent WHERE StudentID = ?"),
-                            {Old_ID}, RecordSet::Kind::Edit);
-        if (rs_barrower_ae.eof())
+        const std::optional<Student> student = Students::load(db_connection, Old_ID);
+        if (!student)
             return;
         // An empty column leaves its box or number as it was.
-        if (const QVariant v = rs_barrower_ae.value(QStringLiteral("StudentID")); !v.isNull())
-            Text1->setText(v.toString());
-        if (const QVariant v = rs_barrower_ae.value(QStringLiteral("StudentName")); !v.isNull())
-            Text2->setText(v.toString());
-        if (const QVariant v = rs_barrower_ae.value(QStringLiteral("Course")); !v.isNull())
-            Course_Index = v.toInt();
-        if (const QVariant v = rs_barrower_ae.value(QStringLiteral("Level")); !v.isNull())
-            Level_Index = v.toInt();
+        if (!student->studentId.isNull())
+            Text1->setText(student->studentId);
+        if (!student->name.isNull())
+            Text2->setText(student->name);
+        Course_Index = student->course.value_or(Course_Index);
+        Level_Index = student->level.value_or(Level_Index);
     } catch (const DbError& error) {
         ModProcedures::show_error(error);
     }
@@ -69,18 +64,11 @@ bool frm_barrower_ae::saveRecord(QString& savedKey)
     if ((add_state || Text1->text() != Old_ID) &&
         isDuplicateKey(QStringLiteral("tblStudent"), QStringLiteral("StudentID"), Text1))
         return false;
-    if (add_state)
-        rs_barrower_ae.addNew();
-    rs_barrower_ae.setValue(QStringLiteral("StudentID"), Text1->text());
-    rs_barrower_ae.setValue(QStringLiteral("StudentName"), Text2->text());
-    rs_barrower_ae.setValue(QStringLiteral("Course"), Course_Index);
-    rs_barrower_ae.setValue(QStringLiteral("Level"), Level_Index);
-    try {
-        rs_barrower_ae.update();
-    } catch (...) {
-        rs_barrower_ae.cancelUpdate();
-        throw;
-    }
+    const Student student{Text1->text(), Text2->text(), Course_Index, Level_Index};
+    const Students::Outcome outcome = add_state ? Students::add(db_connection, student)
+                                                : Students::modify(db_connection, Old_ID, student);
+    if (outcome == Students::Outcome::IdTaken) // by another desk since the check above
+        return refuseTaken(Text1);
     savedKey = Text1->text();
     return true;
 }

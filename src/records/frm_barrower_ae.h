@@ -11,7 +11,6 @@ public:
 
     qint32 Course_Index = 0;
     qint32 Level_Index = 0;
-    RecordSet rs_barrower_ae;
 
     QLineEdit* Text1; // Student ID
     QLineEdit* Text2; // Student Name

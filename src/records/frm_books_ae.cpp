@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "FRM_SELECT_CATEGORY.h"
+#include "data/Books.h"
 #include "data/DisplayFormat.h"
 #include "data/Globals.h"
 #include "data/ModFunctions.h"
@@ -94,30 +95,26 @@ void frm_books_ae::openCategoryPicker(const QString& typed, bool enter)
 
 void frm_books_ae::loadRecord()
 {
+    DTPicker1->setDate(Clock::today());
+    if (add_state)
+        return;
     try {
-        if (add_state) {
-            // Adding needs no rows of the table, only its columns.
-            rs_book_ae.open(db_connection, QStringLiteral("SELECT * FROM tblBooks WHERE 0 = 1"), {},
-                            RecordSet::Kind::Edit);
-            DTPicker1->setDate(Clock::today());
+        const std::optional<Book> book = Books::load(db_connection, Old_ID);
+        if (!book)
             return;
-        }
-        DTPicker1->setDate(Clock::today());
-        rs_book_ae.open(db_connection, QStringLiteral("SELECT * FROM tblBooks WHERE BookNo = ?"),
-                        {Old_ID}, RecordSet::Kind::Edit);
-        if (rs_book_ae.eof())
-            return;
-        const std::pair<QLineEdit*, const char*> boxes[] = {
-            {Text1, "BookNo"}, {Text2, "ISBN"},          {Text3, "Author"}, {Text4, "BookTitle"},
-            {Text6, "YearPublished"}, {Text7, "Price"},   {Text8, "Qty"}};
-        for (const auto& [box, column] : boxes) {
-            const QVariant value = rs_book_ae.value(QString::fromLatin1(column));
-            if (!value.isNull())
-                box->setText(value.toString());
-        }
-        const QVariant arrived = rs_book_ae.value(QStringLiteral("DateArrived"));
-        if (arrived.typeId() == QMetaType::QDate)
-            DTPicker1->setDate(arrived.toDate());
+        // An empty column leaves its box as it was.
+        const std::pair<QLineEdit*, QString> boxes[] = {
+            {Text1, book->bookNo}, {Text2, book->isbn}, {Text3, book->author},
+            {Text4, book->title},  {Text6, book->yearPublished}};
+        for (const auto& [box, text] : boxes)
+            if (!text.isNull())
+                box->setText(text);
+        if (book->price)
+            Text7->setText(QVariant(*book->price).toString());
+        if (book->qty)
+            Text8->setText(QString::number(*book->qty));
+        if (book->dateArrived.isValid())
+            DTPicker1->setDate(book->dateArrived);
     } catch (const DbError& error) {
         ModProcedures::show_error(error);
     }
@@ -134,23 +131,19 @@ bool frm_books_ae::saveRecord(QString& savedKey)
         isDuplicateKey(QStringLiteral("tblBooks"), QStringLiteral("BookNo"), Text1))
         return false;
 
-    if (add_state)
-        rs_book_ae.addNew();
-    rs_book_ae.setValue(QStringLiteral("BookNo"), Text1->text());
-    rs_book_ae.setValue(QStringLiteral("ISBN"), Text2->text());
-    rs_book_ae.setValue(QStringLiteral("Author"), Text3->text());
-    rs_book_ae.setValue(QStringLiteral("BookTitle"), Text4->text());
-    rs_book_ae.setValue(QStringLiteral("Category"), Cat_Index);
-    rs_book_ae.setValue(QStringLiteral("YearPublished"), Text6->text());
-    rs_book_ae.setValue(QStringLiteral("DateArrived"), DTPicker1->date());
-    rs_book_ae.setValue(QStringLiteral("Price"), DisplayFormat::leadingNumber(Text7->text()));
-    rs_book_ae.setValue(QStringLiteral("Qty"), qint32(DisplayFormat::leadingNumber(Text8->text())));
-    try {
-        rs_book_ae.update();
-    } catch (...) {
-        rs_book_ae.cancelUpdate();
-        throw;
-    }
+    const Book book{Text1->text(),
+                    Text2->text(),
+                    Text3->text(),
+                    Text4->text(),
+                    Cat_Index,
+                    Text6->text(),
+                    DTPicker1->date(),
+                    DisplayFormat::leadingNumber(Text7->text()),
+                    qint32(DisplayFormat::leadingNumber(Text8->text()))};
+    const Books::Outcome outcome =
+        add_state ? Books::add(db_connection, book) : Books::modify(db_connection, Old_ID, book);
+    if (outcome == Books::Outcome::NumberTaken) // by another desk since the check above
+        return refuseTaken(Text1);
     savedKey = Text1->text();
     return true;
 }

@@ -10,7 +10,6 @@ public:
     explicit frm_books_ae(RecordSet& rs_book, QWidget* parent = nullptr);
 
     qint32 Cat_Index = 0;
-    RecordSet rs_book_ae;
 
     QLineEdit* Text1; // Book No
     QLineEdit* Text2; // ISBN

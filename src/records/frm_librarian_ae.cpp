@@ -1,6 +1,7 @@
 #include "frm_librarian_ae.h"
 
 #include "data/Globals.h"
+#include "data/Librarians.h"
 #include "data/ModFunctions.h"
 #include "data/PasswordHash.h"
 #include "ui/KeyFilter.h"
@@ -51,31 +52,24 @@ bool frm_librarian_ae::zipIsValid()
 void frm_librarian_ae::loadRecord()
 {
     UPDATE_USER = false;
+    if (add_state)
+        return;
+    Text8->setPlaceholderText(QStringLiteral("(unchanged)"));
     try {
-        if (add_state) {
-            rs_librarian_ae.open(db_connection,
-                                 QStringLiteral("SELECT * FROM tblLibrarian WHERE 0 = 1"), {},
-                                 RecordSet::Kind::Edit);
-            return;
-        }
-        Text8->setPlaceholderText(QStringLiteral("(unchanged)"));
-        rs_librarian_ae.open(db_connection,
-                             QStringLiteral("SELECT * FROM tblLibrarian WHERE LibrarianID = ?"),
-                             {Old_ID}, RecordSet::Kind::Edit);
-        if (rs_librarian_ae.eof())
+        const std::optional<Librarian> librarian = Librarians::load(db_connection, Old_ID);
+        if (!librarian)
             return;
         // The password box stays empty: the table holds only a hash of it.
-        const std::pair<QLineEdit*, const char*> boxes[] = {
-            {Text1, "LibrarianID"},    {Text2, "Name"},         {txtCon, "ContactNo"},
-            {Text3, "Address"},        {Text4, "City/Town"},    {Text5, "State/Province"},
-            {Text6, "ZipCode"},        {Text7, "UserName"}};
-        for (const auto& [box, column] : boxes) {
-            const QVariant value = rs_librarian_ae.value(QString::fromLatin1(column));
-            if (!value.isNull())
-                box->setText(value.toString());
-        }
-        if (const QVariant admin = rs_librarian_ae.value(QStringLiteral("Admin")); !admin.isNull())
-            Check1->setChecked(admin.toBool());
+        const std::pair<QLineEdit*, QString> boxes[] = {
+            {Text1, librarian->librarianId}, {Text2, librarian->name},  {txtCon, librarian->contactNo},
+            {Text3, librarian->address},     {Text4, librarian->city},  {Text5, librarian->state},
+            {Text7, librarian->userName}};
+        for (const auto& [box, text] : boxes)
+            if (!text.isNull())
+                box->setText(text);
+        if (librarian->zipCode)
+            Text6->setText(QString::number(*librarian->zipCode));
+        Check1->setChecked(librarian->admin);
         UPDATE_USER = Text1->text() == current_user.LibrarianID;
     } catch (const DbError& error) {
         ModProcedures::show_error(error);
@@ -95,31 +89,22 @@ bool frm_librarian_ae::saveRecord(QString& savedKey)
     if ((add_state || Text1->text() != Old_ID) &&
         isDuplicateKey(QStringLiteral("tblLibrarian"), QStringLiteral("LibrarianID"), Text1))
         return false;
-    if (UPDATE_USER && !Check1->isChecked() &&
-        ModFunctions::count_table_records(QStringLiteral("qryAdminCount")) == 1)
+    if (UPDATE_USER && !Check1->isChecked() && Librarians::administratorCount(db_connection) == 1)
         return warn(onlyAdministrator, Check1);
 
     // Hashed before the row is touched, so a failure here leaves nothing half set.
     const QString newHash = Text8->text().isEmpty() ? QString() : PasswordHash::hash(Text8->text());
-    if (add_state)
-        rs_librarian_ae.addNew();
-    rs_librarian_ae.setValue(QStringLiteral("LibrarianID"), Text1->text());
-    rs_librarian_ae.setValue(QStringLiteral("Name"), Text2->text());
-    rs_librarian_ae.setValue(QStringLiteral("ContactNo"), txtCon->text());
-    rs_librarian_ae.setValue(QStringLiteral("Address"), Text3->text());
-    rs_librarian_ae.setValue(QStringLiteral("City/Town"), Text4->text());
-    rs_librarian_ae.setValue(QStringLiteral("State/Province"), Text5->text());
-    rs_librarian_ae.setValue(QStringLiteral("ZipCode"), Text6->text().toLongLong());
-    rs_librarian_ae.setValue(QStringLiteral("UserName"), Text7->text());
-    if (!newHash.isEmpty())
-        rs_librarian_ae.setValue(QStringLiteral("Password"), newHash);
-    rs_librarian_ae.setValue(QStringLiteral("Admin"), Check1->isChecked());
-    try {
-        rs_librarian_ae.update();
-    } catch (...) {
-        rs_librarian_ae.cancelUpdate();
-        throw;
-    }
+    const Librarian librarian{Text1->text(), Text2->text(), txtCon->text(),
+                              Text3->text(), Text4->text(), Text5->text(),
+                              Text6->text().toLongLong(), Text7->text(), Check1->isChecked()};
+    const Librarians::Outcome outcome =
+        add_state ? Librarians::add(db_connection, librarian, newHash)
+                  : Librarians::modify(db_connection, Old_ID, librarian, newHash);
+    // Either found by another desk's change since the checks above.
+    if (outcome == Librarians::Outcome::IdTaken)
+        return refuseTaken(Text1);
+    if (outcome == Librarians::Outcome::OnlyAdministrator)
+        return warn(onlyAdministrator, Check1);
     savedKey = Text1->text();
 
     // The own account takes effect at once: status bar, lock screen, administrator commands.

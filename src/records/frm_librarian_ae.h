@@ -13,7 +13,6 @@ public:
     explicit frm_librarian_ae(RecordSet& RS_LIBRARIAN, QWidget* parent = nullptr);
 
     bool UPDATE_USER = false; // the account being modified is the logged-in librarian's own
-    RecordSet rs_librarian_ae;
 
     QLineEdit* Text1;  // Librarian ID
     QLineEdit* Text2;  // Name

@@ -31,6 +31,12 @@ bool is_duplicate(const QString& table, const QString& column, const QString& va
 {
     if (!record_exists(table, column, value, false))
         return false;
+    warn_duplicate(value, control);
+    return true;
+}
+
+void warn_duplicate(const QString& value, QWidget* control)
+{
     const QString crlf = QStringLiteral("\r\n");
     ui::message(ui::Icon::Warning,
                 QStringLiteral("The adding of new entry cannot be done because '") + value +
@@ -39,7 +45,6 @@ bool is_duplicate(const QString& table, const QString& column, const QString& va
                     QStringLiteral("Note: Duplication of entries is not allowed in this application."));
     if (control)
         control->setFocus();
-    return true;
 }
 
 bool field_is_empty(QWidget* control)

@@ -1,0 +1,111 @@
+#include "Librarians.h"
+
+#include "Connection.h"
+#include "RecordSet.h"
+#include "Rows.h"
+
+namespace Librarians {
+
+namespace {
+
+QVariantList columnsOf(const Librarian& l)
+{
+    return {l.librarianId, l.name,  l.contactNo, l.address, l.city, l.state,
+            Rows::orNull(l.zipCode), l.userName, l.admin};
+}
+
+// Whether the account is the only one with the administrator's right.
+bool isOnlyAdministrator(Connection& connection, const QString& librarianId)
+{
+    return Rows::exists(connection, QStringLiteral("tblLibrarian WHERE LibrarianID = ? AND Admin <> 0"),
+                        {librarianId}) &&
+           administratorCount(connection) == 1;
+}
+
+} // namespace
+
+QString listQuery() { return QStringLiteral("SELECT * FROM tblLibrarian ORDER BY Name ASC"); }
+
+std::optional<Librarian> load(Connection& connection, const QString& librarianId)
+{
+    const RecordSet row(connection,
+                        QStringLiteral("SELECT * FROM tblLibrarian WHERE LibrarianID = ?"),
+                        {librarianId});
+    if (row.eof())
+        return std::nullopt;
+    const auto text = [&row](const char* column) {
+        return row.value(QString::fromLatin1(column)).toString();
+    };
+    const QVariant zip = row.value(QStringLiteral("ZipCode"));
+    return Librarian{text("LibrarianID"), text("Name"),           text("ContactNo"),
+                     text("Address"),     text("City/Town"),      text("State/Province"),
+                     zip.isNull() ? std::nullopt : std::optional<qint64>(zip.toLongLong()),
+                     text("UserName"),    row.value(QStringLiteral("Admin")).toBool()};
+}
+
+bool exists(Connection& connection, const QString& librarianId)
+{
+    return Rows::exists(connection, QStringLiteral("tblLibrarian WHERE LibrarianID = ?"),
+                        {librarianId});
+}
+
+int administratorCount(Connection& connection)
+{
+    return connection.scalar(QStringLiteral("SELECT count(*) FROM qryAdminCount")).toInt();
+}
+
+Outcome add(Connection& connection, const Librarian& librarian, const QString& passwordHash)
+{
+    Transaction transaction(connection);
+    if (exists(connection, librarian.librarianId))
+        return Outcome::IdTaken;
+    QVariantList values = columnsOf(librarian);
+    values << passwordHash;
+    connection.execute(QStringLiteral("INSERT INTO tblLibrarian (LibrarianID, Name, ContactNo, "
+                                      "Address, [City/Town], [State/Province], ZipCode, UserName, "
+                                      "Admin, Password) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       values);
+    transaction.commit();
+    return Outcome::Done;
+}
+
+Outcome modify(Connection& connection, const QString& librarianId, const Librarian& librarian,
+               const QString& passwordHash)
+{
+    Transaction transaction(connection);
+    if (Rows::exists(connection,
+                     QStringLiteral("tblLibrarian WHERE LibrarianID = ? AND rowid <> "
+                                    "(SELECT rowid FROM tblLibrarian WHERE LibrarianID = ?)"),
+                     {librarian.librarianId, librarianId}))
+        return Outcome::IdTaken;
+    if (!librarian.admin && isOnlyAdministrator(connection, librarianId))
+        return Outcome::OnlyAdministrator;
+    QVariantList values = columnsOf(librarian);
+    values << passwordHash << librarianId;
+    // An empty hash keeps the stored one: the editor leaves the box empty for "unchanged".
+    if (connection.execute(QStringLiteral("UPDATE tblLibrarian SET LibrarianID = ?, Name = ?, "
+                                          "ContactNo = ?, Address = ?, [City/Town] = ?, "
+                                          "[State/Province] = ?, ZipCode = ?, UserName = ?, "
+                                          "Admin = ?, Password = coalesce(nullif(?, ''), Password) "
+                                          "WHERE LibrarianID = ?"),
+                           values) != 1)
+        throw DbError::rowChanged();
+    transaction.commit();
+    return Outcome::Done;
+}
+
+Outcome remove(Connection& connection, const QString& librarianId, const QString& ownId)
+{
+    if (librarianId == ownId)
+        return Outcome::OwnAccount;
+    Transaction transaction(connection);
+    if (isOnlyAdministrator(connection, librarianId))
+        return Outcome::OnlyAdministrator;
+    if (connection.execute(QStringLiteral("DELETE FROM tblLibrarian WHERE LibrarianID = ?"),
+                           {librarianId}) == 0)
+        throw DbError::rowGone();
+    transaction.commit();
+    return Outcome::Done;
+}
+
+} // namespace Librarians
