@@ -1,0 +1,169 @@
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+
+#include "data/Books.h"
+#include "data/Librarians.h"
+#include "data/Loans.h"
+#include "data/Students.h"
+
+#include <QTest>
+
+namespace {
+
+int count(Connection& connection, const QString& fromWhere, const QVariantList& params = {})
+{
+    return connection.scalar(QStringLiteral("SELECT count(*) FROM ") + fromWhere, params).toInt();
+}
+
+int copiesOut(Connection& connection, const QString& bookNo)
+{
+    return connection.scalar(QStringLiteral("SELECT Barrowed FROM tblBooks WHERE BookNo = ?"), {bookNo})
+        .toInt();
+}
+
+Book book(const QString& bookNo, qint32 qty = 2)
+{
+    return {bookNo, QStringLiteral("isbn"), QStringLiteral("An Author"), QStringLiteral("A Title"),
+            1,      QStringLiteral("2004"), QDate(2024, 5, 6),          12.5,
+            qty};
+}
+
+} // namespace
+
+// The library's rules at the data layer, with no window: what each operation writes, and
+// what it refuses when the state it needs changed at another desk.
+class LibraryRulesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_db;
+    Connection& db() { return m_db->connection(); }
+
+private slots:
+    void init()
+    {
+        m_db = std::make_unique<TestDatabase>();
+        m_db->addCategory(QStringLiteral("Fiction"));
+        m_db->addCourse(QStringLiteral("BSIT"));
+        m_db->addLevel(QStringLiteral("First Year"));
+        m_db->addStudent(QStringLiteral("S1"), QStringLiteral("Ann"));
+        m_db->addBook(QStringLiteral("B1"), QStringLiteral("Algebra"), 1, 1);
+    }
+    void cleanup() { m_db.reset(); }
+
+    void lendingCountsCopiesOutAndStopsAtTheLast()
+    {
+        const QDate today(2026, 3, 2);
+        QCOMPARE(Loans::lend(db(), QStringLiteral("b1"), QStringLiteral("S1"), today, today.addDays(7)),
+                 Loans::Outcome::Done);
+        QCOMPARE(copiesOut(db(), QStringLiteral("B1")), 1);
+        QCOMPARE(Loans::lend(db(), QStringLiteral("B1"), QStringLiteral("S1"), today, today.addDays(7)),
+                 Loans::Outcome::NoCopyLeft);
+        QCOMPARE(count(db(), QStringLiteral("tblBarrowed")), 1);
+        QVERIFY_THROWS_EXCEPTION(DbError, Loans::lend(db(), QStringLiteral("GONE"), QStringLiteral("S1"),
+                                                      today, today.addDays(7)));
+        QCOMPARE(count(db(), QStringLiteral("tblBarrowed")), 1);
+    }
+
+    void aLoanIsReturnedOrRemovedOnceAndDeletedOnlyWhenReturned()
+    {
+        const qint64 out = m_db->addLoan(QStringLiteral("B1"), QStringLiteral("S1"),
+                                         QStringLiteral("2026-03-01"), QStringLiteral("2026-03-08"));
+        QCOMPARE(Loans::deleteReturned(db(), out), Loans::Outcome::Changed); // still out
+        const Loans::Return details{QDate(2026, 3, 10), 2, 4.0, QStringLiteral("late")};
+        QCOMPARE(Loans::giveBack(db(), out, details), Loans::Outcome::Done);
+        QCOMPARE(copiesOut(db(), QStringLiteral("B1")), 0);
+        QCOMPARE(count(db(), QStringLiteral("tblBarrowed WHERE Sort = ? AND Returned = 1 AND "
+                                            "DelayedDays = 2 AND Fines = 4 AND Notes = 'late'"),
+                       {out}),
+                 1);
+        // Returned at another desk already: nothing more is counted back or removed.
+        QCOMPARE(Loans::giveBack(db(), out, details), Loans::Outcome::Changed);
+        QCOMPARE(Loans::removeOpen(db(), out), Loans::Outcome::Changed);
+        QCOMPARE(copiesOut(db(), QStringLiteral("B1")), 0);
+        QCOMPARE(Loans::deleteReturned(db(), out), Loans::Outcome::Done);
+        QCOMPARE(Loans::deleteReturned(db(), out), Loans::Outcome::Changed);
+
+        const qint64 again = m_db->addLoan(QStringLiteral("B1"), QStringLiteral("S1"),
+                                           QStringLiteral("2026-03-01"), QStringLiteral("2026-03-08"));
+        QCOMPARE(Loans::removeOpen(db(), again), Loans::Outcome::Done);
+        QCOMPARE(copiesOut(db(), QStringLiteral("B1")), 0);
+        QCOMPARE(count(db(), QStringLiteral("tblBarrowed")), 0);
+    }
+
+    void aBookKeepsItsNumberUniqueAndItsLoansWhenRenumbered()
+    {
+        QCOMPARE(Books::add(db(), book(QStringLiteral("b1"))), Books::Outcome::NumberTaken);
+        QCOMPARE(Books::add(db(), book(QStringLiteral("B2"))), Books::Outcome::Done);
+        const std::optional<Book> loaded = Books::load(db(), QStringLiteral("B2"));
+        QVERIFY(loaded);
+        QCOMPARE(loaded->dateArrived, QDate(2024, 5, 6));
+        QCOMPARE(loaded->price, 12.5);
+        QCOMPARE(loaded->qty, 2);
+
+        m_db->addLoan(QStringLiteral("B1"), QStringLiteral("S1"), QStringLiteral("2026-03-01"),
+                      QStringLiteral("2026-03-08"), true);
+        QCOMPARE(Books::modify(db(), QStringLiteral("B1"), book(QStringLiteral("B2"))),
+                 Books::Outcome::NumberTaken);
+        QCOMPARE(Books::modify(db(), QStringLiteral("B1"), book(QStringLiteral("b1"))), // its own, in another case
+                 Books::Outcome::Done);
+        QCOMPARE(Books::modify(db(), QStringLiteral("b1"), book(QStringLiteral("B9"))), Books::Outcome::Done);
+        QCOMPARE(count(db(), QStringLiteral("tblBarrowed WHERE BookNo = 'B9'")), 1);
+        QVERIFY_THROWS_EXCEPTION(DbError, Books::modify(db(), QStringLiteral("B1"), book(QStringLiteral("B1"))));
+    }
+
+    void aBookOrBorrowerInUseIsNotDeleted()
+    {
+        const qint64 loan = m_db->addLoan(QStringLiteral("B1"), QStringLiteral("S1"),
+                                          QStringLiteral("2026-03-01"), QStringLiteral("2026-03-08"));
+        QCOMPARE(Books::remove(db(), QStringLiteral("B1")), Books::Outcome::InUse);
+        QCOMPARE(Students::remove(db(), QStringLiteral("S1")), Students::Outcome::InUse);
+        QCOMPARE(Loans::giveBack(db(), loan, {QDate(2026, 3, 5), 0, 0, {}}), Loans::Outcome::Done);
+        // A returned loan still keeps its borrower, but no longer its book.
+        QCOMPARE(Students::remove(db(), QStringLiteral("S1")), Students::Outcome::InUse);
+        QCOMPARE(Books::remove(db(), QStringLiteral("B1")), Books::Outcome::Done);
+        QCOMPARE(count(db(), QStringLiteral("tblBarrowed")), 1);
+        QVERIFY_THROWS_EXCEPTION(DbError, Books::remove(db(), QStringLiteral("B1")));
+
+        m_db->addStudent(QStringLiteral("S2"), QStringLiteral("Ben"));
+        QCOMPARE(Students::modify(db(), QStringLiteral("S2"), {QStringLiteral("s1"), QStringLiteral("Ben"), 1, 1}),
+                 Students::Outcome::IdTaken);
+        QCOMPARE(Students::modify(db(), QStringLiteral("S1"), {QStringLiteral("S7"), QStringLiteral("Ann"), 1, 1}),
+                 Students::Outcome::Done);
+        QCOMPARE(count(db(), QStringLiteral("tblBarrowed WHERE StudentID = 'S7'")), 1);
+        QCOMPARE(Students::remove(db(), QStringLiteral("S2")), Students::Outcome::Done);
+    }
+
+    void theLibraryKeepsAnAdministratorAndTheAccountInUse()
+    {
+        m_db->addLibrarian(QStringLiteral("L1"), QStringLiteral("admin"), QStringLiteral("pw"), true);
+        m_db->addLibrarian(QStringLiteral("L2"), QStringLiteral("desk"), QStringLiteral("pw"), false);
+        const QString storedHash =
+            db().scalar(QStringLiteral("SELECT Password FROM tblLibrarian WHERE LibrarianID = 'L1'")).toString();
+
+        Librarian admin = *Librarians::load(db(), QStringLiteral("L1"));
+        admin.admin = false;
+        QCOMPARE(Librarians::modify(db(), QStringLiteral("L1"), admin, {}), Librarians::Outcome::OnlyAdministrator);
+        QCOMPARE(Librarians::remove(db(), QStringLiteral("L1"), QStringLiteral("L2")),
+                 Librarians::Outcome::OnlyAdministrator);
+        QCOMPARE(Librarians::remove(db(), QStringLiteral("L2"), QStringLiteral("L2")),
+                 Librarians::Outcome::OwnAccount);
+        QCOMPARE(Librarians::administratorCount(db()), 1);
+
+        // An empty hash keeps the password; a new one replaces it.
+        admin.admin = true;
+        admin.name = QStringLiteral("Renamed");
+        QCOMPARE(Librarians::modify(db(), QStringLiteral("L1"), admin, {}), Librarians::Outcome::Done);
+        QCOMPARE(db().scalar(QStringLiteral("SELECT Password FROM tblLibrarian WHERE LibrarianID = 'L1'")).toString(),
+                 storedHash);
+        QCOMPARE(Librarians::modify(db(), QStringLiteral("L1"), admin, QStringLiteral("new-hash")),
+                 Librarians::Outcome::Done);
+        QCOMPARE(db().scalar(QStringLiteral("SELECT Password FROM tblLibrarian WHERE LibrarianID = 'L1'")).toString(),
+                 QStringLiteral("new-hash"));
+        QCOMPARE(Librarians::add(db(), admin, QStringLiteral("h")), Librarians::Outcome::IdTaken);
+        QCOMPARE(Librarians::remove(db(), QStringLiteral("L2"), QStringLiteral("L1")), Librarians::Outcome::Done);
+    }
+};
+
+SHELVANE_TEST(LibraryRulesTest)
+
+#include "test_library_rules.moc"
