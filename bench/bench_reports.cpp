@@ -40,7 +40,7 @@ void BM_BookReportFirstPage(benchmark::State& state)
 {
     BenchDatabase::database(int(state.range(0)));
     db_connection.open(BenchDatabase::pathOf(int(state.range(0))), BenchDatabase::Key);
-    const ReportRequests::Statement statement = ReportRequests::bookStatement(ReportRequests::PrintAll);
+    const Query statement = ReportRequests::bookStatement(ReportRequests::PrintAll);
     double pages = 0, grown = 0;
     for (auto _ : state) {
         const double before = residentMiB();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Connection.h"
+#include "LibrarySetup.h"
 
 #include <QDateTime>
 #include <QString>
@@ -14,11 +15,6 @@ struct LibrarianLogin {
     QString Password;    // the account's stored Argon2id hash, never the clear password
     bool Admin = false;
     qint64 LogRow = 0;   // tblUsersLog.Sort of the row this log-in wrote, completed at log-out
-};
-
-struct Institution {
-    QString InstitutionName;
-    QString InstitutionAddress;
 };
 
 // Program-wide values shared by every screen.

@@ -43,10 +43,27 @@ std::optional<Librarian> load(Connection& connection, const QString& librarianId
                      text("UserName"),    row.value(QStringLiteral("Admin")).toBool()};
 }
 
+std::optional<Account> findByUserName(Connection& connection, const QString& userName)
+{
+    Statement row(connection,
+                  QStringLiteral("SELECT LibrarianID, Password, Admin FROM tblLibrarian "
+                                 "WHERE UserName = ? ORDER BY rowid LIMIT 1"),
+                  {userName});
+    if (!row.step())
+        return std::nullopt;
+    return Account{row.value(0).toString(), row.value(1).toString(), row.value(2).toBool()};
+}
+
 bool exists(Connection& connection, const QString& librarianId)
 {
     return Rows::exists(connection, QStringLiteral("tblLibrarian WHERE LibrarianID = ?"),
                         {librarianId});
+}
+
+void checkReadable(Connection& connection)
+{
+    // count(*) could be answered from an index alone; a column is read from each row.
+    connection.scalar(QStringLiteral("SELECT count(Password) FROM tblLibrarian"));
 }
 
 int administratorCount(Connection& connection)

@@ -29,11 +29,23 @@ enum class Outcome {
     OwnAccount,        // the account in use cannot be deleted
 };
 
+// What the log-in needs of the account with a user name.
+struct Account {
+    QString librarianId;
+    QString passwordHash;
+    bool admin = false;
+};
+// The first account in table order with the user name (compared as the table's column does).
+std::optional<Account> findByUserName(Connection& connection, const QString& userName);
+
 // The librarian list, in name order.
 QString listQuery();
 
 std::optional<Librarian> load(Connection& connection, const QString& librarianId);
 bool exists(Connection& connection, const QString& librarianId);
+// Reads every account, so that a damaged page or a missing table shows before the log-in asks
+// for a name; throws DbError then.
+void checkReadable(Connection& connection);
 int administratorCount(Connection& connection);
 
 // `passwordHash` is stored as given; an empty one when modifying keeps the current password.

@@ -4,6 +4,8 @@
 #include "data/DbError.h"
 #include "data/Globals.h"
 #include "data/RecordSet.h"
+#include "data/ReportQueries.h"
+#include "data/UsersLog.h"
 #include "ui/Clock.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/WaitCursor.h"
@@ -19,13 +21,10 @@ using reports::ReportLayout;
 QString headingDate(const QDate& date) {
     return date.toString(QStringLiteral("MM/dd/yyyy"));
 }
-QString isoDate(const QDate& date) {
-    return date.toString(Qt::ISODate);
-}
 
 // Opens the source, lets the request fill the layout, shows the preview and releases the
 // source once the preview has closed.
-bool preview(ReportLayout& layout, const Statement& statement, RecordSet::Kind kind,
+bool preview(ReportLayout& layout, const Query& statement, RecordSet::Kind kind,
              const std::function<void(ReportLayout&)>& fill = {}) {
     try {
         RecordSet records;
@@ -82,46 +81,28 @@ const std::array<TitleRange, 9>& titleRanges() {
     return ranges;
 }
 
-Statement bookStatement(int option) {
+Query bookStatement(int option) {
     if (option < 1 || option > int(titleRanges().size()))
-        return {QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle"), {}};
-    // LIKE ignores the case of ASCII letters, so a title "algebra" counts under A - C. The
-    // patterns are ours; a % or _ in a title is only ever on the other side of LIKE.
-    Statement statement;
-    QStringList tests;
-    for (const QChar letter : titleRanges()[std::size_t(option - 1)].letters) {
-        tests.append(QStringLiteral("BookTitle LIKE ?"));
-        statement.params.append(QString(letter + QLatin1Char('%')));
-    }
-    statement.sql = QStringLiteral("SELECT * FROM qryBook WHERE ") +
-                    tests.join(QStringLiteral(" OR ")) + QStringLiteral(" ORDER BY BookTitle");
-    return statement;
+        return ReportQueries::allBooks();
+    return ReportQueries::booksByFirstLetter(titleRanges()[std::size_t(option - 1)].letters);
 }
 
 bool quickInventory() {
     reports::RPT_INVENTORY layout;
-    return preview(layout, {QStringLiteral("SELECT * FROM qryLibraryInventory"), {}},
-                   RecordSet::Kind::Lookup);
+    return preview(layout, ReportQueries::inventory(), RecordSet::Kind::Lookup);
 }
 
 bool barrowers() {
     reports::RPT_BARROWER layout;
-    return preview(
-        layout,
-        {QStringLiteral("SELECT * FROM qryStudent ORDER BY CourseName, StudentName ASC"), {}},
-        RecordSet::Kind::Lookup);
+    return preview(layout, ReportQueries::borrowers(), RecordSet::Kind::Lookup);
 }
 
 bool dueBooks() {
     const QDate today = Clock::today();
     reports::RPT_DUE_BOOKS layout;
-    // The one source opened like a grid's (keyset, optimistic); the day part only, so a due
-    // date stored with a time of day still counts.
+    // The one source opened like a grid's (keyset, optimistic).
     return preview(
-        layout,
-        {QStringLiteral("SELECT * FROM qryBarrowed WHERE date(DateDue) = ? ORDER BY Sort DESC"),
-         {isoDate(today)}},
-        RecordSet::Kind::Grid, [&today](ReportLayout& l) {
+        layout, ReportQueries::dueOn(today), RecordSet::Kind::Grid, [&today](ReportLayout& l) {
             l.setCaption(QStringLiteral("Due Books"));
             setLabel(l, Section2, Label28, QStringLiteral("List of Due Barrowed Books"));
             setLabel(l, Section2, Label7,
@@ -143,14 +124,10 @@ bool books(int option) {
 
 bool loans(const QDate& from, const QDate& to, bool returned) {
     reports::RPT_BARROWED layout;
-    const QVariantList range{isoDate(from), isoDate(to)};
     const QString span = headingDate(from) + QStringLiteral(" to ") + headingDate(to);
     if (!returned)
         return preview(layout,
-                       {QStringLiteral("SELECT * FROM qryBarrowed WHERE "
-                                       "date(qryBarrowed.DateBarrowed) BETWEEN ? AND ? "
-                                       "ORDER BY Sort DESC"),
-                        range},
+                       ReportQueries::borrowedBetween(from, to),
                        RecordSet::Kind::Lookup, [&span](ReportLayout& l) {
                            l.setCaption(QStringLiteral("Barrowed Books"));
                            setLabel(l, Section2, Label7,
@@ -158,10 +135,7 @@ bool loans(const QDate& from, const QDate& to, bool returned) {
                            setLabel(l, Section2, Label28, QStringLiteral("List of Barrowed Books"));
                        });
     return preview(layout,
-                   {QStringLiteral("SELECT * FROM qryReturned WHERE "
-                                   "date(qryReturned.DateRetured) BETWEEN ? AND ? "
-                                   "ORDER BY Sort DESC"),
-                    range},
+                   ReportQueries::returnedBetween(from, to),
                    RecordSet::Kind::Lookup, [&span](ReportLayout& l) {
                        setLabel(l, Section2, Label28, QStringLiteral("List of Returned Books"));
                        setLabel(l, Section2, Label6, QStringLiteral("Date Due"));
@@ -178,11 +152,7 @@ bool loans(const QDate& from, const QDate& to, bool returned) {
 bool fines(const QDate& from, const QDate& to) {
     reports::RPT_FINES layout;
     return preview(layout,
-                   {QStringLiteral("SELECT * FROM qryStudentWithFines WHERE "
-                                   "qryStudentWithFines.TotalFines > 0 AND "
-                                   "date(qryStudentWithFines.DateRetured) BETWEEN ? AND ? "
-                                   "ORDER BY CourseName, StudentName ASC"),
-                    {isoDate(from), isoDate(to)}},
+                   ReportQueries::finesBetween(from, to),
                    RecordSet::Kind::Lookup, [&from, &to](ReportLayout& l) {
                        setLabel(l, Section2, Label7,
                                 QString(QStringLiteral("Fines from ") + headingDate(from) +
@@ -192,11 +162,7 @@ bool fines(const QDate& from, const QDate& to) {
 
 bool loginHistory(int month, int year) {
     reports::RPT_LOGIN_HISTORY layout;
-    return preview(layout,
-                   {QStringLiteral("SELECT * FROM qryUsersLog WHERE Month = ? AND Year = ? "
-                                   "ORDER BY Sort ASC"),
-                    {month, year}},
-                   RecordSet::Kind::Lookup);
+    return preview(layout, UsersLog::month(month, year), RecordSet::Kind::Lookup);
 }
 
 } // namespace ReportRequests

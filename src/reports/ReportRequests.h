@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Query.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariantList>
@@ -12,11 +14,6 @@
 // show_error, and the request answers false.
 namespace ReportRequests {
 
-struct Statement {
-    QString sql;
-    QVariantList params;
-};
-
 // The title ranges of the book report: the first letters each takes and its subtitle text.
 struct TitleRange {
     QString letters;
@@ -27,7 +24,7 @@ constexpr int PrintAll = 10; // the option after the nine ranges
 
 // Option 1 to 9: the books whose titles begin with one of the range's letters, whatever
 // their case; PrintAll: every book. Both in title order.
-Statement bookStatement(int option);
+Query bookStatement(int option);
 
 bool quickInventory();                                         // Quick Inventory Report
 bool barrowers();                                              // Barrower Records

@@ -2,6 +2,7 @@
 
 #include "MAIN_CONTAINER.h"
 #include "data/Globals.h"
+#include "data/LibrarySetup.h"
 #include "ui/Messages.h"
 #include "ui/ModFunctionsWidgets.h"
 #include "ui/ModProceduresWidgets.h"
@@ -70,21 +71,17 @@ void FRM_LIBRARY_SETUP::Form_Load()
 {
     // A missing row or value just leaves its box empty; a file that cannot be read is said,
     // so that empty boxes are never taken for an empty setup.
+    std::optional<Institution> setup;
     try {
-        rs_setup.open(db_connection, QStringLiteral("SELECT * FROM tblLibrarySetup"), {},
-                      RecordSet::Kind::Edit);
+        setup = LibrarySetup::load(db_connection);
     } catch (const DbError& error) {
         ModProcedures::show_error(error);
         return;
     }
-    try {
-        Text1->setText(rs_setup.value(QStringLiteral("InstitutionName")).toString());
-    } catch (const DbError&) {
-    }
-    try {
-        Text2->setText(rs_setup.value(QStringLiteral("InstitutionAddress")).toString());
-    } catch (const DbError&) {
-    }
+    if (!setup)
+        return;
+    Text1->setText(setup->InstitutionName);
+    Text2->setText(setup->InstitutionAddress);
 }
 
 void FRM_LIBRARY_SETUP::Command1_Click()
@@ -92,13 +89,9 @@ void FRM_LIBRARY_SETUP::Command1_Click()
     if (ModFunctions::field_is_empty(Text1) || ModFunctions::field_is_empty(Text2))
         return;
     try {
-        // Read again first: a row deleted since the dialog opened is reported, not "saved".
-        rs_setup.requery();
-        rs_setup.setValue(QStringLiteral("InstitutionName"), Text1->text());
-        rs_setup.setValue(QStringLiteral("InstitutionAddress"), Text2->text());
-        rs_setup.update();
+        // A row deleted since the dialog opened is reported, not "saved".
+        LibrarySetup::save(db_connection, {Text1->text(), Text2->text()});
     } catch (const DbError& error) {
-        rs_setup.cancelUpdate();
         ModProcedures::show_error(error);
         return;
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/RecordSet.h"
-
 #include <QDialog>
 
 class MAIN_CONTAINER;
@@ -24,7 +22,6 @@ public:
     QPushButton* Command1; // Save Changes
     QPushButton* Command2; // Cancel
 
-    RecordSet rs_setup;
 
 protected:
     void showEvent(QShowEvent* event) override;

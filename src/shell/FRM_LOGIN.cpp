@@ -1,8 +1,9 @@
 #include "FRM_LOGIN.h"
 
 #include "data/Globals.h"
-#include "data/ModFunctions.h"
+#include "data/Librarians.h"
 #include "data/PasswordHash.h"
+#include "data/UsersLog.h"
 #include "ui/Clock.h"
 #include "ui/ImageLists.h"
 #include "ui/Messages.h"
@@ -101,8 +102,7 @@ FRM_LOGIN::FRM_LOGIN(QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, &FRM_LOGIN::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &FRM_LOGIN::Command2_Click);
 
-    rs_login.open(db_connection, QStringLiteral("SELECT * FROM tblLibrarian"), {},
-                  RecordSet::Kind::Lookup);
+    Librarians::checkReadable(db_connection);
     attempts_left = QStringLiteral("3");
     Label7->setText(attempts_left);
 }
@@ -137,21 +137,20 @@ void FRM_LOGIN::Command2_Click()
     }
     // The first account in table order with this user name is the one that counts. An
     // account list that cannot be read (another desk holds the file) costs no attempt.
-    bool found = false;
+    std::optional<Librarians::Account> account;
     try {
-        found = ModFunctions::requery_and_find(rs_login, QStringLiteral("UserName"), Text1->text());
+        account = Librarians::findByUserName(db_connection, Text1->text());
     } catch (const DbError& error) {
         ModProcedures::show_error(error);
         return;
     }
-    if (found) {
-        if (PasswordHash::verify(rs_login.value(QStringLiteral("Password")).toString(),
-                                 Text2->text())) {
-            current_user.LibrarianID = rs_login.value(QStringLiteral("LibrarianID")).toString();
+    if (account) {
+        if (PasswordHash::verify(account->passwordHash, Text2->text())) {
+            current_user.LibrarianID = account->librarianId;
             current_user.UserName = Text1->text();
-            current_user.Password = rs_login.value(QStringLiteral("Password")).toString();
+            current_user.Password = account->passwordHash;
             current_user.LoginTime = Clock::now();
-            current_user.Admin = rs_login.value(QStringLiteral("Admin")).toBool();
+            current_user.Admin = account->admin;
             record_login();
             m_loggedIn = true;
             accept();
@@ -189,10 +188,8 @@ void FRM_LOGIN::record_login()
 {
     // A failure here never stops the log-in.
     try {
-        db_connection.execute(
-            QStringLiteral("INSERT INTO tblUsersLog (LibrarianID, [Log-in]) VALUES (?, ?)"),
-            {current_user.LibrarianID, current_user.LoginTime});
-        current_user.LogRow = db_connection.lastInsertRowId();
+        current_user.LogRow =
+            UsersLog::logIn(db_connection, current_user.LibrarianID, current_user.LoginTime);
     } catch (const DbError&) {
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/RecordSet.h"
 
 #include <QDialog>
 
@@ -29,7 +28,6 @@ public:
     QLabel* Label5;
 
     QString attempts_left;
-    RecordSet rs_login;
 
 public slots:
     void reject() override; // the close box and Esc end the program like Cancel

@@ -2,6 +2,7 @@
 
 #include "data/DbError.h"
 #include "data/Globals.h"
+#include "data/UsersLog.h"
 #include "reports/ReportRequests.h"
 #include "ui/Clock.h"
 #include "ui/KeyFilter.h"
@@ -149,7 +150,7 @@ void FRM_LOGIN_HISTORY::clearHistory() {
     try {
         {
             WaitCursor wait;
-            db_connection.execute(QStringLiteral("DELETE FROM tblUsersLog"));
+            UsersLog::clear(db_connection);
         }
         ui::message(ui::Icon::Information,
                     QStringLiteral("All log-in history has been successfully cleared."));

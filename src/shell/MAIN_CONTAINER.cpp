@@ -7,9 +7,11 @@
 #include "MdiTiling.h"
 #include "data/DisplayFormat.h"
 #include "data/Globals.h"
+#include "data/LibrarySetup.h"
 #include "data/RecordSet.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
+#include "data/UsersLog.h"
 #include "ui/Clock.h"
 #include "ui/ImageLists.h"
 #include "ui/Messages.h"
@@ -500,14 +502,13 @@ void MAIN_CONTAINER::getInstitution()
 {
     // The title is no reason to stop the program: every failure here is ignored.
     try {
-        RecordSet rs(db_connection, QStringLiteral("SELECT * FROM tblLibrarySetup"), {},
-                     RecordSet::Kind::Forward);
-        if (rs.eof())
+        const std::optional<Institution> setup = LibrarySetup::load(db_connection);
+        if (!setup)
             return;
-        if (const QVariant name = rs.value(QStringLiteral("InstitutionName")); !name.isNull())
-            institution.InstitutionName = name.toString();
-        if (const QVariant address = rs.value(QStringLiteral("InstitutionAddress")); !address.isNull())
-            institution.InstitutionAddress = address.toString();
+        if (!setup->InstitutionName.isNull())
+            institution.InstitutionName = setup->InstitutionName;
+        if (!setup->InstitutionAddress.isNull())
+            institution.InstitutionAddress = setup->InstitutionAddress;
     } catch (const DbError&) {
     }
 }
@@ -524,9 +525,7 @@ void MAIN_CONTAINER::record_logout()
     // below the second cannot lose it. A cleared history leaves nothing to complete.
     try {
         if (current_user.LogRow > 0)
-            db_connection.execute(
-                QStringLiteral("UPDATE tblUsersLog SET [Log-out] = ? WHERE Sort = ?"),
-                {current_user.LogoutTime, current_user.LogRow});
+            UsersLog::logOut(db_connection, current_user.LogRow, current_user.LogoutTime);
     } catch (const DbError&) {
     }
     ui::message(ui::Icon::Information,

@@ -3,8 +3,10 @@
 
 #include "data/Books.h"
 #include "data/Librarians.h"
+#include "data/LibrarySetup.h"
 #include "data/Loans.h"
 #include "data/Students.h"
+#include "data/UsersLog.h"
 
 #include <QTest>
 
@@ -161,6 +163,28 @@ private slots:
                  QStringLiteral("new-hash"));
         QCOMPARE(Librarians::add(db(), admin, QStringLiteral("h")), Librarians::Outcome::IdTaken);
         QCOMPARE(Librarians::remove(db(), QStringLiteral("L2"), QStringLiteral("L1")), Librarians::Outcome::Done);
+    }
+
+    void aLogOutCompletesItsOwnLogInRow()
+    {
+        const QDateTime in(QDate(2026, 3, 2), QTime(8, 0));
+        const qint64 first = UsersLog::logIn(db(), QStringLiteral("L1"), in);
+        const qint64 second = UsersLog::logIn(db(), QStringLiteral("L1"), in); // same account, same second
+        UsersLog::logOut(db(), first, in.addSecs(3600));
+        QCOMPARE(count(db(), QStringLiteral("tblUsersLog WHERE [Log-out] IS NOT NULL")), 1);
+        QCOMPARE(count(db(), QStringLiteral("tblUsersLog WHERE Sort = ? AND [Log-out] IS NULL"), {second}), 1);
+        UsersLog::clear(db());
+        UsersLog::logOut(db(), second, in); // a cleared history leaves nothing to complete
+        QCOMPARE(count(db(), QStringLiteral("tblUsersLog")), 0);
+    }
+
+    void theSetupIsSavedOnlyWhileItsRowIsThere()
+    {
+        LibrarySetup::save(db(), {QStringLiteral("Northfield High"), QStringLiteral("2 Road")});
+        QCOMPARE(LibrarySetup::load(db())->InstitutionName, QStringLiteral("Northfield High"));
+        db().execute(QStringLiteral("DELETE FROM tblLibrarySetup"));
+        QVERIFY(!LibrarySetup::load(db()));
+        QVERIFY_THROWS_EXCEPTION(DbError, LibrarySetup::save(db(), {QStringLiteral("X"), QStringLiteral("Y")}));
     }
 };
 

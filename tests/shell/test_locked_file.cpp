@@ -3,6 +3,7 @@
 
 #include "app/ScreenCatalog.h"
 #include "data/Connection.h"
+#include "data/RecordSet.h"
 #include "data/Schema.h"
 #include "shell/FRM_LOCK.h"
 #include "shell/FRM_LOGIN.h"

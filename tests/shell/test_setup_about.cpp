@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include "app/ScreenCatalog.h"
+#include "data/RecordSet.h"
 #include "shell/FRM_ABOUT.h"
 #include "shell/FRM_KEYBOARD_SHOTCUT.h"
 #include "shell/FRM_LIBRARY_SETUP.h"

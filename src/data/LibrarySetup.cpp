@@ -1,0 +1,29 @@
+#include "LibrarySetup.h"
+
+#include "Connection.h"
+#include "RecordSet.h"
+
+namespace LibrarySetup {
+
+std::optional<Institution> load(Connection& connection)
+{
+    const RecordSet row(connection, QStringLiteral("SELECT * FROM tblLibrarySetup"), {},
+                        RecordSet::Kind::Forward);
+    if (row.eof())
+        return std::nullopt;
+    return Institution{row.value(QStringLiteral("InstitutionName")).toString(),
+                       row.value(QStringLiteral("InstitutionAddress")).toString()};
+}
+
+void save(Connection& connection, const Institution& institution)
+{
+    Transaction transaction(connection);
+    if (connection.execute(QStringLiteral("UPDATE tblLibrarySetup SET InstitutionName = ?, "
+                                          "InstitutionAddress = ? WHERE rowid = "
+                                          "(SELECT min(rowid) FROM tblLibrarySetup)"),
+                           {institution.InstitutionName, institution.InstitutionAddress}) != 1)
+        throw DbError::rowGone();
+    transaction.commit();
+}
+
+} // namespace LibrarySetup
