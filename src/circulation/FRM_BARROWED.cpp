@@ -4,6 +4,7 @@
 #include "frm_barrowed_ae.h"
 #include "ui/Modal.h"
 #include "browse/GridColumns.h"
+#include "data/Loans.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ GridScreenConfig screenConfig()
     c.icon = 16;
     c.recordSetName = QStringLiteral("RS_Barrowed");
     c.gridCaption = QStringLiteral("List of Barrowed Books");
-    c.statement = QStringLiteral("SELECT * FROM qryBarrowed ORDER BY Sort DESC");
+    c.statement = Loans::outList();
     c.columns = GridColumns::loans();
     c.command1 = QStringLiteral("Add New");
     c.command2 = QStringLiteral("Return");

@@ -2,6 +2,7 @@
 
 #include "LoanActions.h"
 #include "browse/GridColumns.h"
+#include "data/Loans.h"
 
 #include "ui/Clock.h"
 
@@ -17,9 +18,10 @@ GridScreenConfig screenConfig()
     c.icon = 17;
     c.recordSetName = QStringLiteral("RS_DUEBOOKS");
     c.gridCaption = QStringLiteral("List of Due Books for Today");
-    c.statement = QStringLiteral("SELECT * FROM qryBarrowed WHERE DateDue = ? ORDER BY Sort DESC");
     // The day is fixed when the screen opens; Reload keeps it.
-    c.parameters = {Clock::today()};
+    const Query due = Loans::dueList(Clock::today());
+    c.statement = due.sql;
+    c.parameters = due.params;
     c.columns = GridColumns::loans();
     c.command1 = QStringLiteral("");
     c.command2 = QStringLiteral("Return");

@@ -16,7 +16,7 @@ GridScreenConfig screenConfig()
     c.icon = 18;
     c.recordSetName = QStringLiteral("RS_RETBOOKS");
     c.gridCaption = QStringLiteral("List of Returned Books");
-    c.statement = QStringLiteral("SELECT * FROM qryReturned ORDER BY Sort DESC");
+    c.statement = Loans::returnedList();
     c.readerPlan = Loans::returnedListRead();
     c.columns = GridColumns::loans();
     c.command1 = QStringLiteral("");

@@ -86,13 +86,11 @@ void frm_barrowed_ret::showEvent(QShowEvent* event)
 void frm_barrowed_ret::Form_Load()
 {
     try {
-        rs_Barrowed_ret.open(db_connection, QStringLiteral("SELECT * FROM tblBarrowed WHERE Sort = ?"),
-                             {IDENTIFIER}, RecordSet::Kind::Edit);
-        if (!rs_Barrowed_ret.eof()) {
-            Text1->setText(rs_Barrowed_ret.value(QStringLiteral("BookNo")).toString());
-            Text3->setText(rs_Barrowed_ret.value(QStringLiteral("StudentID")).toString());
-            Text8->setText(DisplayFormat::shortDate(rs_Barrowed_ret.value(QStringLiteral("DateBarrowed")).toDate()));
-            m_due = rs_Barrowed_ret.value(QStringLiteral("DateDue")).toDate();
+        if (const std::optional<Loans::Loan> loan = Loans::load(db_connection, IDENTIFIER)) {
+            Text1->setText(loan->bookNo);
+            Text3->setText(loan->studentId);
+            Text8->setText(DisplayFormat::shortDate(loan->borrowed));
+            m_due = loan->due;
             Text5->setText(DisplayFormat::shortDate(m_due));
         }
     } catch (const DbError& error) {

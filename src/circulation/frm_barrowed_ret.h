@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/RecordSet.h"
 
 #include <QDate>
 #include <QDialog>
@@ -27,7 +26,6 @@ public:
     // Shown when another desk returned or removed the loan while the editor was open.
     QString staleWarning = QStringLiteral("Cannot return because the selected record has been "
                                           "changed since it was last read.Please check it!");
-    RecordSet rs_Barrowed_ret;
 
     QLabel* Image1;
     QLabel* Label2;

@@ -1,6 +1,7 @@
 #include "Loans.h"
 
 #include "Connection.h"
+#include "RecordSet.h"
 
 namespace Loans {
 
@@ -31,6 +32,26 @@ Outcome endOpenLoan(Connection& connection, qint64 sort, const QString& change,
 }
 
 } // namespace
+
+std::optional<Loan> load(Connection& connection, qint64 sort)
+{
+    const RecordSet row(connection, QStringLiteral("SELECT * FROM tblBarrowed WHERE Sort = ?"), {sort});
+    if (row.eof())
+        return std::nullopt;
+    return Loan{row.value(QStringLiteral("BookNo")).toString(),
+                row.value(QStringLiteral("StudentID")).toString(),
+                row.value(QStringLiteral("DateBarrowed")).toDate(),
+                row.value(QStringLiteral("DateDue")).toDate()};
+}
+
+QString outList() { return QStringLiteral("SELECT * FROM qryBarrowed ORDER BY Sort DESC"); }
+
+Query dueList(const QDate& day)
+{
+    return {QStringLiteral("SELECT * FROM qryBarrowed WHERE DateDue = ? ORDER BY Sort DESC"), {day}};
+}
+
+QString returnedList() { return QStringLiteral("SELECT * FROM qryReturned ORDER BY Sort DESC"); }
 
 Outcome lend(Connection& connection, const QString& bookNo, const QString& studentId,
              const QDate& borrowed, const QDate& due)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Query.h"
 #include "RowReader.h"
 
 #include <QDate>
 #include <QString>
+
+#include <optional>
 
 class Connection;
 
@@ -24,6 +27,20 @@ struct Return {
     double fine = 0;
     QString notes;
 };
+
+// A loan as the return editor shows it.
+struct Loan {
+    QString bookNo;
+    QString studentId;
+    QDate borrowed;
+    QDate due;
+};
+std::optional<Loan> load(Connection& connection, qint64 sort);
+
+// The loan lists, newest first: the loans out, those due on a day, the returned ones.
+QString outList();
+Query dueList(const QDate& day);
+QString returnedList();
 
 // A book that is gone throws DbError, as any failure of the engine does.
 Outcome lend(Connection& connection, const QString& bookNo, const QString& studentId,

@@ -12,13 +12,9 @@ LookupListConfig categoryConfig()
     c.description = QStringLiteral("This form contains all information about the category.");
     c.icon = 6;
     c.recordSetName = QStringLiteral("rs_category");
-    c.table = QStringLiteral("tblCategory");
-    c.nameColumn = QStringLiteral("CategoryName");
-    c.descriptionColumn = QString();
+    c.kind = Lookups::Kind::Category;
     c.headers = {QStringLiteral("Sort"), QStringLiteral("Category Index"), QStringLiteral("Category Name")};
     c.widthsTwips = {600, 0, 5000};
-    c.usedByTable = QStringLiteral("tblBooks");
-    c.usedByColumn = QStringLiteral("Category");
     c.usedByExample = QStringLiteral("(ex. Book Records).");
     c.noun = QStringLiteral("category");
     c.nameLabel = QStringLiteral("Category Name:");

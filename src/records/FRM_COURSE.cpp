@@ -12,14 +12,10 @@ LookupListConfig courseConfig()
     c.description = QStringLiteral("This form contains all information about the course.");
     c.icon = 5;
     c.recordSetName = QStringLiteral("rs_course");
-    c.table = QStringLiteral("tblCourse");
-    c.nameColumn = QStringLiteral("CourseName");
-    c.descriptionColumn = QStringLiteral("CourseDescription");
+    c.kind = Lookups::Kind::Course;
     c.headers = {QStringLiteral("Sort"), QStringLiteral("CourseIndex"), QStringLiteral("Course Name"),
                  QStringLiteral("Course Description")};
     c.widthsTwips = {600, 0, 2210, 5000};
-    c.usedByTable = QStringLiteral("tblStudent");
-    c.usedByColumn = QStringLiteral("Course");
     c.usedByExample = QStringLiteral("(ex. Student Records).");
     c.noun = QStringLiteral("course");
     c.nameLabel = QStringLiteral("Course Name:");

@@ -12,13 +12,9 @@ LookupListConfig levelConfig()
     c.description = QStringLiteral("This form contains all information about the level.");
     c.icon = 4;
     c.recordSetName = QStringLiteral("rs_level");
-    c.table = QStringLiteral("tblLevel");
-    c.nameColumn = QStringLiteral("LevelName");
-    c.descriptionColumn = QString();
+    c.kind = Lookups::Kind::Level;
     c.headers = {QStringLiteral("Sort"), QStringLiteral("LevelIndex"), QStringLiteral("Level Name")};
     c.widthsTwips = {600, 0, 5000};
-    c.usedByTable = QStringLiteral("tblStudent");
-    c.usedByColumn = QStringLiteral("Level");
     c.usedByExample = QStringLiteral("(ex. Student Records).");
     c.noun = QStringLiteral("level");
     c.nameLabel = QStringLiteral("Level Name:");

@@ -8,7 +8,7 @@ LookupPickerConfig categoryPicker()
     c.objectName = QStringLiteral("FRM_SELECT_CATEGORY");
     c.caption = QStringLiteral("Select Category");
     c.label = QStringLiteral("List of Categories:");
-    c.statement = QStringLiteral("SELECT * FROM tblCategory ORDER BY CategoryName ASC");
+    c.kind = Lookups::Kind::Category;
     c.headers = {QStringLiteral("Sort"), QStringLiteral("Category Index"), QStringLiteral("Category Name")};
     c.widthsTwips = {600, 0, 5010};
     c.icon = 6;

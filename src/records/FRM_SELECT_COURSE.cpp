@@ -8,7 +8,7 @@ LookupPickerConfig coursePicker()
     c.objectName = QStringLiteral("FRM_SELECT_COURSE");
     c.caption = QStringLiteral("Select Course");
     c.label = QStringLiteral("List of Courses:");
-    c.statement = QStringLiteral("SELECT * FROM tblCourse ORDER BY CourseName ASC");
+    c.kind = Lookups::Kind::Course;
     c.headers = {QStringLiteral("Sort"),
                  QStringLiteral("CourseIndex"),
                  QStringLiteral("Course Name"),

@@ -8,7 +8,7 @@ LookupPickerConfig levelPicker()
     c.objectName = QStringLiteral("FRM_SELECT_LEVEL");
     c.caption = QStringLiteral("Select Level");
     c.label = QStringLiteral("List of levels:");
-    c.statement = QStringLiteral("SELECT * FROM tblLevel ORDER BY LevelName ASC");
+    c.kind = Lookups::Kind::Level;
     c.headers = {QStringLiteral("Sort"), QStringLiteral("Level Index"), QStringLiteral("Level Name")};
     c.widthsTwips = {600, 0, 2210};
     c.icon = 4;

@@ -157,10 +157,7 @@ LookupList::~LookupList() = default;
 void LookupList::load()
 {
     try {
-        m_rs.open(db_connection,
-                  QStringLiteral("SELECT * FROM ") + m_config.table + QStringLiteral(" ORDER BY ") +
-                      m_config.nameColumn + QStringLiteral(" ASC"),
-                  {}, RecordSet::Kind::Edit);
+        m_rs.open(db_connection, Lookups::listQuery(m_config.kind), {}, RecordSet::Kind::Edit);
     } catch (const DbError& error) {
         ModProcedures::show_error(error);
     }
@@ -256,13 +253,16 @@ void LookupList::Command4_Click()
             return;
         const QTreeWidgetItem* selected = ListView1->currentItem();
         const QString index = selected ? selected->text(1) : QString();
-        if (ModFunctions::record_exists(m_config.usedByTable, m_config.usedByColumn, index, true)) {
+        const auto refuseInUse = [this] {
             ui::message(ui::Icon::Warning,
                         QStringLiteral("Record cannot be deleted becuase it already used by other records.") +
                             crlf +
                             QStringLiteral("If you really want to delete this record, first delete all "
                                            "records that uses this record ") +
                             m_config.usedByExample);
+        };
+        if (Lookups::inUse(db_connection, m_config.kind, index.toInt())) {
+            refuseInUse();
             return;
         }
         const ui::Answer answer =
@@ -272,8 +272,10 @@ void LookupList::Command4_Click()
         if (answer != ui::Answer::Yes)
             return;
         const int running = runningNumber(selected);
-        ModProcedures::delete_record(db_connection, m_config.table, QStringLiteral("Index"), {}, true,
-                                     index.toInt());
+        if (Lookups::remove(db_connection, m_config.kind, index.toInt()) == Lookups::Outcome::InUse) {
+            refuseInUse(); // a book or borrower took it up at another desk meanwhile
+            return;
+        }
         m_rs.requery();
         if (m_rs.recordCount() == 0) {
             ListView1->clear();
@@ -355,7 +357,7 @@ LookupEditor::LookupEditor(LookupList& list)
     auto* fields = new QGridLayout;
     fields->addWidget(Label4, 0, 0);
     fields->addWidget(Text1, 0, 1);
-    if (!config.descriptionColumn.isEmpty()) {
+    if (!Lookups::table(config.kind).descriptionColumn.isEmpty()) {
         Label1 = new QLabel(QStringLiteral("Course Description:"), this);
         Text2 = new QLineEdit(this);
         Label1->setObjectName(QStringLiteral("Label1"));
@@ -400,9 +402,10 @@ void LookupEditor::Form_Load()
     const RecordSet& rs = m_list.recordSet();
     // The boxes stay empty when the current record cannot be read.
     try {
-        Text1->setText(rs.value(config.nameColumn).toString());
+        const Lookups::Table& columns = Lookups::table(config.kind);
+        Text1->setText(rs.value(columns.nameColumn).toString());
         if (Text2)
-            Text2->setText(rs.value(config.descriptionColumn).toString());
+            Text2->setText(rs.value(columns.descriptionColumn).toString());
     } catch (const DbError&) {
     }
     setWindowTitle(QStringLiteral("Modify Record"));
@@ -432,9 +435,10 @@ void LookupEditor::Command1_Click()
     try {
         if (add_state)
             rs.addNew();
-        rs.setValue(config.nameColumn, Text1->text());
+        const Lookups::Table& columns = Lookups::table(config.kind);
+        rs.setValue(columns.nameColumn, Text1->text());
         if (Text2)
-            rs.setValue(config.descriptionColumn, Text2->text().isEmpty() ? QVariant() : QVariant(Text2->text()));
+            rs.setValue(columns.descriptionColumn, Text2->text().isEmpty() ? QVariant() : QVariant(Text2->text()));
         rs.update();
     } catch (const DbError& error) {
         rs.cancelUpdate();

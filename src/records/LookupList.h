@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Lookups.h"
 #include "data/RecordSet.h"
 #include "ui/RecordScreen.h"
 
@@ -25,13 +26,9 @@ struct LookupListConfig {
     QString description;   // Label11
     int icon = 0;          // header picture of the 32x32 image list
     QString recordSetName; // rs_category
-    QString table;
-    QString nameColumn;
-    QString descriptionColumn; // empty: the table has none
-    QStringList headers;       // the list's columns, "Sort" and the hidden index first
+    Lookups::Kind kind = Lookups::Kind::Category;
+    QStringList headers; // the list's columns, "Sort" and the hidden index first
     QList<int> widthsTwips;
-    QString usedByTable; // rows that refer to an entry by its Index
-    QString usedByColumn;
     QString usedByExample; // "(ex. Book Records)."
     QString noun;          // "category": the messages after an add
     QString nameLabel;     // "Category Name:"

@@ -65,7 +65,7 @@ LookupPicker::LookupPicker(const LookupPickerConfig& config, qint32& index, QLin
 
     // Read once, at opening: the list shows the table as it is now.
     try {
-        m_rs.open(db_connection, config.statement, {}, RecordSet::Kind::Lookup);
+        m_rs.open(db_connection, Lookups::listQuery(config.kind), {}, RecordSet::Kind::Lookup);
     } catch (const DbError& error) {
         ModProcedures::show_error(error);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Lookups.h"
 #include "data/RecordSet.h"
 
 #include <QDialog>
@@ -19,7 +20,7 @@ struct LookupPickerConfig {
     QString objectName; // FRM_SELECT_CATEGORY
     QString caption;
     QString label; // Label1, above the list
-    QString statement;
+    Lookups::Kind kind = Lookups::Kind::Category;
     QStringList headers; // "Sort", the hidden index, the name (and description)
     QList<int> widthsTwips;
     int icon = 0; // row picture of the 32x32 image list

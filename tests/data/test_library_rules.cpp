@@ -5,6 +5,7 @@
 #include "data/Librarians.h"
 #include "data/LibrarySetup.h"
 #include "data/Loans.h"
+#include "data/Lookups.h"
 #include "data/Students.h"
 #include "data/UsersLog.h"
 
@@ -163,6 +164,25 @@ private slots:
                  QStringLiteral("new-hash"));
         QCOMPARE(Librarians::add(db(), admin, QStringLiteral("h")), Librarians::Outcome::IdTaken);
         QCOMPARE(Librarians::remove(db(), QStringLiteral("L2"), QStringLiteral("L1")), Librarians::Outcome::Done);
+    }
+
+    void aCategoryCourseOrLevelInUseIsNotDeleted_data()
+    {
+        QTest::addColumn<Lookups::Kind>("kind");
+        QTest::newRow("category of a book") << Lookups::Kind::Category;
+        QTest::newRow("course of a borrower") << Lookups::Kind::Course;
+        QTest::newRow("level of a borrower") << Lookups::Kind::Level;
+    }
+    void aCategoryCourseOrLevelInUseIsNotDeleted()
+    {
+        QFETCH(Lookups::Kind, kind);
+        const QString table = Lookups::table(kind).table;
+        QCOMPARE(Lookups::remove(db(), kind, 1), Lookups::Outcome::InUse);
+        db().execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" ([Index], ") +
+                         Lookups::table(kind).nameColumn + QStringLiteral(") VALUES (2, 'Spare')"));
+        QCOMPARE(Lookups::remove(db(), kind, 2), Lookups::Outcome::Done);
+        QCOMPARE(count(db(), table), 1);
+        QVERIFY_THROWS_EXCEPTION(DbError, Lookups::remove(db(), kind, 2));
     }
 
     void aLogOutCompletesItsOwnLogInRow()
