@@ -3,7 +3,6 @@
 #include "browse/GridScreen.h"
 #include "data/Globals.h"
 #include "data/Loans.h"
-#include "data/ModFunctions.h"
 #include "data/ModProcedures.h"
 #include "frm_barrowed_ret.h"
 #include "ui/Messages.h"
@@ -19,10 +18,11 @@ namespace LoanActions {
 
 namespace {
 
-// False (after the warning and a reload) when the loan has left `query` since the list was read.
-bool stillListed(GridScreen& screen, const QString& query, qint64 sort, const QString& warning)
+// False (after the warning and a reload) when the loan has left its list (out, or returned)
+// since the list was read.
+bool stillListed(GridScreen& screen, bool returned, qint64 sort, const QString& warning)
 {
-    if (ModFunctions::record_exists(query, QStringLiteral("Sort"), QString::number(sort), true))
+    if (returned ? Loans::isReturned(db_connection, sort) : Loans::isOut(db_connection, sort))
         return true;
     ui::message(ui::Icon::Warning, warning);
     screen.reloadRecord();
@@ -31,7 +31,7 @@ bool stillListed(GridScreen& screen, const QString& query, qint64 sort, const QS
 
 // The texts of one way of taking a loan off a list.
 struct Removal {
-    QString query;        // the list the loan must still be in
+    bool returned = false; // the list the loan must still be in: the returned ones, or those out
     QString staleWarning;
     QString question;
     QString title;
@@ -83,7 +83,7 @@ void returnLoan(GridScreen& screen, const QString& staleWarning)
     }
     try {
         const qint64 sort = rs.value(QStringLiteral("Sort")).toLongLong();
-        if (!stillListed(screen, QStringLiteral("qryBarrowed"), sort, staleWarning))
+        if (!stillListed(screen, false, sort, staleWarning))
             return;
         frm_barrowed_ret editor(&screen);
         editor.sFORM = &screen;
@@ -101,7 +101,7 @@ void returnLoan(GridScreen& screen, const QString& staleWarning)
 namespace {
 
 // Takes the current loan off the list: refused on an empty list or a loan that has left
-// `removal.query` since it was read; asks; then `change` does the rest.
+// its list since it was read; asks; then `change` does the rest.
 void removeCurrent(GridScreen& screen, const Removal& removal,
                    const std::function<Loans::Outcome(qint64 sort)>& change)
 {
@@ -112,7 +112,7 @@ void removeCurrent(GridScreen& screen, const Removal& removal,
     }
     try {
         const qint64 sort = rs.value(QStringLiteral("Sort")).toLongLong();
-        if (!stillListed(screen, removal.query, sort, removal.staleWarning))
+        if (!stillListed(screen, removal.returned, sort, removal.staleWarning))
             return;
         confirmAndChange(screen, removal, [&] { return change(sort); });
     } catch (const DbError& error) {
@@ -125,7 +125,7 @@ void removeCurrent(GridScreen& screen, const Removal& removal,
 void removeLoan(GridScreen& screen)
 {
     removeCurrent(screen,
-                  {QStringLiteral("qryBarrowed"),
+                  {false,
                    QStringLiteral("Cannot remove because the selected record has been changed "
                                   "since it was last read.Please check it!"),
                    QStringLiteral("Are you sure you want to remove the selected record?"),
@@ -137,7 +137,7 @@ void removeLoan(GridScreen& screen)
 void deleteReturnedLoan(GridScreen& screen)
 {
     removeCurrent(screen,
-                  {QStringLiteral("qryReturned"),
+                  {true,
                    QStringLiteral("Cannot delete because the selected record has been changed "
                                   "since it was last read.Please check it!"),
                    QStringLiteral("Are you sure you want to delete the selected record?"),

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "RecordSet.h"
+#include "Rows.h"
 
 namespace Loans {
 
@@ -42,6 +43,16 @@ std::optional<Loan> load(Connection& connection, qint64 sort)
                 row.value(QStringLiteral("StudentID")).toString(),
                 row.value(QStringLiteral("DateBarrowed")).toDate(),
                 row.value(QStringLiteral("DateDue")).toDate()};
+}
+
+bool isOut(Connection& connection, qint64 sort)
+{
+    return Rows::exists(connection, QStringLiteral("tblBarrowed WHERE Sort = ? AND Returned = 0"), {sort});
+}
+
+bool isReturned(Connection& connection, qint64 sort)
+{
+    return Rows::exists(connection, QStringLiteral("tblBarrowed WHERE Sort = ? AND Returned <> 0"), {sort});
 }
 
 QString outList() { return QStringLiteral("SELECT * FROM qryBarrowed ORDER BY Sort DESC"); }

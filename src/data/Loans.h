@@ -36,6 +36,9 @@ struct Loan {
     QDate due;
 };
 std::optional<Loan> load(Connection& connection, qint64 sort);
+// Whether the loan is still out, or returned (and not deleted).
+bool isOut(Connection& connection, qint64 sort);
+bool isReturned(Connection& connection, qint64 sort);
 
 // The loan lists, newest first: the loans out, those due on a day, the returned ones.
 QString outList();

@@ -1,7 +1,5 @@
 #include "ModProcedures.h"
 
-#include "Connection.h"
-#include "DbError.h"
 #include "RecordSet.h"
 #include "SqlText.h"
 
@@ -22,16 +20,6 @@ void requery_and_locate(RecordSet& rs, const QString& column, bool quoted, const
         if (rs.eof() && remembered >= 1 && remembered <= rs.recordCount())
             rs.setAbsolutePosition(remembered);
     });
-}
-
-void delete_record(Connection& connection, const QString& table, const QString& column,
-                   const QString& text_value, bool numeric, qint32 number_value)
-{
-    if (connection.execute(QStringLiteral("DELETE FROM ") + SqlText::identifier(table) +
-                               QStringLiteral(" WHERE ") + SqlText::identifier(column) +
-                               QStringLiteral(" = ?"),
-                           {numeric ? QVariant(number_value) : QVariant(text_value)}) == 0)
-        throw DbError::rowGone();
 }
 
 } // namespace ModProcedures

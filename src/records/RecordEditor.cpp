@@ -190,11 +190,6 @@ bool RecordEditor::warn(const QString& text, QWidget* focus)
     return false;
 }
 
-bool RecordEditor::isDuplicateKey(const QString& table, const QString& column, QLineEdit* box)
-{
-    return ModFunctions::is_duplicate(table, column, box->text(), box);
-}
-
 bool RecordEditor::refuseTaken(QLineEdit* box)
 {
     ModFunctions::warn_duplicate(box->text(), box);

@@ -55,8 +55,7 @@ protected:
     void validateOnLeave(QLineEdit* box, std::function<bool()> accept);
 
     bool warn(const QString& text, QWidget* focus); // shows the warning, focuses, answers false
-    bool isDuplicateKey(const QString& table, const QString& column, QLineEdit* box);
-    // The key in the box was taken by another desk between the check and the write.
+    // Warns that the key in the box is taken, focuses the box, answers false.
     bool refuseTaken(QLineEdit* box);
 
 private:

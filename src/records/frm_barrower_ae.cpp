@@ -61,9 +61,8 @@ bool frm_barrower_ae::saveRecord(QString& savedKey)
     for (QLineEdit* box : {Text1, Text2, Text3, Text4})
         if (ModFunctions::field_is_empty(box))
             return false;
-    if ((add_state || Text1->text() != Old_ID) &&
-        isDuplicateKey(QStringLiteral("tblStudent"), QStringLiteral("StudentID"), Text1))
-        return false;
+    if ((add_state || Text1->text() != Old_ID) && Students::exists(db_connection, Text1->text()))
+        return refuseTaken(Text1);
     const Student student{Text1->text(), Text2->text(), Course_Index, Level_Index};
     const Students::Outcome outcome = add_state ? Students::add(db_connection, student)
                                                 : Students::modify(db_connection, Old_ID, student);

@@ -127,9 +127,8 @@ bool frm_books_ae::saveRecord(QString& savedKey)
             return false;
     if (!yearIsValid() || !quantityIsValid() || !priceIsValid())
         return false;
-    if ((add_state || Text1->text() != Old_ID) &&
-        isDuplicateKey(QStringLiteral("tblBooks"), QStringLiteral("BookNo"), Text1))
-        return false;
+    if ((add_state || Text1->text() != Old_ID) && Books::exists(db_connection, Text1->text()))
+        return refuseTaken(Text1);
 
     const Book book{Text1->text(),
                     Text2->text(),

@@ -86,9 +86,8 @@ bool frm_librarian_ae::saveRecord(QString& savedKey)
             return false;
     if (!zipIsValid())
         return false;
-    if ((add_state || Text1->text() != Old_ID) &&
-        isDuplicateKey(QStringLiteral("tblLibrarian"), QStringLiteral("LibrarianID"), Text1))
-        return false;
+    if ((add_state || Text1->text() != Old_ID) && Librarians::exists(db_connection, Text1->text()))
+        return refuseTaken(Text1);
     if (UPDATE_USER && !Check1->isChecked() && Librarians::administratorCount(db_connection) == 1)
         return warn(onlyAdministrator, Check1);
 

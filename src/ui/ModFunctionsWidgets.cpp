@@ -26,15 +26,6 @@ QString controlText(const QWidget* control)
     return {};
 }
 
-bool is_duplicate(const QString& table, const QString& column, const QString& value,
-                  QWidget* control)
-{
-    if (!record_exists(table, column, value, false))
-        return false;
-    warn_duplicate(value, control);
-    return true;
-}
-
 void warn_duplicate(const QString& value, QWidget* control)
 {
     const QString crlf = QStringLiteral("\r\n");

@@ -27,52 +27,6 @@ private slots:
         QCOMPARE(ModFunctions::count_dots(text), dots);
     }
 
-    void deleteRecordByNumberAndByText()
-    {
-        TestDatabase db;
-        for (int i = 0; i < 13; ++i)
-            db.addCategory(QStringLiteral("C%1").arg(i));
-        ModProcedures::delete_record(db_connection, QStringLiteral("tblCategory"),
-                                     QStringLiteral("Index"), QString(), true, 12);
-        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblCategory")).toInt(), 12);
-        QVERIFY(!ModFunctions::record_exists(QStringLiteral("tblCategory"), QStringLiteral("Index"),
-                                             QStringLiteral("12"), true));
-
-        db.addBook(QStringLiteral("B-1"), QStringLiteral("Dune"));
-        db.addBook(QStringLiteral("O'Neil-1"), QStringLiteral("Emma"));
-        ModProcedures::delete_record(db_connection, QStringLiteral("tblBooks"),
-                                     QStringLiteral("BookNo"), QStringLiteral("O'Neil-1"), false, 0);
-        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT BookNo FROM tblBooks")).toString(),
-                 QStringLiteral("B-1"));
-        // Gone already (another desk deleted it): a failure, never a silent success.
-        QVERIFY_THROWS_EXCEPTION(DbError, ModProcedures::delete_record(db_connection, QStringLiteral("tblBooks"),
-                                                                       QStringLiteral("BookNo"),
-                                                                       QStringLiteral("O'Neil-1"), false, 0));
-        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt(), 1);
-    }
-
-    void recordExistsAndCount()
-    {
-        TestDatabase db;
-        db.addBook(QStringLiteral("B-1"), QStringLiteral("Dune"));
-        db.addStudent(QStringLiteral("S'1"), QStringLiteral("Ana"));
-        const qint64 sort = db.addLoan(QStringLiteral("B-1"), QStringLiteral("S'1"),
-                                       QStringLiteral("2026-12-01"), QStringLiteral("2026-12-08"));
-        QVERIFY(ModFunctions::record_exists(QStringLiteral("tblBarrowed"), QStringLiteral("StudentID"),
-                                            QStringLiteral("S'1"), false));
-        QVERIFY(ModFunctions::record_exists(QStringLiteral("qryBarrowed"), QStringLiteral("Sort"),
-                                            QString::number(sort), true));
-        QVERIFY(!ModFunctions::record_exists(QStringLiteral("qryReturned"), QStringLiteral("Sort"),
-                                             QString::number(sort), true));
-        QVERIFY_THROWS_EXCEPTION(DbError,
-                                 ModFunctions::record_exists(QStringLiteral("tblBooks"),
-                                                             QStringLiteral("NoSuchColumn"),
-                                                             QStringLiteral("x"), false));
-        QCOMPARE(ModFunctions::count_table_records(QStringLiteral("qryAdminCount")), 0);
-        db.addLibrarian(QStringLiteral("L-1"), QStringLiteral("ann"), QStringLiteral("pw"), true);
-        QCOMPARE(ModFunctions::count_table_records(QStringLiteral("qryAdminCount")), 1);
-    }
-
     void requeryAndLocate()
     {
         TestDatabase db;
@@ -100,18 +54,6 @@ private slots:
         QCOMPARE(rs.absolutePosition(), 1);
     }
 
-    void requeryAndFind()
-    {
-        TestDatabase db;
-        db.addLibrarian(QStringLiteral("L-1"), QStringLiteral("ann"), QStringLiteral("pw"), true);
-        db.addLibrarian(QStringLiteral("L-2"), QStringLiteral("O'Hara"), QStringLiteral("pw"), false);
-        RecordSet rs(db_connection, QStringLiteral("SELECT * FROM tblLibrarian"), {},
-                     RecordSet::Kind::Lookup);
-        QVERIFY(ModFunctions::requery_and_find(rs, QStringLiteral("UserName"), QStringLiteral("o'hara")));
-        QCOMPARE(rs.value(QStringLiteral("LibrarianID")).toString(), QStringLiteral("L-2"));
-        QVERIFY(!ModFunctions::requery_and_find(rs, QStringLiteral("UserName"), QStringLiteral("nobody")));
-        QVERIFY(rs.eof());
-    }
 };
 SHELVANE_TEST(RecordHelpersTest)
 

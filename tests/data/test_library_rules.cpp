@@ -163,6 +163,11 @@ private slots:
         QCOMPARE(db().scalar(QStringLiteral("SELECT Password FROM tblLibrarian WHERE LibrarianID = 'L1'")).toString(),
                  QStringLiteral("new-hash"));
         QCOMPARE(Librarians::add(db(), admin, QStringLiteral("h")), Librarians::Outcome::IdTaken);
+
+        // The log-in finds an account by its user name as the column compares it.
+        m_db->addLibrarian(QStringLiteral("L3"), QStringLiteral("O'Hara"), QStringLiteral("pw"), false);
+        QCOMPARE(Librarians::findByUserName(db(), QStringLiteral("o'hara"))->librarianId, QStringLiteral("L3"));
+        QVERIFY(!Librarians::findByUserName(db(), QStringLiteral("nobody")));
         QCOMPARE(Librarians::remove(db(), QStringLiteral("L2"), QStringLiteral("L1")), Librarians::Outcome::Done);
     }
 

@@ -81,17 +81,11 @@ private slots:
         }
     }
 
-    void isDuplicate()
+    void duplicateWarningNamesTheValueAndFocusesTheBox()
     {
-        TestDatabase db;
-        db.addBook(QStringLiteral("O'Hare-1"), QStringLiteral("Dune"));
         FocusWindow w;
         MessageScript messages;
-        QVERIFY(!ModFunctions::is_duplicate(QStringLiteral("tblBooks"), QStringLiteral("BookNo"),
-                                            QStringLiteral("B-2"), w.box));
-        QVERIFY(messages.shown().isEmpty());
-        QVERIFY(ModFunctions::is_duplicate(QStringLiteral("tblBooks"), QStringLiteral("BookNo"),
-                                           QStringLiteral("O'Hare-1"), w.box));
+        ModFunctions::warn_duplicate(QStringLiteral("O'Hare-1"), w.box);
         QCOMPARE(messages.texts(),
                  QStringList{QStringLiteral(
                      "The adding of new entry cannot be done because 'O'Hare-1' is already\r\nexist "
