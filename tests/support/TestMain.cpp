@@ -1,5 +1,7 @@
 #include "TestRegistry.h"
 
+#include "data/PasswordHash.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +19,9 @@ int main(int argc, char* argv[])
     // Screens remember where they stood in the user's own settings: never the real ones.
     const QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    // Fixtures add librarians by the dozen; the program's own cost is checked where the
+    // real program makes a hash.
+    PasswordHash::useMinimumCostForTests();
     QApplication app(argc, argv);
     int failures = 0;
     for (const auto& make : TestRegistry::factories()) {

@@ -3,6 +3,8 @@
 #include "data/Connection.h"
 #include "data/PasswordHash.h"
 
+#include <sodium.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -119,6 +121,11 @@ private slots:
                     "SELECT Password FROM tblLibrarian WHERE UserName = 'pexil' AND Admin = 1"))
                 .toString();
         QVERIFY(PasswordHash::verify(stored, QStringLiteral("Heron-4242")));
+        // At the program's own cost, not the lower one this test process hashes with.
+        QCOMPARE(crypto_pwhash_str_needs_rehash(stored.toLatin1().constData(),
+                                                crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                                crypto_pwhash_MEMLIMIT_INTERACTIVE),
+                 0);
     }
 
     void takesThePasswordFromSettings_data()

@@ -527,6 +527,8 @@ int priceCents(int category, Random& random)
     return dollars * 100 + endings[random.below(int(std::size(endings)))];
 }
 
+// ---- Planning -----------------------------------------------------------------------------
+
 constexpr int NotReturned = std::numeric_limits<int>::min();
 constexpr int FineCentsPerDay = 250;
 constexpr int MaxFineCents = 5000;
@@ -555,6 +557,273 @@ int loanPeriod(Random& random)
     return periods[random.below(int(std::size(periods)))];
 }
 
+// What the library holds, decided before anything is written. Texts (titles, names,
+// log-in times) are left out: the writing draws them from streams of their own, so that a
+// million titles are never held at once.
+struct Plan {
+    explicit Plan(const DemoOptions& options)
+        : seed(options.seed)
+        , days(options.today)
+        , thisYear(options.today.year())
+        , studentCount(studentsFor(options.books))
+        , books(static_cast<std::size_t>(options.books))
+        , librarianId(options.librarianId.toUtf8())
+    {}
+
+    quint64 seed;
+    Days days;
+    int thisYear;
+    int studentCount;
+    std::vector<Book> books;
+    std::vector<Loan> loans; // in the order the desk lent them
+    QByteArray librarianId;  // whose log-ins
+};
+
+// Copies, category, year and arrival of each book, which the loans obey.
+void shelve(Plan& plan)
+{
+    Random shelf = stream(plan.seed, 1);
+    for (Book& book : plan.books) {
+        static constexpr int qtyWeights[] = {1, 1, 1, 1, 2, 2, 2, 3, 4, 5};
+        book.qty = quint8(qtyWeights[shelf.below(int(std::size(qtyWeights)))]);
+        book.category = quint8(shelf.below(CategoryCount));
+        // Most of a school collection is recent.
+        book.year = quint16(shelf.percent(70) ? plan.thisYear - shelf.below(25)
+                                              : shelf.between(1950, plan.thisYear - 25));
+        const int earliest = std::max(plan.days.offsetOf(QDate(book.year, 1, 1)), Days::Earliest);
+        book.arrived = qint16(shelf.between(std::min(earliest, 0), 0));
+    }
+}
+
+// A book that had arrived by that day.
+int bookArrivedBy(int day, Plan& plan, Random& lending)
+{
+    for (int tries = 0;; ++tries) {
+        const int b = lending.below(int(plan.books.size()));
+        Book& book = plan.books[std::size_t(b)];
+        if (book.arrived <= day)
+            return b;
+        if (tries == 64) { // a small or very new collection: this one came earlier
+            book.arrived = qint16(day);
+            book.year = quint16(std::min(int(book.year), plan.days.date(day).year()));
+            return b;
+        }
+    }
+}
+
+// Loans still out: due today, overdue or due later.
+void lendOut(Plan& plan, Random& lending)
+{
+    qint64 copies = 0;
+    for (const Book& book : plan.books)
+        copies += book.qty;
+    const int target = int(std::min<qint64>(qint64(plan.studentCount) * 3 / 2, copies / 4));
+    std::vector<quint8> openPerStudent(static_cast<std::size_t>(plan.studentCount));
+    std::unordered_set<quint64> openPairs;
+    for (int i = 0; i < target; ++i) {
+        Loan loan;
+        const int period = loanPeriod(lending);
+        if (i % 10 == 0)
+            loan.due = 0;
+        else if (i % 10 <= 3)
+            loan.due = -lending.between(1, 45);
+        else
+            loan.due = lending.between(1, period);
+        loan.borrowed = loan.due - period;
+        // A student keeps at most three books and never two copies of one title.
+        for (;;) {
+            const int s = lending.below(plan.studentCount);
+            const int b = bookArrivedBy(loan.borrowed, plan, lending);
+            Book& book = plan.books[std::size_t(b)];
+            const quint64 pair = (quint64(b) << 32) | quint64(s);
+            if (book.barrowed >= book.qty || openPerStudent[std::size_t(s)] >= 3 ||
+                !openPairs.insert(pair).second)
+                continue;
+            ++book.barrowed;
+            ++openPerStudent[std::size_t(s)];
+            loan.book = quint32(b);
+            loan.student = quint32(s);
+            break;
+        }
+        plan.loans.push_back(loan);
+    }
+}
+
+// Loans brought back, some late and fined, a few with the fine waived or a note.
+void takeBack(Plan& plan, Random& lending)
+{
+    const int count = std::max(int(plan.books.size()) / 2, 20);
+    for (int i = 0; i < count; ++i) {
+        Loan loan;
+        const int period = loanPeriod(lending);
+        const bool late = i % 4 == 0;
+        const int kept = late ? period + lending.between(1, 30) : lending.between(0, period);
+        loan.borrowed = -lending.between(kept, 730);
+        loan.due = loan.borrowed + period;
+        loan.returned = loan.borrowed + kept;
+        loan.book = quint32(bookArrivedBy(loan.borrowed, plan, lending));
+        loan.student = quint32(lending.below(plan.studentCount));
+        loan.waived = late && i % 20 == 0;
+        if (!loan.waived && lending.percent(8))
+            loan.note = qint8(lending.below(int(std::size(returnNotes))));
+        plan.loans.push_back(loan);
+    }
+}
+
+Plan planLibrary(const DemoOptions& options)
+{
+    Plan plan(options);
+    shelve(plan);
+    Random lending = stream(plan.seed, 2);
+    lendOut(plan, lending);
+    takeBack(plan, lending);
+    // The loan counter runs in the order the desk lent the books.
+    std::stable_sort(plan.loans.begin(), plan.loans.end(),
+                     [](const Loan& a, const Loan& b) { return a.borrowed < b.borrowed; });
+    return plan;
+}
+
+// ---- Writing the plan ---------------------------------------------------------------------
+
+// Each step writes one or more tables and counts the rows it wrote.
+
+void writeLookups(Connection& connection, DemoCounts& counts)
+{
+    Insert category(connection, "INSERT INTO tblCategory (CategoryName) VALUES (?)");
+    for (const char* name : categoryNames) {
+        category.text(1, name).run();
+        ++counts.categories;
+    }
+    Insert course(connection,
+                  "INSERT INTO tblCourse (CourseName, CourseDescription) VALUES (?, ?)");
+    for (const auto& c : courses) {
+        course.text(1, c[0]).text(2, c[1]).run();
+        ++counts.courses;
+    }
+    Insert level(connection, "INSERT INTO tblLevel (LevelName) VALUES (?)");
+    for (const char* name : levels) {
+        level.text(1, name).run();
+        ++counts.levels;
+    }
+}
+
+void writeBooks(Connection& connection, const Plan& plan, Progress& done, DemoCounts& counts)
+{
+    Random catalogue = stream(plan.seed, 3);
+    Insert insert(connection, "INSERT INTO tblBooks (BookNo, ISBN, Author, BookTitle, Category, "
+                              "YearPublished, DateArrived, Price, Qty, Barrowed) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (std::size_t b = 0; b < plan.books.size(); ++b) {
+        const Book& book = plan.books[b];
+        const std::string number = bookNo(int(b));
+        const std::string code = isbn(catalogue);
+        const std::string writer = author(catalogue);
+        const std::string name = title(book.category, catalogue);
+        const std::string year = std::to_string(book.year);
+        insert.text(1, number)
+            .text(2, code)
+            .text(3, writer)
+            .text(4, name)
+            .integer(5, book.category + 1)
+            .text(6, year)
+            .text(7, plan.days.text(book.arrived))
+            .money(8, priceCents(book.category, catalogue))
+            .integer(9, book.qty)
+            .integer(10, book.barrowed)
+            .run();
+        ++counts.books;
+        counts.copies += book.qty;
+        done.step();
+    }
+}
+
+void writeStudents(Connection& connection, const Plan& plan, Progress& done, DemoCounts& counts)
+{
+    Random registrar = stream(plan.seed, 4);
+    Insert insert(connection, "INSERT INTO tblStudent (StudentID, StudentName, Course, "
+                              "Level) VALUES (?, ?, ?, ?)");
+    for (int s = 0; s < plan.studentCount; ++s) {
+        const std::string id = studentId(s, plan.thisYear);
+        const std::string name = personName(registrar, true);
+        insert.text(1, id)
+            .text(2, name)
+            .integer(3, registrar.below(int(std::size(courses))) + 1)
+            .integer(4, levelOf(s) + 1)
+            .run();
+        ++counts.students;
+        done.step();
+    }
+}
+
+void writeLoans(Connection& connection, const Plan& plan, Progress& done, DemoCounts& counts)
+{
+    Insert insert(connection, "INSERT INTO tblBarrowed (BookNo, StudentID, DateBarrowed, DateDue, "
+                              "DateRetured, DelayedDays, Fines, Notes, Returned) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const Loan& loan : plan.loans) {
+        const std::string number = bookNo(int(loan.book));
+        const std::string student = studentId(int(loan.student), plan.thisYear);
+        insert.text(1, number)
+            .text(2, student)
+            .text(3, plan.days.text(loan.borrowed))
+            .text(4, plan.days.text(loan.due));
+        if (loan.returned == NotReturned) {
+            insert.null(5).null(6).null(7).null(8).integer(9, 0);
+            ++counts.openLoans;
+        } else {
+            const int delayed = std::max(0, loan.returned - loan.due);
+            const int fine = loan.waived ? 0 : std::min(delayed * FineCentsPerDay, MaxFineCents);
+            insert.text(5, plan.days.text(loan.returned)).integer(6, delayed).money(7, fine);
+            if (loan.waived)
+                insert.text(8, waivedNote);
+            else if (loan.note >= 0)
+                insert.text(8, returnNotes[loan.note]);
+            else
+                insert.null(8);
+            insert.integer(9, 1);
+            ++counts.returnedLoans;
+        }
+        insert.run();
+        done.step();
+    }
+}
+
+// School days of the last six months: the desk opens in the morning, sometimes closes over
+// lunch, and closes in the afternoon.
+void writeLogIns(Connection& connection, const Plan& plan, DemoCounts& counts)
+{
+    Random desk = stream(plan.seed, 5);
+    Insert insert(connection, "INSERT INTO tblUsersLog (LibrarianID, [Log-in], [Log-out]) "
+                              "VALUES (?, ?, ?)");
+    const std::string_view librarian(plan.librarianId.constData(),
+                                     std::size_t(plan.librarianId.size()));
+    auto at = [&](int day, int minutes) {
+        char buffer[20];
+        const std::string_view date = plan.days.text(day);
+        std::snprintf(buffer, sizeof buffer, "%.*s %02d:%02d:%02d", int(date.size()), date.data(),
+                      minutes / 60, minutes % 60, desk.below(60));
+        return std::string(buffer);
+    };
+    auto session = [&](int day, int from, int to) {
+        const std::string in = at(day, from);
+        const std::string out = at(day, to);
+        insert.text(1, librarian).text(2, in).text(3, out).run();
+        ++counts.userLogs;
+    };
+    for (int day = -182; day <= -1; ++day) {
+        if (plan.days.date(day).dayOfWeek() > 5 || desk.percent(8))
+            continue;
+        const int open = desk.between(7 * 60, 8 * 60 + 30);
+        const int close = desk.between(16 * 60, 17 * 60 + 30);
+        if (desk.percent(20)) {
+            session(day, open, desk.between(11 * 60 + 45, 12 * 60 + 10));
+            session(day, desk.between(12 * 60 + 50, 13 * 60 + 15), close);
+        } else {
+            session(day, open, close);
+        }
+    }
+}
+
 } // namespace
 
 int studentsFor(int books)
@@ -568,236 +837,20 @@ DemoCounts fill(Connection& connection, const DemoOptions& options,
     if (options.books < 1 || options.books > MaxBooks)
         throw DbError(DbError::Kind::Database, SQLITE_RANGE,
                       QStringLiteral("A demo library holds 1 to %1 books.").arg(MaxBooks));
-    const Days days(options.today);
-    const int thisYear = options.today.year();
-    const int bookCount = options.books;
-    const int studentCount = studentsFor(bookCount);
-
-    // Shelves first: copies, category, year and arrival of each book, which the loans obey.
-    Random shelf = stream(options.seed, 1);
-    std::vector<Book> books(static_cast<std::size_t>(bookCount));
-    DemoCounts counts;
-    for (Book& book : books) {
-        static constexpr int qtyWeights[] = {1, 1, 1, 1, 2, 2, 2, 3, 4, 5};
-        book.qty = quint8(qtyWeights[shelf.below(int(std::size(qtyWeights)))]);
-        book.category = quint8(shelf.below(CategoryCount));
-        // Most of a school collection is recent.
-        book.year = quint16(shelf.percent(70) ? thisYear - shelf.below(25)
-                                              : shelf.between(1950, thisYear - 25));
-        const int earliest = std::max(days.offsetOf(QDate(book.year, 1, 1)), Days::Earliest);
-        book.arrived = qint16(shelf.between(std::min(earliest, 0), 0));
-        counts.copies += book.qty;
-    }
-
-    // Loans: some out (due today, overdue, due later), many returned (some late, fined).
-    Random lending = stream(options.seed, 2);
-    std::vector<Loan> loans;
-    // A book that had arrived by that day.
-    auto availableOn = [&](int day) {
-        for (int tries = 0;; ++tries) {
-            const int b = lending.below(bookCount);
-            Book& book = books[std::size_t(b)];
-            if (book.arrived <= day)
-                return b;
-            if (tries == 64) { // a small or very new collection: this one came earlier
-                book.arrived = qint16(day);
-                book.year = quint16(std::min(int(book.year), days.date(day).year()));
-                return b;
-            }
-        }
-    };
-    const int openTarget = int(std::min<qint64>(qint64(studentCount) * 3 / 2, counts.copies / 4));
-    std::vector<quint8> openPerStudent(static_cast<std::size_t>(studentCount));
-    std::unordered_set<quint64> openPairs;
-    for (int i = 0; i < openTarget; ++i) {
-        Loan loan;
-        const int period = loanPeriod(lending);
-        if (i % 10 == 0)
-            loan.due = 0;
-        else if (i % 10 <= 3)
-            loan.due = -lending.between(1, 45);
-        else
-            loan.due = lending.between(1, period);
-        loan.borrowed = loan.due - period;
-        // A student keeps at most three books and never two copies of one title.
-        for (;;) {
-            const int s = lending.below(studentCount);
-            const int b = availableOn(loan.borrowed);
-            Book& book = books[std::size_t(b)];
-            const quint64 pair = (quint64(b) << 32) | quint64(s);
-            if (book.barrowed >= book.qty || openPerStudent[std::size_t(s)] >= 3 ||
-                !openPairs.insert(pair).second)
-                continue;
-            ++book.barrowed;
-            ++openPerStudent[std::size_t(s)];
-            loan.book = quint32(b);
-            loan.student = quint32(s);
-            break;
-        }
-        loans.push_back(loan);
-    }
-    const int returnedCount = std::max(bookCount / 2, 20);
-    for (int i = 0; i < returnedCount; ++i) {
-        Loan loan;
-        const int period = loanPeriod(lending);
-        const bool late = i % 4 == 0;
-        const int kept = late ? period + lending.between(1, 30) : lending.between(0, period);
-        loan.borrowed = -lending.between(kept, 730);
-        loan.due = loan.borrowed + period;
-        loan.returned = loan.borrowed + kept;
-        loan.book = quint32(availableOn(loan.borrowed));
-        loan.student = quint32(lending.below(studentCount));
-        loan.waived = late && i % 20 == 0;
-        if (!loan.waived && lending.percent(8))
-            loan.note = qint8(lending.below(int(std::size(returnNotes))));
-        loans.push_back(loan);
-    }
-    // The loan counter runs in the order the desk lent the books.
-    std::stable_sort(loans.begin(), loans.end(),
-                     [](const Loan& a, const Loan& b) { return a.borrowed < b.borrowed; });
+    const Plan plan = planLibrary(options);
 
     // A large cache keeps the title index in memory while a million rows go in.
     const QVariant oldCache = connection.scalar(QStringLiteral("PRAGMA cache_size"));
     connection.execute(QStringLiteral("PRAGMA cache_size = -262144"));
     Transaction transaction(connection);
-    Progress done(progress, qint64(bookCount) + studentCount + qint64(loans.size()));
-
-    {
-        Insert category(connection, "INSERT INTO tblCategory (CategoryName) VALUES (?)");
-        for (const char* name : categoryNames) {
-            category.text(1, name).run();
-            ++counts.categories;
-        }
-        Insert course(connection,
-                      "INSERT INTO tblCourse (CourseName, CourseDescription) VALUES (?, ?)");
-        for (const auto& c : courses) {
-            course.text(1, c[0]).text(2, c[1]).run();
-            ++counts.courses;
-        }
-        Insert level(connection, "INSERT INTO tblLevel (LevelName) VALUES (?)");
-        for (const char* name : levels) {
-            level.text(1, name).run();
-            ++counts.levels;
-        }
-    }
-
-    {
-        Random catalogue = stream(options.seed, 3);
-        Insert insert(connection,
-                      "INSERT INTO tblBooks (BookNo, ISBN, Author, BookTitle, Category, "
-                      "YearPublished, DateArrived, Price, Qty, Barrowed) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        for (int b = 0; b < bookCount; ++b) {
-            const Book& book = books[std::size_t(b)];
-            const std::string number = bookNo(b);
-            const std::string code = isbn(catalogue);
-            const std::string writer = author(catalogue);
-            const std::string name = title(book.category, catalogue);
-            const std::string year = std::to_string(book.year);
-            insert.text(1, number)
-                .text(2, code)
-                .text(3, writer)
-                .text(4, name)
-                .integer(5, book.category + 1)
-                .text(6, year)
-                .text(7, days.text(book.arrived))
-                .money(8, priceCents(book.category, catalogue))
-                .integer(9, book.qty)
-                .integer(10, book.barrowed)
-                .run();
-            done.step();
-        }
-        counts.books = bookCount;
-    }
-
-    {
-        Random registrar = stream(options.seed, 4);
-        Insert insert(connection, "INSERT INTO tblStudent (StudentID, StudentName, Course, "
-                                  "Level) VALUES (?, ?, ?, ?)");
-        for (int s = 0; s < studentCount; ++s) {
-            const std::string id = studentId(s, thisYear);
-            const std::string name = personName(registrar, true);
-            insert.text(1, id)
-                .text(2, name)
-                .integer(3, registrar.below(int(std::size(courses))) + 1)
-                .integer(4, levelOf(s) + 1)
-                .run();
-            done.step();
-        }
-        counts.students = studentCount;
-    }
-
-    {
-        Insert insert(connection,
-                      "INSERT INTO tblBarrowed (BookNo, StudentID, DateBarrowed, DateDue, "
-                      "DateRetured, DelayedDays, Fines, Notes, Returned) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        for (const Loan& loan : loans) {
-            const std::string number = bookNo(int(loan.book));
-            const std::string student = studentId(int(loan.student), thisYear);
-            insert.text(1, number)
-                .text(2, student)
-                .text(3, days.text(loan.borrowed))
-                .text(4, days.text(loan.due));
-            if (loan.returned == NotReturned) {
-                insert.null(5).null(6).null(7).null(8).integer(9, 0);
-                ++counts.openLoans;
-            } else {
-                const int delayed = std::max(0, loan.returned - loan.due);
-                const int fine =
-                    loan.waived ? 0 : std::min(delayed * FineCentsPerDay, MaxFineCents);
-                insert.text(5, days.text(loan.returned)).integer(6, delayed).money(7, fine);
-                if (loan.waived)
-                    insert.text(8, waivedNote);
-                else if (loan.note >= 0)
-                    insert.text(8, returnNotes[loan.note]);
-                else
-                    insert.null(8);
-                insert.integer(9, 1);
-                ++counts.returnedLoans;
-            }
-            insert.run();
-            done.step();
-        }
-    }
-
-    {
-        // School days of the last six months: the desk opens in the morning, sometimes
-        // closes over lunch, and closes in the afternoon.
-        Random desk = stream(options.seed, 5);
-        Insert insert(connection, "INSERT INTO tblUsersLog (LibrarianID, [Log-in], [Log-out]) "
-                                  "VALUES (?, ?, ?)");
-        const QByteArray librarian = options.librarianId.toUtf8();
-        auto at = [&](int day, int minutes) {
-            char buffer[20];
-            const std::string_view date = days.text(day);
-            std::snprintf(buffer, sizeof buffer, "%.*s %02d:%02d:%02d", int(date.size()),
-                          date.data(), minutes / 60, minutes % 60, desk.below(60));
-            return std::string(buffer);
-        };
-        auto session = [&](int day, int from, int to) {
-            const std::string in = at(day, from);
-            const std::string out = at(day, to);
-            insert.text(1, {librarian.constData(), std::size_t(librarian.size())})
-                .text(2, in)
-                .text(3, out)
-                .run();
-            ++counts.userLogs;
-        };
-        for (int day = -182; day <= -1; ++day) {
-            if (days.date(day).dayOfWeek() > 5 || desk.percent(8))
-                continue;
-            const int open = desk.between(7 * 60, 8 * 60 + 30);
-            const int close = desk.between(16 * 60, 17 * 60 + 30);
-            if (desk.percent(20)) {
-                session(day, open, desk.between(11 * 60 + 45, 12 * 60 + 10));
-                session(day, desk.between(12 * 60 + 50, 13 * 60 + 15), close);
-            } else {
-                session(day, open, close);
-            }
-        }
-    }
-
+    Progress done(progress,
+                  qint64(plan.books.size()) + plan.studentCount + qint64(plan.loans.size()));
+    DemoCounts counts;
+    writeLookups(connection, counts);
+    writeBooks(connection, plan, done, counts);
+    writeStudents(connection, plan, done, counts);
+    writeLoans(connection, plan, done, counts);
+    writeLogIns(connection, plan, counts);
     transaction.commit();
     connection.execute(QStringLiteral("PRAGMA cache_size = %1").arg(oldCache.toLongLong()));
     if (progress)
