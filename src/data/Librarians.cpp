@@ -1,12 +1,16 @@
 #include "Librarians.h"
 
 #include "Connection.h"
+#include "Dialect.h"
 #include "RecordSet.h"
 #include "Rows.h"
 
 namespace Librarians {
 
 namespace {
+
+const QString CityColumn = QStringLiteral("City/Town");
+const QString StateColumn = QStringLiteral("State/Province");
 
 QVariantList columnsOf(const Librarian& l)
 {
@@ -79,8 +83,9 @@ Outcome add(Connection& connection, const Librarian& librarian, const QString& p
     QVariantList values = columnsOf(librarian);
     values << passwordHash;
     connection.execute(QStringLiteral("INSERT INTO tblLibrarian (LibrarianID, Name, ContactNo, "
-                                      "Address, [City/Town], [State/Province], ZipCode, UserName, "
-                                      "Admin, Password) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                      "Address, %1, %2, ZipCode, UserName, Admin, Password) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                           .arg(Dialect::name(CityColumn), Dialect::name(StateColumn)),
                        values);
     transaction.commit();
     return Outcome::Done;
@@ -101,10 +106,11 @@ Outcome modify(Connection& connection, const QString& librarianId, const Librari
     values << passwordHash << librarianId;
     // An empty hash keeps the stored one: the editor leaves the box empty for "unchanged".
     if (connection.execute(QStringLiteral("UPDATE tblLibrarian SET LibrarianID = ?, Name = ?, "
-                                          "ContactNo = ?, Address = ?, [City/Town] = ?, "
-                                          "[State/Province] = ?, ZipCode = ?, UserName = ?, "
-                                          "Admin = ?, Password = coalesce(nullif(?, ''), Password) "
-                                          "WHERE LibrarianID = ?"),
+                                          "ContactNo = ?, Address = ?, %1 = ?, %2 = ?, "
+                                          "ZipCode = ?, UserName = ?, Admin = ?, "
+                                          "Password = coalesce(nullif(?, ''), Password) "
+                                          "WHERE LibrarianID = ?")
+                               .arg(Dialect::name(CityColumn), Dialect::name(StateColumn)),
                            values) != 1)
         throw DbError::rowChanged();
     transaction.commit();

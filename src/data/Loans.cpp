@@ -1,6 +1,7 @@
 #include "Loans.h"
 
 #include "Connection.h"
+#include "Dialect.h"
 #include "RecordSet.h"
 #include "Rows.h"
 
@@ -123,8 +124,9 @@ RowReader::Plan returnedListRead()
              {3, QStringLiteral("tblStudent"),
               QStringLiteral("SELECT s.StudentID, s.StudentName, co.CourseName, lv.LevelName "
                              "FROM tblStudent s "
-                             "LEFT JOIN tblCourse co ON co.[Index] = s.Course "
-                             "LEFT JOIN tblLevel lv ON lv.[Index] = s.Level"),
+                             "LEFT JOIN tblCourse co ON co.%1 = s.Course "
+                             "LEFT JOIN tblLevel lv ON lv.%1 = s.Level")
+                  .arg(Dialect::name(QStringLiteral("Index"))),
               QStringLiteral("s.StudentID"), {4, 12, 13}}}};
 }
 

@@ -1,6 +1,7 @@
 #include "Lookups.h"
 
 #include "Connection.h"
+#include "Dialect.h"
 #include "Rows.h"
 
 namespace Lookups {
@@ -47,7 +48,8 @@ Outcome remove(Connection& connection, Kind kind, int index)
     if (inUse(connection, kind, index))
         return Outcome::InUse;
     if (connection.execute(QStringLiteral("DELETE FROM ") + table(kind).table +
-                               QStringLiteral(" WHERE [Index] = ?"),
+                               QStringLiteral(" WHERE ") + Dialect::name(QStringLiteral("Index")) +
+                               QStringLiteral(" = ?"),
                            {index}) == 0)
         throw DbError::rowGone();
     transaction.commit();

@@ -1,5 +1,7 @@
 #include "ReportQueries.h"
 
+#include "Dialect.h"
+
 #include <QStringList>
 
 namespace ReportQueries {
@@ -39,30 +41,31 @@ Query borrowers()
 
 Query dueOn(const QDate& day)
 {
-    return {QStringLiteral("SELECT * FROM qryBarrowed WHERE date(DateDue) = ? ORDER BY Sort DESC"),
+    return {QStringLiteral("SELECT * FROM qryBarrowed WHERE %1 = ? ORDER BY Sort DESC")
+                .arg(Dialect::dayOf(QStringLiteral("DateDue"))),
             {day.toString(Qt::ISODate)}};
 }
 
 Query borrowedBetween(const QDate& from, const QDate& to)
 {
-    return {QStringLiteral("SELECT * FROM qryBarrowed WHERE date(qryBarrowed.DateBarrowed) "
-                           "BETWEEN ? AND ? ORDER BY Sort DESC"),
+    return {QStringLiteral("SELECT * FROM qryBarrowed WHERE %1 BETWEEN ? AND ? ORDER BY Sort DESC")
+                .arg(Dialect::dayOf(QStringLiteral("qryBarrowed.DateBarrowed"))),
             span(from, to)};
 }
 
 Query returnedBetween(const QDate& from, const QDate& to)
 {
-    return {QStringLiteral("SELECT * FROM qryReturned WHERE date(qryReturned.DateRetured) "
-                           "BETWEEN ? AND ? ORDER BY Sort DESC"),
+    return {QStringLiteral("SELECT * FROM qryReturned WHERE %1 BETWEEN ? AND ? ORDER BY Sort DESC")
+                .arg(Dialect::dayOf(QStringLiteral("qryReturned.DateRetured"))),
             span(from, to)};
 }
 
 Query finesBetween(const QDate& from, const QDate& to)
 {
     return {QStringLiteral("SELECT * FROM qryStudentWithFines WHERE "
-                           "qryStudentWithFines.TotalFines > 0 AND "
-                           "date(qryStudentWithFines.DateRetured) BETWEEN ? AND ? "
-                           "ORDER BY CourseName, StudentName ASC"),
+                           "qryStudentWithFines.TotalFines > 0 AND %1 BETWEEN ? AND ? "
+                           "ORDER BY CourseName, StudentName ASC")
+                .arg(Dialect::dayOf(QStringLiteral("qryStudentWithFines.DateRetured"))),
             span(from, to)};
 }
 

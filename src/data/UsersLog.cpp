@@ -1,20 +1,22 @@
 #include "UsersLog.h"
 
 #include "Connection.h"
+#include "Dialect.h"
 
 namespace UsersLog {
 
 qint64 logIn(Connection& connection, const QString& librarianId, const QDateTime& at)
 {
-    connection.execute(
-        QStringLiteral("INSERT INTO tblUsersLog (LibrarianID, [Log-in]) VALUES (?, ?)"),
-        {librarianId, at});
-    return connection.lastInsertRowId();
+    connection.execute(QStringLiteral("INSERT INTO tblUsersLog (LibrarianID, %1) VALUES (?, ?)")
+                           .arg(Dialect::name(QStringLiteral("Log-in"))),
+                       {librarianId, at});
+    return Dialect::lastInsertedKey(connection);
 }
 
 void logOut(Connection& connection, qint64 row, const QDateTime& at)
 {
-    connection.execute(QStringLiteral("UPDATE tblUsersLog SET [Log-out] = ? WHERE Sort = ?"),
+    connection.execute(QStringLiteral("UPDATE tblUsersLog SET %1 = ? WHERE Sort = ?")
+                           .arg(Dialect::name(QStringLiteral("Log-out"))),
                        {at, row});
 }
 

@@ -1,0 +1,21 @@
+#include "Dialect.h"
+
+#include "Connection.h"
+#include "DbError.h"
+
+namespace Dialect {
+
+QString name(const QString& name)
+{
+    // Brackets, not double quotes: SQLite reads an unknown "name" as a text literal, which
+    // would turn a mistyped column into a silent mismatch.
+    if (name.contains(QLatin1Char(']')))
+        throw DbError::invalidCriterion(name);
+    return QLatin1Char('[') + name + QLatin1Char(']');
+}
+
+QString dayOf(const QString& expression) { return QStringLiteral("date(") + expression + QLatin1Char(')'); }
+
+qint64 lastInsertedKey(Connection& connection) { return connection.lastInsertRowId(); }
+
+} // namespace Dialect

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class Connection;
+
+// What the data layer's statements write differently for each database engine; only the
+// encrypted file's engine exists so far. The rest is common ground: values are bound to `?`
+// (an engine that numbers its parameters rewrites them in its connection), and text compares
+// without the case of ASCII letters through the columns' own collation, not in statements.
+namespace Dialect {
+
+// A table or column name as the engine quotes it: [City/Town]. Names are the program's own.
+QString name(const QString& name);
+// The day part of a date or date-time expression, for comparisons by day.
+QString dayOf(const QString& expression);
+// The key of the row the connection's last INSERT wrote.
+qint64 lastInsertedKey(Connection& connection);
+
+} // namespace Dialect
