@@ -62,8 +62,8 @@ Connection& database(int books)
                 // program does with a library's file at start-up.
                 Schema::upgrade(*connection, [&path, told = 0](int step, int steps) mutable {
                     if (step != told)
-                        std::fprintf(stderr, "Updating %s (step %d of %d) ...\n",
-                                     qPrintable(path), step, steps);
+                        std::fprintf(stderr, "Updating %s (step %d of %d) ...\n", qPrintable(path),
+                                     step, steps);
                     told = step;
                 });
                 useCache();
@@ -87,7 +87,6 @@ Connection& database(int books)
     useCache();
     return *connection;
 }
-
 
 int run(int argc, char** argv)
 {
@@ -120,4 +119,3 @@ int run(int argc, char** argv)
 }
 
 } // namespace BenchDatabase
-

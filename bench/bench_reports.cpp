@@ -61,7 +61,11 @@ void BM_BookReportFirstPage(benchmark::State& state)
     db_connection.close();
 }
 
-BENCHMARK(BM_BookReportFirstPage)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BookReportFirstPage)
+    ->Arg(100'000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -99,13 +99,11 @@ const QStringList StudentColumns = {
 const QStringList LoanColumns = {
     QStringLiteral("SELECT Sort, BookNo, StudentID, DateBarrowed, DateDue, DateRetured, "
                    "DelayedDays, Fines, Notes, Returned FROM tblBarrowed"),
-    QStringLiteral("SELECT BookNo, BookTitle, Author FROM tblBooks"),
-    StudentColumns.first()};
+    QStringLiteral("SELECT BookNo, BookTitle, Author FROM tblBooks"), StudentColumns.first()};
 
 // Opens a list screen as its key does: time to the first rows painted, then to every row,
 // each paired with a floor scan in the same iteration.
-template <typename Screen>
-std::unique_ptr<GridScreen> make()
+template <typename Screen> std::unique_ptr<GridScreen> make()
 {
     return std::make_unique<Screen>();
 }
@@ -145,8 +143,7 @@ void BM_OpenListScreen(benchmark::State& state, std::unique_ptr<GridScreen> (*ma
 }
 
 // Runs a search, filter or sort dialog on the screen's list, answering it as a user would.
-template <typename Dialog, typename Answer>
-void throughDialog(FRM_BOOKS& screen, Answer answer)
+template <typename Dialog, typename Answer> void throughDialog(FRM_BOOKS& screen, Answer answer)
 {
     ui::setModalDriver([&](QDialog& shown) { answer(static_cast<Dialog&>(shown)); });
     Dialog dialog(&screen);
@@ -156,7 +153,10 @@ void throughDialog(FRM_BOOKS& screen, Answer answer)
     ui::setModalDriver({});
 }
 
-void choose(QComboBox* combo, const QString& entry) { combo->setCurrentIndex(combo->findText(entry)); }
+void choose(QComboBox* combo, const QString& entry)
+{
+    combo->setCurrentIndex(combo->findText(entry));
+}
 
 void BM_FilterDialog(benchmark::State& state)
 {
@@ -211,7 +211,8 @@ void BM_SearchNext(benchmark::State& state)
     RecordSet& rs = screen->rs_book;
     const QString last = QString::fromUtf8(
         rs.rawText(rs.recordCount() - 1, rs.fieldIndex(QStringLiteral("BookNo"))).toByteArray());
-    ui::setMessageResponder([](ui::Icon, const QString&, const QString&, ui::Buttons) { return ui::Answer::Ok; });
+    ui::setMessageResponder(
+        [](ui::Icon, const QString&, const QString&, ui::Buttons) { return ui::Answer::Ok; });
     for (auto _ : state) {
         throughDialog<FRM_SEARCH>(*screen, [&](FRM_SEARCH& d) {
             d.Text1->setText(last);

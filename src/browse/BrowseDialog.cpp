@@ -116,7 +116,10 @@ CriterionDialog::CriterionDialog(const QString& title, const QString& instructio
     setTabOrder(Command1, Command2);
 }
 
-void CriterionDialog::fillList() { ModProcedures::fill_field_list(Combo1, source_dg); }
+void CriterionDialog::fillList()
+{
+    ModProcedures::fill_field_list(Combo1, source_dg);
+}
 
 void CriterionDialog::opening()
 {

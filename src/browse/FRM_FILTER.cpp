@@ -4,16 +4,20 @@
 #include "data/RecordSet.h"
 
 FRM_FILTER::FRM_FILTER(QWidget* parent)
-    : CriterionDialog(QStringLiteral("Filter Records"),
-                      QStringLiteral("Enter a text which you want to filter and select a field where "
-                                     "to locate it. Click 'Cancel' if you want to cancel filtering "
-                                     "of records"),
-                      QStringLiteral("Look for:"), QStringLiteral("Filter"), parent)
+    : CriterionDialog(
+          QStringLiteral("Filter Records"),
+          QStringLiteral("Enter a text which you want to filter and select a field where "
+                         "to locate it. Click 'Cancel' if you want to cancel filtering "
+                         "of records"),
+          QStringLiteral("Look for:"), QStringLiteral("Filter"), parent)
 {
     setObjectName(QStringLiteral("FRM_FILTER"));
 }
 
-void FRM_FILTER::apply(const QString& criterion) { source_rs->setFilter(criterion); }
+void FRM_FILTER::apply(const QString& criterion)
+{
+    source_rs->setFilter(criterion);
+}
 
 void FRM_FILTER::Command1_Click()
 {

@@ -9,11 +9,12 @@
 #include <QPushButton>
 
 FRM_SEARCH::FRM_SEARCH(QWidget* parent)
-    : CriterionDialog(QStringLiteral("Search Records"),
-                      QStringLiteral("Enter a text which you want to search and select a field where "
-                                     "to locate it. Click 'Cancel' if you want to cancel searching "
-                                     "of records"),
-                      QStringLiteral("Search for:"), QStringLiteral("Search"), parent)
+    : CriterionDialog(
+          QStringLiteral("Search Records"),
+          QStringLiteral("Enter a text which you want to search and select a field where "
+                         "to locate it. Click 'Cancel' if you want to cancel searching "
+                         "of records"),
+          QStringLiteral("Search for:"), QStringLiteral("Search"), parent)
 {
     setObjectName(QStringLiteral("FRM_SEARCH"));
     // A new text starts a new search from the top; a new column does not.
@@ -33,7 +34,10 @@ void FRM_SEARCH::done(int result)
     CriterionDialog::done(result);
 }
 
-void FRM_SEARCH::apply(const QString& criterion) { source_rs->find(criterion); }
+void FRM_SEARCH::apply(const QString& criterion)
+{
+    source_rs->find(criterion);
+}
 
 void FRM_SEARCH::restorePosition()
 {

@@ -8,8 +8,8 @@ class FRM_SEARCH : public CriterionDialog {
 public:
     explicit FRM_SEARCH(QWidget* parent = nullptr);
 
-    bool next_mode = false;  // a match is current: the next click continues after it
-    int saved_position = 0;  // the row to go back to when a step finds nothing
+    bool next_mode = false; // a match is current: the next click continues after it
+    int saved_position = 0; // the row to go back to when a step finds nothing
 
     void done(int result) override;
 

@@ -8,8 +8,7 @@
 FRM_SELECT_BARROWER::FRM_SELECT_BARROWER(QLineEdit* studentId, QLineEdit* studentName,
                                          QWidget* parent)
     : RecordPicker(QStringLiteral("Select a Barrower"), QStringLiteral("List of Barrowers"),
-                   Students::listQuery(),
-                   GridColumns::borrowers(), parent)
+                   Students::listQuery(), GridColumns::borrowers(), parent)
     , RS_BARROWER_SEL(recordSet())
     , m_studentId(studentId)
     , m_studentName(studentName)

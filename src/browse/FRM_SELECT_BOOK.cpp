@@ -8,8 +8,7 @@
 
 FRM_SELECT_BOOK::FRM_SELECT_BOOK(QLineEdit* bookNo, QLineEdit* bookTitle, QWidget* parent)
     : RecordPicker(QStringLiteral("Select a Book"), QStringLiteral("List of Books"),
-                   Books::listQuery(),
-                   GridColumns::books(), parent)
+                   Books::listQuery(), GridColumns::books(), parent)
     , RS_BOOK_SEL(recordSet())
     , m_bookNo(bookNo)
     , m_bookTitle(bookTitle)
@@ -22,8 +21,8 @@ FRM_SELECT_BOOK::FRM_SELECT_BOOK(QLineEdit* bookNo, QLineEdit* bookTitle, QWidge
 
 void FRM_SELECT_BOOK::refuseNoCopyLeft(const QString& title)
 {
-    ui::message(ui::Icon::Warning,
-                QStringLiteral("There is no available for the book '") + title + QStringLiteral("'."));
+    ui::message(ui::Icon::Warning, QStringLiteral("There is no available for the book '") + title +
+                                       QStringLiteral("'."));
 }
 
 bool FRM_SELECT_BOOK::handBack()

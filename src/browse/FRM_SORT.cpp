@@ -23,9 +23,15 @@ void FRM_SORT::changeEvent(QEvent* event)
         Combo1->setFocus();
 }
 
-void FRM_SORT::fillList() { ModProcedures::fill_sort_list(Combo1, source_dg); }
+void FRM_SORT::fillList()
+{
+    ModProcedures::fill_sort_list(Combo1, source_dg);
+}
 
-void FRM_SORT::opening() { Combo1->setFocus(); }
+void FRM_SORT::opening()
+{
+    Combo1->setFocus();
+}
 
 void FRM_SORT::Command1_Click()
 {

@@ -5,7 +5,8 @@ namespace GridColumns {
 namespace {
 GridColumn shown(const char* field, int widthTwips, const char* heading = nullptr)
 {
-    return {QString::fromLatin1(field), QString::fromLatin1(heading ? heading : field), widthTwips, true};
+    return {QString::fromLatin1(field), QString::fromLatin1(heading ? heading : field), widthTwips,
+            true};
 }
 GridColumn hidden(const char* field)
 {
@@ -15,16 +16,16 @@ GridColumn hidden(const char* field)
 
 QList<GridColumn> books()
 {
-    return {shown("BookNo", 2085),   shown("ISBN", 2085),          shown("Author", 2085),
-            shown("BookTitle", 4080), shown("Category", 3090),     shown("YearPublished", 1590),
-            shown("Price", 1080),    shown("Qty", 900),            shown("Barrowed", 900),
-            shown("Available", 900), hidden("DateArrived"),        hidden("BookCat")};
+    return {shown("BookNo", 2085),    shown("ISBN", 2085),     shown("Author", 2085),
+            shown("BookTitle", 4080), shown("Category", 3090), shown("YearPublished", 1590),
+            shown("Price", 1080),     shown("Qty", 900),       shown("Barrowed", 900),
+            shown("Available", 900),  hidden("DateArrived"),   hidden("BookCat")};
 }
 
 QList<GridColumn> borrowers()
 {
-    return {shown("StudentID", 2085), shown("StudentName", 3090), shown("CourseName", 2505, "Course"),
-            shown("LevelName", 2505, "Level")};
+    return {shown("StudentID", 2085), shown("StudentName", 3090),
+            shown("CourseName", 2505, "Course"), shown("LevelName", 2505, "Level")};
 }
 
 QList<GridColumn> loans()

@@ -97,21 +97,25 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
             buttons->addWidget(button->parentWidget());
     };
     if (!config.command1.isEmpty())
-        Command1 = pictureButton(QStringLiteral("Command1"), config.command1, actionIcon(config.command1), this);
+        Command1 = pictureButton(QStringLiteral("Command1"), config.command1,
+                                 actionIcon(config.command1), this);
     if (!config.command2.isEmpty())
-        Command2 = pictureButton(QStringLiteral("Command2"), config.command2, actionIcon(config.command2), this);
+        Command2 = pictureButton(QStringLiteral("Command2"), config.command2,
+                                 actionIcon(config.command2), this);
     Command3 = pictureButton(QStringLiteral("Command3"), QStringLiteral("Search"),
                              standardIcon(QStyle::SP_FileDialogContentsView), this);
     Command4 = pictureButton(QStringLiteral("Command4"), QStringLiteral("Filter"),
                              standardIcon(QStyle::SP_FileDialogListView), this);
     Command5 = pictureButton(QStringLiteral("Command5"), QStringLiteral("Sort"),
                              standardIcon(QStyle::SP_ArrowDown), this);
-    Command6 = pictureButton(QStringLiteral("Command6"), config.command6, actionIcon(config.command6), this);
+    Command6 = pictureButton(QStringLiteral("Command6"), config.command6,
+                             actionIcon(config.command6), this);
     Command7 = pictureButton(QStringLiteral("Command7"), QStringLiteral("Reload"),
                              standardIcon(QStyle::SP_BrowserReload), this);
     Command8 = pictureButton(QStringLiteral("Command8"), QStringLiteral("Close"),
                              standardIcon(QStyle::SP_DialogCloseButton), this);
-    for (QToolButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8})
+    for (QToolButton* b :
+         {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8})
         add(b);
     for (QToolButton* b : {Command1, Command2, Command6})
         if (b)
@@ -328,9 +332,18 @@ void GridScreen::reloadRecord()
     }
 }
 
-void GridScreen::openSearch() { openBrowseDialog<FRM_SEARCH>(m_rs, DataGrid1, this); }
-void GridScreen::openFilter() { openBrowseDialog<FRM_FILTER>(m_rs, DataGrid1, this); }
-void GridScreen::openSort() { openBrowseDialog<FRM_SORT>(m_rs, DataGrid1, this); }
+void GridScreen::openSearch()
+{
+    openBrowseDialog<FRM_SEARCH>(m_rs, DataGrid1, this);
+}
+void GridScreen::openFilter()
+{
+    openBrowseDialog<FRM_FILTER>(m_rs, DataGrid1, this);
+}
+void GridScreen::openSort()
+{
+    openBrowseDialog<FRM_SORT>(m_rs, DataGrid1, this);
+}
 
 void GridScreen::closeScreen()
 {
@@ -344,7 +357,7 @@ void GridScreen::pressDefault()
         focused->click();
         return;
     }
-    QToolButton* target = m_config.defaultButton == 1 ? Command1
+    QToolButton* target = m_config.defaultButton == 1   ? Command1
                           : m_config.defaultButton == 2 ? Command2
                                                         : Command3;
     if (target && target->isEnabled())

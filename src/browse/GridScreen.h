@@ -17,7 +17,7 @@ class QToolButton;
 // How one list screen differs from the others: its texts, its list, its columns and which
 // action buttons it carries.
 struct GridScreenConfig {
-    QString objectName;  // FRM_BOOKS
+    QString objectName; // FRM_BOOKS
     QString windowTitle;
     QString title;       // Label9
     QString description; // Label11

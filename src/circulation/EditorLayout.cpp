@@ -82,7 +82,7 @@ QLineEdit* EditorLayout::lockedRow(int column, const char* caption, const char* 
     box->setObjectName(QString::fromLatin1(name));
     box->setReadOnly(true);
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, shade == Cream ? QColor(255, 255, 224)
+    palette.setColor(QPalette::Base, shade == Cream  ? QColor(255, 255, 224)
                                      : shade == Grey ? QColor(224, 224, 224)
                                                      : QColor(Qt::white));
     box->setPalette(palette);

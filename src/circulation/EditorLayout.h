@@ -36,7 +36,6 @@ public:
     QToolButton* sideButton(int column, const char* name);
     QPushButton* button(const char* caption, const char* name);
 
-
 private:
     QLabel* rowLabel(int column, const char* caption);
     void place(int column, QWidget* field, QToolButton* side = nullptr);

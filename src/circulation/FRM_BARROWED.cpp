@@ -1,10 +1,10 @@
 #include "FRM_BARROWED.h"
 
 #include "LoanActions.h"
-#include "frm_barrowed_ae.h"
-#include "ui/Modal.h"
 #include "browse/GridColumns.h"
 #include "data/Loans.h"
+#include "frm_barrowed_ae.h"
+#include "ui/Modal.h"
 
 namespace {
 
@@ -35,9 +35,10 @@ FRM_BARROWED::FRM_BARROWED(QWidget* parent)
 {
     setAction(Command1, [this] { addNew(); });
     setAction(Command2, [this] {
-        LoanActions::returnLoan(*this, QStringLiteral("Cannot return because the selected record has "
-                                                      "been changed since it was last read.Please "
-                                                      "check it!"));
+        LoanActions::returnLoan(*this,
+                                QStringLiteral("Cannot return because the selected record has "
+                                               "been changed since it was last read.Please "
+                                               "check it!"));
     });
     setAction(Command6, [this] { LoanActions::removeLoan(*this); });
 }

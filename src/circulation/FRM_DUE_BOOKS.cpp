@@ -37,9 +37,10 @@ FRM_DUE_BOOKS::FRM_DUE_BOOKS(QWidget* parent)
     , RS_DUEBOOKS(recordSet())
 {
     setAction(Command2, [this] {
-        LoanActions::returnLoan(*this, QStringLiteral("Cannot return because the selected record has "
-                                                      "been changed  since it was last read.Please "
-                                                      "check it!"));
+        LoanActions::returnLoan(*this,
+                                QStringLiteral("Cannot return because the selected record has "
+                                               "been changed  since it was last read.Please "
+                                               "check it!"));
     });
     setAction(Command6, [this] { LoanActions::removeLoan(*this); });
 }

@@ -44,8 +44,8 @@ struct Removal {
 void confirmAndChange(GridScreen& screen, const Removal& removal,
                       const std::function<Loans::Outcome()>& change)
 {
-    if (ui::message(ui::Icon::Critical, removal.question, removal.title, ui::Buttons::YesNoDefaultNo) !=
-        ui::Answer::Yes)
+    if (ui::message(ui::Icon::Critical, removal.question, removal.title,
+                    ui::Buttons::YesNoDefaultNo) != ui::Answer::Yes)
         return;
     RecordSet& rs = screen.recordSet();
     bool done = false;

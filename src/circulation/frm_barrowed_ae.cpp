@@ -26,10 +26,10 @@ frm_barrowed_ae::frm_barrowed_ae(RecordScreen& borrowedBooks, QWidget* parent)
 {
     setObjectName(QStringLiteral("frm_barrowed_ae"));
     setWindowTitle(QStringLiteral("Add New"));
-    EditorLayout form(this, QStringLiteral(
-                                "Fill all the fields bellow and click 'Update' button to be able to "
-                                "Add a records.Click 'Reset'  to clear all fields and 'Cancel'  if "
-                                "you want to cancel"));
+    EditorLayout form(
+        this, QStringLiteral("Fill all the fields bellow and click 'Update' button to be able to "
+                             "Add a records.Click 'Reset'  to clear all fields and 'Cancel'  if "
+                             "you want to cancel"));
     Image1 = form.image();
     Label2 = form.instructions();
     Image1->setPixmap(ImageLists::i32x32(16).pixmap(32, 32));
@@ -46,8 +46,10 @@ frm_barrowed_ae::frm_barrowed_ae(RecordScreen& borrowedBooks, QWidget* parent)
     Command3 = form.button("Cancel", "Command3");
     Command1->setDefault(true);
     // Typed or scanned into a locked box, a code is the picker's search.
-    new PickerBox(Text1, [this](const QString& typed, bool enter) { openBookPicker(typed, enter); });
-    new PickerBox(Text3, [this](const QString& typed, bool enter) { openBorrowerPicker(typed, enter); });
+    new PickerBox(Text1,
+                  [this](const QString& typed, bool enter) { openBookPicker(typed, enter); });
+    new PickerBox(Text3,
+                  [this](const QString& typed, bool enter) { openBorrowerPicker(typed, enter); });
     // Tab moves between what the user acts on: a key in a locked box opens its picker.
     for (QToolButton* browse : {Command4, Command5})
         browse->setFocusPolicy(Qt::ClickFocus);

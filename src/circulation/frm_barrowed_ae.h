@@ -26,9 +26,9 @@ public:
     QLineEdit* Text2; // BookTitle
     QLineEdit* Text3; // Student ID
     QToolButton* Command5;
-    QLineEdit* Text4; // Student Name
-    QDateEdit* DTPicker1; // Date Borrowed
-    QDateEdit* DTPicker2; // Date Due
+    QLineEdit* Text4;      // Student Name
+    QDateEdit* DTPicker1;  // Date Borrowed
+    QDateEdit* DTPicker2;  // Date Due
     QPushButton* Command1; // Update
     QPushButton* Command2; // Reset
     QPushButton* Command3; // Cancel

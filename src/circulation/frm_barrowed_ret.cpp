@@ -35,10 +35,10 @@ frm_barrowed_ret::frm_barrowed_ret(QWidget* parent)
 {
     setObjectName(QStringLiteral("frm_barrowed_ret"));
     setWindowTitle(QStringLiteral("Return"));
-    EditorLayout form(this, QStringLiteral(
-                                "Fill all the fields bellow and click 'Update' button to be able to "
-                                "Add a records.Click 'Reset'  to clear all fields and 'Cancel'  if "
-                                "you want to cancel"));
+    EditorLayout form(
+        this, QStringLiteral("Fill all the fields bellow and click 'Update' button to be able to "
+                             "Add a records.Click 'Reset'  to clear all fields and 'Cancel'  if "
+                             "you want to cancel"));
     Image1 = form.image();
     Label2 = form.instructions();
     Image1->setPixmap(ImageLists::i32x32(18).pixmap(32, 32));
@@ -57,8 +57,9 @@ frm_barrowed_ret::frm_barrowed_ret(QWidget* parent)
     Command3 = form.button("Cancel", "Command3");
     Command1->setDefault(true);
     Command4->setToolTip(QStringLiteral("Use calculator."));
-    Command4->setIcon(QIcon::fromTheme(QStringLiteral("accessories-calculator"),
-                                       QApplication::style()->standardIcon(QStyle::SP_ComputerIcon)));
+    Command4->setIcon(
+        QIcon::fromTheme(QStringLiteral("accessories-calculator"),
+                         QApplication::style()->standardIcon(QStyle::SP_ComputerIcon)));
     Text6->setText(QStringLiteral("0"));
     Text7->setText(QStringLiteral("0.00"));
     Text7->setMaxLength(20);
@@ -140,11 +141,12 @@ void frm_barrowed_ret::Command4_Click()
 {
     const QString calculator = ui::findProgram(
         {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("galculator"),
-         QStringLiteral("qalculate-gtk"), QStringLiteral("qalculate-qt"), QStringLiteral("mate-calc"),
-         QStringLiteral("xcalc")});
+         QStringLiteral("qalculate-gtk"), QStringLiteral("qalculate-qt"),
+         QStringLiteral("mate-calc"), QStringLiteral("xcalc")});
     if (calculator.isEmpty() || !ui::launch(calculator))
-        ui::message(ui::Icon::Critical,
-                    QStringLiteral("The system cannot found the calculator installed in your computer."));
+        ui::message(
+            ui::Icon::Critical,
+            QStringLiteral("The system cannot found the calculator installed in your computer."));
 }
 
 bool frm_barrowed_ret::fineIsNotBelowOne()

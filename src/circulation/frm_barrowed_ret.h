@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <QDate>
 #include <QDialog>
 
@@ -29,15 +28,15 @@ public:
 
     QLabel* Image1;
     QLabel* Label2;
-    QLineEdit* Text1; // BookNo
-    QLineEdit* Text2; // BookTitle
-    QLineEdit* Text3; // Student ID
-    QLineEdit* Text4; // Student Name
-    QLineEdit* Text8; // Date Borrowed
-    QLineEdit* Text5; // Date Due
-    QDateEdit* DTPicker1; // Date Return
-    QLineEdit* Text6; // Delayed Days
-    QLineEdit* Text7; // Fines
+    QLineEdit* Text1;      // BookNo
+    QLineEdit* Text2;      // BookTitle
+    QLineEdit* Text3;      // Student ID
+    QLineEdit* Text4;      // Student Name
+    QLineEdit* Text8;      // Date Borrowed
+    QLineEdit* Text5;      // Date Due
+    QDateEdit* DTPicker1;  // Date Return
+    QLineEdit* Text6;      // Delayed Days
+    QLineEdit* Text7;      // Fines
     QToolButton* Command4; // calculator
     QPlainTextEdit* Text9; // Notes
     QPushButton* Command1; // Update

@@ -23,7 +23,10 @@ QVariantList columnsOf(const Book& book)
 
 } // namespace
 
-QString listQuery() { return QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle ASC"); }
+QString listQuery()
+{
+    return QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle ASC");
+}
 
 std::optional<Book> load(Connection& connection, const QString& bookNo)
 {

@@ -35,9 +35,15 @@ QString engineMessage(sqlite3* db, int code)
 
 } // namespace
 
-Connection::~Connection() { close(); }
+Connection::~Connection()
+{
+    close();
+}
 
-void Connection::setBusyTimeout(int milliseconds) { busyTimeoutMs = milliseconds; }
+void Connection::setBusyTimeout(int milliseconds)
+{
+    busyTimeoutMs = milliseconds;
+}
 
 void Connection::fail(int code) const
 {
@@ -171,16 +177,28 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params)
     return {};
 }
 
-qint64 Connection::lastInsertRowId() const { return sqlite3_last_insert_rowid(m_db); }
+qint64 Connection::lastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(m_db);
+}
 
-void Connection::begin() { execute(QStringLiteral("BEGIN IMMEDIATE")); }
-void Connection::commit() { execute(QStringLiteral("COMMIT")); }
+void Connection::begin()
+{
+    execute(QStringLiteral("BEGIN IMMEDIATE"));
+}
+void Connection::commit()
+{
+    execute(QStringLiteral("COMMIT"));
+}
 void Connection::rollback()
 {
     if (inTransaction())
         execute(QStringLiteral("ROLLBACK"));
 }
-bool Connection::inTransaction() const { return m_db && !sqlite3_get_autocommit(m_db); }
+bool Connection::inTransaction() const
+{
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
 
 Transaction::Transaction(Connection& connection)
     : m_connection(connection)
@@ -229,8 +247,7 @@ void bindValue(Connection& connection, sqlite3_stmt* stmt, int index, const QVar
             break;
         case QMetaType::QByteArray: {
             const QByteArray bytes = value.toByteArray();
-            rc = sqlite3_bind_blob(stmt, index, bytes.constData(), bytes.size(),
-                                   SQLITE_TRANSIENT);
+            rc = sqlite3_bind_blob(stmt, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
             break;
         }
         case QMetaType::QDate:
@@ -257,8 +274,8 @@ Statement::Statement(Connection& connection, const QString& sql, const QVariantL
         throw DbError(DbError::Kind::Database, SQLITE_MISUSE,
                       QStringLiteral("The database connection is not open."));
     const QByteArray text = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(connection.handle(), text.constData(), text.size(),
-                                      &m_stmt, nullptr);
+    const int rc =
+        sqlite3_prepare_v2(connection.handle(), text.constData(), text.size(), &m_stmt, nullptr);
     if (rc != SQLITE_OK)
         connection.fail(rc);
     try {
@@ -269,7 +286,10 @@ Statement::Statement(Connection& connection, const QString& sql, const QVariantL
     }
 }
 
-Statement::~Statement() { sqlite3_finalize(m_stmt); }
+Statement::~Statement()
+{
+    sqlite3_finalize(m_stmt);
+}
 
 void Statement::bind(const QVariantList& params)
 {
@@ -297,7 +317,10 @@ bool Statement::step()
     m_connection.fail(rc);
 }
 
-int Statement::columnCount() const { return sqlite3_column_count(m_stmt); }
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
 
 QVariant Statement::value(int column) const
 {
@@ -312,8 +335,7 @@ QVariant Statement::value(int column) const
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, column)),
                           sqlite3_column_bytes(m_stmt, column));
     default:
-        return QString::fromUtf8(
-            reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column)),
-            sqlite3_column_bytes(m_stmt, column));
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column)),
+                                 sqlite3_column_bytes(m_stmt, column));
     }
 }

@@ -17,10 +17,9 @@ int readColumn(const QString& text, int pos, QString& column)
         return close + 1;
     }
     const int start = pos;
-    while (pos < text.size() &&
-           (text[pos].isLetterOrNumber() || text[pos] == QLatin1Char('_') ||
-            text[pos] == QLatin1Char('/') || text[pos] == QLatin1Char('-') ||
-            text[pos] == QLatin1Char('.')))
+    while (pos < text.size() && (text[pos].isLetterOrNumber() || text[pos] == QLatin1Char('_') ||
+                                 text[pos] == QLatin1Char('/') || text[pos] == QLatin1Char('-') ||
+                                 text[pos] == QLatin1Char('.')))
         ++pos;
     column = text.mid(start, pos - start);
     // qryBook.BookTitle names the column BookTitle.
@@ -53,8 +52,9 @@ Criterion Criterion::parse(const QString& text)
         const char* text;
         Op op;
     };
-    static const OpText ops[] = {{"<>", Op::NotEqual},    {"<=", Op::LessEqual}, {">=", Op::GreaterEqual},
-                                 {"=", Op::Equal},        {"<", Op::Less},       {">", Op::Greater}};
+    static const OpText ops[] = {{"<>", Op::NotEqual},     {"<=", Op::LessEqual},
+                                 {">=", Op::GreaterEqual}, {"=", Op::Equal},
+                                 {"<", Op::Less},          {">", Op::Greater}};
     bool found = false;
     for (const OpText& candidate : ops) {
         const QLatin1String opText(candidate.text);
@@ -79,7 +79,8 @@ Criterion Criterion::parse(const QString& text)
         throw DbError::invalidCriterion(text);
 
     QString value = text.mid(pos);
-    if (value.size() >= 2 && value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\''))) {
+    if (value.size() >= 2 && value.startsWith(QLatin1Char('\'')) &&
+        value.endsWith(QLatin1Char('\''))) {
         c.form = ValueForm::Quoted;
         value = value.mid(1, value.size() - 2);
         // Inside quotes a doubled quote stands for one.
@@ -121,7 +122,8 @@ QList<SortKey> parseSortOrder(const QString& text)
         if (pos < 0 || key.column.isEmpty())
             throw DbError::invalidCriterion(text);
         const QString direction = item.mid(pos).trimmed();
-        if (direction.isEmpty() || direction.compare(QLatin1String("Asc"), Qt::CaseInsensitive) == 0)
+        if (direction.isEmpty() ||
+            direction.compare(QLatin1String("Asc"), Qt::CaseInsensitive) == 0)
             key.descending = false;
         else if (direction.compare(QLatin1String("Desc"), Qt::CaseInsensitive) == 0)
             key.descending = true;

@@ -13,7 +13,7 @@ struct Criterion {
     QString column;
     Op op = Op::Equal;
     ValueForm form = ValueForm::Bare;
-    QString value; // without quotes, # marks and (for like) the outer asterisks
+    QString value;          // without quotes, # marks and (for like) the outer asterisks
     bool anyPrefix = false; // like *...
     bool anySuffix = false; // like ...*
 

@@ -28,8 +28,7 @@ public:
         , m_kind(kind)
         , m_number(number)
         , m_description(description)
-    {
-    }
+    {}
 
     static DbError unknownColumn(const QString& name);
     static DbError invalidCriterion(const QString& text);

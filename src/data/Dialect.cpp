@@ -14,8 +14,14 @@ QString name(const QString& name)
     return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
-QString dayOf(const QString& expression) { return QStringLiteral("date(") + expression + QLatin1Char(')'); }
+QString dayOf(const QString& expression)
+{
+    return QStringLiteral("date(") + expression + QLatin1Char(')');
+}
 
-qint64 lastInsertedKey(Connection& connection) { return connection.lastInsertRowId(); }
+qint64 lastInsertedKey(Connection& connection)
+{
+    return connection.lastInsertRowId();
+}
 
 } // namespace Dialect

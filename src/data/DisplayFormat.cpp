@@ -49,7 +49,10 @@ QString shortDateFormat()
     return format;
 }
 
-QString shortDate(const QDate& date) { return date.isValid() ? date.toString(shortDateFormat()) : QString(); }
+QString shortDate(const QDate& date)
+{
+    return date.isValid() ? date.toString(shortDateFormat()) : QString();
+}
 
 QString shortDateTime(const QDateTime& dateTime)
 {
@@ -59,19 +62,32 @@ QString shortDateTime(const QDateTime& dateTime)
            dateTime.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
-QString money(double value) { return QString::number(value, 'f', 2); }
+QString money(double value)
+{
+    return QString::number(value, 'f', 2);
+}
 
-QString groupedMoney(double value) { return QLocale(QLocale::English).toString(value, 'f', 2); }
+QString groupedMoney(double value)
+{
+    return QLocale(QLocale::English).toString(value, 'f', 2);
+}
 
-QString groupedInteger(qlonglong value) { return QLocale(QLocale::English).toString(value); }
+QString groupedInteger(qlonglong value)
+{
+    return QLocale(QLocale::English).toString(value);
+}
 
-QString yesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLiteral("No"); }
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("Yes") : QStringLiteral("No");
+}
 
 double leadingNumber(const QString& text)
 {
     int end = 0;
     bool point = false;
-    while (end < text.size() && (text[end].isDigit() || (text[end] == QLatin1Char('.') && !point))) {
+    while (end < text.size() &&
+           (text[end].isDigit() || (text[end] == QLatin1Char('.') && !point))) {
         point = point || text[end] == QLatin1Char('.');
         ++end;
     }

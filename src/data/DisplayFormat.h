@@ -13,7 +13,7 @@ QString storageText(const QVariant& value); // QDate -> yyyy-MM-dd, QDateTime ->
 QDate dateFromStorage(const QString& text);
 QDateTime dateTimeFromStorage(const QString& text);
 
-QString shortDateFormat();                 // the system's short-date pattern, four-digit year
+QString shortDateFormat(); // the system's short-date pattern, four-digit year
 QString shortDate(const QDate& date);
 QString shortDateTime(const QDateTime& dateTime);
 QString money(double value);

@@ -8,13 +8,13 @@
 
 // The logged-in librarian.
 struct LibrarianLogin {
-    QString UserName;    // as typed at log-in
+    QString UserName; // as typed at log-in
     QString LibrarianID;
     QDateTime LoginTime;
     QDateTime LogoutTime;
-    QString Password;    // the account's stored Argon2id hash, never the clear password
+    QString Password; // the account's stored Argon2id hash, never the clear password
     bool Admin = false;
-    qint64 LogRow = 0;   // tblUsersLog.Sort of the row this log-in wrote, completed at log-out
+    qint64 LogRow = 0; // tblUsersLog.Sort of the row this log-in wrote, completed at log-out
 };
 
 // Program-wide values shared by every screen.

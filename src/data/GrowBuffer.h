@@ -8,8 +8,7 @@
 
 // An array of plain values that grows with realloc: on large blocks the C library moves
 // pages instead of copying them, which matters when a list of a million rows is read.
-template <typename T>
-class GrowBuffer {
+template <typename T> class GrowBuffer {
     static_assert(std::is_trivially_copyable_v<T>);
 
 public:

@@ -14,21 +14,25 @@ const QString StateColumn = QStringLiteral("State/Province");
 
 QVariantList columnsOf(const Librarian& l)
 {
-    return {l.librarianId, l.name,  l.contactNo, l.address, l.city, l.state,
+    return {l.librarianId,           l.name,     l.contactNo, l.address, l.city, l.state,
             Rows::orNull(l.zipCode), l.userName, l.admin};
 }
 
 // Whether the account is the only one with the administrator's right.
 bool isOnlyAdministrator(Connection& connection, const QString& librarianId)
 {
-    return Rows::exists(connection, QStringLiteral("tblLibrarian WHERE LibrarianID = ? AND Admin <> 0"),
+    return Rows::exists(connection,
+                        QStringLiteral("tblLibrarian WHERE LibrarianID = ? AND Admin <> 0"),
                         {librarianId}) &&
            administratorCount(connection) == 1;
 }
 
 } // namespace
 
-QString listQuery() { return QStringLiteral("SELECT * FROM tblLibrarian ORDER BY Name ASC"); }
+QString listQuery()
+{
+    return QStringLiteral("SELECT * FROM tblLibrarian ORDER BY Name ASC");
+}
 
 std::optional<Librarian> load(Connection& connection, const QString& librarianId)
 {
@@ -41,10 +45,15 @@ std::optional<Librarian> load(Connection& connection, const QString& librarianId
         return row.value(QString::fromLatin1(column)).toString();
     };
     const QVariant zip = row.value(QStringLiteral("ZipCode"));
-    return Librarian{text("LibrarianID"), text("Name"),           text("ContactNo"),
-                     text("Address"),     text("City/Town"),      text("State/Province"),
+    return Librarian{text("LibrarianID"),
+                     text("Name"),
+                     text("ContactNo"),
+                     text("Address"),
+                     text("City/Town"),
+                     text("State/Province"),
                      zip.isNull() ? std::nullopt : std::optional<qint64>(zip.toLongLong()),
-                     text("UserName"),    row.value(QStringLiteral("Admin")).toBool()};
+                     text("UserName"),
+                     row.value(QStringLiteral("Admin")).toBool()};
 }
 
 std::optional<Account> findByUserName(Connection& connection, const QString& userName)

@@ -37,7 +37,8 @@ Outcome endOpenLoan(Connection& connection, qint64 sort, const QString& change,
 
 std::optional<Loan> load(Connection& connection, qint64 sort)
 {
-    const RecordSet row(connection, QStringLiteral("SELECT * FROM tblBarrowed WHERE Sort = ?"), {sort});
+    const RecordSet row(connection, QStringLiteral("SELECT * FROM tblBarrowed WHERE Sort = ?"),
+                        {sort});
     if (row.eof())
         return std::nullopt;
     return Loan{row.value(QStringLiteral("BookNo")).toString(),
@@ -48,22 +49,31 @@ std::optional<Loan> load(Connection& connection, qint64 sort)
 
 bool isOut(Connection& connection, qint64 sort)
 {
-    return Rows::exists(connection, QStringLiteral("tblBarrowed WHERE Sort = ? AND Returned = 0"), {sort});
+    return Rows::exists(connection, QStringLiteral("tblBarrowed WHERE Sort = ? AND Returned = 0"),
+                        {sort});
 }
 
 bool isReturned(Connection& connection, qint64 sort)
 {
-    return Rows::exists(connection, QStringLiteral("tblBarrowed WHERE Sort = ? AND Returned <> 0"), {sort});
+    return Rows::exists(connection, QStringLiteral("tblBarrowed WHERE Sort = ? AND Returned <> 0"),
+                        {sort});
 }
 
-QString outList() { return QStringLiteral("SELECT * FROM qryBarrowed ORDER BY Sort DESC"); }
+QString outList()
+{
+    return QStringLiteral("SELECT * FROM qryBarrowed ORDER BY Sort DESC");
+}
 
 Query dueList(const QDate& day)
 {
-    return {QStringLiteral("SELECT * FROM qryBarrowed WHERE DateDue = ? ORDER BY Sort DESC"), {day}};
+    return {QStringLiteral("SELECT * FROM qryBarrowed WHERE DateDue = ? ORDER BY Sort DESC"),
+            {day}};
 }
 
-QString returnedList() { return QStringLiteral("SELECT * FROM qryReturned ORDER BY Sort DESC"); }
+QString returnedList()
+{
+    return QStringLiteral("SELECT * FROM qryReturned ORDER BY Sort DESC");
+}
 
 Outcome lend(Connection& connection, const QString& bookNo, const QString& studentId,
              const QDate& borrowed, const QDate& due)
@@ -114,20 +124,27 @@ Outcome deleteReturned(Connection& connection, qint64 sort)
 
 RowReader::Plan returnedListRead()
 {
-    // Columns in the view's order; BookTitle 2, StudentName 4, Author 11, CourseName 12, LevelName 13.
-    return {QStringLiteral("SELECT Sort, BookNo, NULL AS BookTitle, StudentID, NULL AS StudentName, "
-                           "DateBarrowed, DateDue, DateRetured, DelayedDays, Fines, Notes, "
-                           "NULL AS Author, NULL AS CourseName, NULL AS LevelName "
-                           "FROM tblBarrowed WHERE Returned <> 0 ORDER BY Sort DESC"),
-            {{1, QStringLiteral("tblBooks"), QStringLiteral("SELECT BookNo, BookTitle, Author FROM tblBooks"),
-              QStringLiteral("BookNo"), {2, 11}},
-             {3, QStringLiteral("tblStudent"),
-              QStringLiteral("SELECT s.StudentID, s.StudentName, co.CourseName, lv.LevelName "
-                             "FROM tblStudent s "
-                             "LEFT JOIN tblCourse co ON co.%1 = s.Course "
-                             "LEFT JOIN tblLevel lv ON lv.%1 = s.Level")
-                  .arg(Dialect::name(QStringLiteral("Index"))),
-              QStringLiteral("s.StudentID"), {4, 12, 13}}}};
+    // Columns in the view's order; BookTitle 2, StudentName 4, Author 11, CourseName 12,
+    // LevelName 13.
+    return {
+        QStringLiteral("SELECT Sort, BookNo, NULL AS BookTitle, StudentID, NULL AS StudentName, "
+                       "DateBarrowed, DateDue, DateRetured, DelayedDays, Fines, Notes, "
+                       "NULL AS Author, NULL AS CourseName, NULL AS LevelName "
+                       "FROM tblBarrowed WHERE Returned <> 0 ORDER BY Sort DESC"),
+        {{1,
+          QStringLiteral("tblBooks"),
+          QStringLiteral("SELECT BookNo, BookTitle, Author FROM tblBooks"),
+          QStringLiteral("BookNo"),
+          {2, 11}},
+         {3,
+          QStringLiteral("tblStudent"),
+          QStringLiteral("SELECT s.StudentID, s.StudentName, co.CourseName, lv.LevelName "
+                         "FROM tblStudent s "
+                         "LEFT JOIN tblCourse co ON co.%1 = s.Course "
+                         "LEFT JOIN tblLevel lv ON lv.%1 = s.Level")
+              .arg(Dialect::name(QStringLiteral("Index"))),
+          QStringLiteral("s.StudentID"),
+          {4, 12, 13}}}};
 }
 
 } // namespace Loans

@@ -8,13 +8,19 @@ namespace Lookups {
 
 const Table& table(Kind kind)
 {
-    static const Table category{QStringLiteral("tblCategory"), QStringLiteral("CategoryName"), {},
-                                QStringLiteral("tblBooks"), QStringLiteral("Category")};
+    static const Table category{QStringLiteral("tblCategory"),
+                                QStringLiteral("CategoryName"),
+                                {},
+                                QStringLiteral("tblBooks"),
+                                QStringLiteral("Category")};
     static const Table course{QStringLiteral("tblCourse"), QStringLiteral("CourseName"),
                               QStringLiteral("CourseDescription"), QStringLiteral("tblStudent"),
                               QStringLiteral("Course")};
-    static const Table level{QStringLiteral("tblLevel"), QStringLiteral("LevelName"), {},
-                             QStringLiteral("tblStudent"), QStringLiteral("Level")};
+    static const Table level{QStringLiteral("tblLevel"),
+                             QStringLiteral("LevelName"),
+                             {},
+                             QStringLiteral("tblStudent"),
+                             QStringLiteral("Level")};
     switch (kind) {
     case Kind::Category:
         return category;
@@ -30,15 +36,16 @@ const Table& table(Kind kind)
 QString listQuery(Kind kind)
 {
     const Table& t = table(kind);
-    return QStringLiteral("SELECT * FROM ") + t.table + QStringLiteral(" ORDER BY ") + t.nameColumn +
-           QStringLiteral(" ASC");
+    return QStringLiteral("SELECT * FROM ") + t.table + QStringLiteral(" ORDER BY ") +
+           t.nameColumn + QStringLiteral(" ASC");
 }
 
 bool inUse(Connection& connection, Kind kind, int index)
 {
     const Table& t = table(kind);
-    return Rows::exists(connection, t.usedByTable + QStringLiteral(" WHERE ") + t.usedByColumn +
-                                        QStringLiteral(" = ?"),
+    return Rows::exists(connection,
+                        t.usedByTable + QStringLiteral(" WHERE ") + t.usedByColumn +
+                            QStringLiteral(" = ?"),
                         {index});
 }
 

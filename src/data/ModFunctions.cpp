@@ -2,6 +2,9 @@
 
 namespace ModFunctions {
 
-int count_dots(const QString& text) { return int(text.count(QLatin1Char('.'))); }
+int count_dots(const QString& text)
+{
+    return int(text.count(QLatin1Char('.')));
+}
 
 } // namespace ModFunctions

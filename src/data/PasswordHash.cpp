@@ -44,8 +44,8 @@ bool verify(const QString& storedHash, const QString& password)
     if (stored.isEmpty() || stored.size() >= crypto_pwhash_STRBYTES)
         return false;
     const QByteArray clear = password.toUtf8();
-    return crypto_pwhash_str_verify(stored.constData(), clear.constData(),
-                                    quint64(clear.size())) == 0;
+    return crypto_pwhash_str_verify(stored.constData(), clear.constData(), quint64(clear.size())) ==
+           0;
 }
 
 void useMinimumCostForTests()

@@ -29,7 +29,10 @@ bool isAscii(std::string_view text)
     return any < 0x80;
 }
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
+char lower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+}
 
 std::string asciiLower(std::string_view text)
 {
@@ -39,7 +42,10 @@ std::string asciiLower(std::string_view text)
     return result;
 }
 
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // The order key of a text with letters beyond ASCII: accents dropped and case folded, so
 // "émile" sorts with "Emile".
@@ -148,8 +154,7 @@ struct RecordSet::Matcher {
 
 RecordSet::RecordSet(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 RecordSet::RecordSet(Connection& connection, const QString& sql, const QVariantList& params,
                      Kind kind, QObject* parent)
@@ -180,9 +185,10 @@ void RecordSet::open(Connection& connection, const QString& sql, const QVariantL
         // Saved queries are read-only; only a table's rows can be written back.
         if (!table.isEmpty() &&
             connection
-                    .scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
-                                           "AND name = ? COLLATE NOCASE"),
-                            {table})
+                    .scalar(
+                        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                       "AND name = ? COLLATE NOCASE"),
+                        {table})
                     .toInt() == 0)
             table.clear();
         if (!table.isEmpty()) {
@@ -211,7 +217,10 @@ void RecordSet::open(Connection& connection, const QString& sql, const QVariantL
     emit currentChanged();
 }
 
-void RecordSet::setFirstSliceRows(std::size_t rows) { firstSliceRows = std::max<std::size_t>(rows, 1); }
+void RecordSet::setFirstSliceRows(std::size_t rows)
+{
+    firstSliceRows = std::max<std::size_t>(rows, 1);
+}
 
 void RecordSet::close()
 {
@@ -302,10 +311,9 @@ void RecordSet::startReading()
     RowReader::Delivery delivery;
     delivery.block = [this](const std::shared_ptr<RowReader::Block>& block) { takeBlock(*block); };
     delivery.finished = [this](const std::optional<DbError>& error) { finishReading(error); };
-    m_reader = std::make_unique<RowReader>(*m_connection,
-                                           m_readerPlan.value_or(RowReader::Plan{m_openedSql, {}}),
-                                           m_params, m_rowFirstCell.size(), this,
-                                           std::move(delivery));
+    m_reader = std::make_unique<RowReader>(
+        *m_connection, m_readerPlan.value_or(RowReader::Plan{m_openedSql, {}}), m_params,
+        m_rowFirstCell.size(), this, std::move(delivery));
 }
 
 void RecordSet::stopReading()
@@ -409,10 +417,9 @@ void RecordSet::afterLoad(QObject* context, std::function<void()> then)
 
 std::size_t RecordSet::memoryUsed() const
 {
-    return m_arena.capacity() +
-           (m_cellEnd.capacity() + m_rowFirstCell.capacity() + m_ordered.capacity() +
-            m_view.capacity()) *
-               sizeof(std::uint32_t);
+    return m_arena.capacity() + (m_cellEnd.capacity() + m_rowFirstCell.capacity() +
+                                 m_ordered.capacity() + m_view.capacity()) *
+                                    sizeof(std::uint32_t);
 }
 
 QString RecordSet::fieldName(int field) const
@@ -537,7 +544,10 @@ QVariant RecordSet::value(int field) const
     return typedValue(baseRow(m_position - 1), column);
 }
 
-QVariant RecordSet::value(const QString& name) const { return value(fieldIndex(name)); }
+QVariant RecordSet::value(const QString& name) const
+{
+    return value(fieldIndex(name));
+}
 
 bool RecordSet::isNull(int row, int field) const
 {
@@ -576,10 +586,22 @@ void RecordSet::setAbsolutePosition(int position)
     setPosition(position);
 }
 
-void RecordSet::moveFirst() { setPosition(m_view.empty() ? 0 : 1); }
-void RecordSet::moveLast() { setPosition(recordCount()); }
-void RecordSet::moveNext() { setPosition(m_position + 1); }
-void RecordSet::movePrevious() { setPosition(m_position - 1); }
+void RecordSet::moveFirst()
+{
+    setPosition(m_view.empty() ? 0 : 1);
+}
+void RecordSet::moveLast()
+{
+    setPosition(recordCount());
+}
+void RecordSet::moveNext()
+{
+    setPosition(m_position + 1);
+}
+void RecordSet::movePrevious()
+{
+    setPosition(m_position - 1);
+}
 
 RecordSet::Matcher RecordSet::compile(const Criterion& criterion) const
 {
@@ -588,8 +610,8 @@ RecordSet::Matcher RecordSet::compile(const Criterion& criterion) const
     m.op = criterion.op;
     const ColumnType type = m_types[std::size_t(m.column)];
     const QString raw = criterion.value;
-    const bool wildcard = criterion.op == Criterion::Op::Like &&
-                          (criterion.anyPrefix || criterion.anySuffix);
+    const bool wildcard =
+        criterion.op == Criterion::Op::Like && (criterion.anyPrefix || criterion.anySuffix);
     const QString original = criterion.column + QLatin1Char(' ') + raw;
 
     // A whole date typed into a search of a date column means that calendar day, in any of
@@ -605,11 +627,11 @@ RecordSet::Matcher RecordSet::compile(const Criterion& criterion) const
     }
     if (wildcard && criterion.form != Criterion::ValueForm::Date) {
         m.mode = criterion.anyPrefix && criterion.anySuffix ? Matcher::Mode::Contains
-                 : criterion.anyPrefix                       ? Matcher::Mode::Suffix
-                                                             : Matcher::Mode::Prefix;
+                 : criterion.anyPrefix                      ? Matcher::Mode::Suffix
+                                                            : Matcher::Mode::Prefix;
         m.domain = Matcher::Domain::Text;
-        m.useDisplay = !(type == ColumnType::Text || type == ColumnType::Integer ||
-                         type == ColumnType::Real);
+        m.useDisplay =
+            !(type == ColumnType::Text || type == ColumnType::Integer || type == ColumnType::Real);
         const QByteArray utf8 = raw.toUtf8();
         m.needleAscii = isAscii({utf8.constData(), std::size_t(utf8.size())});
         m.needle = m.needleAscii ? asciiLower({utf8.constData(), std::size_t(utf8.size())})
@@ -683,8 +705,8 @@ bool RecordSet::matches(const Matcher& m, int base) const
                        hay.substr(hay.size() - m.needle.size()) == m.needle;
             }
         } else {
-            const QString hay = (m.useDisplay ? cellDisplay(base, m.column) : fromUtf8(cell))
-                                    .toCaseFolded();
+            const QString hay =
+                (m.useDisplay ? cellDisplay(base, m.column) : fromUtf8(cell)).toCaseFolded();
             switch (m.mode) {
             case Matcher::Mode::Contains:
                 return hay.contains(m.needleFolded);
@@ -830,7 +852,7 @@ void RecordSet::rebuildOrder()
         double number;           // number keys
         std::uint32_t length;    // bytes of the text key: up to 16, the prefix is the whole text
         std::uint32_t row;
-        bool present;         // not null
+        bool present; // not null
     };
     std::vector<Entry> entries(rows);
     std::vector<std::string> foldedText; // sort keys of texts beyond ASCII, by row
@@ -910,7 +932,7 @@ void RecordSet::rebuildOrder()
         else if (!a.present)
             c = 0;
         else if (textual)
-            c = a.prefix[0] != b.prefix[0] ? (a.prefix[0] < b.prefix[0] ? -1 : 1)
+            c = a.prefix[0] != b.prefix[0]   ? (a.prefix[0] < b.prefix[0] ? -1 : 1)
                 : a.prefix[1] != b.prefix[1] ? (a.prefix[1] < b.prefix[1] ? -1 : 1)
                                              : foldedCompare(textOf(a.row), textOf(b.row));
         else
@@ -1003,7 +1025,10 @@ void RecordSet::setValue(const QString& name, const QVariant& value)
     m_pending->values[column] = value;
 }
 
-void RecordSet::cancelUpdate() { m_pending.reset(); }
+void RecordSet::cancelUpdate()
+{
+    m_pending.reset();
+}
 
 void RecordSet::update()
 {
@@ -1058,8 +1083,9 @@ void RecordSet::update()
 void RecordSet::reloadRow(qint64 rowid, std::optional<int> replaceBase)
 {
     Statement statement(*m_connection,
-                        QStringLiteral("SELECT rowid AS ") + RowIdColumn + QStringLiteral(", * FROM [") +
-                            m_table + QStringLiteral("] WHERE rowid = ?"),
+                        QStringLiteral("SELECT rowid AS ") + RowIdColumn +
+                            QStringLiteral(", * FROM [") + m_table +
+                            QStringLiteral("] WHERE rowid = ?"),
                         {rowid});
     if (!statement.step())
         return;

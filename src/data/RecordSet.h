@@ -118,7 +118,7 @@ signals:
     // Rows read in the background join the end of the view.
     void rowsAboutToBeAppended(int first, int last);
     void rowsAppended();
-    void loaded();                       // a background read ended
+    void loaded();                         // a background read ended
     void readFailed(const DbError& error); // ... and this is why it ended early
 
 private:
@@ -159,18 +159,18 @@ private:
     std::vector<ColumnType> m_types;
     std::vector<bool> m_typeKnown;
 
-    GrowBuffer<char> m_arena;             // every cell's UTF-8 text, back to back
-    GrowBuffer<std::uint32_t> m_cellEnd;  // end offset of each cell; high bit marks a null
+    GrowBuffer<char> m_arena;                  // every cell's UTF-8 text, back to back
+    GrowBuffer<std::uint32_t> m_cellEnd;       // end offset of each cell; high bit marks a null
     std::vector<std::uint32_t> m_rowFirstCell; // index of each row's first cell
-    std::vector<std::uint32_t> m_ordered;  // all rows in sort order
-    std::vector<std::uint32_t> m_view;     // the rows that pass the filter, in order
+    std::vector<std::uint32_t> m_ordered;      // all rows in sort order
+    std::vector<std::uint32_t> m_view;         // the rows that pass the filter, in order
     int m_position = 0;
 
     QString m_filter;
     QString m_sort;
 
     bool m_readsInBackground = false;
-    bool m_readRest = false;          // the statement had more rows than the first slice
+    bool m_readRest = false; // the statement had more rows than the first slice
     std::optional<RowReader::Plan> m_readerPlan;
     std::unique_ptr<RowReader> m_reader;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_afterLoad;

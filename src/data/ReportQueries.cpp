@@ -15,7 +15,10 @@ QVariantList span(const QDate& from, const QDate& to)
 
 } // namespace
 
-Query allBooks() { return {QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle"), {}}; }
+Query allBooks()
+{
+    return {QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle"), {}};
+}
 
 Query booksByFirstLetter(const QString& letters)
 {
@@ -27,12 +30,15 @@ Query booksByFirstLetter(const QString& letters)
         tests.append(QStringLiteral("BookTitle LIKE ?"));
         query.params.append(QString(letter + QLatin1Char('%')));
     }
-    query.sql = QStringLiteral("SELECT * FROM qryBook WHERE ") + tests.join(QStringLiteral(" OR ")) +
-                QStringLiteral(" ORDER BY BookTitle");
+    query.sql = QStringLiteral("SELECT * FROM qryBook WHERE ") +
+                tests.join(QStringLiteral(" OR ")) + QStringLiteral(" ORDER BY BookTitle");
     return query;
 }
 
-Query inventory() { return {QStringLiteral("SELECT * FROM qryLibraryInventory"), {}}; }
+Query inventory()
+{
+    return {QStringLiteral("SELECT * FROM qryLibraryInventory"), {}};
+}
 
 Query borrowers()
 {

@@ -25,7 +25,8 @@ int cacheKiBFor(Connection& reader, const QString& sql, const QVariantList& para
     Statement plan(reader, QStringLiteral("EXPLAIN QUERY PLAN ") + sql, params);
     while (plan.step()) {
         const QString step = plan.value(3).toString();
-        if (step.startsWith(QLatin1String("SEARCH")) && !step.contains(QLatin1String("PRIMARY KEY")))
+        if (step.startsWith(QLatin1String("SEARCH")) &&
+            !step.contains(QLatin1String("PRIMARY KEY")))
             return 65536;
     }
     return ScanCacheKiB;
@@ -57,7 +58,10 @@ void copyCell(const Cells& from, std::size_t cell, RowReader::Block& to)
     to.cellEnd.push_back(std::uint32_t(to.text.size()));
 }
 
-char folded(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+char folded(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
 
 // Keys compared as the engine's NOCASE compares them (ASCII letters fold), each given a slot
 // in the order first seen. Open addressing over one text buffer, the hash beside each slot
@@ -87,7 +91,8 @@ public:
         if (m_table.empty())
             return NoSlot;
         const std::uint32_t hash = hashOf(key);
-        for (std::size_t i = hash & (m_table.size() - 1); m_table[i]; i = (i + 1) & (m_table.size() - 1))
+        for (std::size_t i = hash & (m_table.size() - 1); m_table[i];
+             i = (i + 1) & (m_table.size() - 1))
             if (matches(m_table[i], hash, key))
                 return slotOf(m_table[i]);
         return NoSlot;
@@ -142,8 +147,7 @@ struct LookupValues {
     Cells found;                              // the key, then the values
 
     // Keeps the first row found for a key: `row` holds the key, then the values.
-    template <typename Seen>
-    void take(sqlite3_stmt* row, int width, Seen&& seen)
+    template <typename Seen> void take(sqlite3_stmt* row, int width, Seen&& seen)
     {
         const char* key = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
         if (!key)
@@ -163,7 +167,9 @@ struct LookupValues {
 class RowReader::Blocks {
 public:
     Blocks(RowReader& reader, std::vector<int> types, std::size_t& shown)
-        : m_reader(reader), m_types(std::move(types)), m_shown(shown)
+        : m_reader(reader)
+        , m_types(std::move(types))
+        , m_shown(shown)
         , m_wanted(std::max<std::size_t>(shown, 1))
     {
         m_block->replaces = true;
@@ -231,7 +237,8 @@ void RowReader::post(std::function<void()> call)
 {
     // Checked again on the receiver's thread: the reader may have been stopped meanwhile.
     QMetaObject::invokeMethod(
-        m_receiver, [stopped = m_stopped, call = std::move(call)] {
+        m_receiver,
+        [stopped = m_stopped, call = std::move(call)] {
             if (!stopped->load())
                 call();
         },
@@ -266,7 +273,7 @@ void RowReader::run(QVariantList params)
             }
         }
         setInterruptible(nullptr);
-        if (!m_stopped->load()) { // an interrupted one is simply closed
+        if (!m_stopped->load()) {                        // an interrupted one is simply closed
             sqlite3_db_release_memory(reader->handle()); // its page cache, while it waits
             m_access.readers->keep(std::move(reader));
         }
@@ -334,7 +341,8 @@ void RowReader::readJoined(Connection& reader, const QVariantList& params, std::
             const int keyColumn = m_plan.lookups[l].keyColumn;
             const char* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, keyColumn));
             lookups[l].rowSlot.push_back(
-                key ? lookups[l].keys.insert({key, std::size_t(sqlite3_column_bytes(stmt, keyColumn))})
+                key ? lookups[l].keys.insert(
+                          {key, std::size_t(sqlite3_column_bytes(stmt, keyColumn))})
                     : NoSlot);
         }
         ++rows;
@@ -353,16 +361,17 @@ void RowReader::readJoined(Connection& reader, const QVariantList& params, std::
                     learn(row, c, lookup.columns[std::size_t(c - 1)]);
             };
         };
-        const qint64 tableRows = reader.scalar(
-            QStringLiteral("SELECT max(rowid) FROM ") + lookup.table).toLongLong();
+        const qint64 tableRows =
+            reader.scalar(QStringLiteral("SELECT max(rowid) FROM ") + lookup.table).toLongLong();
         if (qint64(values.keys.size()) * SearchesPerScannedRow >= tableRows) {
             Statement scan(reader, lookup.sql);
             while (!m_stopped->load() && scan.step())
                 values.take(scan.handle(), width, seen(scan.handle()));
             continue;
         }
-        Statement search(reader, lookup.sql + QStringLiteral(" WHERE ") + lookup.key +
-                                     QStringLiteral(" = ?"), {QString()});
+        Statement search(
+            reader, lookup.sql + QStringLiteral(" WHERE ") + lookup.key + QStringLiteral(" = ?"),
+            {QString()});
         for (std::uint32_t slot = 0; slot < values.keys.size() && !m_stopped->load(); ++slot) {
             const std::string_view key = values.keys.key(slot);
             search.rebind({QString::fromUtf8(key.data(), qsizetype(key.size()))});

@@ -42,8 +42,8 @@ public:
         std::vector<int> columns; // where those values go in the plan's rows
     };
     struct Plan {
-        QString sql;                  // the rows, every looked-up column null
-        std::vector<Lookup> lookups;  // keys match as the engine's NOCASE does: ASCII letters fold
+        QString sql;                 // the rows, every looked-up column null
+        std::vector<Lookup> lookups; // keys match as the engine's NOCASE does: ASCII letters fold
     };
     struct Delivery {
         std::function<void(std::shared_ptr<Block>)> block;

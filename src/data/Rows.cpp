@@ -7,7 +7,8 @@ namespace Rows {
 bool exists(Connection& connection, const QString& fromWhere, const QVariantList& params)
 {
     return connection
-        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + fromWhere + QLatin1Char(')'), params)
+        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + fromWhere + QLatin1Char(')'),
+                params)
         .toBool();
 }
 

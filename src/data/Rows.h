@@ -15,8 +15,7 @@ namespace Rows {
 // Whether `fromWhere` ("table WHERE condition") has a row.
 bool exists(Connection& connection, const QString& fromWhere, const QVariantList& params);
 
-template <typename T>
-QVariant orNull(const std::optional<T>& value)
+template <typename T> QVariant orNull(const std::optional<T>& value)
 {
     return value ? QVariant::fromValue(*value) : QVariant();
 }

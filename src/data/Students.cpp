@@ -6,7 +6,10 @@
 
 namespace Students {
 
-QString listQuery() { return QStringLiteral("SELECT * FROM qryStudent ORDER BY StudentName ASC"); }
+QString listQuery()
+{
+    return QStringLiteral("SELECT * FROM qryStudent ORDER BY StudentName ASC");
+}
 
 std::optional<Student> load(Connection& connection, const QString& studentId)
 {

@@ -20,12 +20,16 @@ void logOut(Connection& connection, qint64 row, const QDateTime& at)
                        {at, row});
 }
 
-void clear(Connection& connection) { connection.execute(QStringLiteral("DELETE FROM tblUsersLog")); }
+void clear(Connection& connection)
+{
+    connection.execute(QStringLiteral("DELETE FROM tblUsersLog"));
+}
 
 Query month(int month, int year)
 {
-    return {QStringLiteral("SELECT * FROM qryUsersLog WHERE Month = ? AND Year = ? ORDER BY Sort ASC"),
-            {month, year}};
+    return {
+        QStringLiteral("SELECT * FROM qryUsersLog WHERE Month = ? AND Year = ? ORDER BY Sort ASC"),
+        {month, year}};
 }
 
 } // namespace UsersLog

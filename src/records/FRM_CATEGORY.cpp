@@ -13,7 +13,8 @@ LookupListConfig categoryConfig()
     c.icon = 6;
     c.recordSetName = QStringLiteral("rs_category");
     c.kind = Lookups::Kind::Category;
-    c.headers = {QStringLiteral("Sort"), QStringLiteral("Category Index"), QStringLiteral("Category Name")};
+    c.headers = {QStringLiteral("Sort"), QStringLiteral("Category Index"),
+                 QStringLiteral("Category Name")};
     c.widthsTwips = {600, 0, 5000};
     c.usedByExample = QStringLiteral("(ex. Book Records).");
     c.noun = QStringLiteral("category");
@@ -26,8 +27,7 @@ LookupListConfig categoryConfig()
 FRM_CATEGORY::FRM_CATEGORY(QWidget* parent)
     : LookupList(categoryConfig(), parent)
     , rs_category(recordSet())
-{
-}
+{}
 
 std::unique_ptr<LookupEditor> FRM_CATEGORY::createEditor()
 {

@@ -13,8 +13,8 @@ LookupListConfig courseConfig()
     c.icon = 5;
     c.recordSetName = QStringLiteral("rs_course");
     c.kind = Lookups::Kind::Course;
-    c.headers = {QStringLiteral("Sort"), QStringLiteral("CourseIndex"), QStringLiteral("Course Name"),
-                 QStringLiteral("Course Description")};
+    c.headers = {QStringLiteral("Sort"), QStringLiteral("CourseIndex"),
+                 QStringLiteral("Course Name"), QStringLiteral("Course Description")};
     c.widthsTwips = {600, 0, 2210, 5000};
     c.usedByExample = QStringLiteral("(ex. Student Records).");
     c.noun = QStringLiteral("course");
@@ -27,8 +27,7 @@ LookupListConfig courseConfig()
 FRM_COURSE::FRM_COURSE(QWidget* parent)
     : LookupList(courseConfig(), parent)
     , rs_course(recordSet())
-{
-}
+{}
 
 std::unique_ptr<LookupEditor> FRM_COURSE::createEditor()
 {

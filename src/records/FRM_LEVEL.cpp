@@ -13,7 +13,8 @@ LookupListConfig levelConfig()
     c.icon = 4;
     c.recordSetName = QStringLiteral("rs_level");
     c.kind = Lookups::Kind::Level;
-    c.headers = {QStringLiteral("Sort"), QStringLiteral("LevelIndex"), QStringLiteral("Level Name")};
+    c.headers = {QStringLiteral("Sort"), QStringLiteral("LevelIndex"),
+                 QStringLiteral("Level Name")};
     c.widthsTwips = {600, 0, 5000};
     c.usedByExample = QStringLiteral("(ex. Student Records).");
     c.noun = QStringLiteral("level");
@@ -26,8 +27,7 @@ LookupListConfig levelConfig()
 FRM_LEVEL::FRM_LEVEL(QWidget* parent)
     : LookupList(levelConfig(), parent)
     , rs_level(recordSet())
-{
-}
+{}
 
 std::unique_ptr<LookupEditor> FRM_LEVEL::createEditor()
 {

@@ -75,7 +75,8 @@ void FRM_LIBRARIAN::deleteLibrarian()
 {
     const auto refuseOwnAccount = [] {
         ui::message(ui::Icon::Warning,
-                    QStringLiteral("You cannot delete your own record because you are currently using it."));
+                    QStringLiteral(
+                        "You cannot delete your own record because you are currently using it."));
     };
     RecordActions::deleteCurrent(
         *this, QStringLiteral("LibrarianID"),
@@ -93,8 +94,10 @@ void FRM_LIBRARIAN::deleteLibrarian()
                 refuseOwnAccount();
                 return false;
             default:
-                ui::message(ui::Icon::Warning,
-                            QStringLiteral("You cannot delete the only remaining administrator in the system."));
+                ui::message(
+                    ui::Icon::Warning,
+                    QStringLiteral(
+                        "You cannot delete the only remaining administrator in the system."));
                 return false;
             }
         });

@@ -9,7 +9,8 @@ LookupPickerConfig categoryPicker()
     c.caption = QStringLiteral("Select Category");
     c.label = QStringLiteral("List of Categories:");
     c.kind = Lookups::Kind::Category;
-    c.headers = {QStringLiteral("Sort"), QStringLiteral("Category Index"), QStringLiteral("Category Name")};
+    c.headers = {QStringLiteral("Sort"), QStringLiteral("Category Index"),
+                 QStringLiteral("Category Name")};
     c.widthsTwips = {600, 0, 5010};
     c.icon = 6;
     return c;
@@ -19,5 +20,4 @@ LookupPickerConfig categoryPicker()
 
 FRM_SELECT_CATEGORY::FRM_SELECT_CATEGORY(qint32& Cat_Index, QLineEdit* Text5, QWidget* parent)
     : LookupPicker(categoryPicker(), Cat_Index, Text5, parent)
-{
-}
+{}

@@ -9,10 +9,8 @@ LookupPickerConfig coursePicker()
     c.caption = QStringLiteral("Select Course");
     c.label = QStringLiteral("List of Courses:");
     c.kind = Lookups::Kind::Course;
-    c.headers = {QStringLiteral("Sort"),
-                 QStringLiteral("CourseIndex"),
-                 QStringLiteral("Course Name"),
-                 QStringLiteral("Course Description")};
+    c.headers = {QStringLiteral("Sort"), QStringLiteral("CourseIndex"),
+                 QStringLiteral("Course Name"), QStringLiteral("Course Description")};
     c.widthsTwips = {600, 0, 2210, 5000};
     c.icon = 5;
     return c;
@@ -22,5 +20,4 @@ LookupPickerConfig coursePicker()
 
 FRM_SELECT_COURSE::FRM_SELECT_COURSE(qint32& Course_Index, QLineEdit* Text3, QWidget* parent)
     : LookupPicker(coursePicker(), Course_Index, Text3, parent)
-{
-}
+{}

@@ -9,7 +9,8 @@ LookupPickerConfig levelPicker()
     c.caption = QStringLiteral("Select Level");
     c.label = QStringLiteral("List of levels:");
     c.kind = Lookups::Kind::Level;
-    c.headers = {QStringLiteral("Sort"), QStringLiteral("Level Index"), QStringLiteral("Level Name")};
+    c.headers = {QStringLiteral("Sort"), QStringLiteral("Level Index"),
+                 QStringLiteral("Level Name")};
     c.widthsTwips = {600, 0, 2210};
     c.icon = 4;
     return c;
@@ -19,5 +20,4 @@ LookupPickerConfig levelPicker()
 
 FRM_SELECT_LEVEL::FRM_SELECT_LEVEL(qint32& Level_Index, QLineEdit* Text4, QWidget* parent)
     : LookupPicker(levelPicker(), Level_Index, Text4, parent)
-{
-}
+{}

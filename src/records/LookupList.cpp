@@ -71,8 +71,10 @@ LookupList::LookupList(const LookupListConfig& config, QWidget* parent)
     const QStyle* style = QApplication::style();
     Command1 = button("Command1", QStringLiteral("Add"), ImageLists::i32x32(9), this);
     Command2 = button("Command2", QStringLiteral("Modify"), ImageLists::i32x32(10), this);
-    Command4 = button("Command4", QStringLiteral("Delete"), style->standardIcon(QStyle::SP_TrashIcon), this);
-    Command5 = button("Command5", QStringLiteral("Reload"), style->standardIcon(QStyle::SP_BrowserReload), this);
+    Command4 = button("Command4", QStringLiteral("Delete"),
+                      style->standardIcon(QStyle::SP_TrashIcon), this);
+    Command5 = button("Command5", QStringLiteral("Reload"),
+                      style->standardIcon(QStyle::SP_BrowserReload), this);
     Command6 = button("Command6", QStringLiteral("Close"),
                       style->standardIcon(QStyle::SP_DialogCloseButton), this);
     Command1->setDefault(true);
@@ -104,7 +106,8 @@ LookupList::LookupList(const LookupListConfig& config, QWidget* parent)
     Label11->setWordWrap(true);
 
     // Report view: the running number, the hidden Index, then the name (and description).
-    const int listWidth = ModProcedures::prepare_list_view(ListView1, config.headers, config.widthsTwips);
+    const int listWidth =
+        ModProcedures::prepare_list_view(ListView1, config.headers, config.widthsTwips);
 
     Frame1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     auto* search = new QHBoxLayout(Frame1);
@@ -167,7 +170,8 @@ void LookupList::load()
 void LookupList::Load_Rec()
 {
     WaitCursor wait;
-    ModProcedures::fill_list_view(ListView1, m_rs, int(m_config.headers.size()), m_rowIcon, true, true);
+    ModProcedures::fill_list_view(ListView1, m_rs, int(m_config.headers.size()), m_rowIcon, true,
+                                  true);
     if (ListView1->topLevelItemCount() > 0)
         ListView1->setCurrentItem(ListView1->topLevelItem(0));
 }
@@ -214,7 +218,10 @@ void LookupList::Form_Activate()
     Command1->setFocus();
 }
 
-void LookupList::ListView1_Click() { moveToSelectedRow(); }
+void LookupList::ListView1_Click()
+{
+    moveToSelectedRow();
+}
 
 void LookupList::Text1_Change()
 {
@@ -254,25 +261,29 @@ void LookupList::Command4_Click()
         const QTreeWidgetItem* selected = ListView1->currentItem();
         const QString index = selected ? selected->text(1) : QString();
         const auto refuseInUse = [this] {
-            ui::message(ui::Icon::Warning,
-                        QStringLiteral("Record cannot be deleted becuase it already used by other records.") +
-                            crlf +
-                            QStringLiteral("If you really want to delete this record, first delete all "
-                                           "records that uses this record ") +
-                            m_config.usedByExample);
+            ui::message(
+                ui::Icon::Warning,
+                QStringLiteral(
+                    "Record cannot be deleted becuase it already used by other records.") +
+                    crlf +
+                    QStringLiteral("If you really want to delete this record, first delete all "
+                                   "records that uses this record ") +
+                    m_config.usedByExample);
         };
         if (Lookups::inUse(db_connection, m_config.kind, index.toInt())) {
             refuseInUse();
             return;
         }
         const ui::Answer answer =
-            ui::message(ui::Icon::Critical, QStringLiteral("Are you sure you want to delete the selected record?"),
+            ui::message(ui::Icon::Critical,
+                        QStringLiteral("Are you sure you want to delete the selected record?"),
                         QStringLiteral("Confirm Record Delete"), ui::Buttons::YesNoDefaultNo);
         WaitCursor wait;
         if (answer != ui::Answer::Yes)
             return;
         const int running = runningNumber(selected);
-        if (Lookups::remove(db_connection, m_config.kind, index.toInt()) == Lookups::Outcome::InUse) {
+        if (Lookups::remove(db_connection, m_config.kind, index.toInt()) ==
+            Lookups::Outcome::InUse) {
             refuseInUse(); // a book or borrower took it up at another desk meanwhile
             return;
         }
@@ -302,7 +313,8 @@ void LookupList::closeScreen()
 // Enter presses the focused button, anywhere else Add.
 void LookupList::pressDefault()
 {
-    if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled()) {
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        focused && focused->isEnabled()) {
         focused->click();
         return;
     }
@@ -438,7 +450,8 @@ void LookupEditor::Command1_Click()
         const Lookups::Table& columns = Lookups::table(config.kind);
         rs.setValue(columns.nameColumn, Text1->text());
         if (Text2)
-            rs.setValue(columns.descriptionColumn, Text2->text().isEmpty() ? QVariant() : QVariant(Text2->text()));
+            rs.setValue(columns.descriptionColumn,
+                        Text2->text().isEmpty() ? QVariant() : QVariant(Text2->text()));
         rs.update();
     } catch (const DbError& error) {
         rs.cancelUpdate();
@@ -447,12 +460,12 @@ void LookupEditor::Command1_Click()
     }
 
     if (add_state) {
-        ui::message(ui::Icon::Information,
-                    QStringLiteral("Adding of new ") + config.noun + QStringLiteral(" has been successfull."));
-        const ui::Answer again =
-            ui::message(ui::Icon::Question,
-                        QStringLiteral("Do you want to add another ") + config.noun + QStringLiteral("?"),
-                        ui::applicationTitle(), ui::Buttons::YesNo);
+        ui::message(ui::Icon::Information, QStringLiteral("Adding of new ") + config.noun +
+                                               QStringLiteral(" has been successfull."));
+        const ui::Answer again = ui::message(ui::Icon::Question,
+                                             QStringLiteral("Do you want to add another ") +
+                                                 config.noun + QStringLiteral("?"),
+                                             ui::applicationTitle(), ui::Buttons::YesNo);
         if (again == ui::Answer::Yes) {
             // Only the name is emptied; the description is kept for the next entry.
             Text1->clear();
@@ -465,7 +478,8 @@ void LookupEditor::Command1_Click()
         return;
     }
 
-    ui::message(ui::Icon::Information, QStringLiteral("Changes in record has been successfully saved."));
+    ui::message(ui::Icon::Information,
+                QStringLiteral("Changes in record has been successfully saved."));
     const int position = rs.absolutePosition();
     m_list.Load_Rec();
     try {

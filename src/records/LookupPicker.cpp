@@ -82,7 +82,8 @@ LookupPicker::LookupPicker(const LookupPickerConfig& config, qint32& index, QLin
 void LookupPicker::Load_Rec()
 {
     WaitCursor wait;
-    ModProcedures::fill_list_view(ListView1, m_rs, int(m_config.headers.size()), m_rowIcon, true, true);
+    ModProcedures::fill_list_view(ListView1, m_rs, int(m_config.headers.size()), m_rowIcon, true,
+                                  true);
     if (ListView1->topLevelItemCount() == 0) {
         Command1->setText(QStringLiteral("&Close"));
         return;

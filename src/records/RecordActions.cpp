@@ -22,11 +22,12 @@ bool hasRowToModify(GridScreen& screen)
 
 void refuseInUse()
 {
-    ui::message(ui::Icon::Warning,
-                QStringLiteral("Record cannot be deleted becuase it already used by other records.") +
-                    QStringLiteral("\r\n") +
-                    QStringLiteral("If you really want to delete this record, first delete all "
-                                   "records that uses this record (ex. Barrowed Books)."));
+    ui::message(
+        ui::Icon::Warning,
+        QStringLiteral("Record cannot be deleted becuase it already used by other records.") +
+            QStringLiteral("\r\n") +
+            QStringLiteral("If you really want to delete this record, first delete all "
+                           "records that uses this record (ex. Barrowed Books)."));
 }
 
 void deleteCurrent(GridScreen& screen, const QString& keyColumn,
@@ -53,7 +54,8 @@ void deleteCurrent(GridScreen& screen, const QString& keyColumn,
     }
     if (ui::message(ui::Icon::Critical,
                     QStringLiteral("Are you sure you want to delete the selected record?"),
-                    QStringLiteral("Confirm Record Delete"), ui::Buttons::YesNoDefaultNo) != ui::Answer::Yes)
+                    QStringLiteral("Confirm Record Delete"),
+                    ui::Buttons::YesNoDefaultNo) != ui::Answer::Yes)
         return;
 
     bool deleted = false;

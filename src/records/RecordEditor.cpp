@@ -15,10 +15,10 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
-#include <QLayoutItem>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -28,11 +28,11 @@
 RecordEditor::RecordEditor(RecordSet& list, const QString& keyColumn, QWidget* parent)
     : QDialog(parent)
     , Image1(new QLabel(this))
-    , Label2(new QLabel(QStringLiteral(
-                            "Fill all the fields bellow and click 'Update' or 'Save' button to be "
-                            "able to Add or Save changes in records.Click 'Reset'  to clear all "
-                            "fields and 'Cancel'  if you want to cancel"),
-                        this))
+    , Label2(new QLabel(
+          QStringLiteral("Fill all the fields bellow and click 'Update' or 'Save' button to be "
+                         "able to Add or Save changes in records.Click 'Reset'  to clear all "
+                         "fields and 'Cancel'  if you want to cancel"),
+          this))
     , Command1(new QPushButton(QStringLiteral("Update"), this))
     , Command2(new QPushButton(QStringLiteral("Reset"), this))
     , Command3(new QPushButton(QStringLiteral("Cancel"), this))
@@ -212,8 +212,9 @@ bool RecordEditor::eventFilter(QObject* watched, QEvent* event)
     // so Cancel and Reset always work and Update runs the same checks itself.
     if (event->type() == QEvent::FocusOut && m_leaveRules.contains(box) && !m_validating) {
         QWidget* next = QApplication::focusWidget();
-        const bool toAnotherBox = next && next != box && next->window() == this &&
-                                  (qobject_cast<QLineEdit*>(next) || qobject_cast<QDateEdit*>(next));
+        const bool toAnotherBox =
+            next && next != box && next->window() == this &&
+            (qobject_cast<QLineEdit*>(next) || qobject_cast<QDateEdit*>(next));
         if (toAnotherBox) {
             m_validating = true;
             const bool accepted = m_leaveRules.value(box)();
@@ -241,7 +242,8 @@ void RecordEditor::Command1_Click()
         ModProcedures::show_error(error);
     }
     if (add_state) {
-        ui::message(ui::Icon::Information, QStringLiteral("New record has been successfully added."));
+        ui::message(ui::Icon::Information,
+                    QStringLiteral("New record has been successfully added."));
         if (ui::message(ui::Icon::Question, QStringLiteral("Do you want to add a new record?"),
                         ui::applicationTitle(), ui::Buttons::YesNo) == ui::Answer::Yes)
             Command2_Click();
@@ -254,4 +256,7 @@ void RecordEditor::Command1_Click()
     }
 }
 
-void RecordEditor::Command2_Click() { resetFields(); }
+void RecordEditor::Command2_Click()
+{
+    resetFields();
+}

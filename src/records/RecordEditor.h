@@ -46,7 +46,7 @@ protected:
     QLineEdit* addPickerRow(const char* label, const QString& caption, const char* box,
                             const char* button, QToolButton*& browse, PickerBox::Open openPicker);
 
-    virtual void loadRecord() = 0;   // fill the boxes when modifying
+    virtual void loadRecord() = 0;                  // fill the boxes when modifying
     virtual bool saveRecord(QString& savedKey) = 0; // checks in order, then the write
     virtual void resetFields() = 0;
 

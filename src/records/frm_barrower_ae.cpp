@@ -16,10 +16,12 @@ frm_barrower_ae::frm_barrower_ae(RecordSet& RS_BARROWER, QWidget* parent)
     setObjectName(QStringLiteral("frm_barrower_ae"));
     Text1 = addTextRow("Label3", QStringLiteral("Student ID:"), "Text1", 50);
     Text2 = addTextRow("Label1", QStringLiteral("Student Name:"), "Text2", 100);
-    Text3 = addPickerRow("Label4", QStringLiteral("Course:"), "Text3", "Command4", Command4,
-                         [this](const QString& typed, bool enter) { openCoursePicker(typed, enter); });
-    Text4 = addPickerRow("Label5", QStringLiteral("Level:"), "Text4", "Command5", Command5,
-                         [this](const QString& typed, bool enter) { openLevelPicker(typed, enter); });
+    Text3 =
+        addPickerRow("Label4", QStringLiteral("Course:"), "Text3", "Command4", Command4,
+                     [this](const QString& typed, bool enter) { openCoursePicker(typed, enter); });
+    Text4 =
+        addPickerRow("Label5", QStringLiteral("Level:"), "Text4", "Command5", Command5,
+                     [this](const QString& typed, bool enter) { openLevelPicker(typed, enter); });
 }
 
 void frm_barrower_ae::openCoursePicker(const QString& typed, bool enter)

@@ -20,10 +20,13 @@
 
 namespace {
 
-const QString yearWarning = QStringLiteral("Please enter a valid year (must be four digits ex. 2004).");
+const QString yearWarning =
+    QStringLiteral("Please enter a valid year (must be four digits ex. 2004).");
 const QString dotWarning = QStringLiteral("Only one dot or (.) allowed.Please check it!");
-const QString priceWarning = QStringLiteral("Please enter a valid number or a number not less than 1.");
-const QString quantityWarning = QStringLiteral("Please enter a valid number or number not less than 1.");
+const QString priceWarning =
+    QStringLiteral("Please enter a valid number or a number not less than 1.");
+const QString quantityWarning =
+    QStringLiteral("Please enter a valid number or number not less than 1.");
 
 // Prices are kept to the cent; beyond this a double would no longer hold every cent.
 constexpr double largestPrice = 1e13;
@@ -38,8 +41,9 @@ frm_books_ae::frm_books_ae(RecordSet& rs_book, QWidget* parent)
     Text2 = addTextRow("Label4", QStringLiteral("ISBN:"), "Text2", 50);
     Text3 = addTextRow("Label5", QStringLiteral("Author:"), "Text3", 100);
     Text4 = addTextRow("Label6", QStringLiteral("Book Title:"), "Text4", 255);
-    Text5 = addPickerRow("Label7", QStringLiteral("Category:"), "Text5", "Command4", Command4,
-                         [this](const QString& typed, bool enter) { openCategoryPicker(typed, enter); });
+    Text5 = addPickerRow(
+        "Label7", QStringLiteral("Category:"), "Text5", "Command4", Command4,
+        [this](const QString& typed, bool enter) { openCategoryPicker(typed, enter); });
     Text6 = addTextRow("Label8", QStringLiteral("Year Published:"), "Text6", 4);
     DTPicker1 = addDateRow("Label9", QStringLiteral("Date Arrived:"), "DTPicker1");
     Text7 = addTextRow("Label10", QStringLiteral("Price:"), "Text7", 20);
@@ -58,7 +62,8 @@ frm_books_ae::frm_books_ae(RecordSet& rs_book, QWidget* parent)
         });
     validateOnLeave(Text6, [this] { return Text6->text().isEmpty() || yearIsValid(); });
     validateOnLeave(Text7, [this] { return priceIsValid(); });
-    validateOnLeave(Text8, [this] { return Text8->text() == QLatin1String("0") || quantityIsValid(); });
+    validateOnLeave(Text8,
+                    [this] { return Text8->text() == QLatin1String("0") || quantityIsValid(); });
 }
 
 bool frm_books_ae::yearIsValid()
@@ -103,9 +108,11 @@ void frm_books_ae::loadRecord()
         if (!book)
             return;
         // An empty column leaves its box as it was.
-        const std::pair<QLineEdit*, QString> boxes[] = {
-            {Text1, book->bookNo}, {Text2, book->isbn}, {Text3, book->author},
-            {Text4, book->title},  {Text6, book->yearPublished}};
+        const std::pair<QLineEdit*, QString> boxes[] = {{Text1, book->bookNo},
+                                                        {Text2, book->isbn},
+                                                        {Text3, book->author},
+                                                        {Text4, book->title},
+                                                        {Text6, book->yearPublished}};
         for (const auto& [box, text] : boxes)
             if (!text.isNull())
                 box->setText(text);

@@ -61,8 +61,9 @@ void frm_librarian_ae::loadRecord()
             return;
         // The password box stays empty: the table holds only a hash of it.
         const std::pair<QLineEdit*, QString> boxes[] = {
-            {Text1, librarian->librarianId}, {Text2, librarian->name},  {txtCon, librarian->contactNo},
-            {Text3, librarian->address},     {Text4, librarian->city},  {Text5, librarian->state},
+            {Text1, librarian->librarianId}, {Text2, librarian->name},
+            {txtCon, librarian->contactNo},  {Text3, librarian->address},
+            {Text4, librarian->city},        {Text5, librarian->state},
             {Text7, librarian->userName}};
         for (const auto& [box, text] : boxes)
             if (!text.isNull())
@@ -93,9 +94,15 @@ bool frm_librarian_ae::saveRecord(QString& savedKey)
 
     // Hashed before the row is touched, so a failure here leaves nothing half set.
     const QString newHash = Text8->text().isEmpty() ? QString() : PasswordHash::hash(Text8->text());
-    const Librarian librarian{Text1->text(), Text2->text(), txtCon->text(),
-                              Text3->text(), Text4->text(), Text5->text(),
-                              Text6->text().toLongLong(), Text7->text(), Check1->isChecked()};
+    const Librarian librarian{Text1->text(),
+                              Text2->text(),
+                              txtCon->text(),
+                              Text3->text(),
+                              Text4->text(),
+                              Text5->text(),
+                              Text6->text().toLongLong(),
+                              Text7->text(),
+                              Check1->isChecked()};
     const Librarians::Outcome outcome =
         add_state ? Librarians::add(db_connection, librarian, newHash)
                   : Librarians::modify(db_connection, Old_ID, librarian, newHash);

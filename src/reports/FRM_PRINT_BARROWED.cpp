@@ -5,10 +5,12 @@
 #include <QDateEdit>
 
 FRM_PRINT_BARROWED::FRM_PRINT_BARROWED(QWidget* parent)
-    : DateRangeDialog(parent) {
+    : DateRangeDialog(parent)
+{
     setObjectName(QStringLiteral("FRM_PRINT_BARROWED"));
 }
 
-void FRM_PRINT_BARROWED::Command1_Click() {
+void FRM_PRINT_BARROWED::Command1_Click()
+{
     ReportRequests::loans(DTPicker1->date(), DTPicker2->date(), USE_FOR_RETURN);
 }

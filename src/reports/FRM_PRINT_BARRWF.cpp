@@ -5,10 +5,12 @@
 #include <QDateEdit>
 
 FRM_PRINT_BARRWF::FRM_PRINT_BARRWF(QWidget* parent)
-    : DateRangeDialog(parent) {
+    : DateRangeDialog(parent)
+{
     setObjectName(QStringLiteral("FRM_PRINT_BARRWF"));
 }
 
-void FRM_PRINT_BARRWF::Command1_Click() {
+void FRM_PRINT_BARRWF::Command1_Click()
+{
     ReportRequests::fines(DTPicker1->date(), DTPicker2->date());
 }

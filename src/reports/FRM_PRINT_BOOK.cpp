@@ -11,7 +11,8 @@ FRM_PRINT_BOOK::FRM_PRINT_BOOK(QWidget* parent)
     : PrintOptionDialog(parent)
     , Label8(new QLabel(QStringLiteral("Select Books From:"), this))
     , Label1(new QLabel(QStringLiteral("Optional:"), this))
-    , m_group(new QButtonGroup(this)) {
+    , m_group(new QButtonGroup(this))
+{
     setObjectName(QStringLiteral("FRM_PRINT_BOOK"));
     Label8->setObjectName(QStringLiteral("Label8"));
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -39,21 +40,25 @@ FRM_PRINT_BOOK::FRM_PRINT_BOOK(QWidget* parent)
     opening();
 }
 
-void FRM_PRINT_BOOK::opening() {
+void FRM_PRINT_BOOK::opening()
+{
     Option1->setChecked(true);
 }
 
-int FRM_PRINT_BOOK::selectedOption() const {
+int FRM_PRINT_BOOK::selectedOption() const
+{
     return qMax(1, m_group->checkedId());
 }
 
-void FRM_PRINT_BOOK::Command1_Click() {
+void FRM_PRINT_BOOK::Command1_Click()
+{
     const int option = selectedOption();
     m_statement = ReportRequests::bookStatement(option).sql;
     ReportRequests::books(option);
 }
 
-void FRM_PRINT_BOOK::hideEvent(QHideEvent* event) {
+void FRM_PRINT_BOOK::hideEvent(QHideEvent* event)
+{
     m_statement.clear();
     PrintOptionDialog::hideEvent(event);
 }

@@ -15,7 +15,8 @@ PrintOptionDialog::PrintOptionDialog(QWidget* parent)
     : QDialog(parent)
     , Command1(new QPushButton(QStringLiteral("Preview"), this))
     , Command2(new QPushButton(QStringLiteral("Cancel"), this))
-    , m_options(new QGridLayout) {
+    , m_options(new QGridLayout)
+{
     setWindowTitle(QStringLiteral("Print Option"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -45,7 +46,8 @@ PrintOptionDialog::PrintOptionDialog(QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void PrintOptionDialog::showEvent(QShowEvent* event) {
+void PrintOptionDialog::showEvent(QShowEvent* event)
+{
     opening();
     QDialog::showEvent(event);
     ModProcedures::center_dialog(this);
@@ -56,7 +58,8 @@ DateRangeDialog::DateRangeDialog(QWidget* parent)
     , Label8(new QLabel(QStringLiteral("From Date:"), this))
     , DTPicker1(new QDateEdit(this))
     , Label1(new QLabel(QStringLiteral("To Date:"), this))
-    , DTPicker2(new QDateEdit(this)) {
+    , DTPicker2(new QDateEdit(this))
+{
     Label8->setObjectName(QStringLiteral("Label8"));
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -73,7 +76,8 @@ DateRangeDialog::DateRangeDialog(QWidget* parent)
     opening();
 }
 
-void DateRangeDialog::opening() {
+void DateRangeDialog::opening()
+{
     // The date the pickers were designed with; the dialog sets none of its own.
     DTPicker1->setDate(QDate(2004, 8, 21));
     DTPicker2->setDate(QDate(2004, 8, 21));

@@ -16,7 +16,8 @@ namespace {
 
 // DejaVu comes with every Debian desktop and with the project's own setup; naming it keeps a
 // report's measure the same on every machine.
-QFont makeFont(bool serif, qreal points, bool bold = false, bool italic = false) {
+QFont makeFont(bool serif, qreal points, bool bold = false, bool italic = false)
+{
     QFont font(serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
     font.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
     // Unhinted, a text's width grows with the type size alone, as on paper.
@@ -27,7 +28,8 @@ QFont makeFont(bool serif, qreal points, bool bold = false, bool italic = false)
     return font;
 }
 
-QColor shadeColor(TextStyle style) {
+QColor shadeColor(TextStyle style)
+{
     switch (style) {
     case TextStyle::ColumnHeading:
         return QColor(0xe2, 0xe6, 0xea);
@@ -38,7 +40,8 @@ QColor shadeColor(TextStyle style) {
     }
 }
 
-QColor textColor(TextStyle style) {
+QColor textColor(TextStyle style)
+{
     switch (style) {
     case TextStyle::Address:
     case TextStyle::Footer:
@@ -53,7 +56,8 @@ QColor textColor(TextStyle style) {
 
 } // namespace
 
-QFont fontFor(TextStyle style, qreal scale) {
+QFont fontFor(TextStyle style, qreal scale)
+{
     QFont font = [style] {
         switch (style) {
         case TextStyle::Body:
@@ -93,24 +97,28 @@ constexpr int StyleCount = int(TextStyle::Note) + 1;
 class Measure {
 public:
     explicit Measure(TextStyle style)
-        : m_metrics(fontFor(style), device()) {
+        : m_metrics(fontFor(style), device())
+    {
         for (int c = 0; c < 256; ++c)
             m_latin1[c] = m_metrics.horizontalAdvance(QChar(c)) / 10;
         m_lineSpacing = m_metrics.lineSpacing() / 10;
     }
 
-    qreal width(QStringView text) const {
+    qreal width(QStringView text) const
+    {
         qreal sum = 0;
         for (const QChar c : text)
             sum += c.unicode() < 256 ? m_latin1[c.unicode()] : other(c);
         return sum;
     }
     qreal lineSpacing() const { return m_lineSpacing; }
-    QString elided(const QString& text, qreal width) const {
+    QString elided(const QString& text, qreal width) const
+    {
         return m_metrics.elidedText(text, Qt::ElideRight, width * 10);
     }
 
-    static const Measure& of(TextStyle style) {
+    static const Measure& of(TextStyle style)
+    {
         static std::unique_ptr<Measure> measures[StyleCount];
         std::unique_ptr<Measure>& m = measures[int(style)];
         if (!m)
@@ -119,7 +127,8 @@ public:
     }
 
 private:
-    static QPaintDevice* device() {
+    static QPaintDevice* device()
+    {
         static QImage image = [] {
             QImage i(4, 4, QImage::Format_RGB32);
             i.setDotsPerMeterX(28346);
@@ -128,7 +137,8 @@ private:
         }();
         return &image;
     }
-    qreal other(QChar c) const {
+    qreal other(QChar c) const
+    {
         auto it = m_others.find(c);
         if (it == m_others.end())
             it = m_others.insert(c, m_metrics.horizontalAdvance(c) / 10);
@@ -143,15 +153,18 @@ private:
 
 } // namespace
 
-qreal textWidth(const QString& text, TextStyle style, qreal scale) {
+qreal textWidth(const QString& text, TextStyle style, qreal scale)
+{
     return Measure::of(style).width(text) * scale;
 }
 
-qreal lineSpacing(TextStyle style, qreal scale) {
+qreal lineSpacing(TextStyle style, qreal scale)
+{
     return Measure::of(style).lineSpacing() * scale;
 }
 
-QStringList wrapText(const QString& text, TextStyle style, qreal scale, qreal width) {
+QStringList wrapText(const QString& text, TextStyle style, qreal scale, qreal width)
+{
     const Measure& measure = Measure::of(style);
     const qreal room = width / scale;
     QStringList lines;
@@ -186,18 +199,21 @@ QStringList wrapText(const QString& text, TextStyle style, qreal scale, qreal wi
     return lines;
 }
 
-QString fitText(const QString& text, TextStyle style, qreal width) {
+QString fitText(const QString& text, TextStyle style, qreal width)
+{
     return Measure::of(style).elided(text, width - 2 * Padding);
 }
 
-const ReportItem* ReportPage::find(const QString& section, const QString& control) const {
+const ReportItem* ReportPage::find(const QString& section, const QString& control) const
+{
     for (const ReportItem& item : items)
         if (item.section == section && item.control == control)
             return &item;
     return nullptr;
 }
 
-QString ReportPage::text(const QString& section, const QString& control) const {
+QString ReportPage::text(const QString& section, const QString& control) const
+{
     const ReportItem* item = find(section, control);
     return item ? item->text : QString();
 }
@@ -207,7 +223,8 @@ namespace {
 // Pages made once and kept, for a document that outlives its rows.
 class KeptPages : public PageSource {
 public:
-    explicit KeptPages(const ReportDocument& from) {
+    explicit KeptPages(const ReportDocument& from)
+    {
         for (int p = 0; p < from.pageCount(); ++p) {
             m_pages.push_back(from.page(p));
             m_rows.push_back(from.rows(p));
@@ -229,22 +246,26 @@ ReportDocument::ReportDocument(const QSizeF& printable, QPageLayout::Orientation
     : printable(printable)
     , orientation(orientation)
     , typeScale(typeScale)
-    , m_source(std::move(source)) {}
+    , m_source(std::move(source))
+{}
 
-ReportPage ReportDocument::page(int index) const {
+ReportPage ReportDocument::page(int index) const
+{
     if (index < 0 || index >= pageCount())
         return {};
     return m_source->page(index);
 }
 
-ReportDocument ReportDocument::detached() const {
+ReportDocument ReportDocument::detached() const
+{
     ReportDocument copy = *this;
     if (m_source)
         copy.m_source = std::make_shared<KeptPages>(*this);
     return copy;
 }
 
-QStringList ReportDocument::texts(const QString& section, const QString& control) const {
+QStringList ReportDocument::texts(const QString& section, const QString& control) const
+{
     QStringList result;
     for (int p = 0; p < pageCount(); ++p)
         for (const ReportItem& item : page(p).items)
@@ -254,7 +275,8 @@ QStringList ReportDocument::texts(const QString& section, const QString& control
     return result;
 }
 
-QString ReportDocument::plainText(int index) const {
+QString ReportDocument::plainText(int index) const
+{
     QStringList lines;
     for (const ReportItem& item : page(index).items)
         if (item.kind == ReportItem::Kind::Text)
@@ -263,7 +285,8 @@ QString ReportDocument::plainText(int index) const {
     return lines.join(QLatin1Char('\n'));
 }
 
-void ReportDocument::paint(QPainter& painter, int page) const {
+void ReportDocument::paint(QPainter& painter, int page) const
+{
     if (page < 0 || page >= pageCount())
         return;
     const ReportPage laidOut = this->page(page);
@@ -290,8 +313,8 @@ void ReportDocument::paint(QPainter& painter, int page) const {
             painter.setFont(fontFor(item.style, item.scale));
             painter.setPen(textColor(item.style));
             const QRectF room = rect.adjusted(Padding * scale, 0, -Padding * scale, 0);
-            const int flags = int(item.alignment | Qt::AlignVCenter | Qt::TextSingleLine |
-                                  Qt::TextDontClip);
+            const int flags =
+                int(item.alignment | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip);
             if (item.lines.isEmpty()) {
                 painter.drawText(room, flags, item.text);
                 break;
@@ -311,7 +334,8 @@ void ReportDocument::paint(QPainter& painter, int page) const {
 }
 
 void ReportDocument::writePdf(const QString& path, const QPageLayout& layout,
-                              const QString& title) const {
+                              const QString& title) const
+{
     QPdfWriter writer(path);
     writer.setPageLayout(layout);
     writer.setResolution(600);
@@ -330,7 +354,8 @@ void ReportDocument::writePdf(const QString& path, const QPageLayout& layout,
     painter.end();
 }
 
-QPageLayout defaultPageLayout() {
+QPageLayout defaultPageLayout()
+{
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                        QPageLayout::Millimeter);
 }

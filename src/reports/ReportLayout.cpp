@@ -21,11 +21,13 @@ const QString ReportLayout::GroupFooter = QStringLiteral("GroupFooter1");
 const QString ReportLayout::ReportFooter = QStringLiteral("ReportFooter");
 const QString ReportLayout::PageFooter = QStringLiteral("PageFooter");
 
-QString nothingToList() {
+QString nothingToList()
+{
     return QStringLiteral("There is nothing to list.");
 }
 
-ReportControl& ReportControl::place(int left, int width, qreal top, qreal height) {
+ReportControl& ReportControl::place(int left, int width, qreal top, qreal height)
+{
     m_left = left;
     m_width = width;
     m_top = top;
@@ -33,52 +35,61 @@ ReportControl& ReportControl::place(int left, int width, qreal top, qreal height
     return *this;
 }
 
-ReportControl& ReportControl::style(TextStyle style, Qt::Alignment alignment) {
+ReportControl& ReportControl::style(TextStyle style, Qt::Alignment alignment)
+{
     m_style = style;
     m_alignment = alignment;
     return *this;
 }
 
-ReportControl& ReportControl::source(ValueSource source, Format format) {
+ReportControl& ReportControl::source(ValueSource source, Format format)
+{
     m_source = source;
     m_format = format;
     return *this;
 }
 
-ReportControl& ReportControl::format(Format format) {
+ReportControl& ReportControl::format(Format format)
+{
     m_format = format;
     return *this;
 }
 
-ReportControl& ReportControl::pattern(const QString& pattern) {
+ReportControl& ReportControl::pattern(const QString& pattern)
+{
     m_pattern = pattern;
     return *this;
 }
 
-ReportControl& ReportControl::whenEmpty(const QString& text) {
+ReportControl& ReportControl::whenEmpty(const QString& text)
+{
     m_emptyText = text;
     return *this;
 }
 
-ReportControl& ReportControl::alignTo(const QString& fromBox, const QString& toBox) {
+ReportControl& ReportControl::alignTo(const QString& fromBox, const QString& toBox)
+{
     m_alignedFrom = fromBox;
     m_alignedTo = toBox;
     return *this;
 }
 
-ReportControl& ReportControl::fit(Fit fit) {
+ReportControl& ReportControl::fit(Fit fit)
+{
     m_fit = fit;
     return *this;
 }
 
-const ReportControl* ReportSection::findControl(const QString& name) const {
+const ReportControl* ReportSection::findControl(const QString& name) const
+{
     for (const ReportControl& c : m_controls)
         if (c.name().compare(name, Qt::CaseInsensitive) == 0)
             return &c;
     return nullptr;
 }
 
-ReportControl& ReportSection::control(const QString& name) {
+ReportControl& ReportSection::control(const QString& name)
+{
     if (const ReportControl* c = findControl(name))
         return const_cast<ReportControl&>(*c);
     throw ReportError(ReportError::UnknownItemNumber,
@@ -86,45 +97,53 @@ ReportControl& ReportSection::control(const QString& name) {
                           QStringLiteral(" has no control named '") + name + QStringLiteral("'."));
 }
 
-ReportControl& ReportSection::addLabel(const QString& name, const QString& caption) {
+ReportControl& ReportSection::addLabel(const QString& name, const QString& caption)
+{
     ReportControl& c = m_controls.emplace_back(ControlKind::Label, name);
     c.setCaption(caption);
     return c;
 }
 
-ReportControl& ReportSection::addTextBox(const QString& name, const QString& field) {
+ReportControl& ReportSection::addTextBox(const QString& name, const QString& field)
+{
     ReportControl& c = m_controls.emplace_back(ControlKind::TextBox, name);
     c.setDataField(field);
     return c;
 }
 
-ReportControl& ReportSection::addLine(const QString& name, qreal top) {
+ReportControl& ReportSection::addLine(const QString& name, qreal top)
+{
     return m_controls.emplace_back(ControlKind::Line, name).place(0, 1000, top, 0);
 }
 
-ReportControl& ReportSection::addShade(const QString& name, qreal top, qreal height) {
+ReportControl& ReportSection::addShade(const QString& name, qreal top, qreal height)
+{
     return m_controls.emplace_back(ControlKind::Shade, name).place(0, 1000, top, height);
 }
 
 ReportLayout::ReportLayout(const QString& name)
-    : m_name(name) {
+    : m_name(name)
+{
     // Every layout has a heading and a row band; the layout gives them their heights.
     addSection(Heading, 0);
     addSection(Detail, 0);
 }
 
-ReportSection& ReportLayout::addSection(const QString& name, qreal height) {
+ReportSection& ReportLayout::addSection(const QString& name, qreal height)
+{
     return m_sections.emplace_back(name, height);
 }
 
-const ReportSection* ReportLayout::findSection(const QString& name) const {
+const ReportSection* ReportLayout::findSection(const QString& name) const
+{
     for (const ReportSection& s : m_sections)
         if (s.name().compare(name, Qt::CaseInsensitive) == 0)
             return &s;
     return nullptr;
 }
 
-ReportSection& ReportLayout::section(const QString& name) {
+ReportSection& ReportLayout::section(const QString& name)
+{
     if (const ReportSection* s = findSection(name))
         return const_cast<ReportSection&>(*s);
     throw ReportError(ReportError::UnknownItemNumber,
@@ -146,10 +165,12 @@ constexpr int RowsWithTotals = 3;
 class Values {
 public:
     Values(const ReportLayout& layout, const RecordSet& records)
-        : m_records(records) {
+        : m_records(records)
+    {
         for (const ReportSection& s : layout.sections())
             for (const ReportControl& c : s.controls())
-                if ((c.valueSource() == ValueSource::Field || c.valueSource() == ValueSource::Sum) &&
+                if ((c.valueSource() == ValueSource::Field ||
+                     c.valueSource() == ValueSource::Sum) &&
                     c.kind() == ControlKind::TextBox && !c.dataField().isEmpty())
                     m_fields[&c] = records.fieldIndex(c.dataField()); // throws for a stranger
         if (!layout.groupField().isEmpty() && (layout.findSection(ReportLayout::GroupHeader) ||
@@ -160,15 +181,18 @@ public:
     int rows() const { return m_records.recordCount(); }
     bool grouped() const { return m_groupColumn >= 0; }
     QString groupKey(int row) const { return m_records.displayText(row, m_groupColumn); }
-    bool groupStarts(int row) const {
+    bool groupStarts(int row) const
+    {
         return grouped() && (row == 0 || groupKey(row) != groupKey(row - 1));
     }
-    bool groupEnds(int row) const {
+    bool groupEnds(int row) const
+    {
         return grouped() && (row + 1 == rows() || groupKey(row + 1) != groupKey(row));
     }
 
     // The text of a label or text box; `first` and `last` bound the rows a count or sum covers.
-    QString text(const ReportControl& c, int row, int first, int last, int page, int pages) const {
+    QString text(const ReportControl& c, int row, int first, int last, int page, int pages) const
+    {
         if (c.kind() == ControlKind::Label)
             return c.caption();
         QString text;
@@ -199,7 +223,8 @@ public:
     }
 
 private:
-    QString fieldText(const ReportControl& c, int row, int field) const {
+    QString fieldText(const ReportControl& c, int row, int field) const
+    {
         if (m_records.isNull(row, field))
             return {};
         switch (c.valueFormat()) {
@@ -213,7 +238,8 @@ private:
         return m_records.displayText(row, field);
     }
 
-    QString sumText(const ReportControl& c, int first, int last, int field) const {
+    QString sumText(const ReportControl& c, int first, int last, int field) const
+    {
         double sum = 0;
         for (int r = first; r < last; ++r)
             if (!m_records.isNull(r, field))
@@ -241,7 +267,8 @@ struct Column {
     qreal width = 0;
 
     qreal natural(qreal scale) const { return qMax(heading, widest) * scale + 2 * Padding; }
-    qreal narrowest(qreal scale) const {
+    qreal narrowest(qreal scale) const
+    {
         return wraps ? qMax(heading * scale + 2 * Padding, NarrowestText * scale) : natural(scale);
     }
 };
@@ -249,7 +276,8 @@ struct Column {
 // The columns measured from the rows and fitted to a page width.
 class ColumnPlan {
 public:
-    ColumnPlan(const ReportLayout& layout, const Values& values) {
+    ColumnPlan(const ReportLayout& layout, const Values& values)
+    {
         const ReportSection* detail = layout.findSection(ReportLayout::Detail);
         for (const ReportControl& c : detail->controls())
             if (c.kind() == ControlKind::TextBox && !c.alignedFrom().isEmpty())
@@ -260,20 +288,24 @@ public:
                 if (!column || &c == column->box)
                     continue;
                 if (s.name() == ReportLayout::Heading)
-                    column->heading = qMax(column->heading, textWidth(c.caption(), TextStyle::ColumnHeading));
+                    column->heading =
+                        qMax(column->heading, textWidth(c.caption(), TextStyle::ColumnHeading));
                 else if (c.valueSource() == ValueSource::Sum)
                     // The grand total is the widest sum of the non-negative amounts listed.
-                    column->widest = qMax(column->widest, textWidth(values.text(c, -1, 0, values.rows(), 0, 1),
-                                                                    TextStyle::Total));
+                    column->widest =
+                        qMax(column->widest, textWidth(values.text(c, -1, 0, values.rows(), 0, 1),
+                                                       TextStyle::Total));
             }
         for (int row = 0; row < values.rows(); ++row)
             for (Column& column : m_columns)
-                column.widest = qMax(column.widest, textWidth(values.text(*column.box, row, row, row + 1, 0, 1),
-                                                              TextStyle::Body));
+                column.widest =
+                    qMax(column.widest, textWidth(values.text(*column.box, row, row, row + 1, 0, 1),
+                                                  TextStyle::Body));
     }
 
     // The largest type, down to the smallest, in which the columns fit this width.
-    std::optional<qreal> scaleFor(qreal width) const {
+    std::optional<qreal> scaleFor(qreal width) const
+    {
         for (qreal scale = 1; scale > SmallestScale - 1e-9; scale -= ScaleStep) {
             qreal needed = 0;
             for (const Column& c : m_columns)
@@ -286,7 +318,8 @@ public:
 
     // Kept columns get what they need; wrapped ones share the rest, in proportion to what
     // they would need on one line; room to spare widens every column alike.
-    void fit(qreal width, qreal scale) {
+    void fit(qreal width, qreal scale)
+    {
         qreal kept = 0, narrowest = 0, natural = 0;
         for (const Column& c : m_columns) {
             if (c.wraps) {
@@ -297,7 +330,8 @@ public:
             }
         }
         const qreal forText = qMax(width - kept, narrowest);
-        const qreal share = natural > narrowest ? qMin(1.0, (forText - narrowest) / (natural - narrowest)) : 1.0;
+        const qreal share =
+            natural > narrowest ? qMin(1.0, (forText - narrowest) / (natural - narrowest)) : 1.0;
         qreal used = 0;
         for (Column& c : m_columns) {
             c.width = c.wraps ? c.narrowest(scale) + (c.natural(scale) - c.narrowest(scale)) * share
@@ -316,14 +350,16 @@ public:
 
     bool empty() const { return m_columns.empty(); }
     // The span of the columns a control is aligned to; nothing for a control placed on its own.
-    std::optional<std::pair<qreal, qreal>> span(const ReportControl& c) const {
+    std::optional<std::pair<qreal, qreal>> span(const ReportControl& c) const
+    {
         const Column* from = find(c.alignedFrom());
         const Column* to = find(c.alignedTo());
         if (!from || !to)
             return std::nullopt;
         return std::make_pair(from->x, to->x + to->width - from->x);
     }
-    const Column* columnOf(const ReportControl& box) const {
+    const Column* columnOf(const ReportControl& box) const
+    {
         for (const Column& c : m_columns)
             if (c.box == &box)
                 return &c;
@@ -331,14 +367,17 @@ public:
     }
 
 private:
-    const Column* find(const QString& box) const {
+    const Column* find(const QString& box) const
+    {
         for (const Column& c : m_columns)
             if (c.box->name().compare(box, Qt::CaseInsensitive) == 0)
                 return &c;
         return nullptr;
     }
-    Column* single(const ReportControl& c) {
-        if (c.alignedFrom().isEmpty() || c.alignedFrom().compare(c.alignedTo(), Qt::CaseInsensitive) != 0)
+    Column* single(const ReportControl& c)
+    {
+        if (c.alignedFrom().isEmpty() ||
+            c.alignedFrom().compare(c.alignedTo(), Qt::CaseInsensitive) != 0)
             return nullptr;
         return const_cast<Column*>(find(c.alignedFrom()));
     }
@@ -370,14 +409,16 @@ public:
         , m_groupHeader(layout.findSection(ReportLayout::GroupHeader))
         , m_groupFooter(layout.findSection(ReportLayout::GroupFooter))
         , m_reportFooter(layout.findSection(ReportLayout::ReportFooter))
-        , m_pageFooter(layout.findSection(ReportLayout::PageFooter)) {
+        , m_pageFooter(layout.findSection(ReportLayout::PageFooter))
+    {
         m_bottom = printable.height() - height(m_pageFooter);
         paginate();
     }
 
     int pageCount() const override { return int(m_pages.size()); }
 
-    std::pair<int, int> rows(int index) const override {
+    std::pair<int, int> rows(int index) const override
+    {
         int first = -1, end = -1;
         for (const Band& band : m_pages.at(std::size_t(index)))
             if (band.section == m_detail) {
@@ -388,7 +429,8 @@ public:
         return first < 0 ? std::make_pair(0, 0) : std::make_pair(first, end);
     }
 
-    ReportPage page(int index) const override {
+    ReportPage page(int index) const override
+    {
         ReportPage page;
         for (const Band& band : m_pages.at(std::size_t(index))) {
             if (!band.section) {
@@ -411,7 +453,8 @@ public:
 private:
     static qreal height(const ReportSection* s) { return s ? s->height() : 0; }
 
-    qreal rowHeight(int row) const {
+    qreal rowHeight(int row) const
+    {
         int lines = 1;
         for (const ReportControl& c : m_detail->controls()) {
             const Column* column = m_columns.columnOf(c);
@@ -421,12 +464,14 @@ private:
         return m_detail->height() * m_scale + (lines - 1) * lineSpacing(TextStyle::Body, m_scale);
     }
 
-    QStringList wrapped(const ReportControl& c, const Column& column, int row) const {
+    QStringList wrapped(const ReportControl& c, const Column& column, int row) const
+    {
         return wrapText(m_values.text(c, row, row, row + 1, 0, 1), TextStyle::Body, m_scale,
                         column.width - 2 * Padding);
     }
 
-    void paginate() {
+    void paginate()
+    {
         const int rows = m_values.rows();
         std::vector<qreal> heights(static_cast<std::size_t>(rows));
         for (int row = 0; row < rows; ++row)
@@ -471,7 +516,8 @@ private:
     }
 
     // What the rows from `row` to the end take with their group bands and the totals.
-    qreal tailHeight(int row, const std::vector<qreal>& heights) const {
+    qreal tailHeight(int row, const std::vector<qreal>& heights) const
+    {
         qreal total = height(m_reportFooter);
         for (int r = row; r < m_values.rows(); ++r) {
             total += heights[std::size_t(r)];
@@ -484,7 +530,8 @@ private:
     }
 
     // continuing: the row about to be printed when a group runs on from the last page.
-    int newPage(int continuing) {
+    int newPage(int continuing)
+    {
         m_pages.emplace_back();
         m_y = 0;
         if (m_heading)
@@ -494,12 +541,14 @@ private:
         return 0;
     }
 
-    void add(const ReportSection* section, int row, int first, int last, qreal bandHeight) {
+    void add(const ReportSection* section, int row, int first, int last, qreal bandHeight)
+    {
         m_pages.back().push_back({section, row, first, last, m_y, bandHeight});
         m_y += bandHeight;
     }
 
-    ReportItem noDataNote(qreal y) const {
+    ReportItem noDataNote(qreal y) const
+    {
         ReportItem note;
         note.section = ReportLayout::Detail;
         note.control = QStringLiteral("NoData");
@@ -510,7 +559,8 @@ private:
         return note;
     }
 
-    void place(ReportPage& page, const Band& band, int pageIndex) const {
+    void place(ReportPage& page, const Band& band, int pageIndex) const
+    {
         for (const ReportControl& c : band.section->controls()) {
             ReportItem item;
             item.section = band.section->name();
@@ -533,7 +583,8 @@ private:
                 break;
             case ControlKind::Label:
             case ControlKind::TextBox:
-                item.text = m_values.text(c, band.row, band.first, band.last, pageIndex, pageCount());
+                item.text =
+                    m_values.text(c, band.row, band.first, band.last, pageIndex, pageCount());
                 break;
             }
             if (item.kind == ReportItem::Kind::Text) {
@@ -574,7 +625,8 @@ private:
 
 } // namespace
 
-ReportDocument ReportLayout::paginate(const QPageLayout& paper, bool mayTurn) const {
+ReportDocument ReportLayout::paginate(const QPageLayout& paper, bool mayTurn) const
+{
     if (!m_records || !m_records->isOpen())
         throw ReportError(ReportError::NoDataSourceNumber,
                           QStringLiteral("The report ") + m_name +
@@ -591,11 +643,12 @@ ReportDocument ReportLayout::paginate(const QPageLayout& paper, bool mayTurn) co
     const qreal typeScale = scale.value_or(SmallestScale);
     columns.fit(printable.width(), typeScale);
     return ReportDocument(printable, chosen.orientation(), typeScale,
-                          std::make_shared<LaidOutReport>(*this, std::move(values), printable, typeScale,
-                                                          std::move(columns)));
+                          std::make_shared<LaidOutReport>(*this, std::move(values), printable,
+                                                          typeScale, std::move(columns)));
 }
 
-void ReportLayout::show() {
+void ReportLayout::show()
+{
     // The preview lays the pages out as it is made, so a bad binding fails here, before any
     // window appears.
     ReportPreview preview(*this, QApplication::activeWindow());

@@ -24,7 +24,8 @@ public:
     ReportError(int number, const QString& description)
         : std::runtime_error(description.toStdString())
         , m_number(number)
-        , m_description(description) {}
+        , m_description(description)
+    {}
     int number() const { return m_number; }
     QString description() const { return m_description; }
 
@@ -54,7 +55,8 @@ class ReportControl {
 public:
     ReportControl(ControlKind kind, const QString& name)
         : m_kind(kind)
-        , m_name(name) {}
+        , m_name(name)
+    {}
 
     ControlKind kind() const { return m_kind; }
     QString name() const { return m_name; }
@@ -119,7 +121,8 @@ class ReportSection {
 public:
     ReportSection(const QString& name, qreal height)
         : m_name(name)
-        , m_height(height) {}
+        , m_height(height)
+    {}
 
     QString name() const { return m_name; }
     qreal height() const { return m_height; }

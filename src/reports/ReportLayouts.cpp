@@ -16,7 +16,8 @@ constexpr qreal RowHeight = 15;
 
 StandardReport::StandardReport(const QString& name, const QString& caption, const QString& title,
                                const QString& subtitle)
-    : ReportLayout(name) {
+    : ReportLayout(name)
+{
     setCaption(caption);
     ReportSection& heading = section(Heading);
     heading.setHeight(HeadingHeight);
@@ -56,7 +57,8 @@ StandardReport::StandardReport(const QString& name, const QString& caption, cons
         .style(TextStyle::Footer, Qt::AlignRight);
 }
 
-void StandardReport::addColumns(std::initializer_list<Column> columns) {
+void StandardReport::addColumns(std::initializer_list<Column> columns)
+{
     ReportSection& heading = section(Heading);
     ReportSection& detail = section(Detail);
     for (const Column& c : columns) {
@@ -75,7 +77,8 @@ void StandardReport::addColumns(std::initializer_list<Column> columns) {
 }
 
 ReportSection& StandardReport::addGroupHeader(const QString& field, const QString& pattern,
-                                              const QString& emptyText) {
+                                              const QString& emptyText)
+{
     setGroupField(field);
     ReportSection& band = addSection(GroupHeader, 24);
     band.addShade(QStringLiteral("shdGroup"), 6, 16).style(TextStyle::Group);
@@ -87,13 +90,15 @@ ReportSection& StandardReport::addGroupHeader(const QString& field, const QStrin
     return band;
 }
 
-ReportSection& StandardReport::addGroupFooter() {
+ReportSection& StandardReport::addGroupFooter()
+{
     ReportSection& band = addSection(GroupFooter, 20);
     band.addLine(QStringLiteral("linGroupFooter"), 1);
     return band;
 }
 
-ReportSection& StandardReport::addReportFooter() {
+ReportSection& StandardReport::addReportFooter()
+{
     ReportSection& band = addSection(ReportFooter, 30);
     band.addLine(QStringLiteral("linReportFooter"), 8).style(TextStyle::Total);
     return band;
@@ -101,13 +106,15 @@ ReportSection& StandardReport::addReportFooter() {
 
 namespace {
 // Totals sit just under the band's rule.
-qreal totalsTop(const ReportSection& band) {
+qreal totalsTop(const ReportSection& band)
+{
     return band.height() - 17;
 }
 } // namespace
 
 void StandardReport::addCount(ReportSection& band, const QString& name, const QString& pattern,
-                              const QString& fromBox, const QString& toBox) {
+                              const QString& fromBox, const QString& toBox)
+{
     band.addTextBox(name, {})
         .source(ValueSource::Count)
         .pattern(pattern)
@@ -117,7 +124,8 @@ void StandardReport::addCount(ReportSection& band, const QString& name, const QS
 }
 
 void StandardReport::addTotalLabel(ReportSection& band, const QString& name, const QString& text,
-                                   const QString& fromBox, const QString& toBox) {
+                                   const QString& fromBox, const QString& toBox)
+{
     band.addLabel(name, text)
         .alignTo(fromBox, toBox)
         .place(0, 0, totalsTop(band), 15)
@@ -125,7 +133,8 @@ void StandardReport::addTotalLabel(ReportSection& band, const QString& name, con
 }
 
 void StandardReport::addSum(ReportSection& band, const QString& name, const QString& box,
-                            Format format) {
+                            Format format)
+{
     const Placed& column = m_columns.at(box);
     band.addTextBox(name, column.field)
         .source(ValueSource::Sum, format)
@@ -136,7 +145,8 @@ void StandardReport::addSum(ReportSection& band, const QString& name, const QStr
 
 namespace {
 constexpr Qt::Alignment Right = Qt::AlignRight;
-QString s(const char* text) {
+QString s(const char* text)
+{
     return QString::fromUtf8(text);
 }
 } // namespace
@@ -144,7 +154,8 @@ QString s(const char* text) {
 // Books by category with what is on the shelf and what the collection is worth.
 RPT_INVENTORY::RPT_INVENTORY()
     : StandardReport(s("RPT_INVENTORY"), s("Quick Inventory Report"), s("Library Inventory"),
-                     s("Books by category")) {
+                     s("Books by category"))
+{
     addColumns({
         {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
         {s("lblTitle"), s("Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
@@ -152,8 +163,10 @@ RPT_INVENTORY::RPT_INVENTORY()
         {s("lblQty"), s("Copies"), s("txtQty"), s("Qty"), Fit::Keep, Right},
         {s("lblBarrowed"), s("On Loan"), s("txtBarrowed"), s("Barrowed"), Fit::Keep, Right},
         {s("lblAvailable"), s("Available"), s("txtAvailable"), s("Available"), Fit::Keep, Right},
-        {s("lblPrice"), s("Unit Price"), s("txtPrice"), s("Price"), Fit::Keep, Right, Format::Money},
-        {s("lblValue"), s("Value"), s("txtValue"), s("TotalValue"), Fit::Keep, Right, Format::Money},
+        {s("lblPrice"), s("Unit Price"), s("txtPrice"), s("Price"), Fit::Keep, Right,
+         Format::Money},
+        {s("lblValue"), s("Value"), s("txtValue"), s("TotalValue"), Fit::Keep, Right,
+         Format::Money},
     });
     addGroupHeader(s("CategoryName"), s("Category: %1"), s("Category: (none)"));
     ReportSection& group = addGroupFooter();
@@ -174,9 +187,17 @@ RPT_INVENTORY::RPT_INVENTORY()
 // The borrowers of each course in name order.
 RPT_BARROWER::RPT_BARROWER()
     : StandardReport(s("RPT_BARROWER"), s("Barrower Records"), s("List of Barrowers"),
-                     s("By course, in name order")) {
+                     s("By course, in name order"))
+{
     addColumns({
-        {s("lblNo"), s("No."), s("txtNo"), {}, Fit::Keep, Right, Format::Auto, ValueSource::RowNumber},
+        {s("lblNo"),
+         s("No."),
+         s("txtNo"),
+         {},
+         Fit::Keep,
+         Right,
+         Format::Auto,
+         ValueSource::RowNumber},
         {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), Fit::Keep},
         {s("lblStudentName"), s("Name"), s("txtStudentName"), s("StudentName"), Fit::Wrap},
         {s("lblLevel"), s("Level"), s("txtLevel"), s("LevelName"), Fit::Wrap},
@@ -190,7 +211,8 @@ RPT_BARROWER::RPT_BARROWER()
 
 // One row per returned loan that carried a fine, by course and borrower.
 RPT_FINES::RPT_FINES()
-    : StandardReport(s("RPT_FINES"), s("Barrowers w/ Fines"), s("Barrowers with Fines")) {
+    : StandardReport(s("RPT_FINES"), s("Barrowers w/ Fines"), s("Barrowers with Fines"))
+{
     addColumns({
         {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), Fit::Keep},
         {s("lblStudentName"), s("Name"), s("txtStudentName"), s("StudentName"), Fit::Wrap},
@@ -213,7 +235,8 @@ RPT_FINES::RPT_FINES()
 
 // Books in title order, for one title range or all of them.
 RPT_BOOKS::RPT_BOOKS()
-    : StandardReport(s("RPT_BOOKS"), s("Book Records"), s("List of Books")) {
+    : StandardReport(s("RPT_BOOKS"), s("Book Records"), s("List of Books"))
+{
     addColumns({
         {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
         {s("lblTitle"), s("Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
@@ -234,7 +257,8 @@ RPT_BOOKS::RPT_BOOKS()
 // Loans, newest first. The two date columns are the borrow and due dates unless a request
 // relabels and rebinds them (the returned-books list shows due and return dates).
 RPT_BARROWED::RPT_BARROWED()
-    : StandardReport(s("RPT_BARROWED"), s("Barrowed Books"), s("List of Barrowed Books")) {
+    : StandardReport(s("RPT_BARROWED"), s("Barrowed Books"), s("List of Barrowed Books"))
+{
     addColumns({
         {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
         {s("lblTitle"), s("Book Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
@@ -249,7 +273,8 @@ RPT_BARROWED::RPT_BARROWED()
 
 // The loans due on one day.
 RPT_DUE_BOOKS::RPT_DUE_BOOKS()
-    : StandardReport(s("RPT_DUE_BOOKS"), s("Due Books"), s("List of Due Barrowed Books")) {
+    : StandardReport(s("RPT_DUE_BOOKS"), s("Due Books"), s("List of Due Barrowed Books"))
+{
     addColumns({
         {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
         {s("lblTitle"), s("Book Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
@@ -265,9 +290,17 @@ RPT_DUE_BOOKS::RPT_DUE_BOOKS()
 
 // Who logged in and out, in the order of the log-ins.
 RPT_LOGIN_HISTORY::RPT_LOGIN_HISTORY()
-    : StandardReport(s("RPT_LOGIN_HISTORY"), s("Log-in History"), s("Log-in History")) {
+    : StandardReport(s("RPT_LOGIN_HISTORY"), s("Log-in History"), s("Log-in History"))
+{
     addColumns({
-        {s("lblNo"), s("No."), s("txtNo"), {}, Fit::Keep, Right, Format::Auto, ValueSource::RowNumber},
+        {s("lblNo"),
+         s("No."),
+         s("txtNo"),
+         {},
+         Fit::Keep,
+         Right,
+         Format::Auto,
+         ValueSource::RowNumber},
         {s("lblLibrarianID"), s("Librarian ID"), s("txtLibrarianID"), s("LibrarianID"), Fit::Keep},
         {s("lblName"), s("Name"), s("txtName"), s("Name"), Fit::Wrap},
         {s("lblUserName"), s("User Name"), s("txtUserName"), s("UserName"), Fit::Keep},

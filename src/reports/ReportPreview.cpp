@@ -28,7 +28,8 @@ namespace {
 constexpr QStyle::StandardPixmap NoPicture = QStyle::SP_CustomBase;
 
 QAction* makeAction(QWidget* owner, const char* name, const QString& text, const QString& theme,
-                    QStyle::StandardPixmap fallback, const QKeySequence& key) {
+                    QStyle::StandardPixmap fallback, const QKeySequence& key)
+{
     // Not every style has a picture for every action: then the text alone says it.
     const QIcon icon = fallback == NoPicture
                            ? QIcon::fromTheme(theme)
@@ -50,7 +51,8 @@ ReportPreview::ReportPreview(const ReportLayout& layout, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , m_layout(layout)
-    , m_printer(QPrinter::HighResolution) {
+    , m_printer(QPrinter::HighResolution)
+{
     setObjectName(QStringLiteral("ReportPreview"));
     m_printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     m_printer.setDocName(layout.caption());
@@ -140,10 +142,14 @@ ReportPreview::ReportPreview(const ReportLayout& layout, QWidget* parent)
     connect(actLast, &QAction::triggered, this, [this] { goToPage(m_document.pageCount()); });
     connect(actZoomIn, &QAction::triggered, m_view, [this] { m_view->zoomBy(1.25); });
     connect(actZoomOut, &QAction::triggered, m_view, [this] { m_view->zoomBy(0.8); });
-    connect(actFitWidth, &QAction::triggered, m_view, [this] { m_view->setZoom(PageView::Zoom::FitWidth); });
-    connect(actFitPage, &QAction::triggered, m_view, [this] { m_view->setZoom(PageView::Zoom::FitPage); });
-    connect(actPortrait, &QAction::triggered, this, [this] { chooseOrientation(QPageLayout::Portrait); });
-    connect(actLandscape, &QAction::triggered, this, [this] { chooseOrientation(QPageLayout::Landscape); });
+    connect(actFitWidth, &QAction::triggered, m_view,
+            [this] { m_view->setZoom(PageView::Zoom::FitWidth); });
+    connect(actFitPage, &QAction::triggered, m_view,
+            [this] { m_view->setZoom(PageView::Zoom::FitPage); });
+    connect(actPortrait, &QAction::triggered, this,
+            [this] { chooseOrientation(QPageLayout::Portrait); });
+    connect(actLandscape, &QAction::triggered, this,
+            [this] { chooseOrientation(QPageLayout::Landscape); });
     connect(actPrint, &QAction::triggered, this, &ReportPreview::printReport);
     connect(actSavePdf, &QAction::triggered, this, &ReportPreview::saveAsPdf);
     connect(actClose, &QAction::triggered, this, &QDialog::accept);
@@ -155,12 +161,14 @@ ReportPreview::ReportPreview(const ReportLayout& layout, QWidget* parent)
     }
 }
 
-void ReportPreview::layOut(bool mayTurn) {
+void ReportPreview::layOut(bool mayTurn)
+{
     m_document = m_layout.paginate(m_printer.pageLayout(), mayTurn);
     m_printer.setPageOrientation(m_document.orientation);
 }
 
-void ReportPreview::chooseOrientation(QPageLayout::Orientation orientation) {
+void ReportPreview::chooseOrientation(QPageLayout::Orientation orientation)
+{
     const int page = currentPage();
     m_printer.setPageOrientation(orientation);
     try {
@@ -176,17 +184,20 @@ void ReportPreview::chooseOrientation(QPageLayout::Orientation orientation) {
     goToPage(page);
 }
 
-int ReportPreview::currentPage() const {
+int ReportPreview::currentPage() const
+{
     return m_view->currentPage();
 }
 
-void ReportPreview::goToPage(int page) {
+void ReportPreview::goToPage(int page)
+{
     page = qBound(1, page, qMax(1, m_document.pageCount()));
     m_view->showPage(page);
     refreshPageBox();
 }
 
-void ReportPreview::refreshPageBox() {
+void ReportPreview::refreshPageBox()
+{
     const int pages = qMax(1, m_document.pageCount());
     const int current = qBound(1, m_view->currentPage(), pages);
     const QSignalBlocker quiet(m_pageBox);
@@ -199,7 +210,8 @@ void ReportPreview::refreshPageBox() {
     actLast->setEnabled(current < pages);
 }
 
-void ReportPreview::printReport() {
+void ReportPreview::printReport()
+{
     QPrintDialog dialog(&m_printer, this);
     if (ui::show_modal(dialog) != QDialog::Accepted)
         return;
@@ -220,7 +232,8 @@ void ReportPreview::printReport() {
     refreshPageBox();
 }
 
-QString ReportPreview::suggestedFileName() const {
+QString ReportPreview::suggestedFileName() const
+{
     QString name = windowTitle();
     for (QChar& c : name)
         if (!c.isLetterOrNumber() && c != QLatin1Char(' ') && c != QLatin1Char('-'))
@@ -228,11 +241,13 @@ QString ReportPreview::suggestedFileName() const {
     return QString(name + QStringLiteral(".pdf"));
 }
 
-void ReportPreview::savePdf(const QString& path) {
+void ReportPreview::savePdf(const QString& path)
+{
     m_document.writePdf(path, m_printer.pageLayout(), windowTitle());
 }
 
-void ReportPreview::saveAsPdf() {
+void ReportPreview::saveAsPdf()
+{
     QFileDialog dialog(this, QStringLiteral("Save as PDF"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));

@@ -18,14 +18,16 @@ namespace {
 
 using reports::ReportLayout;
 
-QString headingDate(const QDate& date) {
+QString headingDate(const QDate& date)
+{
     return date.toString(QStringLiteral("MM/dd/yyyy"));
 }
 
 // Opens the source, lets the request fill the layout, shows the preview and releases the
 // source once the preview has closed.
 bool preview(ReportLayout& layout, const Query& statement, RecordSet::Kind kind,
-             const std::function<void(ReportLayout&)>& fill = {}) {
+             const std::function<void(ReportLayout&)>& fill = {})
+{
     try {
         RecordSet records;
         {
@@ -48,12 +50,14 @@ bool preview(ReportLayout& layout, const Query& statement, RecordSet::Kind kind,
 }
 
 void setLabel(ReportLayout& layout, const QString& section, const QString& control,
-              const QString& text) {
+              const QString& text)
+{
     layout.section(section).control(control).setCaption(text);
 }
 
 void setField(ReportLayout& layout, const QString& section, const QString& control,
-              const QString& field) {
+              const QString& field)
+{
     layout.section(section).control(control).setDataField(field);
 }
 
@@ -66,7 +70,8 @@ const QString Label28 = QStringLiteral("Label28");
 
 } // namespace
 
-const std::array<TitleRange, 9>& titleRanges() {
+const std::array<TitleRange, 9>& titleRanges()
+{
     static const std::array<TitleRange, 9> ranges = {{
         {QStringLiteral("ABC"), QStringLiteral("A - C")},
         {QStringLiteral("DEF"), QStringLiteral("D - F")},
@@ -81,36 +86,41 @@ const std::array<TitleRange, 9>& titleRanges() {
     return ranges;
 }
 
-Query bookStatement(int option) {
+Query bookStatement(int option)
+{
     if (option < 1 || option > int(titleRanges().size()))
         return ReportQueries::allBooks();
     return ReportQueries::booksByFirstLetter(titleRanges()[std::size_t(option - 1)].letters);
 }
 
-bool quickInventory() {
+bool quickInventory()
+{
     reports::RPT_INVENTORY layout;
     return preview(layout, ReportQueries::inventory(), RecordSet::Kind::Lookup);
 }
 
-bool barrowers() {
+bool barrowers()
+{
     reports::RPT_BARROWER layout;
     return preview(layout, ReportQueries::borrowers(), RecordSet::Kind::Lookup);
 }
 
-bool dueBooks() {
+bool dueBooks()
+{
     const QDate today = Clock::today();
     reports::RPT_DUE_BOOKS layout;
     // The one source opened like a grid's (keyset, optimistic).
-    return preview(
-        layout, ReportQueries::dueOn(today), RecordSet::Kind::Grid, [&today](ReportLayout& l) {
-            l.setCaption(QStringLiteral("Due Books"));
-            setLabel(l, Section2, Label28, QStringLiteral("List of Due Barrowed Books"));
-            setLabel(l, Section2, Label7,
-                     QString(QStringLiteral("Due books as of ") + headingDate(today)));
-        });
+    return preview(layout, ReportQueries::dueOn(today), RecordSet::Kind::Grid,
+                   [&today](ReportLayout& l) {
+                       l.setCaption(QStringLiteral("Due Books"));
+                       setLabel(l, Section2, Label28, QStringLiteral("List of Due Barrowed Books"));
+                       setLabel(l, Section2, Label7,
+                                QString(QStringLiteral("Due books as of ") + headingDate(today)));
+                   });
 }
 
-bool books(int option) {
+bool books(int option)
+{
     reports::RPT_BOOKS layout;
     const bool range = option >= 1 && option <= int(titleRanges().size());
     return preview(layout, bookStatement(option), RecordSet::Kind::Lookup,
@@ -122,21 +132,20 @@ bool books(int option) {
                    });
 }
 
-bool loans(const QDate& from, const QDate& to, bool returned) {
+bool loans(const QDate& from, const QDate& to, bool returned)
+{
     reports::RPT_BARROWED layout;
     const QString span = headingDate(from) + QStringLiteral(" to ") + headingDate(to);
     if (!returned)
-        return preview(layout,
-                       ReportQueries::borrowedBetween(from, to),
-                       RecordSet::Kind::Lookup, [&span](ReportLayout& l) {
+        return preview(layout, ReportQueries::borrowedBetween(from, to), RecordSet::Kind::Lookup,
+                       [&span](ReportLayout& l) {
                            l.setCaption(QStringLiteral("Barrowed Books"));
                            setLabel(l, Section2, Label7,
                                     QString(QStringLiteral("List of Barrowed books from ") + span));
                            setLabel(l, Section2, Label28, QStringLiteral("List of Barrowed Books"));
                        });
-    return preview(layout,
-                   ReportQueries::returnedBetween(from, to),
-                   RecordSet::Kind::Lookup, [&span](ReportLayout& l) {
+    return preview(layout, ReportQueries::returnedBetween(from, to), RecordSet::Kind::Lookup,
+                   [&span](ReportLayout& l) {
                        setLabel(l, Section2, Label28, QStringLiteral("List of Returned Books"));
                        setLabel(l, Section2, Label6, QStringLiteral("Date Due"));
                        setLabel(l, Section2, Label1, QStringLiteral("Date Returned"));
@@ -149,18 +158,19 @@ bool loans(const QDate& from, const QDate& to, bool returned) {
                    });
 }
 
-bool fines(const QDate& from, const QDate& to) {
+bool fines(const QDate& from, const QDate& to)
+{
     reports::RPT_FINES layout;
-    return preview(layout,
-                   ReportQueries::finesBetween(from, to),
-                   RecordSet::Kind::Lookup, [&from, &to](ReportLayout& l) {
+    return preview(layout, ReportQueries::finesBetween(from, to), RecordSet::Kind::Lookup,
+                   [&from, &to](ReportLayout& l) {
                        setLabel(l, Section2, Label7,
                                 QString(QStringLiteral("Fines from ") + headingDate(from) +
                                         QStringLiteral(" to ") + headingDate(to)));
                    });
 }
 
-bool loginHistory(int month, int year) {
+bool loginHistory(int month, int year)
+{
     reports::RPT_LOGIN_HISTORY layout;
     return preview(layout, UsersLog::month(month, year), RecordSet::Kind::Lookup);
 }

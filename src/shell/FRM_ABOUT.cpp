@@ -13,9 +13,12 @@
 #include <QVBoxLayout>
 
 const QStringList FRM_ABOUT::systemInfoTools = {
-    QStringLiteral("hardinfo"),           QStringLiteral("hardinfo2"),
-    QStringLiteral("kinfocenter"),        QStringLiteral("gnome-system-monitor"),
-    QStringLiteral("mate-system-monitor"), QStringLiteral("xfce4-taskmanager"),
+    QStringLiteral("hardinfo"),
+    QStringLiteral("hardinfo2"),
+    QStringLiteral("kinfocenter"),
+    QStringLiteral("gnome-system-monitor"),
+    QStringLiteral("mate-system-monitor"),
+    QStringLiteral("xfce4-taskmanager"),
 };
 
 FRM_ABOUT::FRM_ABOUT(QWidget* parent)
@@ -43,10 +46,14 @@ FRM_ABOUT::FRM_ABOUT(QWidget* parent)
     const struct {
         QWidget* widget;
         const char* name;
-    } names[] = {{Image1, "Image1"},         {lblTitle, "lblTitle"},
-                 {lblVersion, "lblVersion"}, {Label2, "Label2"},
-                 {lblDescription, "lblDescription"}, {Line1, "Line1"},
-                 {cmdOK, "cmdOK"},           {cmdSysInfo, "cmdSysInfo"}};
+    } names[] = {{Image1, "Image1"},
+                 {lblTitle, "lblTitle"},
+                 {lblVersion, "lblVersion"},
+                 {Label2, "Label2"},
+                 {lblDescription, "lblDescription"},
+                 {Line1, "Line1"},
+                 {cmdOK, "cmdOK"},
+                 {cmdSysInfo, "cmdSysInfo"}};
     for (const auto& n : names)
         n.widget->setObjectName(QString::fromLatin1(n.name));
 

@@ -18,10 +18,9 @@ public:
     QLabel* Label4;
     QLineEdit* Text1; // Institution Name
     QLabel* Label1;
-    QLineEdit* Text2; // Address
+    QLineEdit* Text2;      // Address
     QPushButton* Command1; // Save Changes
     QPushButton* Command2; // Cancel
-
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -114,7 +114,10 @@ void FRM_LOGIN::showEvent(QShowEvent* event)
     Text1->setFocus();
 }
 
-void FRM_LOGIN::Command1_Click() { reject(); }
+void FRM_LOGIN::Command1_Click()
+{
+    reject();
+}
 
 // However the dialog closes without a log-in (Cancel, close box, Esc, attempts used up),
 // the program ends.

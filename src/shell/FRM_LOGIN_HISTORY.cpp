@@ -24,7 +24,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QStringList& monthNames() {
+const QStringList& monthNames()
+{
     static const QStringList names{
         QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
         QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
@@ -45,7 +46,8 @@ FRM_LOGIN_HISTORY::FRM_LOGIN_HISTORY(QWidget* parent)
     , Label2(new QLabel(QStringLiteral("Enter Year "), Frame2))
     , Text1(new QLineEdit(Frame2))
     , Command2(new QPushButton(QStringLiteral("OK"), this))
-    , Command1(new QPushButton(QStringLiteral("Close"), this)) {
+    , Command1(new QPushButton(QStringLiteral("Close"), this))
+{
     setObjectName(QStringLiteral("FRM_LOGIN_HISTORY"));
     setWindowTitle(QStringLiteral("Log-in History"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -105,12 +107,14 @@ FRM_LOGIN_HISTORY::FRM_LOGIN_HISTORY(QWidget* parent)
     Option_Click();
 }
 
-void FRM_LOGIN_HISTORY::showEvent(QShowEvent* event) {
+void FRM_LOGIN_HISTORY::showEvent(QShowEvent* event)
+{
     QDialog::showEvent(event);
     ModProcedures::center_dialog(this);
 }
 
-bool FRM_LOGIN_HISTORY::eventFilter(QObject* watched, QEvent* event) {
+bool FRM_LOGIN_HISTORY::eventFilter(QObject* watched, QEvent* event)
+{
     if (watched == Combo1 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&
@@ -121,7 +125,8 @@ bool FRM_LOGIN_HISTORY::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void FRM_LOGIN_HISTORY::Option_Click() {
+void FRM_LOGIN_HISTORY::Option_Click()
+{
     Frame2->setVisible(!Option1->isChecked());
     if (!isVisible())
         return;
@@ -130,19 +135,22 @@ void FRM_LOGIN_HISTORY::Option_Click() {
     ModProcedures::center_dialog(this);
 }
 
-int FRM_LOGIN_HISTORY::month_value(const QString& name) {
+int FRM_LOGIN_HISTORY::month_value(const QString& name)
+{
     const QString proper = name.left(1).toUpper() + name.mid(1).toLower();
     return int(monthNames().indexOf(proper)) + 1; // indexOf gives -1 for no month
 }
 
-void FRM_LOGIN_HISTORY::Command2_Click() {
+void FRM_LOGIN_HISTORY::Command2_Click()
+{
     if (Option1->isChecked())
         clearHistory();
     else
         printMonth();
 }
 
-void FRM_LOGIN_HISTORY::clearHistory() {
+void FRM_LOGIN_HISTORY::clearHistory()
+{
     if (ui::message(ui::Icon::Critical,
                     QStringLiteral("Are you sure you want to clear all log-in history?"),
                     ui::applicationTitle(), ui::Buttons::YesNoDefaultNo) != ui::Answer::Yes)
@@ -159,7 +167,8 @@ void FRM_LOGIN_HISTORY::clearHistory() {
     }
 }
 
-void FRM_LOGIN_HISTORY::printMonth() {
+void FRM_LOGIN_HISTORY::printMonth()
+{
     if (Text1->text().size() != 4) {
         ui::message(ui::Icon::Warning, QStringLiteral("Invalid entry. Please check it."));
         Text1->setFocus();

@@ -132,13 +132,17 @@ void MAIN_CONTAINER::createActions()
         // Reached from toolbar buttons and drop-down menus only.
         // The keys the keyboard-shortcut window lists for them.
         {Command::LoginHistory, "actLoginHistory", "Log-in History", Qt::CTRL | Qt::Key_H},
-        {Command::KeyboardShortcuts, "actKeyboardShortcuts", "Keyboard Shortcuts", Qt::CTRL | Qt::Key_K},
-        {Command::BarrowerReport, "actBarrowerReport", "Barrower Records", QKeyCombination(Qt::Key_F1)},
+        {Command::KeyboardShortcuts, "actKeyboardShortcuts", "Keyboard Shortcuts",
+         Qt::CTRL | Qt::Key_K},
+        {Command::BarrowerReport, "actBarrowerReport", "Barrower Records",
+         QKeyCombination(Qt::Key_F1)},
         {Command::FinesReport, "actFinesReport", "Barrowers w/ Fines", QKeyCombination(Qt::Key_F2)},
         {Command::BookReport, "actBookReport", "Book Records", QKeyCombination(Qt::Key_F3)},
-        {Command::BarrowedReport, "actBarrowedReport", "Barrowed Books", QKeyCombination(Qt::Key_F4)},
+        {Command::BarrowedReport, "actBarrowedReport", "Barrowed Books",
+         QKeyCombination(Qt::Key_F4)},
         {Command::DueReport, "actDueReport", "Due Books", QKeyCombination(Qt::Key_F5)},
-        {Command::ReturnedReport, "actReturnedReport", "Returned Books", QKeyCombination(Qt::Key_F6)},
+        {Command::ReturnedReport, "actReturnedReport", "Returned Books",
+         QKeyCombination(Qt::Key_F6)},
         {Command::QuickInventoryReport, "actQuickInventory", "Quick Inventory Report",
          QKeyCombination(Qt::Key_F7)},
     };
@@ -156,9 +160,9 @@ void MAIN_CONTAINER::createActions()
         m_actions[command] = action;
     }
     const std::pair<Command, int> pictures[] = {
-        {Command::LockApplication, 11}, {Command::Borrowers, 1}, {Command::BookRecords, 15},
-        {Command::BorrowedBooks, 16},   {Command::DueBooks, 17},  {Command::ReturnedBooks, 18},
-        {Command::Librarian, 3},        {Command::Level, 4},      {Command::Course, 5},
+        {Command::LockApplication, 11}, {Command::Borrowers, 1},    {Command::BookRecords, 15},
+        {Command::BorrowedBooks, 16},   {Command::DueBooks, 17},    {Command::ReturnedBooks, 18},
+        {Command::Librarian, 3},        {Command::Level, 4},        {Command::Course, 5},
         {Command::Category, 6},         {Command::LibrarySetup, 7}, {Command::About, 8},
         {Command::LoginHistory, 13}};
     for (const auto& [command, picture] : pictures)
@@ -574,7 +578,8 @@ bool MAIN_CONTAINER::eventFilter(QObject* watched, QEvent* event)
         // A box inside a child screen does not keep the main window's keys for itself; copy
         // and paste stay on its context menu and on Ctrl+Insert and Shift+Insert.
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && m_mdi->isAncestorOf(widget) && isMenuShortcut(*static_cast<QKeyEvent*>(event))) {
+        if (widget && m_mdi->isAncestorOf(widget) &&
+            isMenuShortcut(*static_cast<QKeyEvent*>(event))) {
             event->ignore();
             return true;
         }

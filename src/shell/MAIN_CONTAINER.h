@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Command.h"
-#include "data/DbError.h"
 #include "SingleInstance.h"
+#include "data/DbError.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -37,7 +37,7 @@ public:
     bool startUp();
 
     void run(Command command);
-    QWidget* openScreen(Command command); // brought forward when already open
+    QWidget* openScreen(Command command);   // brought forward when already open
     QWidget* screen(Command command) const; // the open screen, or null
 
     void getInstitution();

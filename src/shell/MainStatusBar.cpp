@@ -61,16 +61,25 @@ MainStatusBar::MainStatusBar(QWidget* parent)
     timer->start(1000);
 }
 
-QLabel* MainStatusBar::panel(int number) const { return m_panels.value(number - 1); }
+QLabel* MainStatusBar::panel(int number) const
+{
+    return m_panels.value(number - 1);
+}
 
-void MainStatusBar::setUserName(const QString& name) { m_panels[2]->setText(name); }
+void MainStatusBar::setUserName(const QString& name)
+{
+    m_panels[2]->setText(name);
+}
 
 void MainStatusBar::setLoginTime(const QDateTime& moment)
 {
     m_panels[5]->setText(DisplayFormat::shortDateTime(moment));
 }
 
-void MainStatusBar::refreshDate() { m_panels[8]->setText(DisplayFormat::shortDate(Clock::today())); }
+void MainStatusBar::refreshDate()
+{
+    m_panels[8]->setText(DisplayFormat::shortDate(Clock::today()));
+}
 
 void MainStatusBar::refreshKeys()
 {

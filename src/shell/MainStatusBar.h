@@ -13,11 +13,11 @@ public:
 
     explicit MainStatusBar(QWidget* parent = nullptr);
 
-    QLabel* panel(int number) const; // 1 to 13
-    void setUserName(const QString& name);       // panel 3
-    void setLoginTime(const QDateTime& moment);  // panel 6
-    void refreshDate();                          // panel 9
-    void refreshKeys();                          // panels 10 to 13
+    QLabel* panel(int number) const;            // 1 to 13
+    void setUserName(const QString& name);      // panel 3
+    void setLoginTime(const QDateTime& moment); // panel 6
+    void refreshDate();                         // panel 9
+    void refreshKeys();                         // panels 10 to 13
 
 private:
     QList<QLabel*> m_panels;

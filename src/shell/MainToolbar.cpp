@@ -28,9 +28,9 @@ const MainToolbar::Slot MainToolbar::slots_[Positions] = {
 namespace {
 const char* const booksItems[] = {"Book Records", "-", "Barrowed Books", "Due Books",
                                   "Returned Books"};
-const char* const reportItems[] = {"Quick Inventory Report", "-", "Barrower Records",
-                                   "Barrowers w/ Fines", "-", "Book Records",
-                                   "Barrowed Books", "Due Books", "Returned Books"};
+const char* const reportItems[] = {"Quick Inventory Report", "-",         "Barrower Records",
+                                   "Barrowers w/ Fines",     "-",         "Book Records",
+                                   "Barrowed Books",         "Due Books", "Returned Books"};
 } // namespace
 
 MainToolbar::MainToolbar(ButtonClick buttonClick, MenuClick menuClick, QWidget* parent)
@@ -81,7 +81,10 @@ MainToolbar::MainToolbar(ButtonClick buttonClick, MenuClick menuClick, QWidget* 
     }
 }
 
-QToolButton* MainToolbar::button(int position) const { return m_buttons.value(position - 1); }
+QToolButton* MainToolbar::button(int position) const
+{
+    return m_buttons.value(position - 1);
+}
 
 QAction* MainToolbar::menuItem(int position, int item) const
 {

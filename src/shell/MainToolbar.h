@@ -20,9 +20,9 @@ public:
 
     MainToolbar(ButtonClick buttonClick, MenuClick menuClick, QWidget* parent = nullptr);
 
-    QToolButton* button(int position) const; // null for separators
+    QToolButton* button(int position) const;         // null for separators
     QAction* menuItem(int position, int item) const; // a drop-down's item, from 1
-    void applyPictures();                             // from the 32x32 image list
+    void applyPictures();                            // from the 32x32 image list
 
 private:
     struct Slot {

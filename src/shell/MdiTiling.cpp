@@ -62,8 +62,14 @@ void tile(QMdiArea* area, Qt::Orientation orientation)
 
 } // namespace
 
-void tileHorizontally(QMdiArea* area) { tile(area, Qt::Vertical); }
-void tileVertically(QMdiArea* area) { tile(area, Qt::Horizontal); }
+void tileHorizontally(QMdiArea* area)
+{
+    tile(area, Qt::Vertical);
+}
+void tileVertically(QMdiArea* area)
+{
+    tile(area, Qt::Horizontal);
+}
 
 void cascade(QMdiArea* area)
 {

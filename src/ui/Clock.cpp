@@ -8,7 +8,10 @@ std::optional<QDateTime>& fixedNow()
 }
 } // namespace
 
-QDate Clock::today() { return now().date(); }
+QDate Clock::today()
+{
+    return now().date();
+}
 
 QDateTime Clock::now()
 {
@@ -19,4 +22,7 @@ QDateTime Clock::now()
     return current;
 }
 
-void Clock::set(std::optional<QDateTime> fixed) { fixedNow() = std::move(fixed); }
+void Clock::set(std::optional<QDateTime> fixed)
+{
+    fixedNow() = std::move(fixed);
+}

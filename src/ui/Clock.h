@@ -9,6 +9,6 @@
 class Clock {
 public:
     static QDate today();
-    static QDateTime now(); // local time, whole seconds
+    static QDateTime now();                          // local time, whole seconds
     static void set(std::optional<QDateTime> fixed); // nullopt: the real clock again
 };

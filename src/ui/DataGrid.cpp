@@ -195,8 +195,8 @@ void DataGrid::followRecordSet()
         while (column < m_model->columnCount() && isColumnHidden(column))
             ++column;
         const QModelIndex index = m_model->index(row, column);
-        selectionModel()->setCurrentIndex(
-            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                     QItemSelectionModel::Rows);
         scrollTo(index);
     } else {
         selectionModel()->clearSelection();

@@ -48,7 +48,8 @@ struct Ink {
 };
 
 // Filled shape with a darker rim; the optional shadow sits just below to lift it off the toolbar.
-void shape(Ink& ink, const QPainterPath& path, QColor fill, QColor edge, bool shadow = false) {
+void shape(Ink& ink, const QPainterPath& path, QColor fill, QColor edge, bool shadow = false)
+{
     if (shadow)
         ink.p.fillPath(path.translated(0.8, 2.2), QColor(0, 0, 0, 42));
     ink.p.setPen(QPen(edge, ink.line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -56,18 +57,21 @@ void shape(Ink& ink, const QPainterPath& path, QColor fill, QColor edge, bool sh
     ink.p.drawPath(path);
 }
 
-void shape(Ink& ink, const QPainterPath& path, QColor fill, bool shadow = false) {
+void shape(Ink& ink, const QPainterPath& path, QColor fill, bool shadow = false)
+{
     shape(ink, path, fill, fill.darker(165), shadow);
 }
 
 // Rimless marks drawn on top of shapes (text lines, hands of a clock).
-void stroke(Ink& ink, QPointF a, QPointF b, QColor colour, qreal width) {
+void stroke(Ink& ink, QPointF a, QPointF b, QColor colour, qreal width)
+{
     ink.p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     ink.p.drawLine(a, b);
 }
 
 // A thick line turned into an outlined shape, for cords and shackles.
-QPainterPath thick(const QPainterPath& centre, qreal width, Qt::PenCapStyle cap = Qt::RoundCap) {
+QPainterPath thick(const QPainterPath& centre, qreal width, Qt::PenCapStyle cap = Qt::RoundCap)
+{
     QPainterPathStroker stroker;
     stroker.setWidth(width);
     stroker.setCapStyle(cap);
@@ -75,26 +79,30 @@ QPainterPath thick(const QPainterPath& centre, qreal width, Qt::PenCapStyle cap 
     return stroker.createStroke(centre).simplified();
 }
 
-QPainterPath rounded(const QRectF& r, qreal radius) {
+QPainterPath rounded(const QRectF& r, qreal radius)
+{
     QPainterPath path;
     path.addRoundedRect(r, radius, radius);
     return path;
 }
 
-QPainterPath circle(QPointF centre, qreal radius) {
+QPainterPath circle(QPointF centre, qreal radius)
+{
     QPainterPath path;
     path.addEllipse(centre, radius, radius);
     return path;
 }
 
-QPainterPath polygon(std::initializer_list<QPointF> points) {
+QPainterPath polygon(std::initializer_list<QPointF> points)
+{
     QPainterPath path;
     path.addPolygon(QPolygonF(QList<QPointF>(points)));
     path.closeSubpath();
     return path;
 }
 
-QPainterPath topRounded(const QRectF& r, qreal radius) {
+QPainterPath topRounded(const QRectF& r, qreal radius)
+{
     QPainterPath path;
     path.moveTo(r.bottomLeft());
     path.lineTo(r.left(), r.top() + radius);
@@ -106,7 +114,8 @@ QPainterPath topRounded(const QRectF& r, qreal radius) {
     return path;
 }
 
-QPainterPath arrow(QPointF from, QPointF to, qreal shaft, qreal head, qreal headLength) {
+QPainterPath arrow(QPointF from, QPointF to, qreal shaft, qreal head, qreal headLength)
+{
     const qreal length = std::hypot(to.x() - from.x(), to.y() - from.y());
     const qreal neck = length - headLength;
     QPainterPath local = polygon({{0, -shaft / 2},
@@ -122,7 +131,8 @@ QPainterPath arrow(QPointF from, QPointF to, qreal shaft, qreal head, qreal head
     return t.map(local);
 }
 
-QPainterPath gear(QPointF centre, qreal outer, qreal inner, qreal hole, int teeth) {
+QPainterPath gear(QPointF centre, qreal outer, qreal inner, qreal hole, int teeth)
+{
     QPolygonF points;
     const qreal step = 2 * std::numbers::pi / teeth;
     auto at = [&](qreal angle, qreal radius) {
@@ -141,7 +151,8 @@ QPainterPath gear(QPointF centre, qreal outer, qreal inner, qreal hole, int teet
 
 // --- shared pieces ---------------------------------------------------------------------------
 
-void person(Ink& ink, QPointF head, qreal s, QColor shirt, qreal bottom) {
+void person(Ink& ink, QPointF head, qreal s, QColor shirt, qreal bottom)
+{
     const QRectF body(head.x() - 15 * s, head.y() + 10.5 * s, 30 * s, bottom - head.y() - 10.5 * s);
     shape(ink, topRounded(body, 11 * s), shirt, true);
     const QPainterPath face = circle(head, 9 * s);
@@ -152,7 +163,8 @@ void person(Ink& ink, QPointF head, qreal s, QColor shirt, qreal bottom) {
 }
 
 // A sheet with a folded corner and a few lines of text.
-void document(Ink& ink, const QRectF& r, int lines) {
+void document(Ink& ink, const QRectF& r, int lines)
+{
     const qreal fold = 12;
     QPainterPath page;
     page.moveTo(r.topLeft());
@@ -175,7 +187,8 @@ void document(Ink& ink, const QRectF& r, int lines) {
 }
 
 // A closed book standing upright, seen from the front, with the page block along the bottom.
-void closedBook(Ink& ink, const QRectF& r, QColor cover) {
+void closedBook(Ink& ink, const QRectF& r, QColor cover)
+{
     shape(ink, rounded(r, 3.5), cover.darker(125), true);
     shape(ink, rounded(QRectF(r.left() + 5, r.bottom() - 8, r.width() - 7, 5.5), 1.5),
           Colour::Paper, Colour::PaperEdge);
@@ -188,7 +201,8 @@ void closedBook(Ink& ink, const QRectF& r, QColor cover) {
 }
 
 // A book lying flat, spine towards the viewer, pages showing at the right end.
-void lyingBook(Ink& ink, const QRectF& r, QColor cover) {
+void lyingBook(Ink& ink, const QRectF& r, QColor cover)
+{
     shape(ink, rounded(r, 3), cover, true);
     shape(ink, rounded(QRectF(r.right() - 10, r.top() + 2.5, 8, r.height() - 5), 1.5),
           Colour::Paper, Colour::PaperEdge);
@@ -197,7 +211,8 @@ void lyingBook(Ink& ink, const QRectF& r, QColor cover) {
     stroke(ink, {r.left() + 11.5, r.top() + 3}, {r.left() + 11.5, r.bottom() - 3}, band, 2.2);
 }
 
-void clockFace(Ink& ink, QPointF c, qreal r) {
+void clockFace(Ink& ink, QPointF c, qreal r)
+{
     shape(ink, circle(c, r), Colour::Blue, true);
     shape(ink, circle(c, r - 4.5), Colour::Paper, QColor(Colour::Blue).darker(150));
     stroke(ink, c, c + QPointF(0, -(r - 9)), Colour::Navy, 3.4);
@@ -209,12 +224,14 @@ void clockFace(Ink& ink, QPointF c, qreal r) {
 
 // --- the 32x32 pictures ----------------------------------------------------------------------
 
-void borrowers(Ink& ink) {
+void borrowers(Ink& ink)
+{
     person(ink, {42, 16}, 0.85, Colour::Blue, 56);
     person(ink, {24, 24}, 1.0, Colour::Green, 60);
 }
 
-void books(Ink& ink) {
+void books(Ink& ink)
+{
     lyingBook(ink, {6, 46, 52, 13}, Colour::Red);
     lyingBook(ink, {11, 33, 46, 13}, Colour::Blue);
     ink.p.save();
@@ -224,7 +241,8 @@ void books(Ink& ink) {
     ink.p.restore();
 }
 
-void librarian(Ink& ink) {
+void librarian(Ink& ink)
+{
     const QPointF head(32, 15);
     const qreal s = 1.15;
     const QRectF body(head.x() - 17 * s, head.y() + 11 * s, 34 * s, 60 - head.y() - 11 * s);
@@ -243,7 +261,8 @@ void librarian(Ink& ink) {
           Colour::Hair);
 }
 
-void level(Ink& ink) {
+void level(Ink& ink)
+{
     const QPainterPath stairs = polygon({{5, 59},
                                          {5, 49},
                                          {17, 49},
@@ -262,7 +281,8 @@ void level(Ink& ink) {
     shape(ink, polygon({{52, 3.5}, {62, 7.5}, {52, 11.5}}), Colour::Red);
 }
 
-void course(Ink& ink) {
+void course(Ink& ink)
+{
     QPainterPath cap;
     cap.moveTo(16, 26);
     cap.lineTo(16, 40);
@@ -281,12 +301,14 @@ void course(Ink& ink) {
     shape(ink, circle({32, 21}, 3), Colour::Yellow);
 }
 
-QPainterPath tag() {
+QPainterPath tag()
+{
     return polygon({{0, 0}, {12, -12}, {38, -12}, {38, 12}, {12, 12}})
         .subtracted(circle({11, 0}, 3.6));
 }
 
-void category(Ink& ink) {
+void category(Ink& ink)
+{
     // Two tags hanging from the top left, the front one carrying a label.
     ink.p.save();
     ink.p.translate(20, 5);
@@ -302,7 +324,8 @@ void category(Ink& ink) {
     ink.p.restore();
 }
 
-void librarySetup(Ink& ink) {
+void librarySetup(Ink& ink)
+{
     const QColor stone(Colour::Stone);
     shape(ink, polygon({{4, 22}, {32, 6}, {60, 22}}), stone, true);
     shape(ink, rounded(QRectF(7, 22, 50, 5), 1), stone.darker(112));
@@ -312,7 +335,8 @@ void librarySetup(Ink& ink) {
     shape(ink, gear({47, 46}, 15, 11, 4.8, 8), Colour::Orange, true);
 }
 
-void about(Ink& ink) {
+void about(Ink& ink)
+{
     shape(ink, circle({32, 32}, 27), Colour::Blue, true);
     ink.p.setPen(Qt::NoPen);
     ink.p.setBrush(Qt::white);
@@ -320,7 +344,8 @@ void about(Ink& ink) {
     ink.p.drawPath(rounded(QRectF(27.5, 27, 9, 24), 3));
 }
 
-void add(Ink& ink) {
+void add(Ink& ink)
+{
     document(ink, {8, 4, 38, 52}, 4);
     shape(ink, circle({44, 44}, 16), Colour::Green, true);
     ink.p.setPen(Qt::NoPen);
@@ -329,7 +354,8 @@ void add(Ink& ink) {
     ink.p.drawPath(rounded(QRectF(40.5, 35, 7, 18), 1.5));
 }
 
-void modify(Ink& ink) {
+void modify(Ink& ink)
+{
     document(ink, {8, 4, 38, 52}, 4);
     ink.p.save();
     ink.p.translate(24, 56);
@@ -347,7 +373,8 @@ void modify(Ink& ink) {
     ink.p.restore();
 }
 
-void lock(Ink& ink) {
+void lock(Ink& ink)
+{
     QPainterPath shackle;
     shackle.moveTo(21, 32);
     shackle.lineTo(21, 21);
@@ -361,12 +388,14 @@ void lock(Ink& ink) {
           Colour::Navy);
 }
 
-void unused(Ink& ink) {
+void unused(Ink& ink)
+{
     shape(ink, rounded(QRectF(6, 14, 52, 36), 4), Colour::Card, Colour::PaperEdge, true);
     stroke(ink, {12, 24}, {52, 24}, Colour::CardLine, 2.2);
 }
 
-void loginHistory(Ink& ink) {
+void loginHistory(Ink& ink)
+{
     shape(ink, rounded(QRectF(4, 4, 42, 52), 3.5), Colour::Paper, Colour::PaperEdge, true);
     for (int row = 0; row < 4; ++row) {
         const qreal y = 14 + row * 10.5;
@@ -376,7 +405,8 @@ void loginHistory(Ink& ink) {
     clockFace(ink, {45, 45}, 16.5);
 }
 
-void reports(Ink& ink) {
+void reports(Ink& ink)
+{
     shape(ink, rounded(QRectF(17, 4, 30, 22), 1), Colour::Paper, Colour::PaperEdge, true);
     stroke(ink, {22, 11}, {42, 11}, Colour::Text, 2.8);
     stroke(ink, {22, 17}, {36, 17}, Colour::Text, 2.8);
@@ -392,7 +422,8 @@ void reports(Ink& ink) {
                2.6);
 }
 
-void bookRecords(Ink& ink) {
+void bookRecords(Ink& ink)
+{
     QPainterPath cover;
     cover.moveTo(2, 20);
     cover.lineTo(2, 55);
@@ -418,12 +449,14 @@ void bookRecords(Ink& ink) {
     }
 }
 
-void borrowedBooks(Ink& ink) {
+void borrowedBooks(Ink& ink)
+{
     closedBook(ink, {5, 6, 32, 52}, Colour::Purple);
     shape(ink, arrow({24, 38}, {62, 38}, 10, 23, 14), Colour::Green, true);
 }
 
-void dueBooks(Ink& ink) {
+void dueBooks(Ink& ink)
+{
     shape(ink, rounded(QRectF(5, 8, 50, 48), 4), Colour::Paper, Colour::PaperEdge, true);
     shape(ink, topRounded(QRectF(5, 8, 50, 13), 4), Colour::Red);
     for (qreal x : {16.0, 39.0})
@@ -443,7 +476,8 @@ void dueBooks(Ink& ink) {
     ink.p.drawEllipse(QPointF(46, 54), 3.6, 3.6);
 }
 
-void returnedBooks(Ink& ink) {
+void returnedBooks(Ink& ink)
+{
     closedBook(ink, {5, 6, 32, 52}, Colour::Teal);
     QPainterPath curve;
     curve.moveTo(40, 24);
@@ -454,7 +488,8 @@ void returnedBooks(Ink& ink) {
 
 // --- the 16x16 pictures ----------------------------------------------------------------------
 
-void browse(Ink& ink) {
+void browse(Ink& ink)
+{
     const QPointF lens(25, 25);
     QPainterPath handle;
     handle.moveTo(37, 37);
@@ -476,7 +511,8 @@ constexpr std::array<Drawing, ImageLists::LargeCount> Large = {
 
 constexpr std::array<Drawing, ImageLists::SmallCount> Small = {browse};
 
-QPixmap render(Drawing draw, int size) {
+QPixmap render(Drawing draw, int size)
+{
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -492,7 +528,8 @@ QPixmap render(Drawing draw, int size) {
 
 template <std::size_t N>
 QIcon cached(std::array<QIcon, N>& cache, const std::array<Drawing, N>& drawings, int number,
-             std::initializer_list<int> sizes) {
+             std::initializer_list<int> sizes)
+{
     if (number < 1 || number > int(N))
         return {};
     QIcon& icon = cache[std::size_t(number - 1)];
@@ -508,13 +545,15 @@ std::array<QIcon, ImageLists::SmallCount> smallCache;
 bool watching = false;
 
 // Pixmaps must not outlive the application object, so the caches empty when it goes.
-void dropCaches() {
+void dropCaches()
+{
     largeCache.fill(QIcon());
     smallCache.fill(QIcon());
     watching = false;
 }
 
-void watchApplication() {
+void watchApplication()
+{
     if (!watching) {
         qAddPostRoutine(dropCaches);
         watching = true;
@@ -525,12 +564,14 @@ void watchApplication() {
 
 namespace ImageLists {
 
-QIcon i32x32(int number) {
+QIcon i32x32(int number)
+{
     watchApplication();
     return cached(largeCache, Large, number, {16, 24, 32, 48, 64});
 }
 
-QIcon i16x16(int number) {
+QIcon i16x16(int number)
+{
     watchApplication();
     return cached(smallCache, Small, number, {16, 24, 32});
 }

@@ -13,8 +13,7 @@ public:
         : QObject(box)
         , m_allowed(allowed)
         , m_swallowEnter(swallowEnter)
-    {
-    }
+    {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override

@@ -16,7 +16,10 @@ KeyStates::KeyStates(QObject* parent)
     readIndicators();
 }
 
-bool KeyStates::readIndicators() { return readX11Indicators(m_caps, m_num, m_scroll); }
+bool KeyStates::readIndicators()
+{
+    return readX11Indicators(m_caps, m_num, m_scroll);
+}
 
 void KeyStates::refresh()
 {

@@ -30,9 +30,15 @@ QMessageBox::Icon boxIcon(Icon icon)
 }
 } // namespace
 
-QString applicationTitle() { return QStringLiteral("Ostrel Shelvane"); }
+QString applicationTitle()
+{
+    return QStringLiteral("Ostrel Shelvane");
+}
 
-void setMessageResponder(MessageResponder r) { responder() = std::move(r); }
+void setMessageResponder(MessageResponder r)
+{
+    responder() = std::move(r);
+}
 
 Answer message(Icon icon, const QString& text, const QString& title, Buttons buttons)
 {

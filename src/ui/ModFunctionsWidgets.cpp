@@ -29,11 +29,12 @@ QString controlText(const QWidget* control)
 void warn_duplicate(const QString& value, QWidget* control)
 {
     const QString crlf = QStringLiteral("\r\n");
-    ui::message(ui::Icon::Warning,
-                QStringLiteral("The adding of new entry cannot be done because '") + value +
-                    QStringLiteral("' is already") + crlf +
-                    QStringLiteral("exist in the record.Please check and change it.") + crlf + crlf +
-                    QStringLiteral("Note: Duplication of entries is not allowed in this application."));
+    ui::message(
+        ui::Icon::Warning,
+        QStringLiteral("The adding of new entry cannot be done because '") + value +
+            QStringLiteral("' is already") + crlf +
+            QStringLiteral("exist in the record.Please check and change it.") + crlf + crlf +
+            QStringLiteral("Note: Duplication of entries is not allowed in this application."));
     if (control)
         control->setFocus();
 }

@@ -56,8 +56,7 @@ void highlight_text(QWidget* control)
 }
 
 namespace {
-template <typename AddEntries>
-void forEachVisibleColumn(const DataGrid* grid, AddEntries add)
+template <typename AddEntries> void forEachVisibleColumn(const DataGrid* grid, AddEntries add)
 {
     for (const GridColumn& column : grid->columns())
         if (column.visible)
@@ -159,6 +158,9 @@ void show_error(int number, const QString& description)
                     QStringLiteral("*Note: Contact the programmer to learn more about this."));
 }
 
-void show_error(const DbError& error) { show_error(error.number(), error.description()); }
+void show_error(const DbError& error)
+{
+    show_error(error.number(), error.description());
+}
 
 } // namespace ModProcedures

@@ -12,7 +12,10 @@ ModalDriver& driver()
 }
 } // namespace
 
-void setModalDriver(ModalDriver d) { driver() = std::move(d); }
+void setModalDriver(ModalDriver d)
+{
+    driver() = std::move(d);
+}
 
 int show_modal(QDialog& dialog)
 {

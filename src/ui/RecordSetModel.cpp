@@ -4,8 +4,7 @@
 
 RecordSetModel::RecordSetModel(QObject* parent)
     : QAbstractTableModel(parent)
-{
-}
+{}
 
 void RecordSetModel::setColumns(const QList<GridColumn>& columns)
 {

@@ -31,4 +31,7 @@ protected:
 
 } // namespace
 
-void selectAllOnFocus(QWidget* box) { box->installEventFilter(new SelectOnFocusFilter(box)); }
+void selectAllOnFocus(QWidget* box)
+{
+    box->installEventFilter(new SelectOnFocusFilter(box));
+}

@@ -39,7 +39,10 @@ void addBooks(TestDatabase& db, int n)
                    QStringLiteral("Author %1").arg(i), 10.5 + i);
 }
 
-QString counter(GridScreen& s) { return s.txtcount->text() + QStringLiteral(" of ") + s.lblmax->text(); }
+QString counter(GridScreen& s)
+{
+    return s.txtcount->text() + QStringLiteral(" of ") + s.lblmax->text();
+}
 
 int columnOf(const DataGrid* grid, const QString& field)
 {
@@ -78,37 +81,65 @@ private slots:
         QTest::addColumn<QStringList>("hidden");
         QTest::addColumn<QStringList>("actions"); // Command1, Command2, Command6 ("" = absent)
         QTest::newRow("books") << Command::BookRecords << QStringLiteral("FRM_BOOKS")
-            << QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle ASC")
-            << QStringList{QStringLiteral("BookNo=BookNo"), QStringLiteral("ISBN=ISBN"), QStringLiteral("Author=Author"),
-                           QStringLiteral("BookTitle=BookTitle"), QStringLiteral("Category=Category"),
-                           QStringLiteral("YearPublished=YearPublished"), QStringLiteral("Price=Price"),
-                           QStringLiteral("Qty=Qty"), QStringLiteral("Barrowed=Barrowed"), QStringLiteral("Available=Available")}
-            << QStringList{QStringLiteral("DateArrived"), QStringLiteral("BookCat")}
-            << QStringList{QStringLiteral("Add New"), QStringLiteral("Modify"), QStringLiteral("Delete")};
-        QTest::newRow("borrowers") << Command::Borrowers << QStringLiteral("FRM_BARROWER")
+                               << QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle ASC")
+                               << QStringList{QStringLiteral("BookNo=BookNo"),
+                                              QStringLiteral("ISBN=ISBN"),
+                                              QStringLiteral("Author=Author"),
+                                              QStringLiteral("BookTitle=BookTitle"),
+                                              QStringLiteral("Category=Category"),
+                                              QStringLiteral("YearPublished=YearPublished"),
+                                              QStringLiteral("Price=Price"),
+                                              QStringLiteral("Qty=Qty"),
+                                              QStringLiteral("Barrowed=Barrowed"),
+                                              QStringLiteral("Available=Available")}
+                               << QStringList{QStringLiteral("DateArrived"),
+                                              QStringLiteral("BookCat")}
+                               << QStringList{QStringLiteral("Add New"), QStringLiteral("Modify"),
+                                              QStringLiteral("Delete")};
+        QTest::newRow("borrowers")
+            << Command::Borrowers << QStringLiteral("FRM_BARROWER")
             << QStringLiteral("SELECT * FROM qryStudent ORDER BY StudentName ASC")
-            << QStringList{QStringLiteral("StudentID=StudentID"), QStringLiteral("StudentName=StudentName"),
+            << QStringList{QStringLiteral("StudentID=StudentID"),
+                           QStringLiteral("StudentName=StudentName"),
                            QStringLiteral("CourseName=Course"), QStringLiteral("LevelName=Level")}
-            << QStringList{} << QStringList{QStringLiteral("Add New"), QStringLiteral("Modify"), QStringLiteral("Delete")};
-        QTest::newRow("librarians") << Command::Librarian << QStringLiteral("FRM_LIBRARIAN")
+            << QStringList{}
+            << QStringList{QStringLiteral("Add New"), QStringLiteral("Modify"),
+                           QStringLiteral("Delete")};
+        QTest::newRow("librarians")
+            << Command::Librarian << QStringLiteral("FRM_LIBRARIAN")
             << QStringLiteral("SELECT * FROM tblLibrarian ORDER BY Name ASC")
-            << QStringList{QStringLiteral("LibrarianID=LibrarianID"), QStringLiteral("Name=Name"), QStringLiteral("Address=Address"),
-                           QStringLiteral("City/Town=City/Town"), QStringLiteral("State/Province=State/Province"),
-                           QStringLiteral("ZipCode=ZipCode"), QStringLiteral("UserName=UserName")}
-            << QStringList{QStringLiteral("ContactNo"), QStringLiteral("Password"), QStringLiteral("Admin")}
-            << QStringList{QStringLiteral("Add New"), QStringLiteral("Modify"), QStringLiteral("Delete")};
-        const QStringList loanColumns{QStringLiteral("BookNo=BookNo"), QStringLiteral("BookTitle=BookTitle"),
-                                      QStringLiteral("StudentID=StudentID"), QStringLiteral("StudentName=StudentName"),
-                                      QStringLiteral("DateBarrowed=DateBarrowed"), QStringLiteral("DateDue=DateDue")};
+            << QStringList{QStringLiteral("LibrarianID=LibrarianID"),
+                           QStringLiteral("Name=Name"),
+                           QStringLiteral("Address=Address"),
+                           QStringLiteral("City/Town=City/Town"),
+                           QStringLiteral("State/Province=State/Province"),
+                           QStringLiteral("ZipCode=ZipCode"),
+                           QStringLiteral("UserName=UserName")}
+            << QStringList{QStringLiteral("ContactNo"), QStringLiteral("Password"),
+                           QStringLiteral("Admin")}
+            << QStringList{QStringLiteral("Add New"), QStringLiteral("Modify"),
+                           QStringLiteral("Delete")};
+        const QStringList loanColumns{QStringLiteral("BookNo=BookNo"),
+                                      QStringLiteral("BookTitle=BookTitle"),
+                                      QStringLiteral("StudentID=StudentID"),
+                                      QStringLiteral("StudentName=StudentName"),
+                                      QStringLiteral("DateBarrowed=DateBarrowed"),
+                                      QStringLiteral("DateDue=DateDue")};
         QTest::newRow("borrowed") << Command::BorrowedBooks << QStringLiteral("FRM_BARROWED")
-            << QStringLiteral("SELECT * FROM qryBarrowed ORDER BY Sort DESC") << loanColumns << QStringList{}
-            << QStringList{QStringLiteral("Add New"), QStringLiteral("Return"), QStringLiteral("Remove")};
-        QTest::newRow("due") << Command::DueBooks << QStringLiteral("FRM_DUE_BOOKS")
-            << QStringLiteral("SELECT * FROM qryBarrowed WHERE DateDue = ? ORDER BY Sort DESC") << loanColumns
-            << QStringList{} << QStringList{QString(), QStringLiteral("Return"), QStringLiteral("Remove")};
+                                  << QStringLiteral("SELECT * FROM qryBarrowed ORDER BY Sort DESC")
+                                  << loanColumns << QStringList{}
+                                  << QStringList{QStringLiteral("Add New"),
+                                                 QStringLiteral("Return"),
+                                                 QStringLiteral("Remove")};
+        QTest::newRow("due")
+            << Command::DueBooks << QStringLiteral("FRM_DUE_BOOKS")
+            << QStringLiteral("SELECT * FROM qryBarrowed WHERE DateDue = ? ORDER BY Sort DESC")
+            << loanColumns << QStringList{}
+            << QStringList{QString(), QStringLiteral("Return"), QStringLiteral("Remove")};
         QTest::newRow("returned") << Command::ReturnedBooks << QStringLiteral("FRM_RETURNED_BOOKS")
-            << QStringLiteral("SELECT * FROM qryReturned ORDER BY Sort DESC") << loanColumns << QStringList{}
-            << QStringList{QString(), QString(), QStringLiteral("Delete")};
+                                  << QStringLiteral("SELECT * FROM qryReturned ORDER BY Sort DESC")
+                                  << loanColumns << QStringList{}
+                                  << QStringList{QString(), QString(), QStringLiteral("Delete")};
     }
     void eachScreenOpensFromItsMenu()
     {
@@ -156,19 +187,30 @@ private slots:
     void counterAndNavigation_data()
     {
         QTest::addColumn<int>("books");
-        QTest::addColumn<QString>("steps"); // space-separated: first prev next last type:X filter reload
+        QTest::addColumn<QString>(
+            "steps"); // space-separated: first prev next last type:X filter reload
         QTest::addColumn<QString>("expected"); // the counter as shown
         QTest::addColumn<int>("position");
-        QTest::newRow("empty list") << 0 << QStringLiteral("first prev next last type:1") << QStringLiteral("1 of 0") << 0;
-        QTest::newRow("one row") << 1 << QStringLiteral("next last prev first") << QStringLiteral("1 of 1") << 1;
-        QTest::newRow("typed 3 of 5") << 5 << QStringLiteral("type:3") << QStringLiteral("3 of 5") << 3;
-        QTest::newRow("typed 0") << 5 << QStringLiteral("next type:0") << QStringLiteral("0 of 5") << 2;
-        QTest::newRow("typed too big") << 5 << QStringLiteral("next type:9") << QStringLiteral("9 of 5") << 2;
-        QTest::newRow("letters and signs refused") << 5 << QStringLiteral("type:a-.x") << QStringLiteral("1 of 5") << 1;
-        QTest::newRow("next stops at the last") << 3 << QStringLiteral("next next next next") << QStringLiteral("3 of 3") << 3;
-        QTest::newRow("previous stops at the first") << 3 << QStringLiteral("last prev prev prev prev") << QStringLiteral("1 of 3") << 1;
-        QTest::newRow("after a filter") << 10 << QStringLiteral("filter next next next") << QStringLiteral("2 of 2") << 2;
-        QTest::newRow("reload after a filter") << 10 << QStringLiteral("filter next reload") << QStringLiteral("1 of 10") << 1;
+        QTest::newRow("empty list")
+            << 0 << QStringLiteral("first prev next last type:1") << QStringLiteral("1 of 0") << 0;
+        QTest::newRow("one row") << 1 << QStringLiteral("next last prev first")
+                                 << QStringLiteral("1 of 1") << 1;
+        QTest::newRow("typed 3 of 5")
+            << 5 << QStringLiteral("type:3") << QStringLiteral("3 of 5") << 3;
+        QTest::newRow("typed 0") << 5 << QStringLiteral("next type:0") << QStringLiteral("0 of 5")
+                                 << 2;
+        QTest::newRow("typed too big")
+            << 5 << QStringLiteral("next type:9") << QStringLiteral("9 of 5") << 2;
+        QTest::newRow("letters and signs refused")
+            << 5 << QStringLiteral("type:a-.x") << QStringLiteral("1 of 5") << 1;
+        QTest::newRow("next stops at the last")
+            << 3 << QStringLiteral("next next next next") << QStringLiteral("3 of 3") << 3;
+        QTest::newRow("previous stops at the first")
+            << 3 << QStringLiteral("last prev prev prev prev") << QStringLiteral("1 of 3") << 1;
+        QTest::newRow("after a filter")
+            << 10 << QStringLiteral("filter next next next") << QStringLiteral("2 of 2") << 2;
+        QTest::newRow("reload after a filter")
+            << 10 << QStringLiteral("filter next reload") << QStringLiteral("1 of 10") << 1;
     }
     void counterAndNavigation()
     {
@@ -226,15 +268,20 @@ private slots:
         TestDatabase db;
         addBooks(db, 3);
         db.addStudent(QStringLiteral("S-1"), QStringLiteral("Ana"));
-        db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2026-12-01"), QStringLiteral("2026-12-12"));
-        db.addLoan(QStringLiteral("B-2"), QStringLiteral("S-1"), QStringLiteral("2026-12-01"), QStringLiteral("2026-12-13"));
-        db.addLoan(QStringLiteral("B-3"), QStringLiteral("S-1"), QStringLiteral("2026-12-01"), QStringLiteral("2026-12-12"), true);
+        db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2026-12-01"),
+                   QStringLiteral("2026-12-12"));
+        db.addLoan(QStringLiteral("B-2"), QStringLiteral("S-1"), QStringLiteral("2026-12-01"),
+                   QStringLiteral("2026-12-13"));
+        db.addLoan(QStringLiteral("B-3"), QStringLiteral("S-1"), QStringLiteral("2026-12-01"),
+                   QStringLiteral("2026-12-12"), true);
         FRM_DUE_BOOKS screen;
         QCOMPARE(counter(screen), QStringLiteral("1 of 1"));
-        QCOMPARE(screen.RS_DUEBOOKS.value(QStringLiteral("BookNo")).toString(), QStringLiteral("B-1"));
+        QCOMPARE(screen.RS_DUEBOOKS.value(QStringLiteral("BookNo")).toString(),
+                 QStringLiteral("B-1"));
         Clock::set(QDateTime(QDate(2026, 12, 13), QTime(0, 5)));
         screen.reloadRecord();
-        QCOMPARE(screen.RS_DUEBOOKS.value(QStringLiteral("BookNo")).toString(), QStringLiteral("B-1"));
+        QCOMPARE(screen.RS_DUEBOOKS.value(QStringLiteral("BookNo")).toString(),
+                 QStringLiteral("B-1"));
     }
 
     void enterPressesTheDefaultButton()
@@ -248,7 +295,8 @@ private slots:
         auto* screen = qobject_cast<GridScreen*>(window.screen(Command::ReturnedBooks));
         QVERIFY(QTest::qWaitForWindowActive(&window));
         bool searchOpened = false;
-        ui::setModalDriver([&](QDialog& dialog) { searchOpened = qobject_cast<FRM_SEARCH*>(&dialog); });
+        ui::setModalDriver(
+            [&](QDialog& dialog) { searchOpened = qobject_cast<FRM_SEARCH*>(&dialog); });
         screen->DataGrid1->setFocus();
         QTest::keyClick(screen->DataGrid1, Qt::Key_Return);
         QVERIFY(searchOpened);
@@ -290,17 +338,20 @@ private slots:
         TestDatabase db;
         addBooks(db, 30);
         RecordSet::setFirstSliceRows(5);
-        const auto restore = qScopeGuard([] { RecordSet::setFirstSliceRows(RecordSet::DefaultFirstSliceRows); });
+        const auto restore =
+            qScopeGuard([] { RecordSet::setFirstSliceRows(RecordSet::DefaultFirstSliceRows); });
         FRM_BOOKS screen;
         screen.show();
         QCOMPARE(counter(screen), QStringLiteral("1 of 5"));
         QVERIFY(screen.LoadProgress->isVisible());
-        for (QToolButton* waits : {screen.Command3, screen.Command4, screen.Command5, screen.Command14})
+        for (QToolButton* waits :
+             {screen.Command3, screen.Command4, screen.Command5, screen.Command14})
             QVERIFY2(!waits->isEnabled(), qPrintable(waits->objectName()));
         QVERIFY(screen.Command1->isEnabled()); // Add New needs no rows
         QTRY_COMPARE(counter(screen), QStringLiteral("1 of 30"));
         QTRY_VERIFY(!screen.LoadProgress->isVisible());
-        for (QToolButton* waits : {screen.Command3, screen.Command4, screen.Command5, screen.Command14})
+        for (QToolButton* waits :
+             {screen.Command3, screen.Command4, screen.Command5, screen.Command14})
             QVERIFY(waits->isEnabled());
         QTest::mouseClick(screen.Command14, Qt::LeftButton);
         QCOMPARE(counter(screen), QStringLiteral("30 of 30"));
@@ -324,7 +375,8 @@ private slots:
         TestDatabase db;
         addBooks(db, 30);
         RecordSet::setFirstSliceRows(5);
-        const auto restore = qScopeGuard([] { RecordSet::setFirstSliceRows(RecordSet::DefaultFirstSliceRows); });
+        const auto restore =
+            qScopeGuard([] { RecordSet::setFirstSliceRows(RecordSet::DefaultFirstSliceRows); });
         QLineEdit bookNo, title;
         FRM_SELECT_BOOK picker(&bookNo, &title);
         QVERIFY(picker.RS_BOOK_SEL.isLoading());

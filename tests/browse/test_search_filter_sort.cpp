@@ -114,7 +114,10 @@ void type(QLineEdit* box, const QString& text)
     QTest::keyClicks(box, text);
 }
 
-void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+void click(QPushButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 } // namespace
 
@@ -132,7 +135,8 @@ private slots:
                                  QStringLiteral("Author"), QStringLiteral("Price")};
         QStringList sortEntries;
         for (const QString& f : fields)
-            sortEntries << QString(f + QStringLiteral(" Asc")) << QString(f + QStringLiteral(" Desc"));
+            sortEntries << QString(f + QStringLiteral(" Asc"))
+                        << QString(f + QStringLiteral(" Desc"));
         const struct {
             Kind kind;
             QString title;
@@ -140,15 +144,26 @@ private slots:
             QStringList list;
             QStringList labels; // Label2, Label1, Label3
         } cases[] = {
-            {Kind::Search, QStringLiteral("Search Records"), QStringLiteral("Search"), fields,
-             {QStringLiteral("Enter a text which you want to search and select a field where to locate "
-                             "it. Click 'Cancel' if you want to cancel searching of records"),
+            {Kind::Search,
+             QStringLiteral("Search Records"),
+             QStringLiteral("Search"),
+             fields,
+             {QStringLiteral(
+                  "Enter a text which you want to search and select a field where to locate "
+                  "it. Click 'Cancel' if you want to cancel searching of records"),
               QStringLiteral("Look in:"), QStringLiteral("Search for:")}},
-            {Kind::Filter, QStringLiteral("Filter Records"), QStringLiteral("Filter"), fields,
-             {QStringLiteral("Enter a text which you want to filter and select a field where to locate "
-                             "it. Click 'Cancel' if you want to cancel filtering of records"),
+            {Kind::Filter,
+             QStringLiteral("Filter Records"),
+             QStringLiteral("Filter"),
+             fields,
+             {QStringLiteral(
+                  "Enter a text which you want to filter and select a field where to locate "
+                  "it. Click 'Cancel' if you want to cancel filtering of records"),
               QStringLiteral("Look in:"), QStringLiteral("Look for:")}},
-            {Kind::Sort, QStringLiteral("Sort Records"), QStringLiteral("Sort"), sortEntries,
+            {Kind::Sort,
+             QStringLiteral("Sort Records"),
+             QStringLiteral("Sort"),
+             sortEntries,
              {QStringLiteral("Select a field to be sorted bellow and click 'Sort' button. Click "
                              "'Cancel' if you want to cancel sorting of records"),
               QStringLiteral("Sort records by:")}}};
@@ -228,7 +243,8 @@ private slots:
             QCOMPARE(books.grid.currentIndex().row(), step.row - 1);
             QCOMPARE(dialog.next_mode, step.nextMode);
             QCOMPARE(dialog.Command1->text(), QStringLiteral("Search Next"));
-            QCOMPARE(messages.texts(), step.message.isEmpty() ? QStringList() : QStringList{step.message});
+            QCOMPARE(messages.texts(),
+                     step.message.isEmpty() ? QStringList() : QStringList{step.message});
             if (!step.message.isEmpty())
                 QCOMPARE(messages.shown().first().icon, ui::Icon::Information);
             QVERIFY(dialog.isVisible());
@@ -252,7 +268,8 @@ private slots:
         type(dialog.Text1, QStringLiteral("Zebra"));
         choose(dialog.Combo1, QStringLiteral("Author"));
         click(dialog.Command1);
-        QCOMPARE(messages.texts(), QStringList{notFound(QStringLiteral("Zebra"), QStringLiteral("Author"))});
+        QCOMPARE(messages.texts(),
+                 QStringList{notFound(QStringLiteral("Zebra"), QStringLiteral("Author"))});
         QCOMPARE(messages.shown().first().icon, ui::Icon::Warning);
         QCOMPARE(messages.shown().first().title, QStringLiteral("Ostrel Shelvane"));
         QCOMPARE(messages.shown().first().buttons, ui::Buttons::Ok);
@@ -264,7 +281,8 @@ private slots:
         books.rs.setFilter(QStringLiteral("BookNo like *none*"));
         messages.clear();
         click(dialog.Command1);
-        QCOMPARE(messages.texts(), QStringList{notFound(QStringLiteral("Zebra"), QStringLiteral("Author"))});
+        QCOMPARE(messages.texts(),
+                 QStringList{notFound(QStringLiteral("Zebra"), QStringLiteral("Author"))});
         QCOMPARE(books.rs.recordCount(), 0);
     }
 
@@ -301,12 +319,18 @@ private slots:
         QTest::addColumn<bool>("typed");
         QTest::addColumn<bool>("chosen");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("search, text untouched") << Kind::Search << false << true << QStringLiteral("Text1");
-        QTest::newRow("search, nothing given") << Kind::Search << false << false << QStringLiteral("Text1");
-        QTest::newRow("search, no column") << Kind::Search << true << false << QStringLiteral("Combo1");
-        QTest::newRow("filter, text untouched") << Kind::Filter << false << true << QStringLiteral("Text1");
-        QTest::newRow("filter, no column") << Kind::Filter << true << false << QStringLiteral("Combo1");
-        QTest::newRow("sort, no column") << Kind::Sort << false << false << QStringLiteral("Combo1");
+        QTest::newRow("search, text untouched")
+            << Kind::Search << false << true << QStringLiteral("Text1");
+        QTest::newRow("search, nothing given")
+            << Kind::Search << false << false << QStringLiteral("Text1");
+        QTest::newRow("search, no column")
+            << Kind::Search << true << false << QStringLiteral("Combo1");
+        QTest::newRow("filter, text untouched")
+            << Kind::Filter << false << true << QStringLiteral("Text1");
+        QTest::newRow("filter, no column")
+            << Kind::Filter << true << false << QStringLiteral("Combo1");
+        QTest::newRow("sort, no column")
+            << Kind::Sort << false << false << QStringLiteral("Combo1");
     }
     void missingInputOnlyMovesTheFocus()
     {
@@ -338,12 +362,13 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("some rows") << QStringLiteral("BookTitle") << QStringLiteral("dune")
-                                   << QStringList{QStringLiteral("B-1"), QStringLiteral("B-3"),
-                                                  QStringLiteral("B-5")};
+        QTest::newRow("some rows")
+            << QStringLiteral("BookTitle") << QStringLiteral("dune")
+            << QStringList{QStringLiteral("B-1"), QStringLiteral("B-3"), QStringLiteral("B-5")};
         QTest::newRow("a number column as text") << QStringLiteral("Price") << QStringLiteral("12")
                                                  << QStringList{QStringLiteral("B-4")};
-        QTest::newRow("no row") << QStringLiteral("Author") << QStringLiteral("Tolstoy") << QStringList{};
+        QTest::newRow("no row") << QStringLiteral("Author") << QStringLiteral("Tolstoy")
+                                << QStringList{};
     }
     void filterReplacesTheEarlierFilterAndCloses()
     {
@@ -380,10 +405,14 @@ private slots:
         db.addStudent(QStringLiteral("S-1"), QStringLiteral("Mia Chen"));
         db.addStudent(QStringLiteral("S-2"), QStringLiteral("Ana Lopez"));
         db.addStudent(QStringLiteral("S-3"), QStringLiteral("Zed Moore"));
-        RecordSet rs(db_connection, QStringLiteral("SELECT * FROM qryStudent"), {}, RecordSet::Kind::Grid);
+        RecordSet rs(db_connection, QStringLiteral("SELECT * FROM qryStudent"), {},
+                     RecordSet::Kind::Grid);
         DataGrid grid;
-        grid.setColumns({column("StudentID"), column("StudentName"), {QStringLiteral("CourseName"), QStringLiteral("Course"), 1500, true},
-                         {QStringLiteral("LevelName"), QStringLiteral("Level"), 1500, true}, column("Course", false),
+        grid.setColumns({column("StudentID"),
+                         column("StudentName"),
+                         {QStringLiteral("CourseName"), QStringLiteral("Course"), 1500, true},
+                         {QStringLiteral("LevelName"), QStringLiteral("Level"), 1500, true},
+                         column("Course", false),
                          column("Level", false)});
         grid.setRecordSet(&rs);
         auto names = [&] {
@@ -394,16 +423,19 @@ private slots:
         };
         MessageScript messages;
         FRM_SORT dialog;
-        for (const QString& entry : {QStringLiteral("StudentName Desc"), QStringLiteral("StudentName Asc")}) {
+        for (const QString& entry :
+             {QStringLiteral("StudentName Desc"), QStringLiteral("StudentName Asc")}) {
             open(dialog, rs, grid);
-            QCOMPARE(items(dialog.Combo1).mid(4),
-                     (QStringList{QStringLiteral("CourseName Asc"), QStringLiteral("CourseName Desc"),
-                                  QStringLiteral("LevelName Asc"), QStringLiteral("LevelName Desc")}));
+            QCOMPARE(
+                items(dialog.Combo1).mid(4),
+                (QStringList{QStringLiteral("CourseName Asc"), QStringLiteral("CourseName Desc"),
+                             QStringLiteral("LevelName Asc"), QStringLiteral("LevelName Desc")}));
             choose(dialog.Combo1, entry);
             click(dialog.Command1);
             QVERIFY(!dialog.isVisible());
             QCOMPARE(rs.sort(), entry);
-            QStringList expected{QStringLiteral("Ana Lopez"), QStringLiteral("Mia Chen"), QStringLiteral("Zed Moore")};
+            QStringList expected{QStringLiteral("Ana Lopez"), QStringLiteral("Mia Chen"),
+                                 QStringLiteral("Zed Moore")};
             if (entry.endsWith(QLatin1String("Desc")))
                 std::reverse(expected.begin(), expected.end());
             QCOMPARE(names(), expected);
@@ -439,7 +471,8 @@ private slots:
         QCOMPARE(messages.texts(), QStringList{invalidSection});
         QCOMPARE(messages.shown().first().icon, ui::Icon::Warning);
         QCOMPARE(dialog->Combo1->currentText(), QString());
-        QCOMPARE(dialog->Combo1->count(), kind == Kind::Sort ? 12 : 6); // still there to choose from
+        QCOMPARE(dialog->Combo1->count(),
+                 kind == Kind::Sort ? 12 : 6); // still there to choose from
         QCOMPARE(dialog->focusWidget(), dialog->Combo1);
         QVERIFY(dialog->isVisible());
         QCOMPARE(books.rs.absolutePosition(), 4);
@@ -457,24 +490,28 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("rows"); // search: the current row; filter: the rows left
         QTest::addColumn<bool>("warned");
-        QTest::newRow("search, number") << Kind::Search << QStringLiteral("Price") << QStringLiteral("12")
-                                        << QStringList{QStringLiteral("B-4")} << false;
-        QTest::newRow("search, date") << Kind::Search << QStringLiteral("DateArrived")
-                                      << QStringLiteral("10/23/1985") << QStringList{QStringLiteral("B-4")} << false;
-        QTest::newRow("search, not a date") << Kind::Search << QStringLiteral("DateArrived")
-                                            << QStringLiteral("soon") << QStringList{QStringLiteral("B-1")} << true;
-        QTest::newRow("search, not a number") << Kind::Search << QStringLiteral("Price")
-                                              << QStringLiteral("cheap") << QStringList{QStringLiteral("B-1")} << true;
-        QTest::newRow("filter, date") << Kind::Filter << QStringLiteral("DateArrived")
-                                      << QStringLiteral("1/15/2020")
-                                      << QStringList{QStringLiteral("B-1"), QStringLiteral("B-2"),
-                                                     QStringLiteral("B-3"), QStringLiteral("B-5")}
-                                      << false;
-        QTest::newRow("filter, not a number") << Kind::Filter << QStringLiteral("Price") << QStringLiteral("cheap")
-                                              << QStringList{QStringLiteral("B-1"), QStringLiteral("B-2"),
-                                                             QStringLiteral("B-3"), QStringLiteral("B-4"),
-                                                             QStringLiteral("B-5")}
-                                              << true;
+        QTest::newRow("search, number")
+            << Kind::Search << QStringLiteral("Price") << QStringLiteral("12")
+            << QStringList{QStringLiteral("B-4")} << false;
+        QTest::newRow("search, date")
+            << Kind::Search << QStringLiteral("DateArrived") << QStringLiteral("10/23/1985")
+            << QStringList{QStringLiteral("B-4")} << false;
+        QTest::newRow("search, not a date")
+            << Kind::Search << QStringLiteral("DateArrived") << QStringLiteral("soon")
+            << QStringList{QStringLiteral("B-1")} << true;
+        QTest::newRow("search, not a number")
+            << Kind::Search << QStringLiteral("Price") << QStringLiteral("cheap")
+            << QStringList{QStringLiteral("B-1")} << true;
+        QTest::newRow("filter, date")
+            << Kind::Filter << QStringLiteral("DateArrived") << QStringLiteral("1/15/2020")
+            << QStringList{QStringLiteral("B-1"), QStringLiteral("B-2"), QStringLiteral("B-3"),
+                           QStringLiteral("B-5")}
+            << false;
+        QTest::newRow("filter, not a number")
+            << Kind::Filter << QStringLiteral("Price") << QStringLiteral("cheap")
+            << QStringList{QStringLiteral("B-1"), QStringLiteral("B-2"), QStringLiteral("B-3"),
+                           QStringLiteral("B-4"), QStringLiteral("B-5")}
+            << true;
     }
     void typeFallback()
     {

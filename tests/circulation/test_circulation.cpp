@@ -28,9 +28,11 @@ namespace {
 
 const QDate today(2026, 12, 12);
 const QString required = QStringLiteral("The field is required.Please check it!");
-const QString removeQuestion = QStringLiteral("Are you sure you want to remove the selected record?");
+const QString removeQuestion =
+    QStringLiteral("Are you sure you want to remove the selected record?");
 const QString removed = QStringLiteral("Record has been successfully removed.");
-const QString deleteQuestion = QStringLiteral("Are you sure you want to delete the selected record?");
+const QString deleteQuestion =
+    QStringLiteral("Are you sure you want to delete the selected record?");
 const QString deleted = QStringLiteral("Record has been successfully deleted.");
 
 // Three books (B-1 with two copies, B-2 with one copy already out, B-3), two students and
@@ -48,19 +50,24 @@ struct Circulation {
         db.addBook(QStringLiteral("B-3"), QStringLiteral("Gamma"), 1, 3);
         db.addStudent(QStringLiteral("S-1"), QStringLiteral("Ana"));
         db.addStudent(QStringLiteral("S-2"), QStringLiteral("Ben"));
-        dueToday = db.addLoan(QStringLiteral("B-3"), QStringLiteral("S-1"), QStringLiteral("2026-12-05"),
-                              QStringLiteral("2026-12-12"));
-        overdue = db.addLoan(QStringLiteral("B-2"), QStringLiteral("S-2"), QStringLiteral("2026-11-28"),
-                             QStringLiteral("2026-12-05"));
-        returned = db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-2"), QStringLiteral("2026-11-01"),
-                              QStringLiteral("2026-11-08"), true);
+        dueToday = db.addLoan(QStringLiteral("B-3"), QStringLiteral("S-1"),
+                              QStringLiteral("2026-12-05"), QStringLiteral("2026-12-12"));
+        overdue = db.addLoan(QStringLiteral("B-2"), QStringLiteral("S-2"),
+                             QStringLiteral("2026-11-28"), QStringLiteral("2026-12-05"));
+        returned = db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-2"),
+                              QStringLiteral("2026-11-01"), QStringLiteral("2026-11-08"), true);
     }
     int barrowed(const char* bookNo)
     {
-        return db_connection.scalar(QStringLiteral("SELECT Barrowed FROM tblBooks WHERE BookNo = ?"),
-                                    {QString::fromLatin1(bookNo)}).toInt();
+        return db_connection
+            .scalar(QStringLiteral("SELECT Barrowed FROM tblBooks WHERE BookNo = ?"),
+                    {QString::fromLatin1(bookNo)})
+            .toInt();
     }
-    int loans() { return db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblBarrowed")).toInt(); }
+    int loans()
+    {
+        return db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblBarrowed")).toInt();
+    }
     void failOn(const char* event)
     {
         db_connection.execute(QStringLiteral("CREATE TRIGGER injected BEFORE %1 ON tblBarrowed "
@@ -119,20 +126,27 @@ private slots:
             }
         });
         QTest::mouseClick(borrowed.Command1, Qt::LeftButton);
-        QCOMPARE(shown.texts(), (QStringList{QStringLiteral("New record has been successfully added."),
-                                             QStringLiteral("Do you want to add a new record?")}));
+        QCOMPARE(shown.texts(),
+                 (QStringList{QStringLiteral("New record has been successfully added."),
+                              QStringLiteral("Do you want to add a new record?")}));
         QCOMPARE(borrowed.RS_Barrowed.absolutePosition(), 1);
-        QCOMPARE(borrowed.RS_Barrowed.value(QStringLiteral("BookNo")).toString(), QStringLiteral("B-1"));
+        QCOMPARE(borrowed.RS_Barrowed.value(QStringLiteral("BookNo")).toString(),
+                 QStringLiteral("B-1"));
         QCOMPARE(borrowed.RS_Barrowed.value(QStringLiteral("DateBarrowed")).toDate(), today);
         QCOMPARE(borrowed.RS_Barrowed.value(QStringLiteral("DateDue")).toDate(), today.addDays(7));
         QCOMPARE(lib.barrowed("B-1"), 1);
-        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT Available FROM qryBook WHERE BookNo = 'B-1'")).toInt(), 1);
+        QCOMPARE(db_connection
+                     .scalar(QStringLiteral("SELECT Available FROM qryBook WHERE BookNo = 'B-1'"))
+                     .toInt(),
+                 1);
         const qint64 sort = borrowed.RS_Barrowed.value(QStringLiteral("Sort")).toLongLong();
 
         shown.clear();
         QTest::mouseClick(borrowed.Command2, Qt::LeftButton);
-        QCOMPARE(shown.texts(), QStringList{QStringLiteral("Book has been successfully returned.")});
-        RecordSet loan(db_connection, QStringLiteral("SELECT * FROM tblBarrowed WHERE Sort = ?"), {sort});
+        QCOMPARE(shown.texts(),
+                 QStringList{QStringLiteral("Book has been successfully returned.")});
+        RecordSet loan(db_connection, QStringLiteral("SELECT * FROM tblBarrowed WHERE Sort = ?"),
+                       {sort});
         QCOMPARE(loan.value(QStringLiteral("DelayedDays")).toInt(), 3);
         QCOMPARE(loan.value(QStringLiteral("Fines")).toDouble(), 2.5);
         QVERIFY(loan.value(QStringLiteral("Returned")).toBool());
@@ -154,9 +168,11 @@ private slots:
         picker.show();
         MessageScript shown;
         pick(picker, picker.RS_BOOK_SEL, QStringLiteral("BookNo = 'B-2'")); // its only copy is out
-        QCOMPARE(shown.texts(), QStringList{QStringLiteral("There is no available for the book 'Beta'.")});
+        QCOMPARE(shown.texts(),
+                 QStringList{QStringLiteral("There is no available for the book 'Beta'.")});
         QVERIFY(picker.isVisible());
-        QCOMPARE(picker.RS_BOOK_SEL.value(QStringLiteral("BookNo")).toString(), QStringLiteral("B-2"));
+        QCOMPARE(picker.RS_BOOK_SEL.value(QStringLiteral("BookNo")).toString(),
+                 QStringLiteral("B-2"));
         QVERIFY(bookNo.text().isEmpty());
         lib.db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2026-12-01"),
                        QStringLiteral("2026-12-20")); // one of two copies out: exactly one left
@@ -180,14 +196,16 @@ private slots:
     {
         QTest::addColumn<QString>("book");
         QTest::addColumn<QString>("student");
-        QTest::addColumn<QString>("bookNo");    // in the editor afterwards
+        QTest::addColumn<QString>("bookNo"); // in the editor afterwards
         QTest::addColumn<QString>("studentId");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<int>("pickersShown");
-        QTest::newRow("both known") << QStringLiteral("B-3") << QStringLiteral("S-2") << QStringLiteral("B-3")
-                                    << QStringLiteral("S-2") << QStringList{} << 0;
-        QTest::newRow("other letter case") << QStringLiteral("b-1") << QStringLiteral("s-1") << QStringLiteral("B-1")
-                                           << QStringLiteral("S-1") << QStringList{} << 0;
+        QTest::newRow("both known")
+            << QStringLiteral("B-3") << QStringLiteral("S-2") << QStringLiteral("B-3")
+            << QStringLiteral("S-2") << QStringList{} << 0;
+        QTest::newRow("other letter case")
+            << QStringLiteral("b-1") << QStringLiteral("s-1") << QStringLiteral("B-1")
+            << QStringLiteral("S-1") << QStringList{} << 0;
         QTest::newRow("unknown book")
             << QStringLiteral("B-9") << QStringLiteral("S-1") << QString() << QStringLiteral("S-1")
             << QStringList{QStringLiteral("There is no book with the number 'B-9'.")} << 1;
@@ -236,10 +254,13 @@ private slots:
         QTest::addColumn<int>("arrow"); // 0 for none
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("whole code") << QStringLiteral("b-3") << 0 << QStringLiteral("B-3") << QStringLiteral("B-3");
+        QTest::newRow("whole code")
+            << QStringLiteral("b-3") << 0 << QStringLiteral("B-3") << QStringLiteral("B-3");
         QTest::newRow("title") << QStringLiteral("gam") << 0 << QStringLiteral("B-3") << QString();
-        QTest::newRow("then an arrow") << QStringLiteral("b-3") << int(Qt::Key_Up) << QStringLiteral("B-2") << QString();
-        QTest::newRow("arrow to a free copy") << QStringLiteral("b-2") << int(Qt::Key_Up) << QStringLiteral("B-1") << QStringLiteral("B-1");
+        QTest::newRow("then an arrow")
+            << QStringLiteral("b-3") << int(Qt::Key_Up) << QStringLiteral("B-2") << QString();
+        QTest::newRow("arrow to a free copy") << QStringLiteral("b-2") << int(Qt::Key_Up)
+                                              << QStringLiteral("B-1") << QStringLiteral("B-1");
     }
     void typingInThePickerFindsTheRow()
     {
@@ -293,8 +314,11 @@ private slots:
         QFETCH(QString, action);
         Circulation lib;
         FRM_BARROWED borrowed; // newest first: the overdue B-2 loan, then B-3
-        const QString before = db_connection.scalar(QStringLiteral(
-            "SELECT group_concat(BookNo || ':' || Barrowed) FROM tblBooks")).toString();
+        const QString before =
+            db_connection
+                .scalar(
+                    QStringLiteral("SELECT group_concat(BookNo || ':' || Barrowed) FROM tblBooks"))
+                .toString();
         MessageScript shown;
         shown.answer(ui::Answer::Yes);
         if (action == QLatin1String("borrow")) {
@@ -309,7 +333,8 @@ private slots:
         } else if (action == QLatin1String("return")) {
             lib.failOn("UPDATE");
             ui::setModalDriver([](QDialog& dialog) {
-                QTest::mouseClick(qobject_cast<frm_barrowed_ret*>(&dialog)->Command1, Qt::LeftButton);
+                QTest::mouseClick(qobject_cast<frm_barrowed_ret*>(&dialog)->Command1,
+                                  Qt::LeftButton);
             });
             QTest::mouseClick(borrowed.Command2, Qt::LeftButton);
         } else {
@@ -318,10 +343,16 @@ private slots:
         }
         QCOMPARE(shown.shown().last().text.left(16), QStringLiteral("injected failure"));
         QVERIFY(!shown.texts().contains(removed));
-        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT group_concat(BookNo || ':' || Barrowed) FROM tblBooks")).toString(),
+        QCOMPARE(db_connection
+                     .scalar(QStringLiteral(
+                         "SELECT group_concat(BookNo || ':' || Barrowed) FROM tblBooks"))
+                     .toString(),
                  before);
         QCOMPARE(lib.loans(), 3);
-        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblBarrowed WHERE Returned = 0")).toInt(), 2);
+        QCOMPARE(db_connection
+                     .scalar(QStringLiteral("SELECT count(*) FROM tblBarrowed WHERE Returned = 0"))
+                     .toInt(),
+                 2);
         QVERIFY(!db_connection.inTransaction());
     }
 
@@ -340,14 +371,17 @@ private slots:
         borrowed.RS_Barrowed.find(QStringLiteral("Sort = %1").arg(lib.dueToday));
         shown.clear();
         QTest::mouseClick(borrowed.Command2, Qt::LeftButton);
-        QCOMPARE(shown.texts(), QStringList{QStringLiteral(
-            "Cannot return because the selected record has been changed since it was last read.Please check it!")});
+        QCOMPARE(shown.texts(),
+                 QStringList{QStringLiteral("Cannot return because the selected record has been "
+                                            "changed since it was last read.Please check it!")});
         QCOMPARE(borrowed.RS_Barrowed.recordCount(), 1); // reloaded
-        db_connection.execute(QStringLiteral("UPDATE tblBarrowed SET Returned = 1 WHERE Sort = ?"), {lib.overdue});
+        db_connection.execute(QStringLiteral("UPDATE tblBarrowed SET Returned = 1 WHERE Sort = ?"),
+                              {lib.overdue});
         shown.clear();
         QTest::mouseClick(borrowed.Command6, Qt::LeftButton);
-        QCOMPARE(shown.texts(), QStringList{QStringLiteral(
-            "Cannot remove because the selected record has been changed since it was last read.Please check it!")});
+        QCOMPARE(shown.texts(),
+                 QStringList{QStringLiteral("Cannot remove because the selected record has been "
+                                            "changed since it was last read.Please check it!")});
         QCOMPARE(lib.loans(), 3);
 
         FRM_DUE_BOOKS dueAgain;
@@ -357,8 +391,9 @@ private slots:
         db_connection.execute(QStringLiteral("UPDATE tblBarrowed SET Returned = 1"));
         shown.clear();
         QTest::mouseClick(dueAgain.Command2, Qt::LeftButton);
-        QCOMPARE(shown.texts(), QStringList{QStringLiteral(
-            "Cannot return because the selected record has been changed  since it was last read.Please check it!")});
+        QCOMPARE(shown.texts(),
+                 QStringList{QStringLiteral("Cannot return because the selected record has been "
+                                            "changed  since it was last read.Please check it!")});
     }
 
     // A long title shows from its start in both editors, also when its box gets the focus.
@@ -412,12 +447,18 @@ private slots:
         QTest::addColumn<QDate>("dueDate");
         QTest::addColumn<QDate>("returnDate");
         QTest::addColumn<QString>("days");
-        QTest::newRow("on the due day") << QDate(2026, 12, 12) << QDate(2026, 12, 12) << QStringLiteral("0");
-        QTest::newRow("three days late") << QDate(2026, 12, 9) << QDate(2026, 12, 12) << QStringLiteral("3");
-        QTest::newRow("two days early") << QDate(2026, 12, 14) << QDate(2026, 12, 12) << QStringLiteral("0");
-        QTest::newRow("across a month end") << QDate(2027, 1, 30) << QDate(2027, 2, 2) << QStringLiteral("3");
-        QTest::newRow("across a year end") << QDate(2026, 12, 30) << QDate(2027, 1, 2) << QStringLiteral("3");
-        QTest::newRow("across a leap day") << QDate(2028, 2, 28) << QDate(2028, 3, 1) << QStringLiteral("2");
+        QTest::newRow("on the due day")
+            << QDate(2026, 12, 12) << QDate(2026, 12, 12) << QStringLiteral("0");
+        QTest::newRow("three days late")
+            << QDate(2026, 12, 9) << QDate(2026, 12, 12) << QStringLiteral("3");
+        QTest::newRow("two days early")
+            << QDate(2026, 12, 14) << QDate(2026, 12, 12) << QStringLiteral("0");
+        QTest::newRow("across a month end")
+            << QDate(2027, 1, 30) << QDate(2027, 2, 2) << QStringLiteral("3");
+        QTest::newRow("across a year end")
+            << QDate(2026, 12, 30) << QDate(2027, 1, 2) << QStringLiteral("3");
+        QTest::newRow("across a leap day")
+            << QDate(2028, 2, 28) << QDate(2028, 3, 1) << QStringLiteral("2");
     }
     void delayedDays()
     {
@@ -439,20 +480,34 @@ private slots:
     void finesAsTyped_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("how");   // "leave" for the notes box, "click" or "enter" to update
-        QTest::addColumn<QString>("box");   // the box afterwards
+        QTest::addColumn<QString>("how"); // "leave" for the notes box, "click" or "enter" to update
+        QTest::addColumn<QString>("box"); // the box afterwards
         QTest::addColumn<QString>("message");
         QTest::addColumn<double>("stored"); // -1: nothing written
         const QString belowOne = QStringLiteral("A fine below 1 cannot be entered.");
-        QTest::newRow("half, Update") << QStringLiteral("0.50") << QStringLiteral("click") << QStringLiteral("0.50") << belowOne << -1.0;
-        QTest::newRow("half, Enter") << QStringLiteral("0.50") << QStringLiteral("enter") << QStringLiteral("0.50") << belowOne << -1.0;
-        QTest::newRow("half, left") << QStringLiteral(".5") << QStringLiteral("leave") << QStringLiteral("0") << QString() << -1.0;
-        QTest::newRow("emptied, left") << QString() << QStringLiteral("leave") << QStringLiteral("0") << QString() << -1.0;
-        QTest::newRow("emptied, Update") << QString() << QStringLiteral("click") << QStringLiteral("0") << QStringLiteral("Book has been successfully returned.") << 0.0;
-        QTest::newRow("amount") << QStringLiteral("2.50") << QStringLiteral("enter") << QStringLiteral("2.50") << QStringLiteral("Book has been successfully returned.") << 2.5;
-        QTest::newRow("fifty") << QStringLiteral("050") << QStringLiteral("click") << QStringLiteral("050") << QStringLiteral("Book has been successfully returned.") << 50.0;
-        QTest::newRow("two dots, left") << QStringLiteral("1.2.3") << QStringLiteral("leave") << QStringLiteral("1.2.3") << QStringLiteral("Only one dot or (.) allowed.Please check it!") << -1.0;
-        QTest::newRow("not an amount") << QStringLiteral("1a") << QStringLiteral("click") << QStringLiteral("1a") << QStringLiteral("Data type conversion error.") << -1.0;
+        QTest::newRow("half, Update") << QStringLiteral("0.50") << QStringLiteral("click")
+                                      << QStringLiteral("0.50") << belowOne << -1.0;
+        QTest::newRow("half, Enter") << QStringLiteral("0.50") << QStringLiteral("enter")
+                                     << QStringLiteral("0.50") << belowOne << -1.0;
+        QTest::newRow("half, left") << QStringLiteral(".5") << QStringLiteral("leave")
+                                    << QStringLiteral("0") << QString() << -1.0;
+        QTest::newRow("emptied, left")
+            << QString() << QStringLiteral("leave") << QStringLiteral("0") << QString() << -1.0;
+        QTest::newRow("emptied, Update")
+            << QString() << QStringLiteral("click") << QStringLiteral("0")
+            << QStringLiteral("Book has been successfully returned.") << 0.0;
+        QTest::newRow("amount") << QStringLiteral("2.50") << QStringLiteral("enter")
+                                << QStringLiteral("2.50")
+                                << QStringLiteral("Book has been successfully returned.") << 2.5;
+        QTest::newRow("fifty") << QStringLiteral("050") << QStringLiteral("click")
+                               << QStringLiteral("050")
+                               << QStringLiteral("Book has been successfully returned.") << 50.0;
+        QTest::newRow("two dots, left")
+            << QStringLiteral("1.2.3") << QStringLiteral("leave") << QStringLiteral("1.2.3")
+            << QStringLiteral("Only one dot or (.) allowed.Please check it!") << -1.0;
+        QTest::newRow("not an amount")
+            << QStringLiteral("1a") << QStringLiteral("click") << QStringLiteral("1a")
+            << QStringLiteral("Data type conversion error.") << -1.0;
     }
     void finesAsTyped()
     {
@@ -490,13 +545,20 @@ private slots:
         if (!message.isEmpty())
             QVERIFY2(shown.texts().first().startsWith(message), qPrintable(shown.texts().first()));
         const bool written = stored >= 0;
-        if (message.startsWith(QLatin1String("A fine")) || message.startsWith(QLatin1String("Only one")))
+        if (message.startsWith(QLatin1String("A fine")) ||
+            message.startsWith(QLatin1String("Only one")))
             QTRY_VERIFY(editor.Text7->hasFocus());
-        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT Returned FROM tblBarrowed WHERE Sort = ?"), {lib.dueToday}).toBool(),
+        QCOMPARE(db_connection
+                     .scalar(QStringLiteral("SELECT Returned FROM tblBarrowed WHERE Sort = ?"),
+                             {lib.dueToday})
+                     .toBool(),
                  written);
         QCOMPARE(lib.barrowed("B-3"), written ? 0 : 1);
         if (written)
-            QCOMPARE(db_connection.scalar(QStringLiteral("SELECT Fines FROM tblBarrowed WHERE Sort = ?"), {lib.dueToday}).toDouble(),
+            QCOMPARE(db_connection
+                         .scalar(QStringLiteral("SELECT Fines FROM tblBarrowed WHERE Sort = ?"),
+                                 {lib.dueToday})
+                         .toDouble(),
                      stored);
     }
 
@@ -507,30 +569,37 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("meanwhile");
         QTest::addColumn<QString>("message");
-        const QString cannotReturn = QStringLiteral(
-            "Cannot return because the selected record has been changed since it was last read.Please check it!");
-        const QString cannotRemove = QStringLiteral(
-            "Cannot remove because the selected record has been changed since it was last read.Please check it!");
+        const QString cannotReturn =
+            QStringLiteral("Cannot return because the selected record has been changed since it "
+                           "was last read.Please check it!");
+        const QString cannotRemove =
+            QStringLiteral("Cannot remove because the selected record has been changed since it "
+                           "was last read.Please check it!");
         const QString returnIt = QStringLiteral(
             "UPDATE tblBarrowed SET Returned = 1, Fines = 7, Notes = 'theirs' WHERE Sort = %1; "
             "UPDATE tblBooks SET Barrowed = Barrowed - 1 WHERE BookNo = 'B-3'");
-        const QString removeIt = QStringLiteral(
-            "DELETE FROM tblBarrowed WHERE Sort = %1; "
-            "UPDATE tblBooks SET Barrowed = Barrowed - 1 WHERE BookNo = 'B-3'");
+        const QString removeIt =
+            QStringLiteral("DELETE FROM tblBarrowed WHERE Sort = %1; "
+                           "UPDATE tblBooks SET Barrowed = Barrowed - 1 WHERE BookNo = 'B-3'");
         QTest::newRow("lend the last copy")
             << QStringLiteral("lend")
             << QStringLiteral("INSERT INTO tblBarrowed (BookNo, StudentID, DateBarrowed, DateDue) "
                               "VALUES ('B-4', 'S-2', '2026-12-12', '2026-12-19'); "
                               "UPDATE tblBooks SET Barrowed = 1 WHERE BookNo = 'B-4'")
             << QStringLiteral("There is no available for the book 'Delta'.");
-        QTest::newRow("return a returned loan") << QStringLiteral("return") << returnIt << cannotReturn;
-        QTest::newRow("return a removed loan") << QStringLiteral("return") << removeIt << cannotReturn;
-        QTest::newRow("remove a returned loan") << QStringLiteral("remove") << returnIt << cannotRemove;
-        QTest::newRow("remove a removed loan") << QStringLiteral("remove") << removeIt << cannotRemove;
+        QTest::newRow("return a returned loan")
+            << QStringLiteral("return") << returnIt << cannotReturn;
+        QTest::newRow("return a removed loan")
+            << QStringLiteral("return") << removeIt << cannotReturn;
+        QTest::newRow("remove a returned loan")
+            << QStringLiteral("remove") << returnIt << cannotRemove;
+        QTest::newRow("remove a removed loan")
+            << QStringLiteral("remove") << removeIt << cannotRemove;
         QTest::newRow("delete a loan put back out")
             << QStringLiteral("delete")
             << QStringLiteral("UPDATE tblBarrowed SET Returned = 0 WHERE Sort = %1")
-            << QStringLiteral("Cannot delete because the selected record has been changed since it was last read.Please check it!");
+            << QStringLiteral("Cannot delete because the selected record has been changed since it "
+                              "was last read.Please check it!");
     }
     void secondWriterBetweenReadAndWrite()
     {
@@ -547,10 +616,13 @@ private slots:
                 other.execute(statement);
         };
         auto snapshot = [] {
-            return db_connection.scalar(QStringLiteral(
-                "SELECT (SELECT group_concat(BookNo || ':' || Barrowed) FROM tblBooks) || '|' || "
-                "(SELECT group_concat(Sort || ':' || Returned || ':' || ifnull(Fines, '') || ':' || "
-                "ifnull(Notes, '')) FROM tblBarrowed)")).toString();
+            return db_connection
+                .scalar(QStringLiteral("SELECT (SELECT group_concat(BookNo || ':' || Barrowed) "
+                                       "FROM tblBooks) || '|' || "
+                                       "(SELECT group_concat(Sort || ':' || Returned || ':' || "
+                                       "ifnull(Fines, '') || ':' || "
+                                       "ifnull(Notes, '')) FROM tblBarrowed)"))
+                .toString();
         };
         MessageScript shown;
         QString expected;
@@ -595,7 +667,9 @@ private slots:
         QCOMPARE(shown.shown().last().icon, ui::Icon::Warning);
         QCOMPARE(snapshot(), expected);
         QVERIFY(!db_connection.inTransaction());
-        QVERIFY(db_connection.scalar(QStringLiteral("SELECT min(Barrowed) FROM tblBooks")).toInt() >= 0);
+        QVERIFY(
+            db_connection.scalar(QStringLiteral("SELECT min(Barrowed) FROM tblBooks")).toInt() >=
+            0);
     }
 
     // Both loan editors open where the librarian starts and Tab walks what can be typed in
@@ -628,14 +702,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
         QTRY_COMPARE(QApplication::focusWidget()->objectName(), first);
         // The whole round, from the top: a rotation of the chain that starts where the focus is.
-        const QStringList round = editor == QLatin1String("lend")
-                                      ? QStringList{QStringLiteral("Text1"), QStringLiteral("Text3"),
-                                                    QStringLiteral("DTPicker1"), QStringLiteral("DTPicker2"),
-                                                    QStringLiteral("Command1"), QStringLiteral("Command2"),
-                                                    QStringLiteral("Command3")}
-                                      : QStringList{QStringLiteral("DTPicker1"), QStringLiteral("Text7"),
-                                                    QStringLiteral("Command4"), QStringLiteral("Text9"),
-                                                    QStringLiteral("Command1"), QStringLiteral("Command3")};
+        const QStringList round =
+            editor == QLatin1String("lend")
+                ? QStringList{QStringLiteral("Text1"),     QStringLiteral("Text3"),
+                              QStringLiteral("DTPicker1"), QStringLiteral("DTPicker2"),
+                              QStringLiteral("Command1"),  QStringLiteral("Command2"),
+                              QStringLiteral("Command3")}
+                : QStringList{QStringLiteral("DTPicker1"), QStringLiteral("Text7"),
+                              QStringLiteral("Command4"),  QStringLiteral("Text9"),
+                              QStringLiteral("Command1"),  QStringLiteral("Command3")};
         QVERIFY(inReadingOrder(*dialog, round));
         const QStringList chain = tabChain(*dialog);
         const qsizetype at = round.indexOf(first);
@@ -647,18 +722,25 @@ private slots:
         frm_barrowed_ret editor;
         MessageScript shown;
         QStringList started;
-        ui::setLauncher([&](const QString& program, const QStringList&) {
-                            started << program;
-                            return true;
-                        },
-                        [](const QStringList& candidates) { return candidates.contains(QStringLiteral("xcalc")) ? QStringLiteral("/usr/bin/xcalc") : QString(); });
+        ui::setLauncher(
+            [&](const QString& program, const QStringList&) {
+                started << program;
+                return true;
+            },
+            [](const QStringList& candidates) {
+                return candidates.contains(QStringLiteral("xcalc"))
+                           ? QStringLiteral("/usr/bin/xcalc")
+                           : QString();
+            });
         QTest::mouseClick(editor.Command4, Qt::LeftButton);
         QCOMPARE(started, QStringList{QStringLiteral("/usr/bin/xcalc")});
         QVERIFY(shown.shown().isEmpty());
         ui::setLauncher([](const QString&, const QStringList&) { return true; },
                         [](const QStringList&) { return QString(); });
         QTest::mouseClick(editor.Command4, Qt::LeftButton);
-        QCOMPARE(shown.texts(), QStringList{QStringLiteral("The system cannot found the calculator installed in your computer.")});
+        QCOMPARE(shown.texts(),
+                 QStringList{QStringLiteral(
+                     "The system cannot found the calculator installed in your computer.")});
         QCOMPARE(shown.shown().first().icon, ui::Icon::Critical);
     }
 
@@ -694,7 +776,12 @@ private slots:
         else
             list = std::make_unique<FRM_BARROWED>();
         list->recordSet().setAbsolutePosition(position);
-        const qint64 next = position < loans ? list->recordSet().valueAt(position, list->recordSet().fieldIndex(QStringLiteral("Sort"))).toLongLong() : 0;
+        const qint64 next =
+            position < loans
+                ? list->recordSet()
+                      .valueAt(position, list->recordSet().fieldIndex(QStringLiteral("Sort")))
+                      .toLongLong()
+                : 0;
         MessageScript shown;
         shown.answer(ui::Answer::No);
         QTest::mouseClick(list->Command6, Qt::LeftButton);
@@ -702,8 +789,10 @@ private slots:
         shown.clear();
         shown.answer(ui::Answer::Yes);
         QTest::mouseClick(list->Command6, Qt::LeftButton);
-        QCOMPARE(shown.texts(), returned ? (QStringList{deleteQuestion, deleted}) : (QStringList{removeQuestion, removed}));
-        QCOMPARE(shown.shown().at(0).title, returned ? QStringLiteral("Confirm Record Delete") : QStringLiteral("Confirm Record Remove"));
+        QCOMPARE(shown.texts(), returned ? (QStringList{deleteQuestion, deleted})
+                                         : (QStringList{removeQuestion, removed}));
+        QCOMPARE(shown.shown().at(0).title, returned ? QStringLiteral("Confirm Record Delete")
+                                                     : QStringLiteral("Confirm Record Remove"));
         QCOMPARE(shown.shown().at(0).buttons, ui::Buttons::YesNoDefaultNo);
         QCOMPARE(shown.shown().at(1).title, QStringLiteral("Confirm"));
         QCOMPARE(list->recordSet().recordCount(), loans - 1);

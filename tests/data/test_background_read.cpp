@@ -28,7 +28,8 @@ QStringList allCells(const RecordSet& rs)
     QStringList cells;
     for (int row = 0; row < rs.recordCount(); ++row)
         for (int field = 0; field < rs.fieldCount(); ++field)
-            cells << (rs.isNull(row, field) ? QStringLiteral("<null>") : rs.displayText(row, field));
+            cells << (rs.isNull(row, field) ? QStringLiteral("<null>")
+                                            : rs.displayText(row, field));
     return cells;
 }
 
@@ -92,14 +93,16 @@ private slots:
         QVERIFY(rs->isLoading());
         QCOMPARE(keys(*rs).join(QLatin1Char(' ')), QStringLiteral("N01")); // of the first five
         QVERIFY(loaded.wait());
-        QCOMPARE(keys(*rs).join(QLatin1Char(' ')), QStringLiteral("N31 N21 N19 N18 N17 N16 N15 N14 N13 N12 N11 N10 N01"));
+        QCOMPARE(keys(*rs).join(QLatin1Char(' ')),
+                 QStringLiteral("N31 N21 N19 N18 N17 N16 N15 N14 N13 N12 N11 N10 N01"));
         QCOMPARE(rs->value(QStringLiteral("BookNo")).toString(), QStringLiteral("N01"));
     }
 
     void placesTheCursorOnceEveryRowIsIn()
     {
         auto rs = openInBackground(Books);
-        ModProcedures::requery_and_locate(*rs, QStringLiteral("BookNo"), true, QStringLiteral("N38"), 0);
+        ModProcedures::requery_and_locate(*rs, QStringLiteral("BookNo"), true,
+                                          QStringLiteral("N38"), 0);
         QVERIFY(rs->isLoading());
         QTRY_VERIFY(!rs->isLoading());
         QCOMPARE(rs->value(QStringLiteral("BookNo")).toString(), QStringLiteral("N38"));
@@ -161,8 +164,10 @@ private slots:
     {
         QFETCH(int, moreBooks);
         m_db->connection().execute(
-            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                           "INSERT INTO tblBooks (BookNo, BookTitle) SELECT 'X' || i, 'More' FROM n WHERE i <= ?"),
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                "INSERT INTO tblBooks (BookNo, BookTitle) SELECT 'X' || i, 'More' FROM n WHERE i "
+                "<= ?"),
             {moreBooks, moreBooks});
         m_db->addCourse(QStringLiteral("BSIT"));
         m_db->addLevel(QStringLiteral("First Year"));
@@ -170,12 +175,15 @@ private slots:
         m_db->addStudent(QStringLiteral("S2"), QStringLiteral("Ben"), 0, 1);
         m_db->addBook(QStringLiteral("\u00c9a"), QStringLiteral("Accented"));
         for (int i = 1; i <= 12; ++i) {
-            const QString bookNo = QLatin1Char(i % 2 ? 'n' : 'N') + QString::number(i).rightJustified(2, u'0');
-            const qint64 sort = m_db->addLoan(bookNo, i % 3 ? QStringLiteral("s1") : QStringLiteral("S2"),
-                                              QStringLiteral("2026-03-01"), QStringLiteral("2026-03-08"), true);
+            const QString bookNo =
+                QLatin1Char(i % 2 ? 'n' : 'N') + QString::number(i).rightJustified(2, u'0');
+            const qint64 sort =
+                m_db->addLoan(bookNo, i % 3 ? QStringLiteral("s1") : QStringLiteral("S2"),
+                              QStringLiteral("2026-03-01"), QStringLiteral("2026-03-08"), true);
             m_db->connection().execute(
-                QStringLiteral("UPDATE tblBarrowed SET DateRetured = '2026-03-10', DelayedDays = 2, "
-                               "Fines = ?, Notes = ? WHERE Sort = ?"),
+                QStringLiteral(
+                    "UPDATE tblBarrowed SET DateRetured = '2026-03-10', DelayedDays = 2, "
+                    "Fines = ?, Notes = ? WHERE Sort = ?"),
                 {i * 0.5, i % 4 ? QVariant(QStringLiteral("note %1").arg(i)) : QVariant(), sort});
         }
         m_db->addLoan(QStringLiteral("GONE"), QStringLiteral("S1"), QStringLiteral("2026-03-01"),
@@ -210,7 +218,8 @@ private slots:
         QSignalSpy loaded(rs.get(), &RecordSet::loaded);
         QVERIFY(loaded.wait());
         QCOMPARE(failures.size(), 1);
-        QVERIFY2(failures.first().contains(QLatin1String("overflow")), qPrintable(failures.first()));
+        QVERIFY2(failures.first().contains(QLatin1String("overflow")),
+                 qPrintable(failures.first()));
         QVERIFY(rs->recordCount() <= 29);
     }
 };

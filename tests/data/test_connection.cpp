@@ -33,9 +33,9 @@ private slots:
         QTest::addColumn<QString>("content"); // empty: no file at all
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("wrong password") << QStringLiteral("<database>")
-                                        << QStringLiteral("not-the-key")
-                                        << QStringLiteral("not a database");
+        QTest::newRow("wrong password")
+            << QStringLiteral("<database>") << QStringLiteral("not-the-key")
+            << QStringLiteral("not a database");
         QTest::newRow("missing file") << QString() << TestDatabase::password()
                                       << QStringLiteral("There is no database file at <path>.");
         QTest::newRow("text file") << QStringLiteral("just some notes\n")
@@ -122,8 +122,10 @@ private slots:
             QVERIFY(error.description().contains(QLatin1String("FOREIGN KEY")));
         }
         QVERIFY(!db.connection().inTransaction());
-        QCOMPARE(db.connection().scalar(QStringLiteral("SELECT Barrowed FROM tblBooks")).toInt(), 0);
-        QCOMPARE(db.connection().scalar(QStringLiteral("SELECT count(*) FROM tblBarrowed")).toInt(), 0);
+        QCOMPARE(db.connection().scalar(QStringLiteral("SELECT Barrowed FROM tblBooks")).toInt(),
+                 0);
+        QCOMPARE(db.connection().scalar(QStringLiteral("SELECT count(*) FROM tblBarrowed")).toInt(),
+                 0);
     }
 
     void valuesRoundTripAndAreFoundLiterally_data()
@@ -160,11 +162,13 @@ private slots:
         QVERIFY(!rs.eof());
         QCOMPARE(rs.value(QStringLiteral("BookTitle")).toString(), key);
 
-        QCOMPARE(db.connection()
-                     .scalar(QStringLiteral("SELECT BookTitle FROM tblBooks WHERE BookNo = ?"), {key})
-                     .toString(),
-                 key);
-        QCOMPARE(db.connection().scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt(), 4);
+        QCOMPARE(
+            db.connection()
+                .scalar(QStringLiteral("SELECT BookTitle FROM tblBooks WHERE BookNo = ?"), {key})
+                .toString(),
+            key);
+        QCOMPARE(db.connection().scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt(),
+                 4);
     }
 
     void passwordComesFromTheSettingsFile_data()

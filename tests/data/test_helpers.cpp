@@ -40,20 +40,21 @@ private slots:
         db.addBook(QStringLiteral("B-0'x"), QStringLiteral("Aardvark"));
 
         // The saved row, found after the filter was cleared and the list re-read.
-        ModProcedures::requery_and_locate(rs, QStringLiteral("BookNo"), true, QStringLiteral("B-0'x"), 0);
+        ModProcedures::requery_and_locate(rs, QStringLiteral("BookNo"), true,
+                                          QStringLiteral("B-0'x"), 0);
         QVERIFY(rs.filter().isEmpty());
         QCOMPARE(rs.recordCount(), 4);
         QCOMPARE(rs.absolutePosition(), 1);
 
         // A key that is gone leaves the set where it stood.
         rs.setAbsolutePosition(3);
-        ModProcedures::requery_and_locate(rs, QStringLiteral("BookNo"), true, QStringLiteral("B-9"), 0);
+        ModProcedures::requery_and_locate(rs, QStringLiteral("BookNo"), true, QStringLiteral("B-9"),
+                                          0);
         QCOMPARE(rs.absolutePosition(), 3);
 
         ModProcedures::requery_and_locate(rs, QStringLiteral("Qty"), false, QString(), 1);
         QCOMPARE(rs.absolutePosition(), 1);
     }
-
 };
 SHELVANE_TEST(RecordHelpersTest)
 

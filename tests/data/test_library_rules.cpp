@@ -20,14 +20,15 @@ int count(Connection& connection, const QString& fromWhere, const QVariantList& 
 
 int copiesOut(Connection& connection, const QString& bookNo)
 {
-    return connection.scalar(QStringLiteral("SELECT Barrowed FROM tblBooks WHERE BookNo = ?"), {bookNo})
+    return connection
+        .scalar(QStringLiteral("SELECT Barrowed FROM tblBooks WHERE BookNo = ?"), {bookNo})
         .toInt();
 }
 
 Book book(const QString& bookNo, qint32 qty = 2)
 {
     return {bookNo, QStringLiteral("isbn"), QStringLiteral("An Author"), QStringLiteral("A Title"),
-            1,      QStringLiteral("2004"), QDate(2024, 5, 6),          12.5,
+            1,      QStringLiteral("2004"), QDate(2024, 5, 6),           12.5,
             qty};
 }
 
@@ -56,27 +57,32 @@ private slots:
     void lendingCountsCopiesOutAndStopsAtTheLast()
     {
         const QDate today(2026, 3, 2);
-        QCOMPARE(Loans::lend(db(), QStringLiteral("b1"), QStringLiteral("S1"), today, today.addDays(7)),
-                 Loans::Outcome::Done);
+        QCOMPARE(
+            Loans::lend(db(), QStringLiteral("b1"), QStringLiteral("S1"), today, today.addDays(7)),
+            Loans::Outcome::Done);
         QCOMPARE(copiesOut(db(), QStringLiteral("B1")), 1);
-        QCOMPARE(Loans::lend(db(), QStringLiteral("B1"), QStringLiteral("S1"), today, today.addDays(7)),
-                 Loans::Outcome::NoCopyLeft);
+        QCOMPARE(
+            Loans::lend(db(), QStringLiteral("B1"), QStringLiteral("S1"), today, today.addDays(7)),
+            Loans::Outcome::NoCopyLeft);
         QCOMPARE(count(db(), QStringLiteral("tblBarrowed")), 1);
-        QVERIFY_THROWS_EXCEPTION(DbError, Loans::lend(db(), QStringLiteral("GONE"), QStringLiteral("S1"),
-                                                      today, today.addDays(7)));
+        QVERIFY_THROWS_EXCEPTION(DbError,
+                                 Loans::lend(db(), QStringLiteral("GONE"), QStringLiteral("S1"),
+                                             today, today.addDays(7)));
         QCOMPARE(count(db(), QStringLiteral("tblBarrowed")), 1);
     }
 
     void aLoanIsReturnedOrRemovedOnceAndDeletedOnlyWhenReturned()
     {
-        const qint64 out = m_db->addLoan(QStringLiteral("B1"), QStringLiteral("S1"),
-                                         QStringLiteral("2026-03-01"), QStringLiteral("2026-03-08"));
+        const qint64 out =
+            m_db->addLoan(QStringLiteral("B1"), QStringLiteral("S1"), QStringLiteral("2026-03-01"),
+                          QStringLiteral("2026-03-08"));
         QCOMPARE(Loans::deleteReturned(db(), out), Loans::Outcome::Changed); // still out
         const Loans::Return details{QDate(2026, 3, 10), 2, 4.0, QStringLiteral("late")};
         QCOMPARE(Loans::giveBack(db(), out, details), Loans::Outcome::Done);
         QCOMPARE(copiesOut(db(), QStringLiteral("B1")), 0);
-        QCOMPARE(count(db(), QStringLiteral("tblBarrowed WHERE Sort = ? AND Returned = 1 AND "
-                                            "DelayedDays = 2 AND Fines = 4 AND Notes = 'late'"),
+        QCOMPARE(count(db(),
+                       QStringLiteral("tblBarrowed WHERE Sort = ? AND Returned = 1 AND "
+                                      "DelayedDays = 2 AND Fines = 4 AND Notes = 'late'"),
                        {out}),
                  1);
         // Returned at another desk already: nothing more is counted back or removed.
@@ -86,8 +92,9 @@ private slots:
         QCOMPARE(Loans::deleteReturned(db(), out), Loans::Outcome::Done);
         QCOMPARE(Loans::deleteReturned(db(), out), Loans::Outcome::Changed);
 
-        const qint64 again = m_db->addLoan(QStringLiteral("B1"), QStringLiteral("S1"),
-                                           QStringLiteral("2026-03-01"), QStringLiteral("2026-03-08"));
+        const qint64 again =
+            m_db->addLoan(QStringLiteral("B1"), QStringLiteral("S1"), QStringLiteral("2026-03-01"),
+                          QStringLiteral("2026-03-08"));
         QCOMPARE(Loans::removeOpen(db(), again), Loans::Outcome::Done);
         QCOMPARE(copiesOut(db(), QStringLiteral("B1")), 0);
         QCOMPARE(count(db(), QStringLiteral("tblBarrowed")), 0);
@@ -107,17 +114,21 @@ private slots:
                       QStringLiteral("2026-03-08"), true);
         QCOMPARE(Books::modify(db(), QStringLiteral("B1"), book(QStringLiteral("B2"))),
                  Books::Outcome::NumberTaken);
-        QCOMPARE(Books::modify(db(), QStringLiteral("B1"), book(QStringLiteral("b1"))), // its own, in another case
+        QCOMPARE(Books::modify(db(), QStringLiteral("B1"),
+                               book(QStringLiteral("b1"))), // its own, in another case
                  Books::Outcome::Done);
-        QCOMPARE(Books::modify(db(), QStringLiteral("b1"), book(QStringLiteral("B9"))), Books::Outcome::Done);
+        QCOMPARE(Books::modify(db(), QStringLiteral("b1"), book(QStringLiteral("B9"))),
+                 Books::Outcome::Done);
         QCOMPARE(count(db(), QStringLiteral("tblBarrowed WHERE BookNo = 'B9'")), 1);
-        QVERIFY_THROWS_EXCEPTION(DbError, Books::modify(db(), QStringLiteral("B1"), book(QStringLiteral("B1"))));
+        QVERIFY_THROWS_EXCEPTION(
+            DbError, Books::modify(db(), QStringLiteral("B1"), book(QStringLiteral("B1"))));
     }
 
     void aBookOrBorrowerInUseIsNotDeleted()
     {
-        const qint64 loan = m_db->addLoan(QStringLiteral("B1"), QStringLiteral("S1"),
-                                          QStringLiteral("2026-03-01"), QStringLiteral("2026-03-08"));
+        const qint64 loan =
+            m_db->addLoan(QStringLiteral("B1"), QStringLiteral("S1"), QStringLiteral("2026-03-01"),
+                          QStringLiteral("2026-03-08"));
         QCOMPARE(Books::remove(db(), QStringLiteral("B1")), Books::Outcome::InUse);
         QCOMPARE(Students::remove(db(), QStringLiteral("S1")), Students::Outcome::InUse);
         QCOMPARE(Loans::giveBack(db(), loan, {QDate(2026, 3, 5), 0, 0, {}}), Loans::Outcome::Done);
@@ -128,9 +139,11 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, Books::remove(db(), QStringLiteral("B1")));
 
         m_db->addStudent(QStringLiteral("S2"), QStringLiteral("Ben"));
-        QCOMPARE(Students::modify(db(), QStringLiteral("S2"), {QStringLiteral("s1"), QStringLiteral("Ben"), 1, 1}),
+        QCOMPARE(Students::modify(db(), QStringLiteral("S2"),
+                                  {QStringLiteral("s1"), QStringLiteral("Ben"), 1, 1}),
                  Students::Outcome::IdTaken);
-        QCOMPARE(Students::modify(db(), QStringLiteral("S1"), {QStringLiteral("S7"), QStringLiteral("Ann"), 1, 1}),
+        QCOMPARE(Students::modify(db(), QStringLiteral("S1"),
+                                  {QStringLiteral("S7"), QStringLiteral("Ann"), 1, 1}),
                  Students::Outcome::Done);
         QCOMPARE(count(db(), QStringLiteral("tblBarrowed WHERE StudentID = 'S7'")), 1);
         QCOMPARE(Students::remove(db(), QStringLiteral("S2")), Students::Outcome::Done);
@@ -138,14 +151,19 @@ private slots:
 
     void theLibraryKeepsAnAdministratorAndTheAccountInUse()
     {
-        m_db->addLibrarian(QStringLiteral("L1"), QStringLiteral("admin"), QStringLiteral("pw"), true);
-        m_db->addLibrarian(QStringLiteral("L2"), QStringLiteral("desk"), QStringLiteral("pw"), false);
+        m_db->addLibrarian(QStringLiteral("L1"), QStringLiteral("admin"), QStringLiteral("pw"),
+                           true);
+        m_db->addLibrarian(QStringLiteral("L2"), QStringLiteral("desk"), QStringLiteral("pw"),
+                           false);
         const QString storedHash =
-            db().scalar(QStringLiteral("SELECT Password FROM tblLibrarian WHERE LibrarianID = 'L1'")).toString();
+            db().scalar(
+                    QStringLiteral("SELECT Password FROM tblLibrarian WHERE LibrarianID = 'L1'"))
+                .toString();
 
         Librarian admin = *Librarians::load(db(), QStringLiteral("L1"));
         admin.admin = false;
-        QCOMPARE(Librarians::modify(db(), QStringLiteral("L1"), admin, {}), Librarians::Outcome::OnlyAdministrator);
+        QCOMPARE(Librarians::modify(db(), QStringLiteral("L1"), admin, {}),
+                 Librarians::Outcome::OnlyAdministrator);
         QCOMPARE(Librarians::remove(db(), QStringLiteral("L1"), QStringLiteral("L2")),
                  Librarians::Outcome::OnlyAdministrator);
         QCOMPARE(Librarians::remove(db(), QStringLiteral("L2"), QStringLiteral("L2")),
@@ -155,20 +173,28 @@ private slots:
         // An empty hash keeps the password; a new one replaces it.
         admin.admin = true;
         admin.name = QStringLiteral("Renamed");
-        QCOMPARE(Librarians::modify(db(), QStringLiteral("L1"), admin, {}), Librarians::Outcome::Done);
-        QCOMPARE(db().scalar(QStringLiteral("SELECT Password FROM tblLibrarian WHERE LibrarianID = 'L1'")).toString(),
+        QCOMPARE(Librarians::modify(db(), QStringLiteral("L1"), admin, {}),
+                 Librarians::Outcome::Done);
+        QCOMPARE(db().scalar(QStringLiteral(
+                                 "SELECT Password FROM tblLibrarian WHERE LibrarianID = 'L1'"))
+                     .toString(),
                  storedHash);
         QCOMPARE(Librarians::modify(db(), QStringLiteral("L1"), admin, QStringLiteral("new-hash")),
                  Librarians::Outcome::Done);
-        QCOMPARE(db().scalar(QStringLiteral("SELECT Password FROM tblLibrarian WHERE LibrarianID = 'L1'")).toString(),
+        QCOMPARE(db().scalar(QStringLiteral(
+                                 "SELECT Password FROM tblLibrarian WHERE LibrarianID = 'L1'"))
+                     .toString(),
                  QStringLiteral("new-hash"));
         QCOMPARE(Librarians::add(db(), admin, QStringLiteral("h")), Librarians::Outcome::IdTaken);
 
         // The log-in finds an account by its user name as the column compares it.
-        m_db->addLibrarian(QStringLiteral("L3"), QStringLiteral("O'Hara"), QStringLiteral("pw"), false);
-        QCOMPARE(Librarians::findByUserName(db(), QStringLiteral("o'hara"))->librarianId, QStringLiteral("L3"));
+        m_db->addLibrarian(QStringLiteral("L3"), QStringLiteral("O'Hara"), QStringLiteral("pw"),
+                           false);
+        QCOMPARE(Librarians::findByUserName(db(), QStringLiteral("o'hara"))->librarianId,
+                 QStringLiteral("L3"));
         QVERIFY(!Librarians::findByUserName(db(), QStringLiteral("nobody")));
-        QCOMPARE(Librarians::remove(db(), QStringLiteral("L2"), QStringLiteral("L1")), Librarians::Outcome::Done);
+        QCOMPARE(Librarians::remove(db(), QStringLiteral("L2"), QStringLiteral("L1")),
+                 Librarians::Outcome::Done);
     }
 
     void aCategoryCourseOrLevelInUseIsNotDeleted_data()
@@ -184,7 +210,7 @@ private slots:
         const QString table = Lookups::table(kind).table;
         QCOMPARE(Lookups::remove(db(), kind, 1), Lookups::Outcome::InUse);
         db().execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" ([Index], ") +
-                         Lookups::table(kind).nameColumn + QStringLiteral(") VALUES (2, 'Spare')"));
+                     Lookups::table(kind).nameColumn + QStringLiteral(") VALUES (2, 'Spare')"));
         QCOMPARE(Lookups::remove(db(), kind, 2), Lookups::Outcome::Done);
         QCOMPARE(count(db(), table), 1);
         QVERIFY_THROWS_EXCEPTION(DbError, Lookups::remove(db(), kind, 2));
@@ -194,10 +220,13 @@ private slots:
     {
         const QDateTime in(QDate(2026, 3, 2), QTime(8, 0));
         const qint64 first = UsersLog::logIn(db(), QStringLiteral("L1"), in);
-        const qint64 second = UsersLog::logIn(db(), QStringLiteral("L1"), in); // same account, same second
+        const qint64 second =
+            UsersLog::logIn(db(), QStringLiteral("L1"), in); // same account, same second
         UsersLog::logOut(db(), first, in.addSecs(3600));
         QCOMPARE(count(db(), QStringLiteral("tblUsersLog WHERE [Log-out] IS NOT NULL")), 1);
-        QCOMPARE(count(db(), QStringLiteral("tblUsersLog WHERE Sort = ? AND [Log-out] IS NULL"), {second}), 1);
+        QCOMPARE(count(db(), QStringLiteral("tblUsersLog WHERE Sort = ? AND [Log-out] IS NULL"),
+                       {second}),
+                 1);
         UsersLog::clear(db());
         UsersLog::logOut(db(), second, in); // a cleared history leaves nothing to complete
         QCOMPARE(count(db(), QStringLiteral("tblUsersLog")), 0);
@@ -209,7 +238,8 @@ private slots:
         QCOMPARE(LibrarySetup::load(db())->InstitutionName, QStringLiteral("Northfield High"));
         db().execute(QStringLiteral("DELETE FROM tblLibrarySetup"));
         QVERIFY(!LibrarySetup::load(db()));
-        QVERIFY_THROWS_EXCEPTION(DbError, LibrarySetup::save(db(), {QStringLiteral("X"), QStringLiteral("Y")}));
+        QVERIFY_THROWS_EXCEPTION(
+            DbError, LibrarySetup::save(db(), {QStringLiteral("X"), QStringLiteral("Y")}));
     }
 };
 

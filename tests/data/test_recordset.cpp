@@ -27,7 +27,8 @@ class RecordSetTest : public QObject {
             QStringLiteral("INSERT INTO tblBooks (BookNo, BookTitle, Qty, Price, DateArrived, "
                            "Author, Category) VALUES (?, ?, ?, ?, ?, ?, 1)"),
             {QString::fromUtf8(no), QString::fromUtf8(title), qty, price,
-             QString::fromUtf8(arrived), author ? QVariant(QString::fromUtf8(author)) : QVariant()});
+             QString::fromUtf8(arrived),
+             author ? QVariant(QString::fromUtf8(author)) : QVariant()});
     }
 
     QString titles() const
@@ -48,9 +49,9 @@ private slots:
         addBook("B-3", "alpha Centauri", 1, 12.5, "2020-01-15", "Zed");
         addBook("B-4", "Épée Techniques", 4, 7.5, "2022-02-02", "émile");
         addBook("B-5", "Cabbages", 2, 30.25, "2019-12-31", "abe");
-        m_rs = std::make_unique<RecordSet>(m_db->connection(),
-                                           QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle ASC"),
-                                           QVariantList{}, RecordSet::Kind::Grid);
+        m_rs = std::make_unique<RecordSet>(
+            m_db->connection(), QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle ASC"),
+            QVariantList{}, RecordSet::Kind::Grid);
     }
     void cleanup()
     {
@@ -94,22 +95,35 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<QString>("criterion");
         QTest::addColumn<QString>("found"); // BookNo, or empty for none (end of set)
-        QTest::newRow("quoted text") << 1 << QStringLiteral("BookNo = 'B-2'") << QStringLiteral("B-2");
-        QTest::newRow("text any case") << 1 << QStringLiteral("BookTitle = 'CABBAGES'") << QStringLiteral("B-5");
+        QTest::newRow("quoted text")
+            << 1 << QStringLiteral("BookNo = 'B-2'") << QStringLiteral("B-2");
+        QTest::newRow("text any case")
+            << 1 << QStringLiteral("BookTitle = 'CABBAGES'") << QStringLiteral("B-5");
         QTest::newRow("bare number") << 1 << QStringLiteral("Qty = 4") << QStringLiteral("B-4");
         QTest::newRow("quoted number") << 1 << QStringLiteral("Qty = '2'") << QStringLiteral("B-5");
-        QTest::newRow("contains") << 1 << QStringLiteral("BookTitle like *LUE*") << QStringLiteral("B-2");
-        QTest::newRow("contains non-ascii any case") << 1 << QStringLiteral("BookTitle like *ÉPÉE*") << QStringLiteral("B-4");
-        QTest::newRow("contains in a number") << 1 << QStringLiteral("Price like *25*") << QStringLiteral("B-5");
-        QTest::newRow("contains money as shown") << 1 << QStringLiteral("Price like *9.00*") << QStringLiteral("B-1");
-        QTest::newRow("from current row on") << 2 << QStringLiteral("DateArrived like #1/15/2020#") << QStringLiteral("B-2");
-        QTest::newRow("current row included") << 4 << QStringLiteral("BookNo = 'B-2'") << QStringLiteral("B-2");
+        QTest::newRow("contains") << 1 << QStringLiteral("BookTitle like *LUE*")
+                                  << QStringLiteral("B-2");
+        QTest::newRow("contains non-ascii any case")
+            << 1 << QStringLiteral("BookTitle like *ÉPÉE*") << QStringLiteral("B-4");
+        QTest::newRow("contains in a number")
+            << 1 << QStringLiteral("Price like *25*") << QStringLiteral("B-5");
+        QTest::newRow("contains money as shown")
+            << 1 << QStringLiteral("Price like *9.00*") << QStringLiteral("B-1");
+        QTest::newRow("from current row on")
+            << 2 << QStringLiteral("DateArrived like #1/15/2020#") << QStringLiteral("B-2");
+        QTest::newRow("current row included")
+            << 4 << QStringLiteral("BookNo = 'B-2'") << QStringLiteral("B-2");
         QTest::newRow("before current row") << 3 << QStringLiteral("BookNo = 'B-3'") << QString();
-        QTest::newRow("like without wildcard") << 1 << QStringLiteral("BookTitle like delta blues") << QStringLiteral("B-2");
-        QTest::newRow("prefix") << 1 << QStringLiteral("BookTitle like cab*") << QStringLiteral("B-5");
-        QTest::newRow("bare number like") << 1 << QStringLiteral("Qty like 3") << QStringLiteral("B-1");
-        QTest::newRow("null never matches") << 2 << QStringLiteral("Author like **") << QStringLiteral("B-5");
-        QTest::newRow("bracketed name") << 1 << QStringLiteral("[BookNo] = 'B-1'") << QStringLiteral("B-1");
+        QTest::newRow("like without wildcard")
+            << 1 << QStringLiteral("BookTitle like delta blues") << QStringLiteral("B-2");
+        QTest::newRow("prefix") << 1 << QStringLiteral("BookTitle like cab*")
+                                << QStringLiteral("B-5");
+        QTest::newRow("bare number like")
+            << 1 << QStringLiteral("Qty like 3") << QStringLiteral("B-1");
+        QTest::newRow("null never matches")
+            << 2 << QStringLiteral("Author like **") << QStringLiteral("B-5");
+        QTest::newRow("bracketed name")
+            << 1 << QStringLiteral("[BookNo] = 'B-1'") << QStringLiteral("B-1");
         QTest::newRow("not found") << 1 << QStringLiteral("BookTitle like *zzz*") << QString();
     }
     void find()
@@ -137,20 +151,30 @@ private slots:
         const auto type = DbError::Kind::TypeMismatch;
         for (const char* op : {"find", "filter"}) {
             const QString o = QString::fromLatin1(op);
-            QTest::addRow("%s unknown column", op) << o << QStringLiteral("Nothing like *a*") << unknown;
+            QTest::addRow("%s unknown column", op)
+                << o << QStringLiteral("Nothing like *a*") << unknown;
             QTest::addRow("%s no operator", op) << o << QStringLiteral("BookTitle") << invalid;
-            QTest::addRow("%s odd operator", op) << o << QStringLiteral("BookTitle ~ 'a'") << invalid;
+            QTest::addRow("%s odd operator", op)
+                << o << QStringLiteral("BookTitle ~ 'a'") << invalid;
             QTest::addRow("%s no column", op) << o << QStringLiteral("= 'a'") << invalid;
-            QTest::addRow("%s unclosed quote", op) << o << QStringLiteral("BookNo = 'B-1") << invalid;
+            QTest::addRow("%s unclosed quote", op)
+                << o << QStringLiteral("BookNo = 'B-1") << invalid;
             QTest::addRow("%s text for number", op) << o << QStringLiteral("Qty = 'many'") << type;
-            QTest::addRow("%s bare text for number", op) << o << QStringLiteral("Qty like many") << type;
-            QTest::addRow("%s impossible date", op) << o << QStringLiteral("DateArrived like #13/45/2020#") << type;
-            QTest::addRow("%s date for text", op) << o << QStringLiteral("BookTitle like #1/1/2020#") << type;
+            QTest::addRow("%s bare text for number", op)
+                << o << QStringLiteral("Qty like many") << type;
+            QTest::addRow("%s impossible date", op)
+                << o << QStringLiteral("DateArrived like #13/45/2020#") << type;
+            QTest::addRow("%s date for text", op)
+                << o << QStringLiteral("BookTitle like #1/1/2020#") << type;
         }
-        QTest::newRow("sort unknown column") << QStringLiteral("sort") << QStringLiteral("Nothing Asc") << unknown;
-        QTest::newRow("sort bad direction") << QStringLiteral("sort") << QStringLiteral("BookTitle Up") << invalid;
-        QTest::newRow("position past end") << QStringLiteral("position") << QStringLiteral("6") << invalid;
-        QTest::newRow("position zero") << QStringLiteral("position") << QStringLiteral("0") << invalid;
+        QTest::newRow("sort unknown column")
+            << QStringLiteral("sort") << QStringLiteral("Nothing Asc") << unknown;
+        QTest::newRow("sort bad direction")
+            << QStringLiteral("sort") << QStringLiteral("BookTitle Up") << invalid;
+        QTest::newRow("position past end")
+            << QStringLiteral("position") << QStringLiteral("6") << invalid;
+        QTest::newRow("position zero")
+            << QStringLiteral("position") << QStringLiteral("0") << invalid;
     }
     void failuresAreMappedAndChangeNothing()
     {
@@ -202,15 +226,24 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("books");
-        QTest::newRow("shown form") << QStringLiteral("C") << QStringLiteral("15 Jan 2020") << QStringLiteral("B-3 B-2");
-        QTest::newRow("ISO") << QStringLiteral("C") << QStringLiteral("2020-01-15") << QStringLiteral("B-3 B-2");
-        QTest::newRow("as the hint writes it") << QStringLiteral("C") << QStringLiteral("1/15/2020") << QStringLiteral("B-3 B-2");
-        QTest::newRow("two-digit year") << QStringLiteral("C") << QStringLiteral("12/31/19") << QStringLiteral("B-5");
-        QTest::newRow("part of the shown text") << QStringLiteral("C") << QStringLiteral("Jan") << QStringLiteral("B-3 B-2");
-        QTest::newRow("day first, shown form") << QStringLiteral("en_GB") << QStringLiteral("15/01/2020") << QStringLiteral("B-3 B-2");
-        QTest::newRow("day first, same both ways") << QStringLiteral("en_GB") << QStringLiteral("02/02/2022") << QStringLiteral("B-4");
-        QTest::newRow("day first, month first typed") << QStringLiteral("en_GB") << QStringLiteral("6/30/2021") << QStringLiteral("B-1");
-        QTest::newRow("day first, ISO") << QStringLiteral("en_GB") << QStringLiteral("2019-12-31") << QStringLiteral("B-5");
+        QTest::newRow("shown form")
+            << QStringLiteral("C") << QStringLiteral("15 Jan 2020") << QStringLiteral("B-3 B-2");
+        QTest::newRow("ISO") << QStringLiteral("C") << QStringLiteral("2020-01-15")
+                             << QStringLiteral("B-3 B-2");
+        QTest::newRow("as the hint writes it")
+            << QStringLiteral("C") << QStringLiteral("1/15/2020") << QStringLiteral("B-3 B-2");
+        QTest::newRow("two-digit year")
+            << QStringLiteral("C") << QStringLiteral("12/31/19") << QStringLiteral("B-5");
+        QTest::newRow("part of the shown text")
+            << QStringLiteral("C") << QStringLiteral("Jan") << QStringLiteral("B-3 B-2");
+        QTest::newRow("day first, shown form")
+            << QStringLiteral("en_GB") << QStringLiteral("15/01/2020") << QStringLiteral("B-3 B-2");
+        QTest::newRow("day first, same both ways")
+            << QStringLiteral("en_GB") << QStringLiteral("02/02/2022") << QStringLiteral("B-4");
+        QTest::newRow("day first, month first typed")
+            << QStringLiteral("en_GB") << QStringLiteral("6/30/2021") << QStringLiteral("B-1");
+        QTest::newRow("day first, ISO")
+            << QStringLiteral("en_GB") << QStringLiteral("2019-12-31") << QStringLiteral("B-5");
     }
     void datesAreReadInEveryTypedForm()
     {
@@ -223,7 +256,8 @@ private slots:
         m_rs->clearFilter();
         m_rs->moveFirst();
         m_rs->find(QStringLiteral("DateArrived like *") + typed + QLatin1Char('*'));
-        const QString first = m_rs->eof() ? QString() : m_rs->value(QStringLiteral("BookNo")).toString();
+        const QString first =
+            m_rs->eof() ? QString() : m_rs->value(QStringLiteral("BookNo")).toString();
         QLocale::setDefault(QLocale::c());
         QCOMPARE(found, books);
         QCOMPARE(first, books.section(QLatin1Char(' '), 0, 0));
@@ -286,12 +320,14 @@ private slots:
         rs.setValue(QStringLiteral("CategoryName"), QStringLiteral("Verse"));
         QCOMPARE(rs.value(QStringLiteral("CategoryName")).toString(), QStringLiteral("Verse"));
         rs.update();
-        QCOMPARE(m_db->connection()
-                     .scalar(QStringLiteral("SELECT CategoryName FROM tblCategory WHERE [Index] = 2"))
-                     .toString(),
-                 QStringLiteral("Verse"));
+        QCOMPARE(
+            m_db->connection()
+                .scalar(QStringLiteral("SELECT CategoryName FROM tblCategory WHERE [Index] = 2"))
+                .toString(),
+            QStringLiteral("Verse"));
 
-        RecordSet books(m_db->connection(), QStringLiteral("SELECT * FROM tblBooks WHERE BookNo = ?"),
+        RecordSet books(m_db->connection(),
+                        QStringLiteral("SELECT * FROM tblBooks WHERE BookNo = ?"),
                         {QStringLiteral("B-1")}, RecordSet::Kind::Edit);
         books.setValue(QStringLiteral("Qty"), 7);
         books.setValue(QStringLiteral("DateArrived"), QDate(2024, 2, 29));
@@ -305,7 +341,8 @@ private slots:
     // success that saved nothing.
     void updateOfARowDeletedMeanwhileFails()
     {
-        RecordSet books(m_db->connection(), QStringLiteral("SELECT * FROM tblBooks WHERE BookNo = ?"),
+        RecordSet books(m_db->connection(),
+                        QStringLiteral("SELECT * FROM tblBooks WHERE BookNo = ?"),
                         {QStringLiteral("B-1")}, RecordSet::Kind::Edit);
         Connection other;
         other.open(m_db->path(), TestDatabase::password());
@@ -317,7 +354,8 @@ private slots:
         } catch (const DbError& error) {
             QCOMPARE(error.number(), DbError::RowChangedNumber);
         }
-        QCOMPARE(m_db->connection().scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt(), 4);
+        QCOMPARE(m_db->connection().scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt(),
+                 4);
     }
 
     void onlyEditSetsChangeRows()

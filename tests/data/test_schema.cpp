@@ -111,9 +111,9 @@ private slots:
         db.addLevel(QStringLiteral("First"));
         db.addBook(QStringLiteral("B-1"), QStringLiteral("Dune"));
         db.addStudent(QStringLiteral("S-1"), QStringLiteral("Ana"));
-        db.connection().execute(QStringLiteral(
-            "INSERT INTO tblBarrowed (BookNo, StudentID, DateBarrowed, DateDue) "
-            "VALUES ('B-1', 'S-1', '2026-12-01', '2026-12-08')"));
+        db.connection().execute(
+            QStringLiteral("INSERT INTO tblBarrowed (BookNo, StudentID, DateBarrowed, DateDue) "
+                           "VALUES ('B-1', 'S-1', '2026-12-01', '2026-12-08')"));
         Connection& c = db.connection();
         QCOMPARE(count(c, QStringLiteral("SELECT Returned FROM tblBarrowed")), 0);
         RecordSet out(c, QStringLiteral("SELECT * FROM qryBarrowed"));
@@ -122,7 +122,8 @@ private slots:
         QCOMPARE(out.value(QStringLiteral("StudentName")).toString(), QStringLiteral("Ana"));
         QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM qryReturned")), 0);
 
-        c.execute(QStringLiteral("UPDATE tblBarrowed SET Returned = 1, DateRetured = '2026-12-10'"));
+        c.execute(
+            QStringLiteral("UPDATE tblBarrowed SET Returned = 1, DateRetured = '2026-12-10'"));
         QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM qryBarrowed")), 0);
         RecordSet back(c, QStringLiteral("SELECT * FROM qryReturned"));
         QCOMPARE(back.recordCount(), 1);
@@ -136,8 +137,9 @@ private slots:
         Connection& c = db.connection();
         for (const char* table : {"tblCategory", "tblLevel"}) {
             const QString name = QString::fromLatin1(table);
-            const QString column = name == QLatin1String("tblCategory") ? QStringLiteral("CategoryName")
-                                                                        : QStringLiteral("LevelName");
+            const QString column = name == QLatin1String("tblCategory")
+                                       ? QStringLiteral("CategoryName")
+                                       : QStringLiteral("LevelName");
             for (int i = 0; i < 3; ++i)
                 c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES ('x')").arg(name, column));
             c.execute(QStringLiteral("DELETE FROM %1 WHERE [Index] = 3").arg(name));
@@ -170,7 +172,8 @@ private slots:
                    QStringLiteral("2026-12-08"));
         Connection& c = db.connection();
         c.execute(QStringLiteral("UPDATE tblBooks SET BookNo = 'B-9' WHERE BookNo = 'B-1'"));
-        c.execute(QStringLiteral("UPDATE tblStudent SET StudentID = 'S-9' WHERE StudentID = 'S-1'"));
+        c.execute(
+            QStringLiteral("UPDATE tblStudent SET StudentID = 'S-9' WHERE StudentID = 'S-1'"));
         RecordSet rs(c, QStringLiteral("SELECT * FROM qryBarrowed"));
         QCOMPARE(rs.value(QStringLiteral("BookNo")).toString(), QStringLiteral("B-9"));
         QCOMPARE(rs.value(QStringLiteral("StudentID")).toString(), QStringLiteral("S-9"));
@@ -187,7 +190,9 @@ private slots:
         db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2026-11-01"),
                    QStringLiteral("2026-11-08"), true);
         db.connection().execute(QStringLiteral("DELETE FROM tblBooks WHERE BookNo = 'B-1'"));
-        QCOMPARE(count(db.connection(), QStringLiteral("SELECT count(*) FROM tblBarrowed WHERE BookNo = 'B-1'")), 1);
+        QCOMPARE(count(db.connection(),
+                       QStringLiteral("SELECT count(*) FROM tblBarrowed WHERE BookNo = 'B-1'")),
+                 1);
         QCOMPARE(count(db.connection(), QStringLiteral("SELECT count(*) FROM qryReturned")), 1);
     }
 
@@ -207,8 +212,9 @@ private slots:
         Connection& c = db.connection();
         c.execute(QStringLiteral("INSERT INTO tblUsersLog (LibrarianID, [Log-in]) VALUES "
                                  "('L-1', '2026-03-05 08:00:00'), ('L-1', '2025-11-30 17:45:10')"));
-        RecordSet rs(c, QStringLiteral("SELECT * FROM qryUsersLog WHERE Month = ? AND Year = ? "
-                                       "ORDER BY Sort ASC"),
+        RecordSet rs(c,
+                     QStringLiteral("SELECT * FROM qryUsersLog WHERE Month = ? AND Year = ? "
+                                    "ORDER BY Sort ASC"),
                      {11, 2025});
         QCOMPARE(rs.recordCount(), 1);
         QCOMPARE(rs.value(QStringLiteral("Sort")).toInt(), 2);
@@ -227,9 +233,9 @@ private slots:
     {
         LibraryFile file(1);
         file.addBooks(3);
-        file.connection.execute(QStringLiteral(
-            "INSERT INTO tblStudent (StudentID, StudentName, Course, Level) VALUES "
-            "('S-1', 'Ana', 1, 2), ('S-2', 'Ben', NULL, 1)"));
+        file.connection.execute(
+            QStringLiteral("INSERT INTO tblStudent (StudentID, StudentName, Course, Level) VALUES "
+                           "('S-1', 'Ana', 1, 2), ('S-2', 'Ben', NULL, 1)"));
         const QStringList rows = file.listRows();
 
         Schema::upgrade(file.connection);
@@ -340,8 +346,7 @@ private slots:
         LibraryFile file(1);
         file.addBooks(50000);
         QList<std::pair<int, int>> calls;
-        Schema::upgrade(file.connection,
-                        [&](int step, int steps) { calls.append({step, steps}); });
+        Schema::upgrade(file.connection, [&](int step, int steps) { calls.append({step, steps}); });
         QVERIFY2(calls.size() > 5, qPrintable(QString::number(calls.size())));
         QCOMPARE(calls.count(std::pair(1, 1)), calls.size());
         // The engine no longer calls back once the upgrade is over.
@@ -358,9 +363,9 @@ private slots:
         QTest::addColumn<QString>("index");
         QTest::newRow("books") << QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle ASC")
                                << QStringLiteral("USING COVERING INDEX idxBooksList");
-        QTest::newRow("students")
-            << QStringLiteral("SELECT * FROM qryStudent ORDER BY StudentName ASC")
-            << QStringLiteral("USING COVERING INDEX idxStudentList");
+        QTest::newRow("students") << QStringLiteral(
+                                         "SELECT * FROM qryStudent ORDER BY StudentName ASC")
+                                  << QStringLiteral("USING COVERING INDEX idxStudentList");
         QTest::newRow("loans out") << QStringLiteral("SELECT * FROM qryBarrowed ORDER BY Sort DESC")
                                    << QStringLiteral("USING INDEX idxBarrowedOpen (Returned=?)");
     }
@@ -382,7 +387,8 @@ private slots:
     {
         TestDatabase db;
         db.addBook(QStringLiteral("b-1"), QStringLiteral("Dune"));
-        QVERIFY_THROWS_EXCEPTION(DbError, db.addBook(QStringLiteral("B-1"), QStringLiteral("Emma")));
+        QVERIFY_THROWS_EXCEPTION(DbError,
+                                 db.addBook(QStringLiteral("B-1"), QStringLiteral("Emma")));
     }
 };
 SHELVANE_TEST(SchemaTest)

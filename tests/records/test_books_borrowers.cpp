@@ -25,18 +25,21 @@
 namespace {
 
 const QString required = QStringLiteral("The field is required.Please check it!");
-const QString yearWarning = QStringLiteral("Please enter a valid year (must be four digits ex. 2004).");
+const QString yearWarning =
+    QStringLiteral("Please enter a valid year (must be four digits ex. 2004).");
 const QString dotWarning = QStringLiteral("Only one dot or (.) allowed.Please check it!");
-const QString priceWarning = QStringLiteral("Please enter a valid number or a number not less than 1.");
+const QString priceWarning =
+    QStringLiteral("Please enter a valid number or a number not less than 1.");
 const QString qtyWarning = QStringLiteral("Please enter a valid number or number not less than 1.");
 const QString added = QStringLiteral("New record has been successfully added.");
 const QString another = QStringLiteral("Do you want to add a new record?");
 const QString saved = QStringLiteral("Changes in record has been successfully saved.");
 const QString question = QStringLiteral("Are you sure you want to delete the selected record?");
 const QString deletedText = QStringLiteral("Record has been successfully deleted.");
-const QString inUse = QStringLiteral("Record cannot be deleted becuase it already used by other records.\r\n"
-                                     "If you really want to delete this record, first delete all records "
-                                     "that uses this record (ex. Barrowed Books).");
+const QString inUse =
+    QStringLiteral("Record cannot be deleted becuase it already used by other records.\r\n"
+                   "If you really want to delete this record, first delete all records "
+                   "that uses this record (ex. Barrowed Books).");
 
 QString duplicate(const QString& key)
 {
@@ -112,12 +115,15 @@ private slots:
         row("year 0000", {"B-9", "Science", "0000", "12.5", "3"}, yearWarning, "Text6");
         row("short year", {"B-9", "Science", "201", "12.5", "3"}, yearWarning, "Text6");
         row("quantity 0", {"B-9", "Science", "2001", "12.5", "0"}, qtyWarning, "Text8");
-        row("quantity too large", {"B-9", "Science", "2001", "12.5", "9999999999"}, qtyWarning, "Text8");
+        row("quantity too large", {"B-9", "Science", "2001", "12.5", "9999999999"}, qtyWarning,
+            "Text8");
         row("two dots", {"B-9", "Science", "2001", "1.2.3", "3"}, dotWarning, "Text7");
         row("price below 1", {"B-9", "Science", "2001", "0.99", "3"}, priceWarning, "Text7");
         row("initial price", {"B-9", "Science", "2001", "0.00", "3"}, priceWarning, "Text7");
-        row("year checked before quantity", {"B-9", "Science", "12", "0.5", "0"}, yearWarning, "Text6");
-        row("duplicate number", {"b-2", "Science", "2001", "12.5", "3"}, duplicate(QStringLiteral("b-2")), "Text1");
+        row("year checked before quantity", {"B-9", "Science", "12", "0.5", "0"}, yearWarning,
+            "Text6");
+        row("duplicate number", {"b-2", "Science", "2001", "12.5", "3"},
+            duplicate(QStringLiteral("b-2")), "Text1");
         row("year 0001", {"B-9", "Science", "0001", "12.5", "3"}, added, "");
     }
     void saveChecks()
@@ -136,7 +142,8 @@ private slots:
         fillBook(editor, values);
         QTest::mouseClick(editor.Command1, Qt::LeftButton);
         QCOMPARE(shown.texts().value(0), message);
-        QCOMPARE(shown.shown().value(0).icon, focus.isEmpty() ? ui::Icon::Information : ui::Icon::Warning);
+        QCOMPARE(shown.shown().value(0).icon,
+                 focus.isEmpty() ? ui::Icon::Information : ui::Icon::Warning);
         const int books = lib.scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt();
         if (focus.isEmpty()) {
             QCOMPARE(books, 6);
@@ -158,8 +165,8 @@ private slots:
         editor.show();
         MessageScript shown;
         shown.answer(ui::Answer::Yes);
-        fillBook(editor, {QStringLiteral("O'Neil-7"), QStringLiteral("Science"), QStringLiteral("1999"),
-                          QStringLiteral("12.5"), QStringLiteral("4")});
+        fillBook(editor, {QStringLiteral("O'Neil-7"), QStringLiteral("Science"),
+                          QStringLiteral("1999"), QStringLiteral("12.5"), QStringLiteral("4")});
         editor.Text4->setText(QStringLiteral("Aardvarks"));
         editor.DTPicker1->setDate(QDate(2025, 2, 28));
         QTest::mouseClick(editor.Command1, Qt::LeftButton);
@@ -178,7 +185,8 @@ private slots:
         // The list: filter cleared, the new book current.
         QVERIFY(screen.rs_book.filter().isEmpty());
         QCOMPARE(screen.rs_book.recordCount(), 6);
-        QCOMPARE(screen.rs_book.value(QStringLiteral("BookNo")).toString(), QStringLiteral("O'Neil-7"));
+        QCOMPARE(screen.rs_book.value(QStringLiteral("BookNo")).toString(),
+                 QStringLiteral("O'Neil-7"));
         QCOMPARE(screen.lblmax->text(), QStringLiteral("6"));
 
         // Yes: the editor stays, emptied, for the next book.
@@ -193,7 +201,8 @@ private slots:
         QTest::addColumn<QString>("newNumber");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("unchanged") << QStringLiteral("B-3") << QStringList{saved};
-        QTest::newRow("another book's") << QStringLiteral("B-4") << QStringList{duplicate(QStringLiteral("B-4"))};
+        QTest::newRow("another book's")
+            << QStringLiteral("B-4") << QStringList{duplicate(QStringLiteral("B-4"))};
         QTest::newRow("a free one") << QStringLiteral("B-33") << QStringList{saved};
     }
     void modifyKeepsOrChecksTheNumber()
@@ -320,7 +329,10 @@ private slots:
         QCOMPARE(shown.shown().at(0).buttons, ui::Buttons::YesNoDefaultNo);
         QCOMPARE(shown.shown().at(1).title, QStringLiteral("Confirm"));
         QCOMPARE(screen.rs_book.value(QStringLiteral("BookNo")).toString(), current);
-        QCOMPARE(lib.scalar(QStringLiteral("SELECT count(*) FROM tblBooks WHERE BookNo = ?"), {gone}).toInt(), 0);
+        QCOMPARE(
+            lib.scalar(QStringLiteral("SELECT count(*) FROM tblBooks WHERE BookNo = ?"), {gone})
+                .toInt(),
+            0);
         // A deleted book leaves its returned loans alone.
         QCOMPARE(lib.scalar(QStringLiteral("SELECT count(*) FROM tblBarrowed")).toInt(), 1);
     }
@@ -375,12 +387,26 @@ private slots:
         QTest::addColumn<QStringList>("values"); // ID, name, course, level
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("no ID") << QStringList{QString(), QStringLiteral("Cy"), QStringLiteral("BSIT"), QStringLiteral("First Year")} << required << QStringLiteral("Text1");
-        QTest::newRow("no name") << QStringList{QStringLiteral("S-9"), QString(), QStringLiteral("BSIT"), QStringLiteral("First Year")} << required << QStringLiteral("Text2");
-        QTest::newRow("no course") << QStringList{QStringLiteral("S-9"), QStringLiteral("Cy"), QString(), QStringLiteral("First Year")} << required << QStringLiteral("Text3");
-        QTest::newRow("no level") << QStringList{QStringLiteral("S-9"), QStringLiteral("Cy"), QStringLiteral("BSIT"), QString()} << required << QStringLiteral("Text4");
-        QTest::newRow("taken ID") << QStringList{QStringLiteral("S-2"), QStringLiteral("Cy"), QStringLiteral("BSIT"), QStringLiteral("First Year")} << duplicate(QStringLiteral("S-2")) << QStringLiteral("Text1");
-        QTest::newRow("saved") << QStringList{QStringLiteral("S-9"), QStringLiteral("Cy"), QStringLiteral("BSIT"), QStringLiteral("First Year")} << added << QString();
+        QTest::newRow("no ID") << QStringList{QString(), QStringLiteral("Cy"),
+                                              QStringLiteral("BSIT"), QStringLiteral("First Year")}
+                               << required << QStringLiteral("Text1");
+        QTest::newRow("no name") << QStringList{QStringLiteral("S-9"), QString(),
+                                                QStringLiteral("BSIT"),
+                                                QStringLiteral("First Year")}
+                                 << required << QStringLiteral("Text2");
+        QTest::newRow("no course") << QStringList{QStringLiteral("S-9"), QStringLiteral("Cy"),
+                                                  QString(), QStringLiteral("First Year")}
+                                   << required << QStringLiteral("Text3");
+        QTest::newRow("no level") << QStringList{QStringLiteral("S-9"), QStringLiteral("Cy"),
+                                                 QStringLiteral("BSIT"), QString()}
+                                  << required << QStringLiteral("Text4");
+        QTest::newRow("taken ID") << QStringList{QStringLiteral("S-2"), QStringLiteral("Cy"),
+                                                 QStringLiteral("BSIT"),
+                                                 QStringLiteral("First Year")}
+                                  << duplicate(QStringLiteral("S-2")) << QStringLiteral("Text1");
+        QTest::newRow("saved") << QStringList{QStringLiteral("S-9"), QStringLiteral("Cy"),
+                                              QStringLiteral("BSIT"), QStringLiteral("First Year")}
+                               << added << QString();
     }
     void saveChecks()
     {
@@ -404,9 +430,14 @@ private slots:
         QTest::mouseClick(editor.Command1, Qt::LeftButton);
         QCOMPARE(shown.texts().value(0), message);
         if (focus.isEmpty()) {
-            QCOMPARE(lib.scalar(QStringLiteral("SELECT Course || '/' || Level FROM tblStudent WHERE StudentID = 'S-9'")).toString(),
-                     QStringLiteral("2/1"));
-            QCOMPARE(screen.RS_BARROWER.value(QStringLiteral("StudentID")).toString(), QStringLiteral("S-9"));
+            QCOMPARE(
+                lib
+                    .scalar(QStringLiteral(
+                        "SELECT Course || '/' || Level FROM tblStudent WHERE StudentID = 'S-9'"))
+                    .toString(),
+                QStringLiteral("2/1"));
+            QCOMPARE(screen.RS_BARROWER.value(QStringLiteral("StudentID")).toString(),
+                     QStringLiteral("S-9"));
             // Yes to another: four empty boxes, and saving at once asks for the ID.
             shown.clear();
             QTest::mouseClick(editor.Command1, Qt::LeftButton);
@@ -434,8 +465,10 @@ private slots:
         });
         QTest::mouseClick(screen.Command2, Qt::LeftButton);
         QCOMPARE(shown.texts(), QStringList{saved});
-        QCOMPARE(lib.scalar(QStringLiteral("SELECT StudentID FROM tblBarrowed")).toString(), QStringLiteral("S-22"));
-        QCOMPARE(screen.RS_BARROWER.value(QStringLiteral("StudentID")).toString(), QStringLiteral("S-22"));
+        QCOMPARE(lib.scalar(QStringLiteral("SELECT StudentID FROM tblBarrowed")).toString(),
+                 QStringLiteral("S-22"));
+        QCOMPARE(screen.RS_BARROWER.value(QStringLiteral("StudentID")).toString(),
+                 QStringLiteral("S-22"));
     }
 
     void aKeyInTheCourseBoxOpensThePicker()
@@ -474,7 +507,8 @@ private slots:
         QTest::mouseClick(screen.Command6, Qt::LeftButton);
         QCOMPARE(shown.texts(), (QStringList{question, deletedText}));
         QCOMPARE(screen.RS_BARROWER.recordCount(), 1);
-        QCOMPARE(screen.RS_BARROWER.value(QStringLiteral("StudentID")).toString(), QStringLiteral("S-1"));
+        QCOMPARE(screen.RS_BARROWER.value(QStringLiteral("StudentID")).toString(),
+                 QStringLiteral("S-1"));
     }
 };
 SHELVANE_TEST(BorrowerRecordsTest)

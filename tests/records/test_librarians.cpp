@@ -23,9 +23,11 @@ namespace {
 
 const QString required = QStringLiteral("The field is required.Please check it!");
 const QString zipWarning = QStringLiteral("Please enter a valid zip code.");
-const QString onlyAdmin = QStringLiteral("You cannot change your user type because you are the only "
-                                         "ramaining administrator in the system.");
-const QString ownRecord = QStringLiteral("You cannot delete your own record because you are currently using it.");
+const QString onlyAdmin =
+    QStringLiteral("You cannot change your user type because you are the only "
+                   "ramaining administrator in the system.");
+const QString ownRecord =
+    QStringLiteral("You cannot delete your own record because you are currently using it.");
 const QString added = QStringLiteral("New record has been successfully added.");
 const QString another = QStringLiteral("Do you want to add a new record?");
 const QString saved = QStringLiteral("Changes in record has been successfully saved.");
@@ -48,17 +50,21 @@ struct Staff {
     TestDatabase db;
     explicit Staff(bool secondAdministrator = false)
     {
-        db.addLibrarian(QStringLiteral("ADM-1"), QStringLiteral("pexil"), QStringLiteral("pexil"), true);
+        db.addLibrarian(QStringLiteral("ADM-1"), QStringLiteral("pexil"), QStringLiteral("pexil"),
+                        true);
         if (secondAdministrator)
-            db.addLibrarian(QStringLiteral("ADM-2"), QStringLiteral("rosa"), QStringLiteral("rosa"), true);
-        db.addLibrarian(QStringLiteral("LIB-1"), QStringLiteral("maria"), QStringLiteral("Secret9"), false);
+            db.addLibrarian(QStringLiteral("ADM-2"), QStringLiteral("rosa"), QStringLiteral("rosa"),
+                            true);
+        db.addLibrarian(QStringLiteral("LIB-1"), QStringLiteral("maria"), QStringLiteral("Secret9"),
+                        false);
         db_connection.execute(QStringLiteral("UPDATE tblLibrarian SET Address = '1 Main St', "
                                              "[City/Town] = 'Capas', [State/Province] = 'Tarlac'"));
         current_user = {};
         current_user.UserName = QStringLiteral("pexil");
         current_user.LibrarianID = QStringLiteral("ADM-1");
         current_user.Admin = true;
-        current_user.Password = column(QStringLiteral("ADM-1"), QStringLiteral("Password")).toString();
+        current_user.Password =
+            column(QStringLiteral("ADM-1"), QStringLiteral("Password")).toString();
     }
     ~Staff() { current_user = {}; }
 
@@ -68,27 +74,31 @@ struct Staff {
                                         QStringLiteral("] FROM tblLibrarian WHERE LibrarianID = ?"),
                                     {id});
     }
-    int count() { return db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblLibrarian")).toInt(); }
+    int count()
+    {
+        return db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblLibrarian")).toInt();
+    }
 };
 
 // ID, name, contact, address, city, state, zip, user name, password.
 void fill(frm_librarian_ae& e, const QStringList& v)
 {
     QLineEdit* boxes[] = {e.Text1, e.Text2, e.txtCon, e.Text3, e.Text4,
-                          e.Text5, e.Text6, e.Text7, e.Text8};
+                          e.Text5, e.Text6, e.Text7,  e.Text8};
     for (int i = 0; i < 9; ++i)
         boxes[i]->setText(v.value(i));
 }
 
 QStringList account(const char* id, const char* zip = "4100", const char* password = "Pw-1")
 {
-    return {QString::fromLatin1(id), QStringLiteral("Nora Vale"), QString(), QStringLiteral("2 Elm St"),
-            QStringLiteral("Tarlac"), QStringLiteral("Luzon"), QString::fromLatin1(zip),
-            QStringLiteral("maria"), QString::fromLatin1(password)};
+    return {QString::fromLatin1(id),    QStringLiteral("Nora Vale"), QString(),
+            QStringLiteral("2 Elm St"), QStringLiteral("Tarlac"),    QStringLiteral("Luzon"),
+            QString::fromLatin1(zip),   QStringLiteral("maria"),     QString::fromLatin1(password)};
 }
 
 // Positions the list on the account and opens the editor on it through Modify.
-void modifyAccount(FRM_LIBRARIAN& screen, const QString& id, const std::function<void(frm_librarian_ae&)>& act)
+void modifyAccount(FRM_LIBRARIAN& screen, const QString& id,
+                   const std::function<void(frm_librarian_ae&)>& act)
 {
     screen.RS_LIBRARIAN.moveFirst();
     screen.RS_LIBRARIAN.find(QStringLiteral("LibrarianID = '") + id + QLatin1Char('\''));
@@ -115,7 +125,8 @@ private slots:
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        const char* boxes[] = {"Text1", "Text2", nullptr, "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"};
+        const char* boxes[] = {"Text1", "Text2", nullptr, "Text3", "Text4",
+                               "Text5", "Text6", "Text7", "Text8"};
         for (int i = 0; i < 9; ++i) {
             if (!boxes[i])
                 continue;
@@ -123,9 +134,12 @@ private slots:
             v[i].clear(); // an empty box beats the zip code checked after it
             QTest::newRow(boxes[i]) << v << required << QString::fromLatin1(boxes[i]);
         }
-        QTest::newRow("zip 000") << account("LIB-9", "000") << zipWarning << QStringLiteral("Text6");
-        QTest::newRow("taken ID") << account("LIB-1") << duplicate(QStringLiteral("LIB-1")) << QStringLiteral("Text1");
-        QTest::newRow("taken ID, other case") << account("lib-1") << duplicate(QStringLiteral("lib-1")) << QStringLiteral("Text1");
+        QTest::newRow("zip 000") << account("LIB-9", "000") << zipWarning
+                                 << QStringLiteral("Text6");
+        QTest::newRow("taken ID") << account("LIB-1") << duplicate(QStringLiteral("LIB-1"))
+                                  << QStringLiteral("Text1");
+        QTest::newRow("taken ID, other case")
+            << account("lib-1") << duplicate(QStringLiteral("lib-1")) << QStringLiteral("Text1");
     }
     void addChecks()
     {
@@ -172,11 +186,17 @@ private slots:
 
         QCOMPARE(staff.column(QStringLiteral("LIB-2"), QStringLiteral("ZipCode")).toInt(), 12);
         QCOMPARE(staff.column(QStringLiteral("LIB-2"), QStringLiteral("Admin")).toInt(), 0);
-        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblLibrarian WHERE UserName = 'maria'")).toInt(), 2);
-        const QString stored = staff.column(QStringLiteral("LIB-2"), QStringLiteral("Password")).toString();
+        QCOMPARE(db_connection
+                     .scalar(QStringLiteral(
+                         "SELECT count(*) FROM tblLibrarian WHERE UserName = 'maria'"))
+                     .toInt(),
+                 2);
+        const QString stored =
+            staff.column(QStringLiteral("LIB-2"), QStringLiteral("Password")).toString();
         QVERIFY(stored.startsWith(QLatin1String("$argon2id$")));
         QVERIFY(PasswordHash::verify(stored, QStringLiteral("Tr0ub4dor")));
-        QCOMPARE(screen.RS_LIBRARIAN.value(QStringLiteral("LibrarianID")).toString(), QStringLiteral("LIB-2"));
+        QCOMPARE(screen.RS_LIBRARIAN.value(QStringLiteral("LibrarianID")).toString(),
+                 QStringLiteral("LIB-2"));
         QCOMPARE(current_user.LibrarianID, QStringLiteral("ADM-1")); // another's account
 
         // Opened again: the zip code reads 12, the password box is empty and masked; saved
@@ -193,17 +213,23 @@ private slots:
             QTest::mouseClick(e.Command1, Qt::LeftButton);
         });
         QCOMPARE(shown.texts(), QStringList{saved});
-        QCOMPARE(staff.column(QStringLiteral("LIB-2"), QStringLiteral("Password")).toString(), stored);
+        QCOMPARE(staff.column(QStringLiteral("LIB-2"), QStringLiteral("Password")).toString(),
+                 stored);
 
         modifyAccount(screen, QStringLiteral("LIB-2"), [](frm_librarian_ae& e) {
             e.Text8->setText(QStringLiteral("n3w-Secret"));
             QTest::mouseClick(e.Command1, Qt::LeftButton);
         });
-        const QString replaced = staff.column(QStringLiteral("LIB-2"), QStringLiteral("Password")).toString();
+        const QString replaced =
+            staff.column(QStringLiteral("LIB-2"), QStringLiteral("Password")).toString();
         QVERIFY(replaced.startsWith(QLatin1String("$argon2id$")));
         QVERIFY(PasswordHash::verify(replaced, QStringLiteral("n3w-Secret")));
         QVERIFY(!PasswordHash::verify(replaced, QStringLiteral("Tr0ub4dor")));
-        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblLibrarian WHERE Password NOT LIKE '$argon2id$%'")).toInt(), 0);
+        QCOMPARE(db_connection
+                     .scalar(QStringLiteral(
+                         "SELECT count(*) FROM tblLibrarian WHERE Password NOT LIKE '$argon2id$%'"))
+                     .toInt(),
+                 0);
     }
 
     void modifyChecksAChangedIdOnly_data()
@@ -211,7 +237,8 @@ private slots:
         QTest::addColumn<QString>("newId");
         QTest::addColumn<QString>("message");
         QTest::newRow("unchanged") << QStringLiteral("LIB-1") << saved;
-        QTest::newRow("another account's") << QStringLiteral("ADM-1") << duplicate(QStringLiteral("ADM-1"));
+        QTest::newRow("another account's")
+            << QStringLiteral("ADM-1") << duplicate(QStringLiteral("ADM-1"));
         QTest::newRow("a free one") << QStringLiteral("LIB-7") << saved;
         QTest::newRow("zip emptied") << QStringLiteral("LIB-1") << required;
     }
@@ -247,7 +274,8 @@ private slots:
         QTest::newRow("one, own account kept") << false << QStringLiteral("ADM-1") << true << saved;
         QTest::newRow("one, promotes another") << false << QStringLiteral("LIB-1") << true << saved;
         QTest::newRow("two, own account") << true << QStringLiteral("ADM-1") << false << saved;
-        QTest::newRow("two, demotes the other") << true << QStringLiteral("ADM-2") << false << saved;
+        QTest::newRow("two, demotes the other")
+            << true << QStringLiteral("ADM-2") << false << saved;
     }
     void onlyRemainingAdministrator()
     {
@@ -268,7 +296,8 @@ private slots:
         QCOMPARE(shown.texts(), QStringList{message});
         const bool stored = staff.column(account, QStringLiteral("Admin")).toBool();
         QCOMPARE(stored, message == saved ? admin : true);
-        QCOMPARE(current_user.Admin, account == QLatin1String("ADM-1") && message == saved ? admin : true);
+        QCOMPARE(current_user.Admin,
+                 account == QLatin1String("ADM-1") && message == saved ? admin : true);
     }
 
     // Through the main window as the program wires it: the own account's new user name shows
@@ -298,8 +327,10 @@ private slots:
         QCOMPARE(current_user.UserName, QStringLiteral("Boss"));
         QCOMPARE(current_user.LibrarianID, QStringLiteral("ADM-9"));
         QVERIFY(!current_user.Admin);
-        QCOMPARE(current_user.Password, staff.column(QStringLiteral("ADM-9"), QStringLiteral("Password")).toString());
-        QCOMPARE(screen->RS_LIBRARIAN.value(QStringLiteral("LibrarianID")).toString(), QStringLiteral("ADM-9"));
+        QCOMPARE(current_user.Password,
+                 staff.column(QStringLiteral("ADM-9"), QStringLiteral("Password")).toString());
+        QCOMPARE(screen->RS_LIBRARIAN.value(QStringLiteral("LibrarianID")).toString(),
+                 QStringLiteral("ADM-9"));
 
         shown.clear();
         int unlocked = 0;
@@ -333,8 +364,9 @@ private slots:
     void deleteRefusesTheOwnAccount()
     {
         Staff staff;
-        db_connection.execute(QStringLiteral("INSERT INTO tblUsersLog (LibrarianID, [Log-in]) VALUES "
-                                             "('LIB-1', '2026-12-01 08:00:00')"));
+        db_connection.execute(
+            QStringLiteral("INSERT INTO tblUsersLog (LibrarianID, [Log-in]) VALUES "
+                           "('LIB-1', '2026-12-01 08:00:00')"));
         FRM_LIBRARIAN screen;
         MessageScript shown;
         screen.RS_LIBRARIAN.moveFirst(); // ADM-1, the one logged in
@@ -350,8 +382,10 @@ private slots:
         QTest::mouseClick(screen.Command6, Qt::LeftButton);
         QCOMPARE(shown.texts(), (QStringList{question, deletedText}));
         QCOMPARE(staff.count(), 1);
-        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblUsersLog")).toInt(), 1);
-        QCOMPARE(screen.RS_LIBRARIAN.value(QStringLiteral("LibrarianID")).toString(), QStringLiteral("ADM-1"));
+        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblUsersLog")).toInt(),
+                 1);
+        QCOMPARE(screen.RS_LIBRARIAN.value(QStringLiteral("LibrarianID")).toString(),
+                 QStringLiteral("ADM-1"));
     }
 
     void zipCodeBox()

@@ -60,7 +60,8 @@ void addEntries(TestDatabase& db, const QString& kind, const QStringList& names)
         if (kind == QLatin1String("category"))
             db.addCategory(name);
         else if (kind == QLatin1String("course"))
-            db.addCourse(name, name == QLatin1String("Nodesc") ? QString() : name + QStringLiteral(" course"));
+            db.addCourse(name, name == QLatin1String("Nodesc") ? QString()
+                                                               : name + QStringLiteral(" course"));
         else
             db.addLevel(name);
     }
@@ -135,7 +136,8 @@ QStringList log(const MessageScript& script)
                            : m.icon == ui::Icon::Warning   ? "W"
                            : m.icon == ui::Icon::Critical  ? "C"
                                                            : "Q";
-        result << QString::fromLatin1(icon) + QLatin1Char('|') + m.title + QLatin1Char('|') + m.text;
+        result << QString::fromLatin1(icon) + QLatin1Char('|') + m.title + QLatin1Char('|') +
+                      m.text;
     }
     return result;
 }
@@ -165,20 +167,31 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("headers");
         QTest::addColumn<QStringList>("listed");
-        QTest::newRow("category") << Command::Category << QStringLiteral("category") << QStringLiteral("FRM_CATEGORY")
-            << QStringLiteral("Category Records")
-            << QStringList{QStringLiteral("Sort"), QStringLiteral("Category Index"), QStringLiteral("Category Name")}
-            << QStringList{QStringLiteral("1/2/Fiction"), QStringLiteral("2/3/history"), QStringLiteral("3/1/Science")};
-        QTest::newRow("course") << Command::Course << QStringLiteral("course") << QStringLiteral("FRM_COURSE")
-            << QStringLiteral("Course Records")
-            << QStringList{QStringLiteral("Sort"), QStringLiteral("CourseIndex"), QStringLiteral("Course Name"),
-                           QStringLiteral("Course Description")}
-            << QStringList{QStringLiteral("1/2/Fiction/Fiction course"), QStringLiteral("2/3/history/history course"),
-                           QStringLiteral("3/1/Science/Science course")};
-        QTest::newRow("level") << Command::Level << QStringLiteral("level") << QStringLiteral("FRM_LEVEL")
-            << QStringLiteral("Level Records")
-            << QStringList{QStringLiteral("Sort"), QStringLiteral("LevelIndex"), QStringLiteral("Level Name")}
-            << QStringList{QStringLiteral("1/2/Fiction"), QStringLiteral("2/3/history"), QStringLiteral("3/1/Science")};
+        QTest::newRow("category") << Command::Category << QStringLiteral("category")
+                                  << QStringLiteral("FRM_CATEGORY")
+                                  << QStringLiteral("Category Records")
+                                  << QStringList{QStringLiteral("Sort"),
+                                                 QStringLiteral("Category Index"),
+                                                 QStringLiteral("Category Name")}
+                                  << QStringList{QStringLiteral("1/2/Fiction"),
+                                                 QStringLiteral("2/3/history"),
+                                                 QStringLiteral("3/1/Science")};
+        QTest::newRow("course") << Command::Course << QStringLiteral("course")
+                                << QStringLiteral("FRM_COURSE") << QStringLiteral("Course Records")
+                                << QStringList{QStringLiteral("Sort"),
+                                               QStringLiteral("CourseIndex"),
+                                               QStringLiteral("Course Name"),
+                                               QStringLiteral("Course Description")}
+                                << QStringList{QStringLiteral("1/2/Fiction/Fiction course"),
+                                               QStringLiteral("2/3/history/history course"),
+                                               QStringLiteral("3/1/Science/Science course")};
+        QTest::newRow("level") << Command::Level << QStringLiteral("level")
+                               << QStringLiteral("FRM_LEVEL") << QStringLiteral("Level Records")
+                               << QStringList{QStringLiteral("Sort"), QStringLiteral("LevelIndex"),
+                                              QStringLiteral("Level Name")}
+                               << QStringList{QStringLiteral("1/2/Fiction"),
+                                              QStringLiteral("2/3/history"),
+                                              QStringLiteral("3/1/Science")};
     }
     void opensFromTheMainWindow()
     {
@@ -189,7 +202,9 @@ private slots:
         QFETCH(QStringList, headers);
         QFETCH(QStringList, listed);
         TestDatabase db;
-        addEntries(db, kind, {QStringLiteral("Science"), QStringLiteral("Fiction"), QStringLiteral("history")});
+        addEntries(
+            db, kind,
+            {QStringLiteral("Science"), QStringLiteral("Fiction"), QStringLiteral("history")});
         MAIN_CONTAINER window(db.path());
         registerScreens(window);
         window.setScreen(Command::Category, [] { return new FRM_CATEGORY; });
@@ -247,7 +262,8 @@ private slots:
         ui::setModalDriver([&](QDialog& dialog) {
             auto* editor = qobject_cast<LookupEditor*>(&dialog);
             QVERIFY(editor);
-            QCOMPARE(editor->objectName(), QString(QStringLiteral("frm_") + kind + QStringLiteral("_ae")));
+            QCOMPARE(editor->objectName(),
+                     QString(QStringLiteral("frm_") + kind + QStringLiteral("_ae")));
             QCOMPARE(editor->windowTitle(), QStringLiteral("Add New"));
             QCOMPARE(editor->Command1->text(), QStringLiteral("Update"));
             QCOMPARE(editor->Text1->maxLength(), 255);
@@ -261,15 +277,18 @@ private slots:
             if (editor->Text2)
                 QCOMPARE(editor->Text2->text(), QStringLiteral("Shared"));
             QTest::keyClicks(editor->Text1, QStringLiteral("Beta")); // an existing name is allowed
-            QTest::mouseClick(editor->Command1, Qt::LeftButton); // No: closes
+            QTest::mouseClick(editor->Command1, Qt::LeftButton);     // No: closes
             QVERIFY(!editor->isVisible());
         });
         QTest::mouseClick(screen->Command1, Qt::LeftButton);
         QVERIFY(stayedOpen);
-        const QString added = app("I", QStringLiteral("Adding of new ") + kind + QStringLiteral(" has been successfull."));
-        const QString another = app("Q", QStringLiteral("Do you want to add another ") + kind + QStringLiteral("?"));
-        QCOMPARE(log(messages), (QStringList{app("W", QStringLiteral("The field is required.Please check it!")),
-                                             added, another, added, another}));
+        const QString added = app("I", QStringLiteral("Adding of new ") + kind +
+                                           QStringLiteral(" has been successfull."));
+        const QString another =
+            app("Q", QStringLiteral("Do you want to add another ") + kind + QStringLiteral("?"));
+        QCOMPARE(log(messages),
+                 (QStringList{app("W", QStringLiteral("The field is required.Please check it!")),
+                              added, another, added, another}));
         QVERIFY(!messages.unexpected());
         QCOMPARE(rowsIn(kind), 3);
         // Listed where the record set holds them, until Reload sorts by name again.
@@ -280,9 +299,11 @@ private slots:
                          screen->ListView1->topLevelItem(i)->text(2);
             return n;
         };
-        QCOMPARE(names(), (QStringList{QStringLiteral("1 Beta"), QStringLiteral("2 Zeta"), QStringLiteral("3 Beta")}));
+        QCOMPARE(names(), (QStringList{QStringLiteral("1 Beta"), QStringLiteral("2 Zeta"),
+                                       QStringLiteral("3 Beta")}));
         QTest::mouseClick(screen->Command5, Qt::LeftButton);
-        QCOMPARE(names(), (QStringList{QStringLiteral("1 Beta"), QStringLiteral("2 Beta"), QStringLiteral("3 Zeta")}));
+        QCOMPARE(names(), (QStringList{QStringLiteral("1 Beta"), QStringLiteral("2 Beta"),
+                                       QStringLiteral("3 Zeta")}));
         if (kind == QLatin1String("course"))
             QCOMPARE(screen->ListView1->topLevelItem(2)->text(3), QStringLiteral("Shared"));
     }
@@ -298,7 +319,8 @@ private slots:
     {
         QFETCH(QString, kind);
         TestDatabase db;
-        addEntries(db, kind, {QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")});
+        addEntries(db, kind,
+                   {QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")});
         const auto screen = makeList(kind);
         screen->show();
         MessageScript messages;
@@ -330,9 +352,12 @@ private slots:
         // The record set stands elsewhere: Modify works on the selected row.
         screen->recordSet().moveFirst();
         QTest::mouseClick(screen->Command2, Qt::LeftButton);
-        QCOMPARE(log(messages), QStringList{app("I", QStringLiteral("Changes in record has been successfully saved."))});
+        QCOMPARE(log(messages),
+                 QStringList{
+                     app("I", QStringLiteral("Changes in record has been successfully saved."))});
         QCOMPARE(rowsIn(kind), 3);
-        QCOMPARE(rows(screen->ListView1).at(1).section(QLatin1Char('/'), 0, 2), QStringLiteral("2/2/Zulu"));
+        QCOMPARE(rows(screen->ListView1).at(1).section(QLatin1Char('/'), 0, 2),
+                 QStringLiteral("2/2/Zulu"));
         QCOMPARE(selectedName(screen->ListView1), QStringLiteral("Zulu"));
         QCOMPARE(screen->recordSet().absolutePosition(), 2);
         if (kind == QLatin1String("course"))
@@ -368,9 +393,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("example");
-        QTest::newRow("category used by a book") << QStringLiteral("category") << QStringLiteral("(ex. Book Records).");
-        QTest::newRow("course used by a student") << QStringLiteral("course") << QStringLiteral("(ex. Student Records).");
-        QTest::newRow("level used by a student") << QStringLiteral("level") << QStringLiteral("(ex. Student Records).");
+        QTest::newRow("category used by a book")
+            << QStringLiteral("category") << QStringLiteral("(ex. Book Records).");
+        QTest::newRow("course used by a student")
+            << QStringLiteral("course") << QStringLiteral("(ex. Student Records).");
+        QTest::newRow("level used by a student")
+            << QStringLiteral("level") << QStringLiteral("(ex. Student Records).");
     }
     void deleteRefusedWhileUsed()
     {
@@ -384,12 +412,16 @@ private slots:
         MessageScript messages;
         clickRow(screen->ListView1, 1);
         QTest::mouseClick(screen->Command4, Qt::LeftButton);
-        QCOMPARE(log(messages),
-                 QStringList{app("W", QStringLiteral("Record cannot be deleted becuase it already used by other records.") +
-                                          crlf +
-                                          QStringLiteral("If you really want to delete this record, first delete all "
-                                                         "records that uses this record ") +
-                                          example)});
+        QCOMPARE(
+            log(messages),
+            QStringList{
+                app("W",
+                    QStringLiteral(
+                        "Record cannot be deleted becuase it already used by other records.") +
+                        crlf +
+                        QStringLiteral("If you really want to delete this record, first delete all "
+                                       "records that uses this record ") +
+                        example)});
         QCOMPARE(rowsIn(kind), 2);
         QCOMPARE(screen->ListView1->topLevelItemCount(), 2);
     }
@@ -403,14 +435,20 @@ private slots:
         QTest::addColumn<bool>("yes");
         QTest::addColumn<QStringList>("left");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("only entry") << QStringLiteral("category") << 1 << 0 << true << QStringList{} << QString();
-        QTest::newRow("last entry: first selected") << QStringLiteral("course") << 3 << 2 << true
+        QTest::newRow("only entry")
+            << QStringLiteral("category") << 1 << 0 << true << QStringList{} << QString();
+        QTest::newRow("last entry: first selected")
+            << QStringLiteral("course") << 3 << 2 << true
             << QStringList{QStringLiteral("1/1/A"), QStringLiteral("2/2/B")} << QStringLiteral("A");
-        QTest::newRow("middle entry: same number") << QStringLiteral("level") << 4 << 1 << true
-            << QStringList{QStringLiteral("1/1/A"), QStringLiteral("2/3/C"), QStringLiteral("3/4/D")}
+        QTest::newRow("middle entry: same number")
+            << QStringLiteral("level") << 4 << 1 << true
+            << QStringList{QStringLiteral("1/1/A"), QStringLiteral("2/3/C"),
+                           QStringLiteral("3/4/D")}
             << QStringLiteral("C");
-        QTest::newRow("answered No") << QStringLiteral("category") << 3 << 1 << false
-            << QStringList{QStringLiteral("1/1/A"), QStringLiteral("2/2/B"), QStringLiteral("3/3/C")}
+        QTest::newRow("answered No")
+            << QStringLiteral("category") << 3 << 1 << false
+            << QStringList{QStringLiteral("1/1/A"), QStringLiteral("2/2/B"),
+                           QStringLiteral("3/3/C")}
             << QStringLiteral("B");
     }
     void deleteAndSelectAfter()
@@ -433,7 +471,8 @@ private slots:
         messages.answer(yes ? ui::Answer::Yes : ui::Answer::No);
         QTest::mouseClick(screen->Command4, Qt::LeftButton);
 
-        QStringList expected{QStringLiteral("C|Confirm Record Delete|Are you sure you want to delete the selected record?")};
+        QStringList expected{QStringLiteral(
+            "C|Confirm Record Delete|Are you sure you want to delete the selected record?")};
         if (yes)
             expected << QStringLiteral("I|Confirm|Record has been successfully deleted.");
         QCOMPARE(log(messages), expected);
@@ -453,8 +492,8 @@ private slots:
     {
         TestDatabase db;
         addEntries(db, QStringLiteral("category"),
-                   {QStringLiteral("Physics"), QStringLiteral("biology"), QStringLiteral("Chemistry"),
-                    QStringLiteral("Art"), QStringLiteral("Chess")});
+                   {QStringLiteral("Physics"), QStringLiteral("biology"),
+                    QStringLiteral("Chemistry"), QStringLiteral("Art"), QStringLiteral("Chess")});
         // Listed: Art(4), biology(2), Chemistry(3), Chess(5), Physics(1).
         FRM_CATEGORY screen;
         screen.show();
@@ -464,19 +503,18 @@ private slots:
             const char* text;
             const char* selected;
         } steps[] = {
-            {"c", "Chemistry"},      // the first row from the top, in any case
-            {"Ches", "Chess"},
-            {"Chesx", "Chess"},      // no match: the selection stays
-            {"B", "biology"},
-            {"3", "Chemistry"},      // Index 3
-            {"5", "Chess"},          // Index 5
-            {"", "Art"},             // everything begins with nothing
+            {"c", "Chemistry"},                     // the first row from the top, in any case
+            {"Ches", "Chess"},  {"Chesx", "Chess"}, // no match: the selection stays
+            {"B", "biology"},   {"3", "Chemistry"}, // Index 3
+            {"5", "Chess"},                         // Index 5
+            {"", "Art"},                            // everything begins with nothing
         };
         for (const auto& step : steps) {
             screen.Text1->setText(QString::fromLatin1(step.text));
             QCOMPARE(selectedName(screen.ListView1), QString::fromLatin1(step.selected));
         }
-        QCOMPARE(screen.rs_category.absolutePosition(), 5); // the search leaves the record set alone
+        QCOMPARE(screen.rs_category.absolutePosition(),
+                 5); // the search leaves the record set alone
     }
 
     // The running number shows whole on the list screens and in the pickers, "10" as "10".
@@ -556,18 +594,24 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QStringList>("headers");
-        const QStringList category{QStringLiteral("Sort"), QStringLiteral("Category Index"), QStringLiteral("Category Name")};
-        const QStringList course{QStringLiteral("Sort"), QStringLiteral("CourseIndex"), QStringLiteral("Course Name"),
+        const QStringList category{QStringLiteral("Sort"), QStringLiteral("Category Index"),
+                                   QStringLiteral("Category Name")};
+        const QStringList course{QStringLiteral("Sort"), QStringLiteral("CourseIndex"),
+                                 QStringLiteral("Course Name"),
                                  QStringLiteral("Course Description")};
-        const QStringList level{QStringLiteral("Sort"), QStringLiteral("Level Index"), QStringLiteral("Level Name")};
+        const QStringList level{QStringLiteral("Sort"), QStringLiteral("Level Index"),
+                                QStringLiteral("Level Name")};
         for (const bool dbl : {false, true}) {
             const char* how = dbl ? "double click" : "Select";
-            QTest::addRow("category, %s", how) << QStringLiteral("category") << dbl << QStringLiteral("Select Category")
-                                               << QStringLiteral("List of Categories:") << category;
-            QTest::addRow("course, %s", how) << QStringLiteral("course") << dbl << QStringLiteral("Select Course")
-                                             << QStringLiteral("List of Courses:") << course;
-            QTest::addRow("level, %s", how) << QStringLiteral("level") << dbl << QStringLiteral("Select Level")
-                                            << QStringLiteral("List of levels:") << level;
+            QTest::addRow("category, %s", how)
+                << QStringLiteral("category") << dbl << QStringLiteral("Select Category")
+                << QStringLiteral("List of Categories:") << category;
+            QTest::addRow("course, %s", how)
+                << QStringLiteral("course") << dbl << QStringLiteral("Select Course")
+                << QStringLiteral("List of Courses:") << course;
+            QTest::addRow("level, %s", how)
+                << QStringLiteral("level") << dbl << QStringLiteral("Select Level")
+                << QStringLiteral("List of levels:") << level;
         }
     }
     void choiceIsHandedBack()
@@ -579,7 +623,8 @@ private slots:
         QFETCH(QStringList, headers);
         TestDatabase db;
         // "Nodesc" is a course without a description.
-        addEntries(db, kind, {QStringLiteral("Zoology"), QStringLiteral("Nodesc"), QStringLiteral("Arts")});
+        addEntries(db, kind,
+                   {QStringLiteral("Zoology"), QStringLiteral("Nodesc"), QStringLiteral("Arts")});
         qint32 index = 0;
         QLineEdit box;
         const auto picker = makePicker(kind, index, &box);
@@ -592,10 +637,12 @@ private slots:
             shownHeaders << picker->ListView1->headerItem()->text(c);
         QCOMPARE(shownHeaders, headers);
         QVERIFY(picker->ListView1->isColumnHidden(1));
-        QStringList expected{QStringLiteral("1/3/Arts"), QStringLiteral("2/2/Nodesc"), QStringLiteral("3/1/Zoology")};
+        QStringList expected{QStringLiteral("1/3/Arts"), QStringLiteral("2/2/Nodesc"),
+                             QStringLiteral("3/1/Zoology")};
         if (kind == QLatin1String("course"))
-            expected = QStringList{QStringLiteral("1/3/Arts/Arts course"), QStringLiteral("2/2/Nodesc/"),
-                                   QStringLiteral("3/1/Zoology/Zoology course")};
+            expected =
+                QStringList{QStringLiteral("1/3/Arts/Arts course"), QStringLiteral("2/2/Nodesc/"),
+                            QStringLiteral("3/1/Zoology/Zoology course")};
         QCOMPARE(rows(picker->ListView1), expected);
 
         QTreeWidgetItem* item = picker->ListView1->topLevelItem(1);
@@ -616,13 +663,15 @@ private slots:
     void cancelKeepsTheEarlierChoice()
     {
         TestDatabase db;
-        addEntries(db, QStringLiteral("level"), {QStringLiteral("First"), QStringLiteral("Second")});
+        addEntries(db, QStringLiteral("level"),
+                   {QStringLiteral("First"), QStringLiteral("Second")});
         qint32 Level_Index = 0;
         QLineEdit Text4;
         {
             FRM_SELECT_LEVEL picker(Level_Index, &Text4);
             picker.show();
-            QTest::mouseClick(picker.Command1, Qt::LeftButton); // the first row is selected at opening
+            QTest::mouseClick(picker.Command1,
+                              Qt::LeftButton); // the first row is selected at opening
         }
         QCOMPARE(Level_Index, 1);
         QCOMPARE(Text4.text(), QStringLiteral("First"));
@@ -691,7 +740,8 @@ private slots:
             QTest::mouseClick(editor->Command1, Qt::LeftButton);
         });
         QTest::mouseClick(screen.Command1, Qt::LeftButton);
-        QCOMPARE(listed(), (QStringList{QStringLiteral("1/2/Drama"), QStringLiteral("2/1/Poetry")}));
+        QCOMPARE(listed(),
+                 (QStringList{QStringLiteral("1/2/Drama"), QStringLiteral("2/1/Poetry")}));
     }
 };
 SHELVANE_TEST(LookupPickerTest)

@@ -30,19 +30,28 @@ struct LogBook {
     TestDatabase db;
     LogBook()
     {
-        db.addLibrarian(QStringLiteral("ADM-1"), QStringLiteral("pexil"), QStringLiteral("pexil"), true);
-        db.addLibrarian(QStringLiteral("LIB-1"), QStringLiteral("maria"), QStringLiteral("Secret9"), false);
-        log(QStringLiteral("LIB-1"), QStringLiteral("2026-03-02 08:00:00"), QStringLiteral("2026-03-02 17:00:00"));
+        db.addLibrarian(QStringLiteral("ADM-1"), QStringLiteral("pexil"), QStringLiteral("pexil"),
+                        true);
+        db.addLibrarian(QStringLiteral("LIB-1"), QStringLiteral("maria"), QStringLiteral("Secret9"),
+                        false);
+        log(QStringLiteral("LIB-1"), QStringLiteral("2026-03-02 08:00:00"),
+            QStringLiteral("2026-03-02 17:00:00"));
         log(QStringLiteral("ADM-1"), QStringLiteral("2026-04-01 09:00:00"), {});
-        log(QStringLiteral("ADM-1"), QStringLiteral("2026-03-30 07:30:00"), QStringLiteral("2026-03-30 12:00:00"));
+        log(QStringLiteral("ADM-1"), QStringLiteral("2026-03-30 07:30:00"),
+            QStringLiteral("2026-03-30 12:00:00"));
         log(QStringLiteral("LIB-1"), QStringLiteral("0207-03-05 10:00:00"), {});
     }
     void log(const QString& id, const QString& in, const QString& out)
     {
-        db_connection.execute(QStringLiteral("INSERT INTO tblUsersLog (LibrarianID, [Log-in], [Log-out]) VALUES (?, ?, ?)"),
-                              {id, in, out.isEmpty() ? QVariant() : QVariant(out)});
+        db_connection.execute(
+            QStringLiteral(
+                "INSERT INTO tblUsersLog (LibrarianID, [Log-in], [Log-out]) VALUES (?, ?, ?)"),
+            {id, in, out.isEmpty() ? QVariant() : QVariant(out)});
     }
-    int rows() { return db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblUsersLog")).toInt(); }
+    int rows()
+    {
+        return db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblUsersLog")).toInt();
+    }
 };
 
 void viewPrint(FRM_LOGIN_HISTORY& dialog, const QString& month, const QString& year)
@@ -139,9 +148,12 @@ private slots:
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("empty year, empty month") << QString() << QString() << invalidEntry << QStringLiteral("Text1");
-        QTest::newRow("short year") << QStringLiteral("March") << QStringLiteral("207") << invalidEntry << QStringLiteral("Text1");
-        QTest::newRow("no month") << QString() << QStringLiteral("2026") << required << QStringLiteral("Combo1");
+        QTest::newRow("empty year, empty month")
+            << QString() << QString() << invalidEntry << QStringLiteral("Text1");
+        QTest::newRow("short year") << QStringLiteral("March") << QStringLiteral("207")
+                                    << invalidEntry << QStringLiteral("Text1");
+        QTest::newRow("no month") << QString() << QStringLiteral("2026") << required
+                                  << QStringLiteral("Combo1");
     }
     void viewChecksInOrder()
     {
@@ -170,10 +182,12 @@ private slots:
         QTest::addColumn<QStringList>("logins");
         QTest::newRow("March 2026, in log-in order")
             << QStringLiteral("March") << QStringLiteral("2026")
-            << QStringList{QStringLiteral("2026-03-02 08:00:00"), QStringLiteral("2026-03-30 07:30:00")};
+            << QStringList{QStringLiteral("2026-03-02 08:00:00"),
+                           QStringLiteral("2026-03-30 07:30:00")};
         QTest::newRow("year 0207 is 207") << QStringLiteral("March") << QStringLiteral("0207")
                                           << QStringList{QStringLiteral("0207-03-05 10:00:00")};
-        QTest::newRow("a month with no log-ins") << QStringLiteral("May") << QStringLiteral("2026") << QStringList{};
+        QTest::newRow("a month with no log-ins")
+            << QStringLiteral("May") << QStringLiteral("2026") << QStringList{};
     }
     void viewPrintsOneMonth()
     {

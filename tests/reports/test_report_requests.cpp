@@ -27,7 +27,10 @@
 
 namespace {
 
-QString day(int y, int m, int d) { return DisplayFormat::shortDate(QDate(y, m, d)); }
+QString day(int y, int m, int d)
+{
+    return DisplayFormat::shortDate(QDate(y, m, d));
+}
 
 // Two courses, books whose titles start with various letters (one in lower case, one with
 // a digit), and students to lend them to.
@@ -40,9 +43,9 @@ struct Library {
         db.addCourse(QStringLiteral("BSIT"));
         db.addCourse(QStringLiteral("BSED"));
         db.addLevel(QStringLiteral("First Year"));
-        const char* const titles[] = {"Kites", "Journey", "lamps and lanterns", "Mars", "Zebra",
-                                      "yellow river", "apple orchards", "Algebra", "Chemistry",
-                                      "1984", "Biology", "Ivy"};
+        const char* const titles[] = {
+            "Kites",          "Journey", "lamps and lanterns", "Mars", "Zebra",   "yellow river",
+            "apple orchards", "Algebra", "Chemistry",          "1984", "Biology", "Ivy"};
         int n = 0;
         for (const char* title : titles)
             db.addBook(QStringLiteral("B-%1").arg(++n), QString::fromLatin1(title), 1, 3);
@@ -112,20 +115,28 @@ private slots:
                                               QStringLiteral("lamps and lanterns")}
                                << QStringLiteral("List of books from J - L");
         QTest::newRow("Y -Z") << 9 << QStringLiteral("Y -Z")
-                              << QStringList{QStringLiteral("yellow river"), QStringLiteral("Zebra")}
+                              << QStringList{QStringLiteral("yellow river"),
+                                             QStringLiteral("Zebra")}
                               << QStringLiteral("List of books from Y-Z");
         QTest::newRow("A - C, lower case too")
             << 1 << QStringLiteral("A - C")
             << QStringList{QStringLiteral("Algebra"), QStringLiteral("apple orchards"),
                            QStringLiteral("Biology"), QStringLiteral("Chemistry")}
             << QStringLiteral("List of books from A - C");
-        QTest::newRow("Print all")
-            << 10 << QStringLiteral("Print all")
-            << QStringList{QStringLiteral("1984"), QStringLiteral("Algebra"), QStringLiteral("apple orchards"),
-                           QStringLiteral("Biology"), QStringLiteral("Chemistry"), QStringLiteral("Ivy"),
-                           QStringLiteral("Journey"), QStringLiteral("Kites"), QStringLiteral("lamps and lanterns"),
-                           QStringLiteral("Mars"), QStringLiteral("yellow river"), QStringLiteral("Zebra")}
-            << QString();
+        QTest::newRow("Print all") << 10 << QStringLiteral("Print all")
+                                   << QStringList{QStringLiteral("1984"),
+                                                  QStringLiteral("Algebra"),
+                                                  QStringLiteral("apple orchards"),
+                                                  QStringLiteral("Biology"),
+                                                  QStringLiteral("Chemistry"),
+                                                  QStringLiteral("Ivy"),
+                                                  QStringLiteral("Journey"),
+                                                  QStringLiteral("Kites"),
+                                                  QStringLiteral("lamps and lanterns"),
+                                                  QStringLiteral("Mars"),
+                                                  QStringLiteral("yellow river"),
+                                                  QStringLiteral("Zebra")}
+                                   << QString();
     }
     void bookRanges()
     {
@@ -166,11 +177,16 @@ private slots:
     void borrowedLoansIncludeBothEnds()
     {
         Library lib;
-        lib.db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2004-02-29"), QStringLiteral("2004-03-07"));
-        lib.db.addLoan(QStringLiteral("B-2"), QStringLiteral("S-1"), QStringLiteral("2004-03-01"), QStringLiteral("2004-03-08"));
-        lib.db.addLoan(QStringLiteral("B-3"), QStringLiteral("S-2"), QStringLiteral("2004-03-31 16:45:00"), QStringLiteral("2004-04-07"));
-        lib.db.addLoan(QStringLiteral("B-4"), QStringLiteral("S-2"), QStringLiteral("2004-04-01"), QStringLiteral("2004-04-08"));
-        lib.db.addLoan(QStringLiteral("B-5"), QStringLiteral("S-3"), QStringLiteral("2004-03-10"), QStringLiteral("2004-03-17"), true);
+        lib.db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2004-02-29"),
+                       QStringLiteral("2004-03-07"));
+        lib.db.addLoan(QStringLiteral("B-2"), QStringLiteral("S-1"), QStringLiteral("2004-03-01"),
+                       QStringLiteral("2004-03-08"));
+        lib.db.addLoan(QStringLiteral("B-3"), QStringLiteral("S-2"),
+                       QStringLiteral("2004-03-31 16:45:00"), QStringLiteral("2004-04-07"));
+        lib.db.addLoan(QStringLiteral("B-4"), QStringLiteral("S-2"), QStringLiteral("2004-04-01"),
+                       QStringLiteral("2004-04-08"));
+        lib.db.addLoan(QStringLiteral("B-5"), QStringLiteral("S-3"), QStringLiteral("2004-03-10"),
+                       QStringLiteral("2004-03-17"), true);
         MAIN_CONTAINER window(lib.db.path());
         registerScreens(window);
         OptionDriver driver{[](QDialog& dialog) {
@@ -194,19 +210,26 @@ private slots:
         QCOMPARE(r.fields.value(QStringLiteral("Section1/Text3")), QStringLiteral("DateDue"));
         QCOMPARE(r.column(QStringLiteral("txtTitle")),
                  (QStringList{QStringLiteral("lamps and lanterns"), QStringLiteral("Journey")}));
-        QCOMPARE(r.column(QStringLiteral("Text1")), (QStringList{day(2004, 3, 31), day(2004, 3, 1)}));
-        QCOMPARE(r.column(QStringLiteral("Text3")), (QStringList{day(2004, 4, 7), day(2004, 3, 8)}));
+        QCOMPARE(r.column(QStringLiteral("Text1")),
+                 (QStringList{day(2004, 3, 31), day(2004, 3, 1)}));
+        QCOMPARE(r.column(QStringLiteral("Text3")),
+                 (QStringList{day(2004, 4, 7), day(2004, 3, 8)}));
     }
 
     // Returned loans: relabelled and rebound date columns, picked by the return date.
     void returnedLoansRelabelTheDates()
     {
         Library lib;
-        lib.returned(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2004-02-25"), QStringLiteral("2004-02-29"), 0);
-        lib.returned(QStringLiteral("B-2"), QStringLiteral("S-1"), QStringLiteral("2004-02-27"), QStringLiteral("2004-03-01"), 0);
-        lib.returned(QStringLiteral("B-3"), QStringLiteral("S-2"), QStringLiteral("2004-03-20"), QStringLiteral("2004-03-31"), 5);
-        lib.returned(QStringLiteral("B-4"), QStringLiteral("S-2"), QStringLiteral("2004-03-30"), QStringLiteral("2004-04-01"), 0);
-        lib.db.addLoan(QStringLiteral("B-5"), QStringLiteral("S-3"), QStringLiteral("2004-03-10"), QStringLiteral("2004-03-17"));
+        lib.returned(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2004-02-25"),
+                     QStringLiteral("2004-02-29"), 0);
+        lib.returned(QStringLiteral("B-2"), QStringLiteral("S-1"), QStringLiteral("2004-02-27"),
+                     QStringLiteral("2004-03-01"), 0);
+        lib.returned(QStringLiteral("B-3"), QStringLiteral("S-2"), QStringLiteral("2004-03-20"),
+                     QStringLiteral("2004-03-31"), 5);
+        lib.returned(QStringLiteral("B-4"), QStringLiteral("S-2"), QStringLiteral("2004-03-30"),
+                     QStringLiteral("2004-04-01"), 0);
+        lib.db.addLoan(QStringLiteral("B-5"), QStringLiteral("S-3"), QStringLiteral("2004-03-10"),
+                       QStringLiteral("2004-03-17"));
         MAIN_CONTAINER window(lib.db.path());
         registerScreens(window);
         OptionDriver driver{[](QDialog& dialog) {
@@ -229,19 +252,26 @@ private slots:
         QCOMPARE(r.fields.value(QStringLiteral("Section1/Text3")), QStringLiteral("DateRetured"));
         QCOMPARE(r.column(QStringLiteral("txtTitle")),
                  (QStringList{QStringLiteral("lamps and lanterns"), QStringLiteral("Journey")}));
-        QCOMPARE(r.column(QStringLiteral("Text1")), (QStringList{day(2004, 3, 20), day(2004, 2, 27)}));
-        QCOMPARE(r.column(QStringLiteral("Text3")), (QStringList{day(2004, 3, 31), day(2004, 3, 1)}));
+        QCOMPARE(r.column(QStringLiteral("Text1")),
+                 (QStringList{day(2004, 3, 20), day(2004, 2, 27)}));
+        QCOMPARE(r.column(QStringLiteral("Text3")),
+                 (QStringList{day(2004, 3, 31), day(2004, 3, 1)}));
     }
 
     // Fines: only loans that carried a fine and came back in the range, by course and name.
     void finesLeaveOutZeroAndOutOfRange()
     {
         Library lib;
-        lib.returned(QStringLiteral("B-1"), QStringLiteral("S-3"), QStringLiteral("2004-02-25"), QStringLiteral("2004-03-01"), 5);
-        lib.returned(QStringLiteral("B-2"), QStringLiteral("S-1"), QStringLiteral("2004-03-20"), QStringLiteral("2004-03-22"), 0);
-        lib.returned(QStringLiteral("B-3"), QStringLiteral("S-2"), QStringLiteral("2004-03-28"), QStringLiteral("2004-03-31"), 2.25);
-        lib.returned(QStringLiteral("B-4"), QStringLiteral("S-1"), QStringLiteral("2004-03-30"), QStringLiteral("2004-04-01"), 7.5);
-        lib.returned(QStringLiteral("B-5"), QStringLiteral("S-1"), QStringLiteral("2004-03-01"), QStringLiteral("2004-03-15"), 1);
+        lib.returned(QStringLiteral("B-1"), QStringLiteral("S-3"), QStringLiteral("2004-02-25"),
+                     QStringLiteral("2004-03-01"), 5);
+        lib.returned(QStringLiteral("B-2"), QStringLiteral("S-1"), QStringLiteral("2004-03-20"),
+                     QStringLiteral("2004-03-22"), 0);
+        lib.returned(QStringLiteral("B-3"), QStringLiteral("S-2"), QStringLiteral("2004-03-28"),
+                     QStringLiteral("2004-03-31"), 2.25);
+        lib.returned(QStringLiteral("B-4"), QStringLiteral("S-1"), QStringLiteral("2004-03-30"),
+                     QStringLiteral("2004-04-01"), 7.5);
+        lib.returned(QStringLiteral("B-5"), QStringLiteral("S-1"), QStringLiteral("2004-03-01"),
+                     QStringLiteral("2004-03-15"), 1);
         MAIN_CONTAINER window(lib.db.path());
         registerScreens(window);
         OptionDriver driver{[](QDialog& dialog) {
@@ -254,12 +284,14 @@ private slots:
         QCOMPARE(catcher.shown.size(), 1);
         const ShownReport& r = catcher.shown[0];
         QCOMPARE(r.layout, QStringLiteral("RPT_FINES"));
-        QCOMPARE(r.heading(QStringLiteral("Label7")), QStringLiteral("Fines from 03/01/2004 to 03/31/2004"));
+        QCOMPARE(r.heading(QStringLiteral("Label7")),
+                 QStringLiteral("Fines from 03/01/2004 to 03/31/2004"));
         // BSED (Ben) before BSIT (Ana, then Cy).
         QCOMPARE(r.column(QStringLiteral("txtStudentName")),
                  (QStringList{QStringLiteral("Ben"), QStringLiteral("Ana"), QStringLiteral("Cy")}));
-        QCOMPARE(r.column(QStringLiteral("txtFine")),
-                 (QStringList{QStringLiteral("2.25"), QStringLiteral("1.00"), QStringLiteral("5.00")}));
+        QCOMPARE(
+            r.column(QStringLiteral("txtFine")),
+            (QStringList{QStringLiteral("2.25"), QStringLiteral("1.00"), QStringLiteral("5.00")}));
         QCOMPARE(r.document.texts(QStringLiteral("GroupFooter1"), QStringLiteral("txtGroupFines")),
                  (QStringList{QStringLiteral("2.25"), QStringLiteral("6.00")}));
         QCOMPARE(r.document.texts(QStringLiteral("ReportFooter"), QStringLiteral("txtTotalFines")),
@@ -275,19 +307,21 @@ private slots:
         QTest::addColumn<QString>("subtitle");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QStringList>("values");
-        QTest::newRow("inventory") << Command::QuickInventoryReport << QStringLiteral("RPT_INVENTORY")
-                                   << QStringLiteral("Quick Inventory Report") << QStringLiteral("Books by category")
-                                   << QStringLiteral("txtAvailable")
-                                   << QStringList{QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("3"),
-                                                  QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("2")};
-        QTest::newRow("barrowers") << Command::BarrowerReport << QStringLiteral("RPT_BARROWER")
-                                   << QStringLiteral("Barrower Records") << QStringLiteral("By course, in name order")
-                                   << QStringLiteral("txtStudentName")
-                                   << QStringList{QStringLiteral("Ben"), QStringLiteral("Ana"), QStringLiteral("Cy")};
-        QTest::newRow("due today") << Command::DueReport << QStringLiteral("RPT_DUE_BOOKS")
-                                   << QStringLiteral("Due Books") << QStringLiteral("Due books as of 12/12/2026")
-                                   << QStringLiteral("txtTitle")
-                                   << QStringList{QStringLiteral("Journey"), QStringLiteral("Kites")};
+        QTest::newRow("inventory")
+            << Command::QuickInventoryReport << QStringLiteral("RPT_INVENTORY")
+            << QStringLiteral("Quick Inventory Report") << QStringLiteral("Books by category")
+            << QStringLiteral("txtAvailable")
+            << QStringList{QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("3"),
+                           QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("2")};
+        QTest::newRow("barrowers")
+            << Command::BarrowerReport << QStringLiteral("RPT_BARROWER")
+            << QStringLiteral("Barrower Records") << QStringLiteral("By course, in name order")
+            << QStringLiteral("txtStudentName")
+            << QStringList{QStringLiteral("Ben"), QStringLiteral("Ana"), QStringLiteral("Cy")};
+        QTest::newRow("due today")
+            << Command::DueReport << QStringLiteral("RPT_DUE_BOOKS") << QStringLiteral("Due Books")
+            << QStringLiteral("Due books as of 12/12/2026") << QStringLiteral("txtTitle")
+            << QStringList{QStringLiteral("Journey"), QStringLiteral("Kites")};
     }
     void directEntries()
     {
@@ -298,10 +332,14 @@ private slots:
         QFETCH(QString, column);
         QFETCH(QStringList, values);
         Library lib;
-        db_connection.execute(QStringLiteral("DELETE FROM tblBooks WHERE CAST(substr(BookNo, 3) AS INTEGER) > 6"));
-        lib.db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2026-12-05"), QStringLiteral("2026-12-12"));
-        lib.db.addLoan(QStringLiteral("B-2"), QStringLiteral("S-2"), QStringLiteral("2026-12-05"), QStringLiteral("2026-12-12 09:00:00"));
-        lib.db.addLoan(QStringLiteral("B-5"), QStringLiteral("S-2"), QStringLiteral("2026-12-05"), QStringLiteral("2026-12-13"));
+        db_connection.execute(
+            QStringLiteral("DELETE FROM tblBooks WHERE CAST(substr(BookNo, 3) AS INTEGER) > 6"));
+        lib.db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2026-12-05"),
+                       QStringLiteral("2026-12-12"));
+        lib.db.addLoan(QStringLiteral("B-2"), QStringLiteral("S-2"), QStringLiteral("2026-12-05"),
+                       QStringLiteral("2026-12-12 09:00:00"));
+        lib.db.addLoan(QStringLiteral("B-5"), QStringLiteral("S-2"), QStringLiteral("2026-12-05"),
+                       QStringLiteral("2026-12-13"));
         MAIN_CONTAINER window(lib.db.path());
         registerScreens(window);
         PreviewCatcher catcher;
@@ -339,8 +377,10 @@ private slots:
         if (pdftotext.isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         Library lib;
-        lib.db.addLoan(QStringLiteral("B-2"), QStringLiteral("S-1"), QStringLiteral("2004-03-01"), QStringLiteral("2004-03-08"));
-        lib.db.addLoan(QStringLiteral("B-9"), QStringLiteral("S-2"), QStringLiteral("2004-03-31"), QStringLiteral("2004-04-07"));
+        lib.db.addLoan(QStringLiteral("B-2"), QStringLiteral("S-1"), QStringLiteral("2004-03-01"),
+                       QStringLiteral("2004-03-08"));
+        lib.db.addLoan(QStringLiteral("B-9"), QStringLiteral("S-2"), QStringLiteral("2004-03-31"),
+                       QStringLiteral("2004-04-07"));
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("march.pdf"));
         PreviewCatcher catcher(
@@ -355,7 +395,8 @@ private slots:
                     return;
                 }
                 pickDates(dialog, QDate(2004, 3, 1), QDate(2004, 3, 31));
-                QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+                QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Command1")),
+                                  Qt::LeftButton);
             },
             [](reports::ReportPreview& preview) { preview.actSavePdf->trigger(); });
         FRM_PRINT_BARROWED dialog;
@@ -368,14 +409,17 @@ private slots:
         QVERIFY(reader.waitForFinished(30000));
         const QString text = QString::fromUtf8(reader.readAllStandardOutput());
         for (const QString& expected :
-             {QStringLiteral("Test School"), QStringLiteral("1 Test Road"), QStringLiteral("List of Barrowed Books"),
+             {QStringLiteral("Test School"), QStringLiteral("1 Test Road"),
+              QStringLiteral("List of Barrowed Books"),
               QStringLiteral("List of Barrowed books from 03/01/2004 to 03/31/2004"),
-              QStringLiteral("Date Barrowed"), QStringLiteral("Journey"), QStringLiteral("Chemistry"),
-              day(2004, 3, 31), day(2004, 4, 7), QStringLiteral("Number of books: 2"),
-              QStringLiteral("Page 1 of 1")})
-            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+              QStringLiteral("Date Barrowed"), QStringLiteral("Journey"),
+              QStringLiteral("Chemistry"), day(2004, 3, 31), day(2004, 4, 7),
+              QStringLiteral("Number of books: 2"), QStringLiteral("Page 1 of 1")})
+            QVERIFY2(text.contains(expected),
+                     qPrintable(expected + QStringLiteral(" not in:\n") + text));
         // Newest loan first.
-        QVERIFY(text.indexOf(QStringLiteral("Chemistry")) < text.indexOf(QStringLiteral("Journey")));
+        QVERIFY(text.indexOf(QStringLiteral("Chemistry")) <
+                text.indexOf(QStringLiteral("Journey")));
     }
 };
 

@@ -18,8 +18,10 @@ struct ShellFixture {
         current_user = {};
         institution = {};
         terminate_app = false;
-        db.addLibrarian(QStringLiteral("ADM-1"), QStringLiteral("pexil"), QStringLiteral("pexil"), true);
-        db.addLibrarian(QStringLiteral("LIB-1"), QStringLiteral("maria"), QStringLiteral("Secret9"), false);
+        db.addLibrarian(QStringLiteral("ADM-1"), QStringLiteral("pexil"), QStringLiteral("pexil"),
+                        true);
+        db.addLibrarian(QStringLiteral("LIB-1"), QStringLiteral("maria"), QStringLiteral("Secret9"),
+                        false);
         QFile ini(db.folder() + QStringLiteral("/ostrel-shelvane.ini"));
         if (ini.open(QIODevice::WriteOnly))
             ini.write("[database]\npassword=" + TestDatabase::password().toUtf8() + "\n");
@@ -31,5 +33,8 @@ struct ShellFixture {
         terminate_app = false;
     }
 
-    int logRows() { return db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblUsersLog")).toInt(); }
+    int logRows()
+    {
+        return db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblUsersLog")).toInt();
+    }
 };

@@ -38,28 +38,33 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("loggedIn");
         QTest::addColumn<QString>("focus"); // where the focus is left, while the dialog is open
-        QTest::newRow("right") << QStringList{QStringLiteral("pexil/pexil")} << QStringList{} << true << QString();
+        QTest::newRow("right") << QStringList{QStringLiteral("pexil/pexil")} << QStringList{}
+                               << true << QString();
         QTest::newRow("user name in another case")
             << QStringList{QStringLiteral("PEXIL/pexil")} << QStringList{} << true << QString();
-        QTest::newRow("wrong name") << QStringList{QStringLiteral("nobody/pexil")}
-                                    << QStringList{warning(badName, 2)} << false << QStringLiteral("Text1");
-        QTest::newRow("wrong password") << QStringList{QStringLiteral("maria/secret")}
-                                        << QStringList{warning(badPassword, 2)} << false << QStringLiteral("Text2");
+        QTest::newRow("wrong name")
+            << QStringList{QStringLiteral("nobody/pexil")} << QStringList{warning(badName, 2)}
+            << false << QStringLiteral("Text1");
+        QTest::newRow("wrong password")
+            << QStringList{QStringLiteral("maria/secret")} << QStringList{warning(badPassword, 2)}
+            << false << QStringLiteral("Text2");
         QTest::newRow("password in another case")
-            << QStringList{QStringLiteral("maria/SECRET9")} << QStringList{warning(badPassword, 2)} << false
-            << QStringLiteral("Text2");
-        QTest::newRow("empty name") << QStringList{QStringLiteral("/pexil")} << QStringList{} << false
-                                    << QStringLiteral("Text1");
-        QTest::newRow("empty password") << QStringList{QStringLiteral("pexil/")} << QStringList{} << false
-                                        << QStringLiteral("Text2");
+            << QStringList{QStringLiteral("maria/SECRET9")} << QStringList{warning(badPassword, 2)}
+            << false << QStringLiteral("Text2");
+        QTest::newRow("empty name") << QStringList{QStringLiteral("/pexil")} << QStringList{}
+                                    << false << QStringLiteral("Text1");
+        QTest::newRow("empty password") << QStringList{QStringLiteral("pexil/")} << QStringList{}
+                                        << false << QStringLiteral("Text2");
         QTest::newRow("three failures then right")
             << QStringList{QStringLiteral("x/y"), QStringLiteral("maria/no"), QStringLiteral("/"),
                            QStringLiteral("x/y"), QStringLiteral("maria/Secret9")}
-            << QStringList{warning(badName, 2), warning(badPassword, 1), warning(badName, 0)} << true << QString();
+            << QStringList{warning(badName, 2), warning(badPassword, 1), warning(badName, 0)}
+            << true << QString();
         QTest::newRow("four failures")
             << QStringList{QStringLiteral("x/y"), QStringLiteral("maria/no"), QStringLiteral("x/y"),
                            QStringLiteral("pexil/PEXIL")}
-            << QStringList{warning(badName, 2), warning(badPassword, 1), warning(badName, 0), endMessage}
+            << QStringList{warning(badName, 2), warning(badPassword, 1), warning(badName, 0),
+                           endMessage}
             << false << QStringLiteral("closed");
         QTest::newRow("cancel") << QStringList{QStringLiteral("cancel")} << QStringList{} << false
                                 << QStringLiteral("closed");
@@ -123,7 +128,8 @@ private slots:
     void firstAccountWithTheNameCounts()
     {
         ShellFixture fixture;
-        fixture.db.addLibrarian(QStringLiteral("LIB-2"), QStringLiteral("maria"), QStringLiteral("Other1"), true);
+        fixture.db.addLibrarian(QStringLiteral("LIB-2"), QStringLiteral("maria"),
+                                QStringLiteral("Other1"), true);
         MessageScript shown;
         FRM_LOGIN login;
         login.Text1->setText(QStringLiteral("maria"));
@@ -139,7 +145,8 @@ private slots:
     void quoteInUserNameIsJustALetter()
     {
         ShellFixture fixture;
-        fixture.db.addLibrarian(QStringLiteral("LIB-3"), QStringLiteral("o'neil"), QStringLiteral("pw"), false);
+        fixture.db.addLibrarian(QStringLiteral("LIB-3"), QStringLiteral("o'neil"),
+                                QStringLiteral("pw"), false);
         MessageScript shown;
         FRM_LOGIN login;
         login.Text1->setText(QStringLiteral("o'neil"));
@@ -178,7 +185,8 @@ private slots:
         QTest::keyClick(lock.Text1, Qt::Key_Return);
         QCOMPARE(!lock.isVisible(), unlocks);
         if (!unlocks) {
-            QCOMPARE(shown.texts(), QStringList{QStringLiteral("Invalid password. Please try again!")});
+            QCOMPARE(shown.texts(),
+                     QStringList{QStringLiteral("Invalid password. Please try again!")});
             QCOMPARE(shown.shown().first().icon, ui::Icon::Critical);
             QCOMPARE(lock.Text1->text(), typed);
             QVERIFY(lock.Text1->hasFocus());

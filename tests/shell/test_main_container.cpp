@@ -135,7 +135,8 @@ private slots:
         MessageScript shown;
         MAIN_CONTAINER window(fixture.db.path());
         QVERIFY(!window.startUp());
-        QCOMPARE(shown.texts(), QStringList{QStringLiteral("You already run the library system application.")});
+        QCOMPARE(shown.texts(),
+                 QStringList{QStringLiteral("You already run the library system application.")});
         QCOMPARE(shown.shown().first().icon, ui::Icon::Information);
         QVERIFY(terminate_app);
         QVERIFY(!db_connection.isOpen());
@@ -170,15 +171,20 @@ private slots:
         db_connection.open(fixture.db.path(), TestDatabase::password());
         RecordSet row(db_connection, QStringLiteral("SELECT * FROM tblUsersLog"));
         QCOMPARE(row.recordCount(), 1);
-        QCOMPARE(row.value(QStringLiteral("Log-in")).toDateTime(), QDateTime(QDate(2026, 12, 12), QTime(9, 15, 30)));
-        QCOMPARE(row.value(QStringLiteral("Log-out")).toDateTime(), QDateTime(QDate(2026, 12, 12), QTime(11, 0, 5)));
+        QCOMPARE(row.value(QStringLiteral("Log-in")).toDateTime(),
+                 QDateTime(QDate(2026, 12, 12), QTime(9, 15, 30)));
+        QCOMPARE(row.value(QStringLiteral("Log-out")).toDateTime(),
+                 QDateTime(QDate(2026, 12, 12), QTime(11, 0, 5)));
     }
 
     void logOutFindsItsRow_data()
     {
         QTest::addColumn<QString>("meanwhile");
         QTest::addColumn<int>("completedRows");
-        QTest::newRow("own ID changed") << QStringLiteral("UPDATE tblLibrarian SET LibrarianID = 'ADM-9' WHERE LibrarianID = 'ADM-1'") << 1;
+        QTest::newRow("own ID changed")
+            << QStringLiteral(
+                   "UPDATE tblLibrarian SET LibrarianID = 'ADM-9' WHERE LibrarianID = 'ADM-1'")
+            << 1;
         QTest::newRow("history cleared") << QStringLiteral("DELETE FROM tblUsersLog") << 0;
     }
     void logOutFindsItsRow()
@@ -193,7 +199,10 @@ private slots:
         db_connection.execute(meanwhile);
         window.record_logout();
         QCOMPARE(shown.texts(), QStringList{QStringLiteral("pexil has been sucessfully log-out.")});
-        QCOMPARE(db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblUsersLog WHERE [Log-out] IS NOT NULL")).toInt(),
+        QCOMPARE(db_connection
+                     .scalar(QStringLiteral(
+                         "SELECT count(*) FROM tblUsersLog WHERE [Log-out] IS NOT NULL"))
+                     .toInt(),
                  completedRows);
         QCOMPARE(fixture.logRows(), completedRows);
     }
@@ -249,7 +258,8 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("admin");
-        QTest::newRow("administrator") << QStringLiteral("pexil") << QStringLiteral("pexil") << true;
+        QTest::newRow("administrator")
+            << QStringLiteral("pexil") << QStringLiteral("pexil") << true;
         QTest::newRow("librarian") << QStringLiteral("maria") << QStringLiteral("Secret9") << false;
     }
     void administratorGuard()
@@ -272,14 +282,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         MessageScript shown;
 
-        window.action(Command::Librarian)->trigger();                       // menu
+        window.action(Command::Librarian)->trigger(); // menu
         window.mdiArea()->closeAllSubWindows();
-        QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);           // Ctrl+I
+        QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier); // Ctrl+I
         window.mdiArea()->closeAllSubWindows();
-        QTest::mouseClick(window.Toolbar1()->button(5), Qt::LeftButton);    // Librarian button
+        QTest::mouseClick(window.Toolbar1()->button(5), Qt::LeftButton); // Librarian button
         window.mdiArea()->closeAllSubWindows();
-        QTest::mouseClick(window.Toolbar1()->button(6), Qt::LeftButton);    // Log-in History
-        QTest::mouseClick(window.Toolbar1()->button(11), Qt::LeftButton);   // Library Setup
+        QTest::mouseClick(window.Toolbar1()->button(6), Qt::LeftButton);  // Log-in History
+        QTest::mouseClick(window.Toolbar1()->button(11), Qt::LeftButton); // Library Setup
 
         QCOMPARE(librarianOpened, admin ? 3 : 0);
         QCOMPARE(historyOpened, admin ? 1 : 0);
@@ -301,25 +311,35 @@ private slots:
             Qt::Key key;
             Command command;
         } keys[] = {
-            {Qt::Key_B, Command::Borrowers},     {Qt::Key_R, Command::BookRecords},
-            {Qt::Key_W, Command::BorrowedBooks}, {Qt::Key_D, Command::DueBooks},
-            {Qt::Key_O, Command::ReturnedBooks}, {Qt::Key_I, Command::Librarian},
-            {Qt::Key_V, Command::Level},         {Qt::Key_U, Command::Course},
-            {Qt::Key_C, Command::Category},      {Qt::Key_S, Command::LibrarySetup},
-            {Qt::Key_A, Command::About},         {Qt::Key_H, Command::LoginHistory},
-            {Qt::Key_K, Command::KeyboardShortcuts}, {Qt::Key_L, Command::LockApplication},
+            {Qt::Key_B, Command::Borrowers},
+            {Qt::Key_R, Command::BookRecords},
+            {Qt::Key_W, Command::BorrowedBooks},
+            {Qt::Key_D, Command::DueBooks},
+            {Qt::Key_O, Command::ReturnedBooks},
+            {Qt::Key_I, Command::Librarian},
+            {Qt::Key_V, Command::Level},
+            {Qt::Key_U, Command::Course},
+            {Qt::Key_C, Command::Category},
+            {Qt::Key_S, Command::LibrarySetup},
+            {Qt::Key_A, Command::About},
+            {Qt::Key_H, Command::LoginHistory},
+            {Qt::Key_K, Command::KeyboardShortcuts},
+            {Qt::Key_L, Command::LockApplication},
             {Qt::Key_E, Command::Exit},
-            {Qt::Key_F1, Command::BarrowerReport}, {Qt::Key_F2, Command::FinesReport},
-            {Qt::Key_F3, Command::BookReport},     {Qt::Key_F4, Command::BarrowedReport},
-            {Qt::Key_F5, Command::DueReport},      {Qt::Key_F6, Command::ReturnedReport},
+            {Qt::Key_F1, Command::BarrowerReport},
+            {Qt::Key_F2, Command::FinesReport},
+            {Qt::Key_F3, Command::BookReport},
+            {Qt::Key_F4, Command::BarrowedReport},
+            {Qt::Key_F5, Command::DueReport},
+            {Qt::Key_F6, Command::ReturnedReport},
             {Qt::Key_F7, Command::QuickInventoryReport},
         };
         for (const QString& host : {QStringLiteral("grid screen"), QStringLiteral("lookup list")})
             for (const auto& k : keys) {
                 const bool function = k.key >= Qt::Key_F1 && k.key <= Qt::Key_F7;
-                const int key = (function ? QKeyCombination(k.key) : (Qt::ControlModifier | k.key)).toCombined();
-                QTest::addRow("%s, %s", qPrintable(host),
-                              qPrintable(QKeySequence(key).toString()))
+                const int key = (function ? QKeyCombination(k.key) : (Qt::ControlModifier | k.key))
+                                    .toCombined();
+                QTest::addRow("%s, %s", qPrintable(host), qPrintable(QKeySequence(key).toString()))
                     << host << key << int(k.command);
             }
     }
@@ -335,13 +355,16 @@ private slots:
         registerScreens(window);
         QList<Command> ran;
         // Everything but the two hosts only counts; the hosts are real screens.
-        const Command hostCommand = host == QLatin1String("grid screen") ? Command::BookRecords : Command::Category;
+        const Command hostCommand =
+            host == QLatin1String("grid screen") ? Command::BookRecords : Command::Category;
         for (int c = int(Command::Borrowers); c <= int(Command::ReturnedReport); ++c) {
             const auto other = Command(c);
-            if (other == hostCommand || (other >= Command::TileHorizontally && other <= Command::ArrangeIcons))
+            if (other == hostCommand ||
+                (other >= Command::TileHorizontally && other <= Command::ArrangeIcons))
                 continue;
-            if (other == Command::Borrowers || other == Command::BookRecords || other == Command::BorrowedBooks ||
-                other == Command::DueBooks || other == Command::ReturnedBooks || other == Command::Librarian ||
+            if (other == Command::Borrowers || other == Command::BookRecords ||
+                other == Command::BorrowedBooks || other == Command::DueBooks ||
+                other == Command::ReturnedBooks || other == Command::Librarian ||
                 other == Command::Level || other == Command::Course || other == Command::Category)
                 window.setScreen(other, [&ran, other] {
                     ran << other;
@@ -365,9 +388,8 @@ private slots:
 
         MessageScript shown;
         bool locked = false;
-        ui::setModalDriver([&](QDialog& dialog) {
-            locked = dialog.objectName() == QLatin1String("FRM_LOCK");
-        });
+        ui::setModalDriver(
+            [&](QDialog& dialog) { locked = dialog.objectName() == QLatin1String("FRM_LOCK"); });
         const auto pressed = QKeyCombination::fromCombined(key);
         QTest::keyClick(box, pressed.key(), pressed.keyboardModifiers());
         const auto expected = Command(command);
@@ -383,7 +405,7 @@ private slots:
             QCOMPARE(ran, QList<Command>{expected});
         if (box && expected != Command::Librarian && expected != Command::LoginHistory)
             QCOMPARE(box->text(), typed); // the key went to the command, not into the box
-        terminate_app = true; // no log-out message to answer
+        terminate_app = true;             // no log-out message to answer
     }
 
     void commandsWithNothingToOpenAreDisabled()
@@ -418,7 +440,7 @@ private slots:
         QVERIFY(sub);
         sub->showMinimized();
         QTest::mouseClick(window.Toolbar1()->button(3), Qt::LeftButton); // main part: nothing
-        window.Toolbar1()->menuItem(3, 1)->trigger();                      // Books > Book Records
+        window.Toolbar1()->menuItem(3, 1)->trigger();                    // Books > Book Records
         QCOMPARE(made, 1);
         QCOMPARE(window.mdiArea()->subWindowList().size(), 1);
         QVERIFY(!sub->isMinimized());
@@ -497,12 +519,14 @@ private slots:
         auto* records = window.menuBar()->findChild<QMenu*>(QStringLiteral("mnuRec"));
         QStringList items;
         for (QAction* a : records->actions())
-            items << (a->isSeparator() ? QStringLiteral("-") : a->text() + QLatin1Char('|') + a->shortcut().toString());
-        QCOMPARE(items, (QStringList{QStringLiteral("&Borrowers|Ctrl+B"), QStringLiteral("B&ooks|"),
-                                     QStringLiteral("-"), QStringLiteral("&Librarian|Ctrl+I"),
-                                     QStringLiteral("-"), QStringLiteral("Le&vel|Ctrl+V"),
-                                     QStringLiteral("Co&urse|Ctrl+U"), QStringLiteral("&Category|Ctrl+C"),
-                                     QStringLiteral("Library Setup|Ctrl+S")}));
+            items << (a->isSeparator() ? QStringLiteral("-")
+                                       : a->text() + QLatin1Char('|') + a->shortcut().toString());
+        QCOMPARE(items,
+                 (QStringList{QStringLiteral("&Borrowers|Ctrl+B"), QStringLiteral("B&ooks|"),
+                              QStringLiteral("-"), QStringLiteral("&Librarian|Ctrl+I"),
+                              QStringLiteral("-"), QStringLiteral("Le&vel|Ctrl+V"),
+                              QStringLiteral("Co&urse|Ctrl+U"), QStringLiteral("&Category|Ctrl+C"),
+                              QStringLiteral("Library Setup|Ctrl+S")}));
     }
 };
 SHELVANE_TEST(MainContainerTest)

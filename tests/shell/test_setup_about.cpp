@@ -118,8 +118,9 @@ private slots:
     {
         QTest::addColumn<QString>("meanwhile");
         QTest::addColumn<QString>("error");
-        QTest::newRow("row deleted") << QStringLiteral("DELETE FROM tblLibrarySetup")
-                                     << QStringLiteral("Requested operation requires a current record.");
+        QTest::newRow("row deleted")
+            << QStringLiteral("DELETE FROM tblLibrarySetup")
+            << QStringLiteral("Requested operation requires a current record.");
         QTest::newRow("write refused")
             << QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON tblLibrarySetup "
                               "BEGIN SELECT RAISE(ABORT, 'setup is read-only'); END")
@@ -143,7 +144,8 @@ private slots:
         QCOMPARE(institution.InstitutionName, original[0]);
         QCOMPARE(institution.InstitutionAddress, original[1]);
         QCOMPARE(w.window.windowTitle(), originalTitle);
-        QCOMPARE(w.setupRow(), meanwhile.startsWith(QLatin1String("DELETE")) ? QStringList{} : original);
+        QCOMPARE(w.setupRow(),
+                 meanwhile.startsWith(QLatin1String("DELETE")) ? QStringList{} : original);
     }
 
     void missingRowLeavesTheBoxesEmpty()
@@ -170,11 +172,13 @@ private slots:
         QCOMPARE(about.lblVersion->text(), QStringLiteral("2007"));
         QVERIFY(about.lblTitle->font().bold() && about.lblVersion->font().bold());
         QCOMPARE(about.Label2->text(), QStringLiteral("Product Information:"));
-        QCOMPARE(about.lblDescription->text(),
-                 QStringLiteral("This software is designed for library purpose only. This system can be able to "
-                                "speed-up the proccess of borrowng of books, searching of books, monitoring of "
-                                "due and borrowed books in the library. The system also do all the reporting "
-                                "you needs for  your hard copy of data."));
+        QCOMPARE(
+            about.lblDescription->text(),
+            QStringLiteral(
+                "This software is designed for library purpose only. This system can be able to "
+                "speed-up the proccess of borrowng of books, searching of books, monitoring of "
+                "due and borrowed books in the library. The system also do all the reporting "
+                "you needs for  your hard copy of data."));
         QCOMPARE(about.cmdOK->text(), QStringLiteral("OK"));
         QCOMPARE(about.cmdSysInfo->text(), QStringLiteral("&System Info..."));
         QCOMPARE(about.palette().color(QPalette::Window), QColor(236, 232, 224));
@@ -205,7 +209,8 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("no tool") << QString() << false << QStringList{unavailable};
         QTest::newRow("tool found") << QStringLiteral("/usr/bin/hardinfo") << true << QStringList{};
-        QTest::newRow("tool will not start") << QStringLiteral("/usr/bin/hardinfo") << false << QStringList{unavailable};
+        QTest::newRow("tool will not start")
+            << QStringLiteral("/usr/bin/hardinfo") << false << QStringList{unavailable};
     }
     void systemInfo()
     {
@@ -239,29 +244,29 @@ private slots:
 
     void keyboardListExactly()
     {
-        const QString expected = QStringLiteral(
-            "Ctrl+A                    About Library System\r\n"
-            "Ctrl+B                    Barrowers\r\n"
-            "Ctrl+C                    Category\r\n"
-            "Ctrl+D                    Due Books\r\n"
-            "Ctrl+E                    Exit\r\n"
-            "Ctrl+H                    Log-in History\r\n"
-            "Ctrl+I                     Librarian\r\n"
-            "Ctrl+K                    Keyboard Shortcuts\r\n"
-            "Ctrl+L                    Lock Application\r\n"
-            "Ctrl+O                    Returned Books\r\n"
-            "Ctrl+R                    Book Records\r\n"
-            "Ctrl+S                    Library Setup\r\n"
-            "Ctrl+U                    Course\r\n"
-            "Ctrl+V                    Level\r\n"
-            "Ctrl+W                   Barrowed Books\r\n"
-            "F1                         Print Barrowers\r\n"
-            "F2                         Print Barrowers w/ Fines\r\n"
-            "F3                         Print Book Records\r\n"
-            "F4                         Print Barrowed Books\r\n"
-            "F5                         Print Due Books\r\n"
-            "F6                         Print Returned\r\n"
-            "F7                         Quick Inventory Report\r\n");
+        const QString expected =
+            QStringLiteral("Ctrl+A                    About Library System\r\n"
+                           "Ctrl+B                    Barrowers\r\n"
+                           "Ctrl+C                    Category\r\n"
+                           "Ctrl+D                    Due Books\r\n"
+                           "Ctrl+E                    Exit\r\n"
+                           "Ctrl+H                    Log-in History\r\n"
+                           "Ctrl+I                     Librarian\r\n"
+                           "Ctrl+K                    Keyboard Shortcuts\r\n"
+                           "Ctrl+L                    Lock Application\r\n"
+                           "Ctrl+O                    Returned Books\r\n"
+                           "Ctrl+R                    Book Records\r\n"
+                           "Ctrl+S                    Library Setup\r\n"
+                           "Ctrl+U                    Course\r\n"
+                           "Ctrl+V                    Level\r\n"
+                           "Ctrl+W                   Barrowed Books\r\n"
+                           "F1                         Print Barrowers\r\n"
+                           "F2                         Print Barrowers w/ Fines\r\n"
+                           "F3                         Print Book Records\r\n"
+                           "F4                         Print Barrowed Books\r\n"
+                           "F5                         Print Due Books\r\n"
+                           "F6                         Print Returned\r\n"
+                           "F7                         Quick Inventory Report\r\n");
         QCOMPARE(FRM_KEYBOARD_SHOTCUT::keyList().toUtf8(), expected.toUtf8());
 
         // Opened by toolbar position 17; the box shows the same lines, read-only.

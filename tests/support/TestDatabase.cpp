@@ -9,14 +9,21 @@ TestDatabase::TestDatabase()
 {
     db_connection.create(m_path, password());
     Schema::create(db_connection);
-    db_connection.execute(QStringLiteral(
-        "INSERT INTO tblLibrarySetup (InstitutionName, InstitutionAddress) VALUES (?, ?)"),
-                          {QStringLiteral("Test School"), QStringLiteral("1 Test Road")});
+    db_connection.execute(
+        QStringLiteral(
+            "INSERT INTO tblLibrarySetup (InstitutionName, InstitutionAddress) VALUES (?, ?)"),
+        {QStringLiteral("Test School"), QStringLiteral("1 Test Road")});
 }
 
-TestDatabase::~TestDatabase() { db_connection.close(); }
+TestDatabase::~TestDatabase()
+{
+    db_connection.close();
+}
 
-Connection& TestDatabase::connection() { return db_connection; }
+Connection& TestDatabase::connection()
+{
+    return db_connection;
+}
 
 void TestDatabase::addCategory(const QString& name)
 {
@@ -40,8 +47,9 @@ void TestDatabase::addBook(const QString& bookNo, const QString& title, int cate
                            const QString& author, double price)
 {
     db_connection.execute(
-        QStringLiteral("INSERT INTO tblBooks (BookNo, ISBN, Author, BookTitle, Category, "
-                       "YearPublished, DateArrived, Price, Qty) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral(
+            "INSERT INTO tblBooks (BookNo, ISBN, Author, BookTitle, Category, "
+            "YearPublished, DateArrived, Price, Qty) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {bookNo, QStringLiteral("978-0-00-000000-0"), author, title, category,
          QStringLiteral("2001"), QStringLiteral("2020-01-15"), price, qty});
 }
@@ -69,12 +77,12 @@ qint64 TestDatabase::addLoan(const QString& bookNo, const QString& studentId,
     return sort;
 }
 
-void TestDatabase::addLibrarian(const QString& id, const QString& userName,
-                                const QString& password, bool admin)
+void TestDatabase::addLibrarian(const QString& id, const QString& userName, const QString& password,
+                                bool admin)
 {
     db_connection.execute(
         QStringLiteral("INSERT INTO tblLibrarian (LibrarianID, Name, UserName, Password, Admin, "
                        "ZipCode) VALUES (?, ?, ?, ?, ?, ?)"),
-        {id, QString(QStringLiteral("Librarian ") + id), userName, PasswordHash::hash(password), admin,
-         1000});
+        {id, QString(QStringLiteral("Librarian ") + id), userName, PasswordHash::hash(password),
+         admin, 1000});
 }

@@ -12,9 +12,11 @@ namespace TestRegistry {
 using Factory = std::function<std::unique_ptr<QObject>()>;
 std::vector<Factory>& factories();
 
-template <typename T>
-struct Registration {
-    Registration() { factories().push_back([] { return std::make_unique<T>(); }); }
+template <typename T> struct Registration {
+    Registration()
+    {
+        factories().push_back([] { return std::make_unique<T>(); });
+    }
 };
 
 } // namespace TestRegistry

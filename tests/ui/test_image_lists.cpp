@@ -10,7 +10,8 @@
 namespace {
 
 // Share of pixels that are not fully transparent, 0 to 1.
-double coverage(const QImage& image) {
+double coverage(const QImage& image)
+{
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     int painted = 0;
     for (int y = 0; y < argb.height(); ++y)
@@ -19,7 +20,8 @@ double coverage(const QImage& image) {
     return double(painted) / (argb.width() * argb.height());
 }
 
-QImage picture(const QIcon& icon, int size) {
+QImage picture(const QIcon& icon, int size)
+{
     return icon.pixmap(size, size).toImage();
 }
 
@@ -28,7 +30,8 @@ QImage picture(const QIcon& icon, int size) {
 class ImageListsTest : public QObject {
     Q_OBJECT
 private slots:
-    void pictures_data() {
+    void pictures_data()
+    {
         QTest::addColumn<bool>("large");
         QTest::addColumn<int>("number");
         for (int n = 1; n <= ImageLists::LargeCount; ++n)
@@ -38,7 +41,8 @@ private slots:
     }
 
     // Drawn at the list's own size (not scaled from another), and big enough to read.
-    void pictures() {
+    void pictures()
+    {
         QFETCH(bool, large);
         QFETCH(int, number);
         const int size = large ? 32 : 16;
@@ -50,7 +54,8 @@ private slots:
         QVERIFY2(coverage(image) > 0.2, qPrintable(QString::number(coverage(image))));
     }
 
-    void largePicturesDifferFromEachOther() {
+    void largePicturesDifferFromEachOther()
+    {
         QList<QImage> images;
         for (int n = 1; n <= ImageLists::LargeCount; ++n)
             images << picture(ImageLists::i32x32(n), 32).convertToFormat(QImage::Format_ARGB32);
@@ -61,12 +66,14 @@ private slots:
                     qPrintable(QStringLiteral("#%1 and #%2 are the same").arg(a + 1).arg(b + 1)));
     }
 
-    void drawnOnce() {
+    void drawnOnce()
+    {
         QCOMPARE(ImageLists::i32x32(7).cacheKey(), ImageLists::i32x32(7).cacheKey());
         QCOMPARE(ImageLists::i16x16(1).cacheKey(), ImageLists::i16x16(1).cacheKey());
     }
 
-    void unknownNumbers_data() {
+    void unknownNumbers_data()
+    {
         QTest::addColumn<bool>("large");
         QTest::addColumn<int>("number");
         for (int n : {0, ImageLists::LargeCount + 1, -1})
@@ -75,7 +82,8 @@ private slots:
             QTest::addRow("16x16 #%d", n) << false << n;
     }
 
-    void unknownNumbers() {
+    void unknownNumbers()
+    {
         QFETCH(bool, large);
         QFETCH(int, number);
         QVERIFY((large ? ImageLists::i32x32(number) : ImageLists::i16x16(number)).isNull());

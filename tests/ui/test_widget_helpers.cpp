@@ -45,11 +45,13 @@ private slots:
     void showErrorText()
     {
         MessageScript messages;
-        ModProcedures::show_error(DbError(DbError::Kind::Database, 19, QStringLiteral("Disk full")));
+        ModProcedures::show_error(
+            DbError(DbError::Kind::Database, 19, QStringLiteral("Disk full")));
         QCOMPARE(messages.shown().size(), 1);
         const MessageScript::Shown& m = messages.shown().first();
-        QCOMPARE(m.text, QStringLiteral("Disk full\r\n\r\nError Number: 19\r\n\r\n*Note: Contact the "
-                                        "programmer to learn more about this."));
+        QCOMPARE(m.text,
+                 QStringLiteral("Disk full\r\n\r\nError Number: 19\r\n\r\n*Note: Contact the "
+                                "programmer to learn more about this."));
         QCOMPARE(m.icon, ui::Icon::Warning);
         QCOMPARE(m.title, QStringLiteral("Ostrel Shelvane"));
         QCOMPARE(m.buttons, ui::Buttons::Ok);
@@ -72,7 +74,8 @@ private slots:
         w.box->setText(text);
         QCOMPARE(ModFunctions::field_is_empty(w.box), empty);
         if (empty) {
-            QCOMPARE(messages.texts(), QStringList{QStringLiteral("The field is required.Please check it!")});
+            QCOMPARE(messages.texts(),
+                     QStringList{QStringLiteral("The field is required.Please check it!")});
             QCOMPARE(messages.shown().first().icon, ui::Icon::Warning);
             QVERIFY(w.box->hasFocus());
         } else {
@@ -86,11 +89,12 @@ private slots:
         FocusWindow w;
         MessageScript messages;
         ModFunctions::warn_duplicate(QStringLiteral("O'Hare-1"), w.box);
-        QCOMPARE(messages.texts(),
-                 QStringList{QStringLiteral(
-                     "The adding of new entry cannot be done because 'O'Hare-1' is already\r\nexist "
-                     "in the record.Please check and change it.\r\n\r\nNote: Duplication of "
-                     "entries is not allowed in this application.")});
+        QCOMPARE(
+            messages.texts(),
+            QStringList{QStringLiteral(
+                "The adding of new entry cannot be done because 'O'Hare-1' is already\r\nexist "
+                "in the record.Please check and change it.\r\n\r\nNote: Duplication of "
+                "entries is not allowed in this application.")});
         QVERIFY(w.box->hasFocus());
     }
 
@@ -138,10 +142,11 @@ private slots:
                 texts << list.topLevelItem(i)->text(c);
             return texts;
         };
-        QCOMPARE(row(0), (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("BSIT"),
-                                      QStringLiteral("Information Technology")}));
-        QCOMPARE(row(1), (QStringList{QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("BSED"),
-                                      QString()}));
+        QCOMPARE(row(0),
+                 (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("BSIT"),
+                              QStringLiteral("Information Technology")}));
+        QCOMPARE(row(1), (QStringList{QStringLiteral("2"), QStringLiteral("2"),
+                                      QStringLiteral("BSED"), QString()}));
 
         list.setCurrentItem(list.topLevelItem(0));
         ModProcedures::select_list_item(&list, QStringLiteral("bse"));
@@ -224,7 +229,8 @@ private slots:
         escape(std::runtime_error("out of paper"));
         escape(42);
         QCOMPARE(shown.shown().size(), 3);
-        QVERIFY(shown.texts().at(0).startsWith(QLatin1String("database is locked\r\n\r\nError Number: 5")));
+        QVERIFY(shown.texts().at(0).startsWith(
+            QLatin1String("database is locked\r\n\r\nError Number: 5")));
         QVERIFY(shown.texts().at(1).startsWith(QLatin1String("out of paper")));
         QVERIFY(shown.texts().at(2).startsWith(QLatin1String("Unknown error.")));
     }
