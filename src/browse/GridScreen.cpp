@@ -9,6 +9,7 @@
 #include "ui/KeyFilter.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Modal.h"
+#include "ui/ScreenHeader.h"
 #include "ui/ScreenPlacement.h"
 
 #include <QApplication>
@@ -47,9 +48,7 @@ QIcon actionIcon(const QString& caption)
 
 GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     : QWidget(parent)
-    , Image1(new QLabel(this))
-    , Label9(new QLabel(config.title, this))
-    , Label11(new QLabel(config.description, this))
+    , Header(new ScreenHeader(config.icon, 40, config.title, config.description, this))
     , Caption(DataGrid::captionBar(config.gridCaption, this))
     , DataGrid1(new DataGrid(this))
     , Frame1(new QFrame(this))
@@ -62,9 +61,6 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     setObjectName(config.objectName);
     setWindowTitle(config.windowTitle);
     setWindowIcon(ImageLists::i32x32(config.icon));
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Label9->setObjectName(QStringLiteral("Label9"));
-    Label11->setObjectName(QStringLiteral("Label11"));
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     Frame1->setObjectName(QStringLiteral("Frame1"));
     txtcount->setObjectName(QStringLiteral("txtcount"));
@@ -79,16 +75,6 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     DataGrid1->setColumns(config.columns);
 
     // Below a double line: icon and texts, the picture buttons, the navigation bar.
-    Image1->setPixmap(ImageLists::i32x32(config.icon).pixmap(40, 40));
-    Image1->setFixedSize(40, 40);
-    QFont titleFont = Label9->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.15);
-    Label9->setFont(titleFont);
-    QPalette darkRed = Label9->palette();
-    darkRed.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    Label9->setPalette(darkRed);
-    Label11->setWordWrap(true);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(2);
@@ -157,13 +143,8 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     nav->addWidget(Command13);
     nav->addWidget(Command14);
 
-    auto* texts = new QVBoxLayout;
-    texts->addWidget(Label9);
-    texts->addWidget(Label11);
-    texts->addStretch();
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Image1, 0, Qt::AlignTop);
-    bottom->addLayout(texts, 1);
+    bottom->addWidget(Header, 1);
     bottom->addLayout(buttons);
     auto* lines = new QFrame(this);
     lines->setFrameStyle(QFrame::HLine | QFrame::Sunken);

@@ -12,6 +12,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class ScreenHeader;
 class QToolButton;
 
 // How one list screen differs from the others: its texts, its list, its columns and which
@@ -54,9 +55,7 @@ public:
     // (its window then scrolls) or larger.
     QSize sizeHint() const override { return {980, 540}; }
 
-    QLabel* Image1;
-    QLabel* Label9;
-    QLabel* Label11;
+    ScreenHeader* Header; // picture, title (Label9) and description (Label11)
     QLabel* Caption;
     DataGrid* DataGrid1;
     QToolButton* Command1 = nullptr;

@@ -9,6 +9,7 @@
 #include "ui/ModFunctionsWidgets.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Modal.h"
+#include "ui/ScreenHeader.h"
 #include "ui/ScreenPlacement.h"
 #include "ui/SelectOnFocus.h"
 #include "ui/Twips.h"
@@ -59,9 +60,7 @@ QPushButton* button(const char* name, const QString& caption, const QIcon& icon,
 
 LookupList::LookupList(const LookupListConfig& config, QWidget* parent)
     : QWidget(parent)
-    , Image1(new QLabel(this))
-    , Label9(new QLabel(config.title, this))
-    , Label11(new QLabel(config.description, this))
+    , Header(new ScreenHeader(config.icon, 32, config.title, config.description, this))
     , ListView1(new QTreeWidget(this))
     , Frame1(new QFrame(this))
     , Label1(new QLabel(QStringLiteral("Enter text to search:"), Frame1))
@@ -84,26 +83,12 @@ LookupList::LookupList(const LookupListConfig& config, QWidget* parent)
     setObjectName(config.objectName);
     setWindowTitle(config.title);
     setWindowIcon(ImageLists::i32x32(config.icon));
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Label9->setObjectName(QStringLiteral("Label9"));
-    Label11->setObjectName(QStringLiteral("Label11"));
     ListView1->setObjectName(QStringLiteral("ListView1"));
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Label1->setObjectName(QStringLiteral("Label1"));
     Text1->setObjectName(QStringLiteral("Text1"));
     m_rs.setObjectName(config.recordSetName);
     m_rowIcon = ImageLists::i32x32(config.icon);
-
-    Image1->setPixmap(ImageLists::i32x32(config.icon).pixmap(32, 32));
-    Image1->setFixedSize(32, 32);
-    QFont titleFont = Label9->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.15);
-    Label9->setFont(titleFont);
-    QPalette darkRed = Label9->palette();
-    darkRed.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    Label9->setPalette(darkRed);
-    Label11->setWordWrap(true);
 
     // Report view: the running number, the hidden Index, then the name (and description).
     const int listWidth =
@@ -116,13 +101,6 @@ LookupList::LookupList(const LookupListConfig& config, QWidget* parent)
     search->addWidget(Text1, 1);
     selectAllOnFocus(Text1);
 
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->addWidget(Label9);
-    texts->addWidget(Label11);
-    auto* heading = new QHBoxLayout;
-    heading->addWidget(Image1, 0, Qt::AlignTop);
-    heading->addLayout(texts, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
@@ -132,7 +110,7 @@ LookupList::LookupList(const LookupListConfig& config, QWidget* parent)
     buttons->addWidget(Command6);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    layout->addLayout(heading);
+    layout->addWidget(Header);
     layout->addWidget(ListView1, 1);
     layout->addWidget(Frame1);
     layout->addLayout(buttons);

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class ScreenHeader;
 
 // What one lookup table (categories, courses, levels) looks like on its list screen and in
 // its editor.
@@ -61,9 +62,7 @@ public:
     // scrolls) or larger.
     QSize sizeHint() const override { return m_designSize; }
 
-    QLabel* Image1;
-    QLabel* Label9;
-    QLabel* Label11;
+    ScreenHeader* Header; // picture, title (Label9) and description (Label11)
     QTreeWidget* ListView1;
     QFrame* Frame1;
     QLabel* Label1;

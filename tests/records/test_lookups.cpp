@@ -16,6 +16,7 @@
 #include "records/frm_level_ae.h"
 #include "shell/MAIN_CONTAINER.h"
 #include "ui/Modal.h"
+#include "ui/ScreenHeader.h"
 #include "ui/ScreenPlacement.h"
 #include "ui/UserSettings.h"
 
@@ -217,7 +218,7 @@ private slots:
         QVERIFY(screen);
         QCOMPARE(screen->objectName(), name);
         QCOMPARE(screen->windowTitle(), title);
-        QCOMPARE(screen->Label9->text(), title);
+        QCOMPARE(screen->Header->Label9->text(), title);
         QVERIFY(window.mdiArea()->activeSubWindow()->windowFlags() & Qt::WindowMaximizeButtonHint);
 
         QTreeWidget* list = screen->ListView1;
