@@ -41,7 +41,7 @@ BrowseDialog::BrowseDialog(const QString& title, const QString& instructions,
     for (const auto& n : names)
         n.widget->setObjectName(QString::fromLatin1(n.name));
 
-    Image1->setPixmap(ImageLists::i32x32(14).pixmap(32, 32));
+    Image1->setPixmap(ImageLists::i32x32(ImageLists::Large::Reports).pixmap(32, 32));
     Label2->setWordWrap(true);
     Label2->setFixedWidth(290);
 

@@ -36,11 +36,11 @@ QIcon standardIcon(QStyle::StandardPixmap pixmap)
 QIcon actionIcon(const QString& caption)
 {
     if (caption == QLatin1String("Add New"))
-        return ImageLists::i32x32(9);
+        return ImageLists::i32x32(ImageLists::Large::Add);
     if (caption == QLatin1String("Modify"))
-        return ImageLists::i32x32(10);
+        return ImageLists::i32x32(ImageLists::Large::Modify);
     if (caption == QLatin1String("Return"))
-        return ImageLists::i32x32(18);
+        return ImageLists::i32x32(ImageLists::Large::ReturnedBooks);
     return standardIcon(QStyle::SP_TrashIcon); // Delete, Remove
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/RecordSet.h"
 #include "ui/DataGrid.h"
+#include "ui/ImageLists.h"
 #include "ui/RecordScreen.h"
 
 #include <QWidget>
@@ -20,9 +21,9 @@ class QToolButton;
 struct GridScreenConfig {
     QString objectName; // FRM_BOOKS
     QString windowTitle;
-    QString title;       // Label9
-    QString description; // Label11
-    int icon = 0;        // picture of the 32x32 image list
+    QString title;                                     // Label9
+    QString description;                               // Label11
+    ImageLists::Large icon = ImageLists::Large::Books; // header and window picture
     QString recordSetName;
     QString gridCaption;
     QString statement;

@@ -97,7 +97,7 @@ QLineEdit* EditorLayout::lockedRow(int column, const char* caption, const char* 
         button = new QToolButton(m_dialog);
         button->setObjectName(QString::fromLatin1(browseName));
         button->setToolTip(QStringLiteral("Browse record."));
-        button->setIcon(ImageLists::i16x16(1));
+        button->setIcon(ImageLists::i16x16(ImageLists::Small::Browse));
         *browse = button;
     }
     place(column, box, button);

@@ -15,7 +15,7 @@ GridScreenConfig screenConfig()
     c.windowTitle = QStringLiteral("Barrowed Books");
     c.title = QStringLiteral("Barrowed Books");
     c.description = QStringLiteral("This form contains all information about the borrowed books.");
-    c.icon = 16;
+    c.icon = ImageLists::Large::BorrowedBooks;
     c.recordSetName = QStringLiteral("RS_Barrowed");
     c.gridCaption = QStringLiteral("List of Barrowed Books");
     c.statement = Loans::outList();

@@ -15,7 +15,7 @@ GridScreenConfig screenConfig()
     c.windowTitle = QStringLiteral("Due Books");
     c.title = QStringLiteral("Due Books");
     c.description = QStringLiteral("This form contains all information about the due book.");
-    c.icon = 17;
+    c.icon = ImageLists::Large::DueBooks;
     c.recordSetName = QStringLiteral("RS_DUEBOOKS");
     c.gridCaption = QStringLiteral("List of Due Books for Today");
     // The day is fixed when the screen opens; Reload keeps it.

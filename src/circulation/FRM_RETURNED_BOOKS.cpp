@@ -13,7 +13,7 @@ GridScreenConfig screenConfig()
     c.windowTitle = QStringLiteral("Returned Books");
     c.title = QStringLiteral("Returned Books");
     c.description = QStringLiteral("This form contains all information about the returned book.");
-    c.icon = 18;
+    c.icon = ImageLists::Large::ReturnedBooks;
     c.recordSetName = QStringLiteral("RS_RETBOOKS");
     c.gridCaption = QStringLiteral("List of Returned Books");
     c.statement = Loans::returnedList();

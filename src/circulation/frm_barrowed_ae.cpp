@@ -32,7 +32,7 @@ frm_barrowed_ae::frm_barrowed_ae(RecordScreen& borrowedBooks, QWidget* parent)
                              "you want to cancel"));
     Image1 = form.image();
     Label2 = form.instructions();
-    Image1->setPixmap(ImageLists::i32x32(16).pixmap(32, 32));
+    Image1->setPixmap(ImageLists::i32x32(ImageLists::Large::BorrowedBooks).pixmap(32, 32));
     Text1 = form.lockedRow(0, "BookNo:", "Text1", EditorLayout::Cream, &Command4, "Command4");
     Text2 = form.lockedRow(0, "BookTitle:", "Text2", EditorLayout::Grey);
     Text3 = form.lockedRow(0, "Student ID:", "Text3", EditorLayout::Cream, &Command5, "Command5");

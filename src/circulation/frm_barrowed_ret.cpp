@@ -41,7 +41,7 @@ frm_barrowed_ret::frm_barrowed_ret(QWidget* parent)
                              "you want to cancel"));
     Image1 = form.image();
     Label2 = form.instructions();
-    Image1->setPixmap(ImageLists::i32x32(18).pixmap(32, 32));
+    Image1->setPixmap(ImageLists::i32x32(ImageLists::Large::ReturnedBooks).pixmap(32, 32));
     Text1 = form.lockedRow(0, "BookNo:", "Text1", EditorLayout::Grey);
     Text2 = form.lockedRow(0, "BookTitle:", "Text2", EditorLayout::Grey);
     Text3 = form.lockedRow(0, "Student ID:", "Text3", EditorLayout::Grey);

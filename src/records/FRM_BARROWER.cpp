@@ -18,7 +18,7 @@ GridScreenConfig screenConfig()
     c.windowTitle = QStringLiteral("Borower Records");
     c.title = QStringLiteral("Barrower Records");
     c.description = QStringLiteral("This form contains all information about the borrowers.");
-    c.icon = 1;
+    c.icon = ImageLists::Large::Borrowers;
     c.recordSetName = QStringLiteral("RS_BARROWER");
     c.gridCaption = QStringLiteral("List of Barrowers");
     c.statement = Students::listQuery();

@@ -18,7 +18,7 @@ GridScreenConfig screenConfig()
     c.windowTitle = QStringLiteral("Book Records");
     c.title = QStringLiteral("Book Records");
     c.description = QStringLiteral("This form contains all information about the book.");
-    c.icon = 15;
+    c.icon = ImageLists::Large::BookRecords;
     c.recordSetName = QStringLiteral("rs_book");
     c.gridCaption = QStringLiteral("List of Books");
     c.statement = Books::listQuery();

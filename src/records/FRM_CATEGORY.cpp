@@ -10,7 +10,7 @@ LookupListConfig categoryConfig()
     c.objectName = QStringLiteral("FRM_CATEGORY");
     c.title = QStringLiteral("Category Records");
     c.description = QStringLiteral("This form contains all information about the category.");
-    c.icon = 6;
+    c.icon = ImageLists::Large::Category;
     c.recordSetName = QStringLiteral("rs_category");
     c.kind = Lookups::Kind::Category;
     c.headers = {QStringLiteral("Sort"), QStringLiteral("Category Index"),

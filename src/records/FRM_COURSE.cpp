@@ -10,7 +10,7 @@ LookupListConfig courseConfig()
     c.objectName = QStringLiteral("FRM_COURSE");
     c.title = QStringLiteral("Course Records");
     c.description = QStringLiteral("This form contains all information about the course.");
-    c.icon = 5;
+    c.icon = ImageLists::Large::Course;
     c.recordSetName = QStringLiteral("rs_course");
     c.kind = Lookups::Kind::Course;
     c.headers = {QStringLiteral("Sort"), QStringLiteral("CourseIndex"),

@@ -10,7 +10,7 @@ LookupListConfig levelConfig()
     c.objectName = QStringLiteral("FRM_LEVEL");
     c.title = QStringLiteral("Level Records");
     c.description = QStringLiteral("This form contains all information about the level.");
-    c.icon = 4;
+    c.icon = ImageLists::Large::Level;
     c.recordSetName = QStringLiteral("rs_level");
     c.kind = Lookups::Kind::Level;
     c.headers = {QStringLiteral("Sort"), QStringLiteral("LevelIndex"),

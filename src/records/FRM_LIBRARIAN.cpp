@@ -16,7 +16,7 @@ GridScreenConfig screenConfig()
     c.windowTitle = QStringLiteral("Librarian Records");
     c.title = QStringLiteral("Librarian Records");
     c.description = QStringLiteral("This form contains all information about the librarian.");
-    c.icon = 3;
+    c.icon = ImageLists::Large::Librarian;
     c.recordSetName = QStringLiteral("RS_LIBRARIAN");
     c.gridCaption = QStringLiteral("List of Librarian");
     c.statement = Librarians::listQuery();

@@ -12,7 +12,7 @@ LookupPickerConfig categoryPicker()
     c.headers = {QStringLiteral("Sort"), QStringLiteral("Category Index"),
                  QStringLiteral("Category Name")};
     c.widthsTwips = {600, 0, 5010};
-    c.icon = 6;
+    c.icon = ImageLists::Large::Category;
     return c;
 }
 

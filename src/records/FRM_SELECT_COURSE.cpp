@@ -12,7 +12,7 @@ LookupPickerConfig coursePicker()
     c.headers = {QStringLiteral("Sort"), QStringLiteral("CourseIndex"),
                  QStringLiteral("Course Name"), QStringLiteral("Course Description")};
     c.widthsTwips = {600, 0, 2210, 5000};
-    c.icon = 5;
+    c.icon = ImageLists::Large::Course;
     return c;
 }
 

@@ -12,7 +12,7 @@ LookupPickerConfig levelPicker()
     c.headers = {QStringLiteral("Sort"), QStringLiteral("Level Index"),
                  QStringLiteral("Level Name")};
     c.widthsTwips = {600, 0, 2210};
-    c.icon = 4;
+    c.icon = ImageLists::Large::Level;
     return c;
 }
 

@@ -68,8 +68,10 @@ LookupList::LookupList(const LookupListConfig& config, QWidget* parent)
     , m_config(config)
 {
     const QStyle* style = QApplication::style();
-    Command1 = button("Command1", QStringLiteral("Add"), ImageLists::i32x32(9), this);
-    Command2 = button("Command2", QStringLiteral("Modify"), ImageLists::i32x32(10), this);
+    Command1 =
+        button("Command1", QStringLiteral("Add"), ImageLists::i32x32(ImageLists::Large::Add), this);
+    Command2 = button("Command2", QStringLiteral("Modify"),
+                      ImageLists::i32x32(ImageLists::Large::Modify), this);
     Command4 = button("Command4", QStringLiteral("Delete"),
                       style->standardIcon(QStyle::SP_TrashIcon), this);
     Command5 = button("Command5", QStringLiteral("Reload"),
@@ -384,7 +386,7 @@ void LookupEditor::Form_Load()
         Text2->clear();
     if (add_state) {
         setWindowTitle(QStringLiteral("Add New"));
-        setWindowIcon(ImageLists::i32x32(9));
+        setWindowIcon(ImageLists::i32x32(ImageLists::Large::Add));
         Command1->setText(QStringLiteral("Update"));
         return;
     }
@@ -399,7 +401,7 @@ void LookupEditor::Form_Load()
     } catch (const DbError&) {
     }
     setWindowTitle(QStringLiteral("Modify Record"));
-    setWindowIcon(ImageLists::i32x32(10));
+    setWindowIcon(ImageLists::i32x32(ImageLists::Large::Modify));
     Command1->setText(QStringLiteral("Save"));
 }
 

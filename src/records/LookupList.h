@@ -2,6 +2,7 @@
 
 #include "data/Lookups.h"
 #include "data/RecordSet.h"
+#include "ui/ImageLists.h"
 #include "ui/RecordScreen.h"
 
 #include <QDialog>
@@ -22,11 +23,11 @@ class ScreenHeader;
 // What one lookup table (categories, courses, levels) looks like on its list screen and in
 // its editor.
 struct LookupListConfig {
-    QString objectName;    // FRM_CATEGORY
-    QString title;         // window caption and Label9
-    QString description;   // Label11
-    int icon = 0;          // header picture of the 32x32 image list
-    QString recordSetName; // rs_category
+    QString objectName;                                   // FRM_CATEGORY
+    QString title;                                        // window caption and Label9
+    QString description;                                  // Label11
+    ImageLists::Large icon = ImageLists::Large::Category; // header picture
+    QString recordSetName;                                // rs_category
     Lookups::Kind kind = Lookups::Kind::Category;
     QStringList headers; // the list's columns, "Sort" and the hidden index first
     QList<int> widthsTwips;

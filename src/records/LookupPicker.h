@@ -2,6 +2,7 @@
 
 #include "data/Lookups.h"
 #include "data/RecordSet.h"
+#include "ui/ImageLists.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -23,7 +24,7 @@ struct LookupPickerConfig {
     Lookups::Kind kind = Lookups::Kind::Category;
     QStringList headers; // "Sort", the hidden index, the name (and description)
     QList<int> widthsTwips;
-    int icon = 0; // row picture of the 32x32 image list
+    ImageLists::Large icon = ImageLists::Large::Category; // row picture
 };
 
 // Lists one lookup table and hands the chosen entry's Index and name straight back into the

@@ -136,7 +136,7 @@ QLineEdit* RecordEditor::addPickerRow(const char* label, const QString& caption,
     browse = new QToolButton(this);
     browse->setObjectName(QString::fromLatin1(button));
     browse->setToolTip(QStringLiteral("Browse record."));
-    browse->setIcon(ImageLists::i16x16(1));
+    browse->setIcon(ImageLists::i16x16(ImageLists::Small::Browse));
     browse->setFocusPolicy(Qt::TabFocus);
     connect(browse, &QToolButton::clicked, this, [openPicker] { openPicker({}, false); });
     auto* row = new QHBoxLayout;
@@ -174,7 +174,9 @@ void RecordEditor::showEvent(QShowEvent* event)
 
 void RecordEditor::Form_Load()
 {
-    Image1->setPixmap(ImageLists::i32x32(add_state ? 9 : 10).pixmap(32, 32));
+    Image1->setPixmap(
+        ImageLists::i32x32(add_state ? ImageLists::Large::Add : ImageLists::Large::Modify)
+            .pixmap(32, 32));
     if (!add_state) {
         setWindowTitle(QStringLiteral("Modify Record"));
         Command1->setText(QStringLiteral("Save"));

@@ -62,7 +62,7 @@ FRM_ABOUT::FRM_ABOUT(QWidget* parent)
     setPalette(background);
     setAutoFillBackground(true);
 
-    Image1->setPixmap(ImageLists::i32x32(2).pixmap(48, 48));
+    Image1->setPixmap(ImageLists::i32x32(ImageLists::Large::Books).pixmap(48, 48));
     Image1->setFixedSize(48, 48);
     for (QLabel* label : {lblTitle, lblVersion}) {
         QFont bold = label->font();
@@ -131,7 +131,7 @@ void FRM_ABOUT::paintEvent(QPaintEvent* event)
     painter.setOpacity(0.07);
     const int side = 140;
     painter.drawPixmap(width() - side + 20, height() - side + 10,
-                       ImageLists::i32x32(2).pixmap(side, side));
+                       ImageLists::i32x32(ImageLists::Large::Books).pixmap(side, side));
 }
 
 void FRM_ABOUT::showEvent(QShowEvent* event)

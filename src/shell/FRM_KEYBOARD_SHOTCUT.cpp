@@ -112,7 +112,7 @@ FRM_KEYBOARD_SHOTCUT::FRM_KEYBOARD_SHOTCUT(QWidget* parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     Command1->setObjectName(QStringLiteral("Command1"));
 
-    Image1->setPixmap(ImageLists::i32x32(8).pixmap(32, 32));
+    Image1->setPixmap(ImageLists::i32x32(ImageLists::Large::About).pixmap(32, 32));
     Image1->setFixedSize(32, 32);
     Text1->setReadOnly(true);
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);

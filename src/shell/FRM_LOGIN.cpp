@@ -52,7 +52,7 @@ FRM_LOGIN::FRM_LOGIN(QWidget* parent)
     for (const auto& n : names)
         n.widget->setObjectName(QString::fromLatin1(n.name));
 
-    Image1->setPixmap(ImageLists::i32x32(3).pixmap(32, 32));
+    Image1->setPixmap(ImageLists::i32x32(ImageLists::Large::Librarian).pixmap(32, 32));
     Label3->setWordWrap(true);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -83,7 +83,7 @@ MAIN_CONTAINER::MAIN_CONTAINER(const QString& databasePath, QWidget* parent)
 {
     setObjectName(QStringLiteral("MAIN_CONTAINER"));
     setWindowTitle(ui::applicationTitle());
-    setWindowIcon(ImageLists::i32x32(2));
+    setWindowIcon(ImageLists::i32x32(ImageLists::Large::Books));
     m_mdi->setBackground(QColor(128, 128, 128));
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -159,12 +159,20 @@ void MAIN_CONTAINER::createActions()
         connect(action, &QAction::triggered, this, [this, command] { run(command); });
         m_actions[command] = action;
     }
-    const std::pair<Command, int> pictures[] = {
-        {Command::LockApplication, 11}, {Command::Borrowers, 1},    {Command::BookRecords, 15},
-        {Command::BorrowedBooks, 16},   {Command::DueBooks, 17},    {Command::ReturnedBooks, 18},
-        {Command::Librarian, 3},        {Command::Level, 4},        {Command::Course, 5},
-        {Command::Category, 6},         {Command::LibrarySetup, 7}, {Command::About, 8},
-        {Command::LoginHistory, 13}};
+    const std::pair<Command, ImageLists::Large> pictures[] = {
+        {Command::LockApplication, ImageLists::Large::Lock},
+        {Command::Borrowers, ImageLists::Large::Borrowers},
+        {Command::BookRecords, ImageLists::Large::BookRecords},
+        {Command::BorrowedBooks, ImageLists::Large::BorrowedBooks},
+        {Command::DueBooks, ImageLists::Large::DueBooks},
+        {Command::ReturnedBooks, ImageLists::Large::ReturnedBooks},
+        {Command::Librarian, ImageLists::Large::Librarian},
+        {Command::Level, ImageLists::Large::Level},
+        {Command::Course, ImageLists::Large::Course},
+        {Command::Category, ImageLists::Large::Category},
+        {Command::LibrarySetup, ImageLists::Large::LibrarySetup},
+        {Command::About, ImageLists::Large::About},
+        {Command::LoginHistory, ImageLists::Large::LoginHistory}};
     for (const auto& [command, picture] : pictures)
         m_actions[command]->setIcon(ImageLists::i32x32(picture));
 }
@@ -188,7 +196,7 @@ void MAIN_CONTAINER::createMenus()
     records->addAction(action(Command::Borrowers));
     QMenu* books = records->addMenu(QStringLiteral("B&ooks"));
     books->setObjectName(QStringLiteral("mnuBok"));
-    books->setIcon(ImageLists::i32x32(2));
+    books->setIcon(ImageLists::i32x32(ImageLists::Large::Books));
     books->addAction(action(Command::BookRecords));
     separator(books, "sep5");
     books->addAction(action(Command::BorrowedBooks));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/ImageLists.h"
 #include <QToolBar>
 
 #include <functional>
@@ -27,7 +28,7 @@ public:
 private:
     struct Slot {
         const char* caption; // null: a separator
-        int picture;
+        ImageLists::Large picture;
         bool dropDown;
     };
     static const Slot slots_[Positions];

@@ -504,12 +504,12 @@ void browse(Ink& ink)
 
 using Drawing = void (*)(Ink&);
 
-constexpr std::array<Drawing, ImageLists::LargeCount> Large = {
+constexpr std::array<Drawing, ImageLists::LargeCount> LargeDrawings = {
     borrowers,    books,   librarian,   level,         course,   category,
     librarySetup, about,   add,         modify,        lock,     unused,
     loginHistory, reports, bookRecords, borrowedBooks, dueBooks, returnedBooks};
 
-constexpr std::array<Drawing, ImageLists::SmallCount> Small = {browse};
+constexpr std::array<Drawing, ImageLists::SmallCount> SmallDrawings = {browse};
 
 QPixmap render(Drawing draw, int size)
 {
@@ -564,16 +564,16 @@ void watchApplication()
 
 namespace ImageLists {
 
-QIcon i32x32(int number)
+QIcon i32x32(Large picture)
 {
     watchApplication();
-    return cached(largeCache, Large, number, {16, 24, 32, 48, 64});
+    return cached(largeCache, LargeDrawings, int(picture), {16, 24, 32, 48, 64});
 }
 
-QIcon i16x16(int number)
+QIcon i16x16(Small picture)
 {
     watchApplication();
-    return cached(smallCache, Small, number, {16, 24, 32});
+    return cached(smallCache, SmallDrawings, int(picture), {16, 24, 32});
 }
 
 } // namespace ImageLists

@@ -5,7 +5,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 
-ScreenHeader::ScreenHeader(int picture, int pictureSize, const QString& title,
+ScreenHeader::ScreenHeader(ImageLists::Large picture, int pictureSize, const QString& title,
                            const QString& description, QWidget* parent)
     : QWidget(parent)
     , Image1(new QLabel(this))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImageLists.h"
 #include <QWidget>
 
 class QLabel;
@@ -9,8 +10,8 @@ class QLabel;
 class ScreenHeader : public QWidget {
     Q_OBJECT
 public:
-    ScreenHeader(int picture, int pictureSize, const QString& title, const QString& description,
-                 QWidget* parent = nullptr);
+    ScreenHeader(ImageLists::Large picture, int pictureSize, const QString& title,
+                 const QString& description, QWidget* parent = nullptr);
 
     QLabel* Image1;
     QLabel* Label9;  // the title

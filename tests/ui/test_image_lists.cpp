@@ -46,7 +46,8 @@ private slots:
         QFETCH(bool, large);
         QFETCH(int, number);
         const int size = large ? 32 : 16;
-        const QIcon icon = large ? ImageLists::i32x32(number) : ImageLists::i16x16(number);
+        const QIcon icon = large ? ImageLists::i32x32(ImageLists::Large(number))
+                                 : ImageLists::i16x16(ImageLists::Small(number));
         QVERIFY(!icon.isNull());
         QVERIFY(icon.availableSizes().contains(QSize(size, size)));
         const QImage image = picture(icon, size);
@@ -58,7 +59,8 @@ private slots:
     {
         QList<QImage> images;
         for (int n = 1; n <= ImageLists::LargeCount; ++n)
-            images << picture(ImageLists::i32x32(n), 32).convertToFormat(QImage::Format_ARGB32);
+            images << picture(ImageLists::i32x32(ImageLists::Large(n)), 32)
+                          .convertToFormat(QImage::Format_ARGB32);
         for (int a = 0; a < images.size(); ++a)
             for (int b = a + 1; b < images.size(); ++b)
                 QVERIFY2(
@@ -68,8 +70,10 @@ private slots:
 
     void drawnOnce()
     {
-        QCOMPARE(ImageLists::i32x32(7).cacheKey(), ImageLists::i32x32(7).cacheKey());
-        QCOMPARE(ImageLists::i16x16(1).cacheKey(), ImageLists::i16x16(1).cacheKey());
+        QCOMPARE(ImageLists::i32x32(ImageLists::Large::LibrarySetup).cacheKey(),
+                 ImageLists::i32x32(ImageLists::Large::LibrarySetup).cacheKey());
+        QCOMPARE(ImageLists::i16x16(ImageLists::Small::Browse).cacheKey(),
+                 ImageLists::i16x16(ImageLists::Small::Browse).cacheKey());
     }
 
     void unknownNumbers_data()
@@ -86,7 +90,9 @@ private slots:
     {
         QFETCH(bool, large);
         QFETCH(int, number);
-        QVERIFY((large ? ImageLists::i32x32(number) : ImageLists::i16x16(number)).isNull());
+        QVERIFY((large ? ImageLists::i32x32(ImageLists::Large(number))
+                       : ImageLists::i16x16(ImageLists::Small(number)))
+                    .isNull());
     }
 };
 SHELVANE_TEST(ImageListsTest)
