@@ -74,10 +74,8 @@ Outcome add(Connection& connection, const Book& book)
 Outcome modify(Connection& connection, const QString& bookNo, const Book& book)
 {
     Transaction transaction(connection);
-    if (Rows::exists(connection,
-                     QStringLiteral("tblBooks WHERE BookNo = ? AND rowid <> "
-                                    "(SELECT rowid FROM tblBooks WHERE BookNo = ?)"),
-                     {book.bookNo, bookNo}))
+    if (Rows::keyTakenByAnother(connection, QStringLiteral("tblBooks"), QStringLiteral("BookNo"),
+                                book.bookNo, bookNo))
         return Outcome::NumberTaken;
     QVariantList values = columnsOf(book);
     values << bookNo;

@@ -104,10 +104,8 @@ Outcome modify(Connection& connection, const QString& librarianId, const Librari
                const QString& passwordHash)
 {
     Transaction transaction(connection);
-    if (Rows::exists(connection,
-                     QStringLiteral("tblLibrarian WHERE LibrarianID = ? AND rowid <> "
-                                    "(SELECT rowid FROM tblLibrarian WHERE LibrarianID = ?)"),
-                     {librarian.librarianId, librarianId}))
+    if (Rows::keyTakenByAnother(connection, QStringLiteral("tblLibrarian"),
+                                QStringLiteral("LibrarianID"), librarian.librarianId, librarianId))
         return Outcome::IdTaken;
     if (!librarian.admin && isOnlyAdministrator(connection, librarianId))
         return Outcome::OnlyAdministrator;

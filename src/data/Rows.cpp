@@ -12,6 +12,15 @@ bool exists(Connection& connection, const QString& fromWhere, const QVariantList
         .toBool();
 }
 
+bool keyTakenByAnother(Connection& connection, const QString& table, const QString& keyColumn,
+                       const QString& key, const QString& ownKey)
+{
+    return exists(connection,
+                  QStringLiteral("%1 WHERE %2 = ? AND rowid <> (SELECT rowid FROM %1 WHERE %2 = ?)")
+                      .arg(table, keyColumn),
+                  {key, ownKey});
+}
+
 std::optional<int> optionalInt(const QVariant& value)
 {
     if (value.isNull())

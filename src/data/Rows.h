@@ -14,6 +14,10 @@ namespace Rows {
 
 // Whether `fromWhere` ("table WHERE condition") has a row.
 bool exists(Connection& connection, const QString& fromWhere, const QVariantList& params);
+// Whether a row other than the one keyed `ownKey` has `key` in `keyColumn` (the program's own
+// names): a changed key must not take another row's.
+bool keyTakenByAnother(Connection& connection, const QString& table, const QString& keyColumn,
+                       const QString& key, const QString& ownKey);
 
 template <typename T> QVariant orNull(const std::optional<T>& value)
 {

@@ -49,10 +49,8 @@ Outcome add(Connection& connection, const Student& student)
 Outcome modify(Connection& connection, const QString& studentId, const Student& student)
 {
     Transaction transaction(connection);
-    if (Rows::exists(connection,
-                     QStringLiteral("tblStudent WHERE StudentID = ? AND rowid <> "
-                                    "(SELECT rowid FROM tblStudent WHERE StudentID = ?)"),
-                     {student.studentId, studentId}))
+    if (Rows::keyTakenByAnother(connection, QStringLiteral("tblStudent"),
+                                QStringLiteral("StudentID"), student.studentId, studentId))
         return Outcome::IdTaken;
     // The loans follow a changed ID through the schema's cascading reference.
     if (connection.execute(QStringLiteral("UPDATE tblStudent SET StudentID = ?, StudentName = ?, "
