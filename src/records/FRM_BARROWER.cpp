@@ -58,18 +58,11 @@ void FRM_BARROWER::modify()
 
 void FRM_BARROWER::deleteBorrower()
 {
-    RecordActions::deleteCurrent(
+    // Any loan in the borrower's history, returned or not, keeps the borrower.
+    RecordActions::deleteUnlessInUse(
         *this, QStringLiteral("StudentID"),
+        [](const QString& studentId) { return Students::hasLoans(db_connection, studentId); },
         [](const QString& studentId) {
-            if (!Students::hasLoans(db_connection, studentId))
-                return false;
-            RecordActions::refuseInUse();
-            return true;
-        },
-        [](const QString& studentId) {
-            if (Students::remove(db_connection, studentId) == Students::Outcome::Done)
-                return true;
-            RecordActions::refuseInUse(); // a loan was made at another desk meanwhile
-            return false;
+            return Students::remove(db_connection, studentId) == Students::Outcome::Done;
         });
 }

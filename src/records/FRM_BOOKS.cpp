@@ -58,18 +58,11 @@ void FRM_BOOKS::modify()
 
 void FRM_BOOKS::deleteBook()
 {
-    RecordActions::deleteCurrent(
+    // A book with a copy out would leave a loan that can never be returned.
+    RecordActions::deleteUnlessInUse(
         *this, QStringLiteral("BookNo"),
+        [](const QString& bookNo) { return Books::hasCopyOut(db_connection, bookNo); },
         [](const QString& bookNo) {
-            if (!Books::hasCopyOut(db_connection, bookNo))
-                return false;
-            RecordActions::refuseInUse();
-            return true;
-        },
-        [](const QString& bookNo) {
-            if (Books::remove(db_connection, bookNo) == Books::Outcome::Done)
-                return true;
-            RecordActions::refuseInUse(); // a copy went out at another desk meanwhile
-            return false;
+            return Books::remove(db_connection, bookNo) == Books::Outcome::Done;
         });
 }

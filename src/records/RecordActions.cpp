@@ -78,4 +78,24 @@ void deleteCurrent(GridScreen& screen, const QString& keyColumn,
                     QStringLiteral("Confirm"));
 }
 
+void deleteUnlessInUse(GridScreen& screen, const QString& keyColumn,
+                       const std::function<bool(const QString& key)>& inUse,
+                       const std::function<bool(const QString& key)>& remove)
+{
+    deleteCurrent(
+        screen, keyColumn,
+        [&](const QString& key) {
+            if (!inUse(key))
+                return false;
+            refuseInUse();
+            return true;
+        },
+        [&](const QString& key) {
+            if (remove(key))
+                return true;
+            refuseInUse(); // taken up at another desk meanwhile
+            return false;
+        });
+}
+
 } // namespace RecordActions

@@ -24,6 +24,12 @@ void deleteCurrent(GridScreen& screen, const QString& keyColumn,
 // The warning shown when a record still in use would be deleted.
 void refuseInUse();
 
+// deleteCurrent for a row other records may use: refused with that warning before the
+// question when `inUse`, and again when `remove` (true: deleted) finds it taken up meanwhile.
+void deleteUnlessInUse(GridScreen& screen, const QString& keyColumn,
+                       const std::function<bool(const QString& key)>& inUse,
+                       const std::function<bool(const QString& key)>& remove);
+
 // Add New (add true) or Modify of a list screen: the editor is set up for its mode, loaded,
 // given the current row's lookup boxes (modify only) and shown.
 template <typename Editor, typename FillLookups>
