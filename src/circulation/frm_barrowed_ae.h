@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/EditorFrame.h"
 
 class QDateEdit;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -11,7 +10,7 @@ class RecordScreen;
 
 // Lends a book: the book and the borrower come from the pickers, the dates from the
 // calendars; the loan and the count of copies out are written together.
-class frm_barrowed_ae : public QDialog {
+class frm_barrowed_ae : public EditorFrame {
     Q_OBJECT
 public:
     // `borrowedBooks` is re-read after each saved loan.
@@ -19,8 +18,6 @@ public:
 
     void Form_Load(); // today in both calendars
 
-    QLabel* Image1;
-    QLabel* Label2;
     QLineEdit* Text1; // BookNo
     QToolButton* Command4;
     QLineEdit* Text2; // BookTitle
@@ -32,9 +29,6 @@ public:
     QPushButton* Command1; // Update
     QPushButton* Command2; // Reset
     QPushButton* Command3; // Cancel
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void Command1_Click();

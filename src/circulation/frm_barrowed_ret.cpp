@@ -1,6 +1,5 @@
 #include "frm_barrowed_ret.h"
 
-#include "EditorLayout.h"
 #include "data/DisplayFormat.h"
 #include "data/Globals.h"
 #include "data/Loans.h"
@@ -19,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -31,30 +29,28 @@ constexpr double largestFine = 1e13;
 } // namespace
 
 frm_barrowed_ret::frm_barrowed_ret(QWidget* parent)
-    : QDialog(parent)
+    : EditorFrame(
+          QStringLiteral("Fill all the fields bellow and click 'Update' button to be able to "
+                         "Add a records.Click 'Reset'  to clear all fields and 'Cancel'  if "
+                         "you want to cancel"),
+          parent)
 {
     setObjectName(QStringLiteral("frm_barrowed_ret"));
     setWindowTitle(QStringLiteral("Return"));
-    EditorLayout form(
-        this, QStringLiteral("Fill all the fields bellow and click 'Update' button to be able to "
-                             "Add a records.Click 'Reset'  to clear all fields and 'Cancel'  if "
-                             "you want to cancel"));
-    Image1 = form.image();
-    Label2 = form.instructions();
     Image1->setPixmap(ImageLists::i32x32(ImageLists::Large::ReturnedBooks).pixmap(32, 32));
-    Text1 = form.lockedRow(0, "BookNo:", "Text1", EditorLayout::Grey);
-    Text2 = form.lockedRow(0, "BookTitle:", "Text2", EditorLayout::Grey);
-    Text3 = form.lockedRow(0, "Student ID:", "Text3", EditorLayout::Grey);
-    Text4 = form.lockedRow(0, "Student Name:", "Text4", EditorLayout::Grey);
-    Text8 = form.lockedRow(0, "Date Borrowed:", "Text8", EditorLayout::Grey);
-    Text5 = form.lockedRow(0, "Date Due:", "Text5", EditorLayout::Grey);
-    DTPicker1 = form.dateRow(1, "Date Return:", "DTPicker1");
-    Text6 = form.lockedRow(1, "Delayed Days:", "Text6", EditorLayout::Grey);
-    Text7 = form.textRow(1, "Fines:", "Text7");
-    Command4 = form.sideButton(1, "Command4");
-    Text9 = form.memoRow(1, "Notes:", "Text9");
-    Command1 = form.button("Update", "Command1");
-    Command3 = form.button("Cancel", "Command3");
+    Text1 = shownRow(QStringLiteral("BookNo:"), "Text1");
+    Text2 = shownRow(QStringLiteral("BookTitle:"), "Text2");
+    Text3 = shownRow(QStringLiteral("Student ID:"), "Text3");
+    Text4 = shownRow(QStringLiteral("Student Name:"), "Text4");
+    Text8 = shownRow(QStringLiteral("Date Borrowed:"), "Text8");
+    Text5 = shownRow(QStringLiteral("Date Due:"), "Text5");
+    DTPicker1 = dateRow(QStringLiteral("Date Return:"), "DTPicker1", {.column = 1});
+    Text6 = shownRow(QStringLiteral("Delayed Days:"), "Text6", {.column = 1});
+    Text7 = textRow(QStringLiteral("Fines:"), "Text7", 20, {.column = 1});
+    Command4 = sideButton("Command4", 1);
+    Text9 = memoRow(QStringLiteral("Notes:"), "Text9", {.column = 1});
+    Command1 = button(QStringLiteral("Update"), "Command1");
+    Command3 = button(QStringLiteral("Cancel"), "Command3");
     Command1->setDefault(true);
     Command4->setToolTip(QStringLiteral("Use calculator."));
     Command4->setIcon(
@@ -62,8 +58,15 @@ frm_barrowed_ret::frm_barrowed_ret(QWidget* parent)
                          QApplication::style()->standardIcon(QStyle::SP_ComputerIcon)));
     Text6->setText(QStringLiteral("0"));
     Text7->setText(QStringLiteral("0.00"));
-    Text7->setMaxLength(20);
-    Text7->installEventFilter(this);
+    // Leaving the fines box checks its dots and turns an amount below 1 into 0, shown before
+    // it is saved. While typing, the box keeps what is typed.
+    validateOnLeave(Text7, [this] {
+        if (!finesHaveOneDot())
+            return false;
+        if (DisplayFormat::leadingNumber(Text7->text()) < 1)
+            Text7->setText(QStringLiteral("0"));
+        return true;
+    });
     Text9->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text9->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -79,8 +82,7 @@ frm_barrowed_ret::frm_barrowed_ret(QWidget* parent)
 
 void frm_barrowed_ret::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
-    ModProcedures::center_dialog(this);
+    EditorFrame::showEvent(event);
     Text7->setFocus(); // the loan is shown; what the librarian types is the fine
 }
 
@@ -115,26 +117,6 @@ bool frm_barrowed_ret::finesHaveOneDot()
     ui::message(ui::Icon::Warning, dotWarning);
     Text7->setFocus();
     return false;
-}
-
-bool frm_barrowed_ret::eventFilter(QObject* watched, QEvent* event)
-{
-    // Leaving the fines box for another box checks its dots (the focus stays when refused)
-    // and turns an amount below 1 into 0. While typing, the box keeps what is typed.
-    if (watched == Text7 && event->type() == QEvent::FocusOut && !m_validating) {
-        QWidget* next = QApplication::focusWidget();
-        if (next && next != Text7 && next->window() == this &&
-            (qobject_cast<QLineEdit*>(next) || qobject_cast<QDateEdit*>(next) ||
-             qobject_cast<QPlainTextEdit*>(next))) {
-            m_validating = true;
-            if (!finesHaveOneDot())
-                QTimer::singleShot(0, Text7, [this] { Text7->setFocus(); });
-            else if (DisplayFormat::leadingNumber(Text7->text()) < 1)
-                Text7->setText(QStringLiteral("0")); // no fine below 1, shown before it is saved
-            m_validating = false;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frm_barrowed_ret::Command4_Click()

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/EditorFrame.h"
+
 #include <QDate>
-#include <QDialog>
 
 class QDateEdit;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -13,7 +13,7 @@ class RecordScreen;
 
 // Takes a book back: the return date, the days of delay, the fine and a note; the loan and
 // the count of copies out change together.
-class frm_barrowed_ret : public QDialog {
+class frm_barrowed_ret : public EditorFrame {
     Q_OBJECT
 public:
     explicit frm_barrowed_ret(QWidget* parent = nullptr);
@@ -26,8 +26,6 @@ public:
     QString staleWarning = QStringLiteral("Cannot return because the selected record has been "
                                           "changed since it was last read.Please check it!");
 
-    QLabel* Image1;
-    QLabel* Label2;
     QLineEdit* Text1;      // BookNo
     QLineEdit* Text2;      // BookTitle
     QLineEdit* Text3;      // Student ID
@@ -43,7 +41,6 @@ public:
     QPushButton* Command3; // Cancel
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -54,5 +51,4 @@ private:
     bool fineIsNotBelowOne();
 
     QDate m_due;
-    bool m_validating = false;
 };

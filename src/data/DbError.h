@@ -12,14 +12,12 @@ public:
         UnknownColumn,    // a criterion, sort or field names a column the set does not have
         InvalidCriterion, // a criterion, sort order or position that cannot be understood
         TypeMismatch,     // a criterion value that does not suit the column's type
-        NotEditable,      // an edit on a set that is not a plain one-table edit set
     };
 
     // Numbers the screens were written against, kept so messages read as before.
     static constexpr int UnknownColumnNumber = 3265;
     static constexpr int InvalidArgumentNumber = 3001;
     static constexpr int TypeMismatchNumber = static_cast<int>(0x80040E27);
-    static constexpr int NotEditableNumber = 3251;
     static constexpr int RowGoneNumber = 3021;
     static constexpr int RowChangedNumber = static_cast<int>(0x80040E38);
 
@@ -35,7 +33,7 @@ public:
     static DbError typeMismatch(const QString& text);
     // The row a change was aimed at is no longer there.
     static DbError rowGone();
-    // An edit set's update found its row changed or removed by another writer.
+    // A change found its row changed or removed by another writer.
     static DbError rowChanged();
 
     Kind kind() const { return m_kind; }

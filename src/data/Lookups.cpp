@@ -40,6 +40,66 @@ QString listQuery(Kind kind)
            t.nameColumn + QStringLiteral(" ASC");
 }
 
+namespace {
+
+// Entries are keyed by their Index, a word the engine reserves.
+QString whereIndex()
+{
+    return QStringLiteral(" WHERE ") + Dialect::name(QStringLiteral("Index")) +
+           QStringLiteral(" = ?");
+}
+
+// The entry's columns and their values, in the same order.
+QStringList columnsOf(const Table& t, const Entry& entry, QVariantList& values)
+{
+    QStringList columns{t.nameColumn};
+    values << entry.name;
+    if (!t.descriptionColumn.isEmpty()) {
+        columns << t.descriptionColumn;
+        values << (entry.description.isEmpty() ? QVariant() : QVariant(entry.description));
+    }
+    return columns;
+}
+
+} // namespace
+
+Query entryQuery(Kind kind, int index)
+{
+    return {QStringLiteral("SELECT * FROM ") + table(kind).table + whereIndex(), {index}};
+}
+
+int add(Connection& connection, Kind kind, const Entry& entry)
+{
+    const Table& t = table(kind);
+    QVariantList values;
+    const QStringList columns = columnsOf(t, entry, values);
+    Transaction transaction(connection);
+    connection.execute(
+        QStringLiteral("INSERT INTO ") + t.table + QStringLiteral(" (") +
+            columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+            QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+            QLatin1Char(')'),
+        values);
+    const int index = int(Dialect::lastInsertedKey(connection));
+    transaction.commit();
+    return index;
+}
+
+void modify(Connection& connection, Kind kind, int index, const Entry& entry)
+{
+    const Table& t = table(kind);
+    QVariantList values;
+    const QStringList columns = columnsOf(t, entry, values);
+    values << index;
+    Transaction transaction(connection);
+    if (connection.execute(QStringLiteral("UPDATE ") + t.table + QStringLiteral(" SET ") +
+                               columns.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?") +
+                               whereIndex(),
+                           values) != 1)
+        throw DbError::rowChanged(); // deleted at another desk since the list was read
+    transaction.commit();
+}
+
 bool inUse(Connection& connection, Kind kind, int index)
 {
     const Table& t = table(kind);
@@ -54,9 +114,7 @@ Outcome remove(Connection& connection, Kind kind, int index)
     Transaction transaction(connection);
     if (inUse(connection, kind, index))
         return Outcome::InUse;
-    if (connection.execute(QStringLiteral("DELETE FROM ") + table(kind).table +
-                               QStringLiteral(" WHERE ") + Dialect::name(QStringLiteral("Index")) +
-                               QStringLiteral(" = ?"),
+    if (connection.execute(QStringLiteral("DELETE FROM ") + table(kind).table + whereIndex(),
                            {index}) == 0)
         throw DbError::rowGone();
     transaction.commit();

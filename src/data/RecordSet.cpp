@@ -4,7 +4,6 @@
 #include "RowCells.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <chrono>
@@ -16,7 +15,6 @@ namespace {
 
 using RowCells::NullBit;
 using RowCells::OffsetMask;
-const QString RowIdColumn = QStringLiteral("__rowid");
 
 std::size_t firstSliceRows = RecordSet::DefaultFirstSliceRows;
 constexpr std::chrono::milliseconds FirstSliceTime{50};
@@ -169,41 +167,10 @@ void RecordSet::open(Connection& connection, const QString& sql, const QVariantL
                      Kind kind)
 {
     close();
-    QString opened = sql;
-    QString table;
-    if (kind == Kind::Edit) {
-        // Edit sets read the row id too, so a changed row can be written back by its key.
-        static const QRegularExpression tableSelect(
-            QStringLiteral("^\\s*SELECT\\s+\\*\\s+FROM\\s+(\\[[^\\]]+\\]|\\w+)"),
-            QRegularExpression::CaseInsensitiveOption);
-        const QRegularExpressionMatch match = tableSelect.match(sql);
-        if (match.hasMatch()) {
-            table = match.captured(1);
-            if (table.startsWith(QLatin1Char('[')))
-                table = table.mid(1, table.size() - 2);
-        }
-        // Saved queries are read-only; only a table's rows can be written back.
-        if (!table.isEmpty() &&
-            connection
-                    .scalar(
-                        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
-                                       "AND name = ? COLLATE NOCASE"),
-                        {table})
-                    .toInt() == 0)
-            table.clear();
-        if (!table.isEmpty()) {
-            const qsizetype star = sql.indexOf(QLatin1Char('*'));
-            opened = QStringLiteral("SELECT rowid AS ") + RowIdColumn + QStringLiteral(", ") +
-                     sql.mid(star);
-        }
-    }
     m_connection = &connection;
     m_sql = sql;
-    m_openedSql = opened;
     m_params = params;
     m_kind = kind;
-    m_table = table;
-    m_hiddenColumns = table.isEmpty() ? 0 : 1;
     try {
         load();
     } catch (...) {
@@ -228,11 +195,8 @@ void RecordSet::close()
     m_afterLoad.clear();
     m_connection = nullptr;
     m_sql.clear();
-    m_openedSql.clear();
     m_params.clear();
-    m_table.clear();
     m_columnCount = 0;
-    m_hiddenColumns = 0;
     m_names.clear();
     m_types.clear();
     m_typeKnown.clear();
@@ -244,13 +208,12 @@ void RecordSet::close()
     m_position = 0;
     m_filter.clear();
     m_sort.clear();
-    m_pending.reset();
 }
 
 void RecordSet::load()
 {
     stopReading();
-    Statement statement(*m_connection, m_openedSql, m_params);
+    Statement statement(*m_connection, m_sql, m_params);
     sqlite3_stmt* stmt = statement.handle();
     m_columnCount = sqlite3_column_count(stmt);
     m_names.clear();
@@ -312,7 +275,7 @@ void RecordSet::startReading()
     delivery.block = [this](const std::shared_ptr<RowReader::Block>& block) { takeBlock(*block); };
     delivery.finished = [this](const std::optional<DbError>& error) { finishReading(error); };
     m_reader = std::make_unique<RowReader>(
-        *m_connection, m_readerPlan.value_or(RowReader::Plan{m_openedSql, {}}), m_params,
+        *m_connection, m_readerPlan.value_or(RowReader::Plan{m_sql, {}}), m_params,
         m_rowFirstCell.size(), this, std::move(delivery));
 }
 
@@ -426,13 +389,13 @@ QString RecordSet::fieldName(int field) const
 {
     if (field < 0 || field >= fieldCount())
         throw DbError::unknownColumn(QString::number(field));
-    return m_names[std::size_t(field + m_hiddenColumns)];
+    return m_names[std::size_t(field)];
 }
 
 int RecordSet::findField(const QString& name) const
 {
     for (int f = 0; f < fieldCount(); ++f)
-        if (m_names[std::size_t(f + m_hiddenColumns)].compare(name, Qt::CaseInsensitive) == 0)
+        if (m_names[std::size_t(f)].compare(name, Qt::CaseInsensitive) == 0)
             return f;
     return -1;
 }
@@ -447,7 +410,7 @@ int RecordSet::fieldIndex(const QString& name) const
 
 RecordSet::ColumnType RecordSet::fieldType(int field) const
 {
-    return m_types[std::size_t(field + m_hiddenColumns)];
+    return m_types[std::size_t(field)];
 }
 
 bool RecordSet::cellNull(int base, int column) const
@@ -532,16 +495,8 @@ QVariant RecordSet::value(int field) const
 {
     if (field < 0 || field >= fieldCount())
         throw DbError::unknownColumn(QString::number(field));
-    const int column = field + m_hiddenColumns;
-    if (m_pending) {
-        const auto it = m_pending->values.find(column);
-        if (it != m_pending->values.end())
-            return it->second;
-        if (m_pending->isNew)
-            return {};
-    }
     requireRow();
-    return typedValue(baseRow(m_position - 1), column);
+    return typedValue(baseRow(m_position - 1), field);
 }
 
 QVariant RecordSet::value(const QString& name) const
@@ -551,23 +506,23 @@ QVariant RecordSet::value(const QString& name) const
 
 bool RecordSet::isNull(int row, int field) const
 {
-    return cellNull(baseRow(row), field + m_hiddenColumns);
+    return cellNull(baseRow(row), field);
 }
 
 QByteArrayView RecordSet::rawText(int row, int field) const
 {
-    const std::string_view text = cellText(baseRow(row), field + m_hiddenColumns);
+    const std::string_view text = cellText(baseRow(row), field);
     return QByteArrayView(text.data(), qsizetype(text.size()));
 }
 
 QVariant RecordSet::valueAt(int row, int field) const
 {
-    return typedValue(baseRow(row), field + m_hiddenColumns);
+    return typedValue(baseRow(row), field);
 }
 
 QString RecordSet::displayText(int row, int field) const
 {
-    return cellDisplay(baseRow(row), field + m_hiddenColumns);
+    return cellDisplay(baseRow(row), field);
 }
 
 void RecordSet::setPosition(int position)
@@ -606,7 +561,7 @@ void RecordSet::movePrevious()
 RecordSet::Matcher RecordSet::compile(const Criterion& criterion) const
 {
     Matcher m;
-    m.column = fieldIndex(criterion.column) + m_hiddenColumns;
+    m.column = fieldIndex(criterion.column);
     m.op = criterion.op;
     const ColumnType type = m_types[std::size_t(m.column)];
     const QString raw = criterion.value;
@@ -839,7 +794,7 @@ void RecordSet::rebuildOrder()
     };
     std::vector<Key> keys;
     for (const SortKey& k : parseSortOrder(m_sort)) {
-        const int column = fieldIndex(k.column) + m_hiddenColumns;
+        const int column = fieldIndex(k.column);
         keys.push_back({column, k.descending, m_types[std::size_t(column)]});
     }
 
@@ -981,7 +936,6 @@ void RecordSet::requery()
     if (!m_connection)
         throw DbError(DbError::Kind::Database, 3704,
                       QStringLiteral("Operation is not allowed when the object is closed."));
-    m_pending.reset();
     load();
     rebuildOrder();
     m_position = m_view.empty() ? 0 : 1;
@@ -1001,97 +955,30 @@ void RecordSet::requeryAt(int position)
     });
 }
 
-void RecordSet::requireEditable() const
+void RecordSet::appendRecord(const Query& row)
 {
-    if (m_kind != Kind::Edit || m_table.isEmpty())
-        throw DbError(DbError::Kind::NotEditable, DbError::NotEditableNumber,
-                      QStringLiteral("Current Recordset does not support updating."));
+    takeRow(row, std::nullopt);
 }
 
-void RecordSet::addNew()
+void RecordSet::replaceCurrentRecord(const Query& row)
 {
-    requireEditable();
-    m_pending = Pending{true, {}};
-}
-
-void RecordSet::setValue(const QString& name, const QVariant& value)
-{
-    requireEditable();
-    const int column = fieldIndex(name) + m_hiddenColumns;
-    if (!m_pending) {
-        requireRow();
-        m_pending = Pending{false, {}};
-    }
-    m_pending->values[column] = value;
-}
-
-void RecordSet::cancelUpdate()
-{
-    m_pending.reset();
-}
-
-void RecordSet::update()
-{
-    requireEditable();
-    if (!m_pending)
-        return;
-    const Pending pending = *m_pending;
-    const QString table = QLatin1Char('[') + m_table + QLatin1Char(']');
-    QStringList columns;
-    QVariantList values;
-    for (const auto& [column, value] : pending.values) {
-        columns << QLatin1Char('[') + m_names[std::size_t(column)] + QLatin1Char(']');
-        values << value;
-    }
-    if (pending.isNew) {
-        QString sql;
-        if (columns.isEmpty()) {
-            sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" DEFAULT VALUES");
-        } else {
-            QStringList marks;
-            for (qsizetype i = 0; i < columns.size(); ++i)
-                marks << QStringLiteral("?");
-            sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
-                  columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                  marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-        }
-        m_connection->execute(sql, values);
-        m_pending.reset();
-        reloadRow(m_connection->lastInsertRowId(), std::nullopt);
-        return;
-    }
     requireRow();
-    const int base = baseRow(m_position - 1);
-    bool ok = false;
-    const qint64 rowid =
-        QByteArray(cellText(base, 0).data(), qsizetype(cellText(base, 0).size())).toLongLong(&ok);
-    QStringList assignments;
-    for (const QString& column : columns)
-        assignments << column + QStringLiteral(" = ?");
-    values << rowid;
-    if (m_connection->execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
-                                  assignments.join(QStringLiteral(", ")) +
-                                  QStringLiteral(" WHERE rowid = ?"),
-                              values) != 1)
-        throw DbError::rowChanged(); // deleted by another writer since it was read
-    m_pending.reset();
-    reloadRow(rowid, base);
+    takeRow(row, baseRow(m_position - 1));
 }
 
-// Reads one row of the edit set's table again, as the database now holds it, and puts it in
-// place of the old one or at the end, where it becomes the current row.
-void RecordSet::reloadRow(qint64 rowid, std::optional<int> replaceBase)
+// Reads the one row `row` gives, as the database now holds it, and puts it in place of the
+// row `replaceBase` or at the end, where it becomes the current row.
+void RecordSet::takeRow(const Query& row, std::optional<int> replaceBase)
 {
-    Statement statement(*m_connection,
-                        QStringLiteral("SELECT rowid AS ") + RowIdColumn +
-                            QStringLiteral(", * FROM [") + m_table +
-                            QStringLiteral("] WHERE rowid = ?"),
-                        {rowid});
+    if (!m_connection)
+        throw DbError(DbError::Kind::Database, 3704,
+                      QStringLiteral("Operation is not allowed when the object is closed."));
+    Statement statement(*m_connection, row.sql, row.params);
     if (!statement.step())
         return;
     if (statement.columnCount() != m_columnCount)
         throw DbError(DbError::Kind::Database, SQLITE_SCHEMA,
-                      QStringLiteral("The table changed while the record set was open."));
+                      QStringLiteral("The row read has other columns than the record set."));
     const std::uint32_t firstCell = std::uint32_t(m_cellEnd.size());
     appendRow(statement.handle());
     if (replaceBase) {

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "Criterion.h"
 #include "GrowBuffer.h"
+#include "Query.h"
 #include "RowReader.h"
 
 #include <QByteArrayView>
@@ -14,7 +15,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,7 +28,6 @@ class RecordSet : public QObject {
 public:
     enum class Kind {
         Grid,   // the grid screens and pickers
-        Edit,   // "SELECT * FROM table ..." that may be added to and changed
         Lookup, // counts, existence tests, pickers, report sources
         Forward // one pass (read the same way)
     };
@@ -62,7 +61,7 @@ public:
     QString statement() const { return m_sql; }
 
     // Shape.
-    int fieldCount() const { return m_columnCount - m_hiddenColumns; }
+    int fieldCount() const { return m_columnCount; }
     QString fieldName(int field) const;
     int fieldIndex(const QString& name) const; // throws UnknownColumn
     int findField(const QString& name) const;  // -1 when there is none
@@ -102,12 +101,11 @@ public:
     // (the one after a removed row), or to the first row when the list got shorter.
     void requeryAt(int position);
 
-    // Edit sets over one table.
-    void addNew();
-    void setValue(const QString& name, const QVariant& value);
-    void update();
-    void cancelUpdate();
-    bool isEditing() const { return m_pending.has_value(); }
+    // After a write through the library's operations: the written row, read by `row` (the
+    // set's own columns), joins the end and becomes current, or takes the current row's place.
+    // The order stays as it was until the next requery.
+    void appendRecord(const Query& row);
+    void replaceCurrentRecord(const Query& row);
 
     // Bytes held for the rows (text, offsets and order), for the benchmarks.
     std::size_t memoryUsed() const;
@@ -143,18 +141,14 @@ private:
     Matcher compile(const Criterion& criterion) const;
     bool matches(const Matcher& matcher, int base) const;
     void requireRow() const;
-    void requireEditable() const;
-    void reloadRow(qint64 rowid, std::optional<int> replaceBase);
+    void takeRow(const Query& row, std::optional<int> replaceBase);
 
     Connection* m_connection = nullptr;
     QString m_sql;
-    QString m_openedSql; // what was prepared (edit sets also read the rowid)
     QVariantList m_params;
     Kind m_kind = Kind::Lookup;
-    QString m_table; // edit sets only
 
     int m_columnCount = 0;
-    int m_hiddenColumns = 0; // the rowid of edit sets
     std::vector<QString> m_names;
     std::vector<ColumnType> m_types;
     std::vector<bool> m_typeKnown;
@@ -174,10 +168,4 @@ private:
     std::optional<RowReader::Plan> m_readerPlan;
     std::unique_ptr<RowReader> m_reader;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_afterLoad;
-
-    struct Pending {
-        bool isNew = false;
-        std::map<int, QVariant> values; // by column
-    };
-    std::optional<Pending> m_pending;
 };

@@ -140,7 +140,7 @@ LookupList::~LookupList() = default;
 void LookupList::load()
 {
     try {
-        m_rs.open(db_connection, Lookups::listQuery(m_config.kind), {}, RecordSet::Kind::Edit);
+        m_rs.open(db_connection, Lookups::listQuery(m_config.kind));
     } catch (const DbError& error) {
         ModProcedures::show_error(error);
     }
@@ -327,54 +327,18 @@ void LookupList::showEvent(QShowEvent* event)
 // The editor ------------------------------------------------------------------------------
 
 LookupEditor::LookupEditor(LookupList& list)
-    : QDialog(&list)
-    , Label4(new QLabel(list.lookupConfig().nameLabel, this))
-    , Text1(new QLineEdit(this))
-    , Command1(new QPushButton(QStringLiteral("Update"), this))
-    , Command2(new QPushButton(QStringLiteral("Cancel"), this))
+    : EditorFrame({}, &list)
     , m_list(list)
 {
     const LookupListConfig& config = list.lookupConfig();
     setWindowTitle(QStringLiteral("Add New"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Text1->setMaxLength(255);
-    Text1->setMinimumWidth(260);
-    selectAllOnFocus(Text1);
-
-    auto* fields = new QGridLayout;
-    fields->addWidget(Label4, 0, 0);
-    fields->addWidget(Text1, 0, 1);
-    if (!Lookups::table(config.kind).descriptionColumn.isEmpty()) {
-        Label1 = new QLabel(QStringLiteral("Course Description:"), this);
-        Text2 = new QLineEdit(this);
-        Label1->setObjectName(QStringLiteral("Label1"));
-        Text2->setObjectName(QStringLiteral("Text2"));
-        Text2->setMaxLength(255);
-        selectAllOnFocus(Text2);
-        fields->addWidget(Label1, 1, 0);
-        fields->addWidget(Text2, 1, 1);
-    }
+    Text1 = textRow(config.nameLabel, "Text1", 255, {.label = "Label4"});
+    if (!Lookups::table(config.kind).descriptionColumn.isEmpty())
+        Text2 = textRow(QStringLiteral("Course Description:"), "Text2", 255, {.label = "Label1"});
+    Command1 = button(QStringLiteral("Update"), "Command1");
+    Command2 = button(QStringLiteral("Cancel"), "Command2");
     Command1->setDefault(true);
     Command1->setAutoDefault(true);
-    Command2->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addWidget(line);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
     connect(Command1, &QPushButton::clicked, this, &LookupEditor::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -405,56 +369,40 @@ void LookupEditor::Form_Load()
     Command1->setText(QStringLiteral("Save"));
 }
 
-void LookupEditor::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    ModProcedures::center_dialog(this);
-    // The description box comes after the name, before the buttons.
-    QWidget::setTabOrder(Text1, Text2 ? static_cast<QWidget*>(Text2) : Command1);
-    if (Text2)
-        QWidget::setTabOrder(Text2, Command1);
-    QWidget::setTabOrder(Command1, Command2);
-    Text1->setFocus();
-}
-
 void LookupEditor::Command1_Click()
 {
     if (ModFunctions::field_is_empty(Text1))
         return;
     const LookupListConfig& config = m_list.lookupConfig();
     RecordSet& rs = m_list.recordSet();
-    // Equal names may stand in the table: no duplicate test.
+    const Lookups::Entry entry{Text1->text(), Text2 ? Text2->text() : QString()};
+    // The list shows the written entry where it stood (a new one at the end) until Reload
+    // sorts it in.
     try {
-        if (add_state)
-            rs.addNew();
-        const Lookups::Table& columns = Lookups::table(config.kind);
-        rs.setValue(columns.nameColumn, Text1->text());
-        if (Text2)
-            rs.setValue(columns.descriptionColumn,
-                        Text2->text().isEmpty() ? QVariant() : QVariant(Text2->text()));
-        rs.update();
+        if (add_state) {
+            const int index = Lookups::add(db_connection, config.kind, entry);
+            rs.appendRecord(Lookups::entryQuery(config.kind, index));
+        } else {
+            const int index = rs.value(QStringLiteral("Index")).toInt();
+            Lookups::modify(db_connection, config.kind, index, entry);
+            rs.replaceCurrentRecord(Lookups::entryQuery(config.kind, index));
+        }
     } catch (const DbError& error) {
-        rs.cancelUpdate();
         ModProcedures::show_error(error);
         return;
     }
 
     if (add_state) {
-        ui::message(ui::Icon::Information, QStringLiteral("Adding of new ") + config.noun +
-                                               QStringLiteral(" has been successfull."));
-        const ui::Answer again = ui::message(ui::Icon::Question,
-                                             QStringLiteral("Do you want to add another ") +
-                                                 config.noun + QStringLiteral("?"),
-                                             ui::applicationTitle(), ui::Buttons::YesNo);
-        if (again == ui::Answer::Yes) {
-            // Only the name is emptied; the description is kept for the next entry.
-            Text1->clear();
-            Text1->setFocus();
-            m_list.Load_Rec();
-            return;
-        }
         m_list.Load_Rec();
-        accept();
+        // Only the name is emptied; the description is kept for the next entry.
+        offerAnother(
+            [this] {
+                Text1->clear();
+                Text1->setFocus();
+            },
+            QStringLiteral("Adding of new ") + config.noun +
+                QStringLiteral(" has been successfull."),
+            QStringLiteral("Do you want to add another ") + config.noun + QStringLiteral("?"));
         return;
     }
 

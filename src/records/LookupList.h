@@ -2,6 +2,7 @@
 
 #include "data/Lookups.h"
 #include "data/RecordSet.h"
+#include "ui/EditorFrame.h"
 #include "ui/ImageLists.h"
 #include "ui/RecordScreen.h"
 
@@ -100,9 +101,9 @@ private:
     bool m_placed = false;
 };
 
-// The small add-and-modify editor of a lookup table. It reads and writes the table through
-// its list screen's record set, so it is only ever opened from that screen.
-class LookupEditor : public QDialog {
+// The small add-and-modify editor of a lookup table, opened only from its list screen: it
+// starts from the list's current entry, and the list shows what it wrote.
+class LookupEditor : public EditorFrame {
     Q_OBJECT
 public:
     explicit LookupEditor(LookupList& list);
@@ -112,15 +113,10 @@ public:
     // Fills the boxes for the mode; the list screen calls it after setting add_state.
     void Form_Load();
 
-    QLabel* Label4;
     QLineEdit* Text1;
-    QLabel* Label1 = nullptr;   // courses only
     QLineEdit* Text2 = nullptr; // courses only
     QPushButton* Command1;      // Update / Save
     QPushButton* Command2;      // Cancel
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void Command1_Click();

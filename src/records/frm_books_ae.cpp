@@ -37,17 +37,18 @@ frm_books_ae::frm_books_ae(RecordSet& rs_book, QWidget* parent)
     : RecordEditor(rs_book, QStringLiteral("BookNo"), parent)
 {
     setObjectName(QStringLiteral("frm_books_ae"));
-    Text1 = addTextRow("Label3", QStringLiteral("Book No:"), "Text1", 50);
-    Text2 = addTextRow("Label4", QStringLiteral("ISBN:"), "Text2", 50);
-    Text3 = addTextRow("Label5", QStringLiteral("Author:"), "Text3", 100);
-    Text4 = addTextRow("Label6", QStringLiteral("Book Title:"), "Text4", 255);
-    Text5 = addPickerRow(
-        "Label7", QStringLiteral("Category:"), "Text5", "Command4", Command4,
-        [this](const QString& typed, bool enter) { openCategoryPicker(typed, enter); });
-    Text6 = addTextRow("Label8", QStringLiteral("Year Published:"), "Text6", 4);
-    DTPicker1 = addDateRow("Label9", QStringLiteral("Date Arrived:"), "DTPicker1");
-    Text7 = addTextRow("Label10", QStringLiteral("Price:"), "Text7", 20);
-    Text8 = addTextRow("Label11", QStringLiteral("Qty:"), "Text8", 10);
+    Text1 = textRow(QStringLiteral("Book No:"), "Text1", 50, {.label = "Label3"});
+    Text2 = textRow(QStringLiteral("ISBN:"), "Text2", 50, {.label = "Label4"});
+    Text3 = textRow(QStringLiteral("Author:"), "Text3", 100, {.label = "Label5"});
+    Text4 = textRow(QStringLiteral("Book Title:"), "Text4", 255, {.label = "Label6"});
+    Text5 =
+        pickerRow(QStringLiteral("Category:"), "Text5", "Command4", Command4,
+                  [this](const QString& typed, bool enter) { openCategoryPicker(typed, enter); },
+                  {.label = "Label7"});
+    Text6 = textRow(QStringLiteral("Year Published:"), "Text6", 4, {.label = "Label8"});
+    DTPicker1 = dateRow(QStringLiteral("Date Arrived:"), "DTPicker1", {.label = "Label9"});
+    Text7 = textRow(QStringLiteral("Price:"), "Text7", 20, {.label = "Label10"});
+    Text8 = textRow(QStringLiteral("Qty:"), "Text8", 10, {.label = "Label11"});
     Text7->setText(QStringLiteral("0.00"));
     Text8->setText(QStringLiteral("0"));
     KeyFilter::allowOnly(Text6, KeyFilter::Digits);

@@ -24,20 +24,21 @@ frm_librarian_ae::frm_librarian_ae(RecordSet& RS_LIBRARIAN, QWidget* parent)
     : RecordEditor(RS_LIBRARIAN, QStringLiteral("LibrarianID"), parent)
 {
     setObjectName(QStringLiteral("frm_librarian_ae"));
-    Text1 = addTextRow("Label3", QStringLiteral("Librarian ID:"), "Text1", 50);
-    Text2 = addTextRow("Label1", QStringLiteral("Name:"), "Text2", 100);
-    txtCon = addTextRow("Label8", QStringLiteral("Contact No:"), "txtCon", 50, false);
-    Text3 = addTextRow("Label4", QStringLiteral("Address:"), "Text3", 255);
-    Text4 = addTextRow("Label5", QStringLiteral("City/Town:"), "Text4", 255);
-    Text5 = addTextRow("Label6", QStringLiteral("State/Province:"), "Text5", 255);
-    Text6 = addTextRow("Label7", QStringLiteral("Zip Code:"), "Text6", 7);
-    Text7 = addTextRow("Label9", QStringLiteral("User Name:"), "Text7", 50);
-    Text8 = addTextRow("Label10", QStringLiteral("Password:"), "Text8", 50);
+    Text1 = textRow(QStringLiteral("Librarian ID:"), "Text1", 50, {.label = "Label3"});
+    Text2 = textRow(QStringLiteral("Name:"), "Text2", 100, {.label = "Label1"});
+    txtCon = textRow(QStringLiteral("Contact No:"), "txtCon", 50,
+                     {.label = "Label8", .selectAllOnFocus = false});
+    Text3 = textRow(QStringLiteral("Address:"), "Text3", 255, {.label = "Label4"});
+    Text4 = textRow(QStringLiteral("City/Town:"), "Text4", 255, {.label = "Label5"});
+    Text5 = textRow(QStringLiteral("State/Province:"), "Text5", 255, {.label = "Label6"});
+    Text6 = textRow(QStringLiteral("Zip Code:"), "Text6", 7, {.label = "Label7"});
+    Text7 = textRow(QStringLiteral("User Name:"), "Text7", 50, {.label = "Label9"});
+    Text8 = textRow(QStringLiteral("Password:"), "Text8", 50, {.label = "Label10"});
     // Masked: a password typed here is as secret as the one typed at log-in.
     Text8->setEchoMode(QLineEdit::Password);
     KeyFilter::allowOnly(Text6, KeyFilter::Digits);
 
-    Check1 = addCheckRow(QStringLiteral("Admin"), "Check1");
+    Check1 = checkRow(QStringLiteral("Admin"), "Check1");
 
     validateOnLeave(Text6, [this] { return Text6->text().isEmpty() || zipIsValid(); });
 }

@@ -6,6 +6,7 @@
 #include "data/LibrarySetup.h"
 #include "data/Loans.h"
 #include "data/Lookups.h"
+#include "data/RecordSet.h"
 #include "data/Students.h"
 #include "data/UsersLog.h"
 
@@ -214,6 +215,44 @@ private slots:
         QCOMPARE(Lookups::remove(db(), kind, 2), Lookups::Outcome::Done);
         QCOMPARE(count(db(), table), 1);
         QVERIFY_THROWS_EXCEPTION(DbError, Lookups::remove(db(), kind, 2));
+    }
+
+    // Equal names are allowed; an empty course description is stored as none; an entry
+    // deleted at another desk is never reported as saved.
+    void aCategoryCourseOrLevelIsAddedAndChangedByItsIndex_data()
+    {
+        aCategoryCourseOrLevelInUseIsNotDeleted_data();
+    }
+    void aCategoryCourseOrLevelIsAddedAndChangedByItsIndex()
+    {
+        QFETCH(Lookups::Kind, kind);
+        const Lookups::Table& t = Lookups::table(kind);
+        const auto named = [&](const QVariant& name) {
+            return count(
+                db(), t.table + QStringLiteral(" WHERE ") + t.nameColumn + QStringLiteral(" = ?"),
+                {name});
+        };
+        const QVariant first = db().scalar(QStringLiteral("SELECT ") + t.nameColumn +
+                                           QStringLiteral(" FROM ") + t.table);
+        const int added = Lookups::add(db(), kind, {first.toString(), QString()});
+        QCOMPARE(added, 2);
+        QCOMPARE(named(first), 2);
+        Lookups::modify(db(), kind, added, {QStringLiteral("Verse"), QStringLiteral("Poems")});
+        const Query entry = Lookups::entryQuery(kind, added);
+        RecordSet row(db(), entry.sql, entry.params);
+        QCOMPARE(row.value(t.nameColumn).toString(), QStringLiteral("Verse"));
+        QCOMPARE(named(first), 1);
+        if (!t.descriptionColumn.isEmpty()) {
+            QCOMPARE(row.value(t.descriptionColumn).toString(), QStringLiteral("Poems"));
+            Lookups::modify(db(), kind, added, {QStringLiteral("Verse"), QString()});
+            QCOMPARE(count(db(), t.table + QStringLiteral(" WHERE ") + t.descriptionColumn +
+                                     QStringLiteral(" IS NULL")),
+                     2);
+        }
+        QCOMPARE(Lookups::remove(db(), kind, added), Lookups::Outcome::Done);
+        QVERIFY_THROWS_EXCEPTION(DbError,
+                                 Lookups::modify(db(), kind, added, {QStringLiteral("X")}));
+        QCOMPARE(count(db(), t.table), 1);
     }
 
     void aLogOutCompletesItsOwnLogInRow()

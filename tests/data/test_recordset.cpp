@@ -306,66 +306,6 @@ private slots:
         QCOMPARE(reset.count(), 1);
     }
 
-    void editSetAddsAndChangesRows()
-    {
-        RecordSet rs(m_db->connection(), QStringLiteral("SELECT * FROM tblCategory"), {},
-                     RecordSet::Kind::Edit);
-        QCOMPARE(rs.recordCount(), 1);
-        rs.addNew();
-        rs.setValue(QStringLiteral("CategoryName"), QStringLiteral("It's Poetry"));
-        rs.update();
-        QCOMPARE(rs.recordCount(), 2);
-        QCOMPARE(rs.absolutePosition(), 2);
-        QCOMPARE(rs.value(QStringLiteral("Index")).toInt(), 2); // the counter, read back
-        rs.setValue(QStringLiteral("CategoryName"), QStringLiteral("Verse"));
-        QCOMPARE(rs.value(QStringLiteral("CategoryName")).toString(), QStringLiteral("Verse"));
-        rs.update();
-        QCOMPARE(
-            m_db->connection()
-                .scalar(QStringLiteral("SELECT CategoryName FROM tblCategory WHERE [Index] = 2"))
-                .toString(),
-            QStringLiteral("Verse"));
-
-        RecordSet books(m_db->connection(),
-                        QStringLiteral("SELECT * FROM tblBooks WHERE BookNo = ?"),
-                        {QStringLiteral("B-1")}, RecordSet::Kind::Edit);
-        books.setValue(QStringLiteral("Qty"), 7);
-        books.setValue(QStringLiteral("DateArrived"), QDate(2024, 2, 29));
-        books.update();
-        QCOMPARE(books.value(QStringLiteral("Qty")).toInt(), 7);
-        QCOMPARE(books.value(QStringLiteral("DateArrived")).toDate(), QDate(2024, 2, 29));
-        QCOMPARE(books.value(QStringLiteral("Barrowed")).toInt(), 0);
-    }
-
-    // A row another writer deleted after the set read it: the update fails, never a silent
-    // success that saved nothing.
-    void updateOfARowDeletedMeanwhileFails()
-    {
-        RecordSet books(m_db->connection(),
-                        QStringLiteral("SELECT * FROM tblBooks WHERE BookNo = ?"),
-                        {QStringLiteral("B-1")}, RecordSet::Kind::Edit);
-        Connection other;
-        other.open(m_db->path(), TestDatabase::password());
-        other.execute(QStringLiteral("DELETE FROM tblBooks WHERE BookNo = 'B-1'"));
-        books.setValue(QStringLiteral("Qty"), 7);
-        try {
-            books.update();
-            QFAIL("the update reported success");
-        } catch (const DbError& error) {
-            QCOMPARE(error.number(), DbError::RowChangedNumber);
-        }
-        QCOMPARE(m_db->connection().scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt(),
-                 4);
-    }
-
-    void onlyEditSetsChangeRows()
-    {
-        QVERIFY_THROWS_EXCEPTION(DbError, m_rs->addNew());
-        RecordSet view(m_db->connection(), QStringLiteral("SELECT * FROM qryBook"), {},
-                       RecordSet::Kind::Edit);
-        QVERIFY_THROWS_EXCEPTION(DbError, view.setValue(QStringLiteral("Qty"), 1));
-    }
-
     void valuesAreTypedAndShown()
     {
         m_rs->setAbsolutePosition(1); // B-3

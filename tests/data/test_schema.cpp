@@ -152,8 +152,7 @@ private slots:
     {
         TestDatabase db;
         db.addCourse(QStringLiteral("BSIT"), QString());
-        RecordSet rs(db.connection(), QStringLiteral("SELECT * FROM tblCourse"), {},
-                     RecordSet::Kind::Edit);
+        RecordSet rs(db.connection(), QStringLiteral("SELECT * FROM tblCourse"));
         QCOMPARE(rs.fieldCount(), 3);
         QCOMPARE(rs.fieldName(0), QStringLiteral("Index"));
         QCOMPARE(rs.fieldName(1), QStringLiteral("CourseName"));

@@ -128,8 +128,7 @@ private slots:
         db.addCourse(QStringLiteral("BSIT"), QStringLiteral("Information Technology"));
         db.addCourse(QStringLiteral("BSED"), QString());
         db.addCourse(QStringLiteral("ABCOM"), QStringLiteral("Communication"));
-        RecordSet rs(db_connection, QStringLiteral("SELECT * FROM tblCourse"), {},
-                     RecordSet::Kind::Edit);
+        RecordSet rs(db_connection, QStringLiteral("SELECT * FROM tblCourse"));
         QTreeWidget list;
         list.setColumnCount(4);
         list.addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("stale")}));
@@ -156,8 +155,7 @@ private slots:
         ModProcedures::select_list_item(&list, QStringLiteral("zzz"));
         QCOMPARE(list.currentItem(), list.topLevelItem(2));
 
-        RecordSet none(db_connection, QStringLiteral("SELECT * FROM tblLevel"), {},
-                       RecordSet::Kind::Edit);
+        RecordSet none(db_connection, QStringLiteral("SELECT * FROM tblLevel"));
         ModProcedures::fill_list_view(&list, none, 3, QIcon(), true, true);
         QCOMPARE(list.topLevelItemCount(), 0);
     }
