@@ -1,17 +1,12 @@
 #pragma once
 
-#include "browse/GridScreen.h"
+#include "RecordListScreen.h"
 
-// The borrowers: every student with course and level.
-class FRM_BARROWER : public GridScreen {
+// The borrowers: students with their course and level.
+class FRM_BARROWER : public RecordListScreen {
     Q_OBJECT
 public:
     explicit FRM_BARROWER(QWidget* parent = nullptr);
 
     RecordSet& RS_BARROWER;
-
-private:
-    void addNew();
-    void modify();
-    void deleteBorrower();
 };

@@ -1,8 +1,6 @@
 #include "FRM_BOOKS.h"
 
 #include "browse/GridColumns.h"
-
-#include "RecordActions.h"
 #include "data/Books.h"
 #include "data/Globals.h"
 #include "frm_books_ae.h"
@@ -11,58 +9,36 @@
 
 namespace {
 
-GridScreenConfig screenConfig()
+RecordListConfig screenConfig()
 {
-    GridScreenConfig c;
-    c.objectName = QStringLiteral("FRM_BOOKS");
-    c.windowTitle = QStringLiteral("Book Records");
-    c.title = QStringLiteral("Book Records");
-    c.description = QStringLiteral("This form contains all information about the book.");
-    c.icon = ImageLists::Large::BookRecords;
-    c.recordSetName = QStringLiteral("rs_book");
-    c.gridCaption = QStringLiteral("List of Books");
-    c.statement = Books::listQuery();
-    c.columns = GridColumns::books();
-    c.command1 = QStringLiteral("Add New");
-    c.command2 = QStringLiteral("Modify");
-    c.command6 = QStringLiteral("Delete");
-    c.defaultButton = 1;
+    RecordListConfig c;
+    c.grid.objectName = QStringLiteral("FRM_BOOKS");
+    c.grid.windowTitle = QStringLiteral("Book Records");
+    c.grid.title = QStringLiteral("Book Records");
+    c.grid.description = QStringLiteral("This form contains all information about the book.");
+    c.grid.icon = ImageLists::Large::BookRecords;
+    c.grid.recordSetName = QStringLiteral("rs_book");
+    c.grid.gridCaption = QStringLiteral("List of Books");
+    c.grid.statement = Books::listQuery();
+    c.grid.columns = GridColumns::books();
+    c.keyColumn = QStringLiteral("BookNo");
+    c.openEditor =
+        RecordListScreen::opener<frm_books_ae>([](frm_books_ae& editor, RecordListScreen& list) {
+            editor.Text5->setText(list.recordSet().value(QStringLiteral("Category")).toString());
+            editor.Cat_Index = list.recordSet().value(QStringLiteral("BookCat")).toInt();
+        });
+    // A book with a copy out would leave a loan that can never be returned.
+    RecordListScreen::refuseWhileInUse(
+        c, [](const QString& bookNo) { return Books::hasCopyOut(db_connection, bookNo); },
+        [](const QString& bookNo) {
+            return Books::remove(db_connection, bookNo) == Books::Outcome::Done;
+        });
     return c;
 }
 
 } // namespace
 
 FRM_BOOKS::FRM_BOOKS(QWidget* parent)
-    : GridScreen(screenConfig(), parent)
+    : RecordListScreen(screenConfig(), parent)
     , rs_book(recordSet())
-{
-    setAction(Command1, [this] { addNew(); });
-    setAction(Command2, [this] { modify(); });
-    setAction(Command6, [this] { deleteBook(); });
-}
-
-void FRM_BOOKS::addNew()
-{
-    RecordActions::openEditor<frm_books_ae>(*this, true, QStringLiteral("BookNo"),
-                                            [](frm_books_ae&, RecordSet&) {});
-}
-
-void FRM_BOOKS::modify()
-{
-    RecordActions::openEditor<frm_books_ae>(
-        *this, false, QStringLiteral("BookNo"), [](frm_books_ae& editor, RecordSet& row) {
-            editor.Text5->setText(row.value(QStringLiteral("Category")).toString());
-            editor.Cat_Index = row.value(QStringLiteral("BookCat")).toInt();
-        });
-}
-
-void FRM_BOOKS::deleteBook()
-{
-    // A book with a copy out would leave a loan that can never be returned.
-    RecordActions::deleteUnlessInUse(
-        *this, QStringLiteral("BookNo"),
-        [](const QString& bookNo) { return Books::hasCopyOut(db_connection, bookNo); },
-        [](const QString& bookNo) {
-            return Books::remove(db_connection, bookNo) == Books::Outcome::Done;
-        });
-}
+{}

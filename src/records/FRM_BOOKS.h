@@ -1,17 +1,12 @@
 #pragma once
 
-#include "browse/GridScreen.h"
+#include "RecordListScreen.h"
 
 // The catalogue: every book with its copies and how many are out.
-class FRM_BOOKS : public GridScreen {
+class FRM_BOOKS : public RecordListScreen {
     Q_OBJECT
 public:
     explicit FRM_BOOKS(QWidget* parent = nullptr);
 
     RecordSet& rs_book;
-
-private:
-    void addNew();
-    void modify();
-    void deleteBook();
 };

@@ -1,26 +1,31 @@
 #include "FRM_LIBRARIAN.h"
 
-#include "RecordActions.h"
 #include "data/Globals.h"
 #include "data/Librarians.h"
 #include "frm_librarian_ae.h"
 #include "ui/Messages.h"
-#include "ui/Modal.h"
 
 namespace {
 
-GridScreenConfig screenConfig()
+void refuseOwnAccount()
 {
-    GridScreenConfig c;
-    c.objectName = QStringLiteral("FRM_LIBRARIAN");
-    c.windowTitle = QStringLiteral("Librarian Records");
-    c.title = QStringLiteral("Librarian Records");
-    c.description = QStringLiteral("This form contains all information about the librarian.");
-    c.icon = ImageLists::Large::Librarian;
-    c.recordSetName = QStringLiteral("RS_LIBRARIAN");
-    c.gridCaption = QStringLiteral("List of Librarian");
-    c.statement = Librarians::listQuery();
-    c.columns = {
+    ui::message(
+        ui::Icon::Warning,
+        QStringLiteral("You cannot delete your own record because you are currently using it."));
+}
+
+RecordListConfig screenConfig()
+{
+    RecordListConfig c;
+    c.grid.objectName = QStringLiteral("FRM_LIBRARIAN");
+    c.grid.windowTitle = QStringLiteral("Librarian Records");
+    c.grid.title = QStringLiteral("Librarian Records");
+    c.grid.description = QStringLiteral("This form contains all information about the librarian.");
+    c.grid.icon = ImageLists::Large::Librarian;
+    c.grid.recordSetName = QStringLiteral("RS_LIBRARIAN");
+    c.grid.gridCaption = QStringLiteral("List of Librarian");
+    c.grid.statement = Librarians::listQuery();
+    c.grid.columns = {
         {QStringLiteral("LibrarianID"), QStringLiteral("LibrarianID"), 2085, true},
         {QStringLiteral("Name"), QStringLiteral("Name"), 3090, true},
         {QStringLiteral("ContactNo"), QStringLiteral("ContactNo"), 0, false},
@@ -32,73 +37,38 @@ GridScreenConfig screenConfig()
         {QStringLiteral("Password"), QStringLiteral("Password"), 0, false},
         {QStringLiteral("Admin"), QStringLiteral("Admin"), 0, false},
     };
-    c.command1 = QStringLiteral("Add New");
-    c.command2 = QStringLiteral("Modify");
-    c.command6 = QStringLiteral("Delete");
-    c.defaultButton = 1;
+    c.keyColumn = QStringLiteral("LibrarianID");
+    c.openEditor = RecordListScreen::opener<frm_librarian_ae>([](frm_librarian_ae& editor,
+                                                                 RecordListScreen& list) {
+        QObject::connect(&editor, &frm_librarian_ae::ownUserNameChanged,
+                         static_cast<FRM_LIBRARIAN*>(&list), &FRM_LIBRARIAN::ownUserNameChanged);
+    });
+    c.refuseDelete = [](const QString& librarianId) {
+        if (librarianId != current_user.LibrarianID)
+            return false;
+        refuseOwnAccount();
+        return true;
+    };
+    c.remove = [](const QString& librarianId) {
+        switch (Librarians::remove(db_connection, librarianId, current_user.LibrarianID)) {
+        case Librarians::Outcome::Done:
+            return true;
+        case Librarians::Outcome::OwnAccount:
+            refuseOwnAccount();
+            return false;
+        default:
+            ui::message(ui::Icon::Warning,
+                        QStringLiteral(
+                            "You cannot delete the only remaining administrator in the system."));
+            return false;
+        }
+    };
     return c;
 }
 
 } // namespace
 
 FRM_LIBRARIAN::FRM_LIBRARIAN(QWidget* parent)
-    : GridScreen(screenConfig(), parent)
+    : RecordListScreen(screenConfig(), parent)
     , RS_LIBRARIAN(recordSet())
-{
-    setAction(Command1, [this] { addNew(); });
-    setAction(Command2, [this] { modify(); });
-    setAction(Command6, [this] { deleteLibrarian(); });
-}
-
-void FRM_LIBRARIAN::addNew()
-{
-    frm_librarian_ae editor(RS_LIBRARIAN, this);
-    editor.add_state = true;
-    editor.Form_Load();
-    ui::show_modal(editor);
-}
-
-void FRM_LIBRARIAN::modify()
-{
-    if (!RecordActions::hasRowToModify(*this))
-        return;
-    frm_librarian_ae editor(RS_LIBRARIAN, this);
-    connect(&editor, &frm_librarian_ae::ownUserNameChanged, this,
-            &FRM_LIBRARIAN::ownUserNameChanged);
-    editor.add_state = false;
-    editor.Old_ID = RS_LIBRARIAN.value(QStringLiteral("LibrarianID")).toString();
-    editor.Form_Load();
-    ui::show_modal(editor);
-}
-
-void FRM_LIBRARIAN::deleteLibrarian()
-{
-    const auto refuseOwnAccount = [] {
-        ui::message(ui::Icon::Warning,
-                    QStringLiteral(
-                        "You cannot delete your own record because you are currently using it."));
-    };
-    RecordActions::deleteCurrent(
-        *this, QStringLiteral("LibrarianID"),
-        [&](const QString& librarianId) {
-            if (librarianId != current_user.LibrarianID)
-                return false;
-            refuseOwnAccount();
-            return true;
-        },
-        [&](const QString& librarianId) {
-            switch (Librarians::remove(db_connection, librarianId, current_user.LibrarianID)) {
-            case Librarians::Outcome::Done:
-                return true;
-            case Librarians::Outcome::OwnAccount:
-                refuseOwnAccount();
-                return false;
-            default:
-                ui::message(
-                    ui::Icon::Warning,
-                    QStringLiteral(
-                        "You cannot delete the only remaining administrator in the system."));
-                return false;
-            }
-        });
-}
+{}

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "browse/GridScreen.h"
+#include "RecordListScreen.h"
 
 // The librarian accounts.
-class FRM_LIBRARIAN : public GridScreen {
+class FRM_LIBRARIAN : public RecordListScreen {
     Q_OBJECT
 public:
     explicit FRM_LIBRARIAN(QWidget* parent = nullptr);
@@ -13,9 +13,4 @@ public:
 signals:
     // The logged-in librarian saved his own account under this user name.
     void ownUserNameChanged(const QString& userName);
-
-private:
-    void addNew();
-    void modify();
-    void deleteLibrarian();
 };

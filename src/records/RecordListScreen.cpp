@@ -1,6 +1,5 @@
-#include "RecordActions.h"
+#include "RecordListScreen.h"
 
-#include "browse/GridScreen.h"
 #include "data/Globals.h"
 #include "data/ModProcedures.h"
 #include "ui/Messages.h"
@@ -9,15 +8,15 @@
 
 #include <optional>
 
-namespace RecordActions {
+namespace {
 
-bool hasRowToModify(GridScreen& screen)
+GridScreenConfig withActions(GridScreenConfig grid)
 {
-    RecordSet& rs = screen.recordSet();
-    if (rs.recordCount() > 0 && !rs.bof() && !rs.eof())
-        return true;
-    ui::message(ui::Icon::Warning, QStringLiteral("No record to modify."));
-    return false;
+    grid.command1 = QStringLiteral("Add New");
+    grid.command2 = QStringLiteral("Modify");
+    grid.command6 = QStringLiteral("Delete");
+    grid.defaultButton = 1;
+    return grid;
 }
 
 void refuseInUse()
@@ -30,11 +29,30 @@ void refuseInUse()
                            "records that uses this record (ex. Barrowed Books)."));
 }
 
-void deleteCurrent(GridScreen& screen, const QString& keyColumn,
-                   const std::function<bool(const QString& key)>& refuse,
-                   const std::function<bool(const QString& key)>& remove)
+} // namespace
+
+RecordListScreen::RecordListScreen(RecordListConfig config, QWidget* parent)
+    : GridScreen(withActions(config.grid), parent)
+    , m_config(std::move(config))
 {
-    RecordSet& rs = screen.recordSet();
+    setAction(Command1, [this] { m_config.openEditor(*this, true); });
+    setAction(Command2, [this] { modify(); });
+    setAction(Command6, [this] { deleteCurrent(); });
+}
+
+void RecordListScreen::modify()
+{
+    RecordSet& rs = recordSet();
+    if (rs.recordCount() == 0 || rs.bof() || rs.eof()) {
+        ui::message(ui::Icon::Warning, QStringLiteral("No record to modify."));
+        return;
+    }
+    m_config.openEditor(*this, false);
+}
+
+void RecordListScreen::deleteCurrent()
+{
+    RecordSet& rs = recordSet();
     if (rs.recordCount() == 0) {
         ui::message(ui::Icon::Warning, QStringLiteral("No record to delete."));
         return;
@@ -42,12 +60,12 @@ void deleteCurrent(GridScreen& screen, const QString& keyColumn,
     // Each failing step is reported and the next one runs.
     QString key;
     try {
-        key = rs.value(keyColumn).toString();
+        key = rs.value(m_config.keyColumn).toString();
     } catch (const DbError& error) {
         ModProcedures::show_error(error);
     }
     try {
-        if (refuse(key))
+        if (m_config.refuseDelete(key))
             return;
     } catch (const DbError& error) {
         ModProcedures::show_error(error);
@@ -63,7 +81,7 @@ void deleteCurrent(GridScreen& screen, const QString& keyColumn,
         WaitCursor wait;
         const qint16 position = qint16(rs.absolutePosition());
         try {
-            deleted = remove(key);
+            deleted = m_config.remove(key);
         } catch (const DbError& error) {
             ModProcedures::show_error(error);
         }
@@ -78,24 +96,20 @@ void deleteCurrent(GridScreen& screen, const QString& keyColumn,
                     QStringLiteral("Confirm"));
 }
 
-void deleteUnlessInUse(GridScreen& screen, const QString& keyColumn,
-                       const std::function<bool(const QString& key)>& inUse,
-                       const std::function<bool(const QString& key)>& remove)
+void RecordListScreen::refuseWhileInUse(RecordListConfig& config,
+                                        std::function<bool(const QString& key)> inUse,
+                                        std::function<bool(const QString& key)> remove)
 {
-    deleteCurrent(
-        screen, keyColumn,
-        [&](const QString& key) {
-            if (!inUse(key))
-                return false;
-            refuseInUse();
-            return true;
-        },
-        [&](const QString& key) {
-            if (remove(key))
-                return true;
-            refuseInUse(); // taken up at another desk meanwhile
+    config.refuseDelete = [inUse](const QString& key) {
+        if (!inUse(key))
             return false;
-        });
+        refuseInUse();
+        return true;
+    };
+    config.remove = [remove](const QString& key) {
+        if (remove(key))
+            return true;
+        refuseInUse(); // taken up at another desk meanwhile
+        return false;
+    };
 }
-
-} // namespace RecordActions
