@@ -313,6 +313,15 @@ void GridScreen::reloadRecord()
     }
 }
 
+void GridScreen::reloadAt(int position)
+{
+    try {
+        m_rs.requeryAt(position);
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+    }
+}
+
 void GridScreen::openSearch()
 {
     openBrowseDialog<FRM_SEARCH>(m_rs, DataGrid1, this);

@@ -44,6 +44,8 @@ public:
     explicit GridScreen(const GridScreenConfig& config, QWidget* parent = nullptr);
 
     void reloadRecord() override;
+    // After a row left the list: reads it again and moves to the row now at `position`.
+    void reloadAt(int position);
     void fill_rec_track_info();
 
     RecordSet& recordSet() { return m_rs; }

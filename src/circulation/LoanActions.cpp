@@ -62,11 +62,7 @@ void confirmAndChange(GridScreen& screen, const Removal& removal,
         } catch (const DbError& error) {
             ModProcedures::show_error(error);
         }
-        try {
-            rs.requeryAt(position);
-        } catch (const DbError& error) {
-            ModProcedures::show_error(error);
-        }
+        screen.reloadAt(position);
     }
     if (done)
         ui::message(ui::Icon::Information, removal.done, QStringLiteral("Confirm"));

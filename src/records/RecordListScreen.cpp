@@ -79,17 +79,13 @@ void RecordListScreen::deleteCurrent()
     bool deleted = false;
     {
         WaitCursor wait;
-        const qint16 position = qint16(rs.absolutePosition());
+        const int position = rs.absolutePosition(); // a catalogue runs past 16 bits
         try {
             deleted = m_config.remove(key);
         } catch (const DbError& error) {
             ModProcedures::show_error(error);
         }
-        try {
-            rs.requeryAt(position);
-        } catch (const DbError& error) {
-            ModProcedures::show_error(error);
-        }
+        reloadAt(position);
     }
     if (deleted)
         ui::message(ui::Icon::Information, QStringLiteral("Record has been successfully deleted."),

@@ -337,6 +337,26 @@ private slots:
         QCOMPARE(lib.scalar(QStringLiteral("SELECT count(*) FROM tblBarrowed")).toInt(), 1);
     }
 
+    // Past 32,767 rows a position still fits: the row after the deleted one stays current.
+    void deleteFarDownALongCatalogue()
+    {
+        TestDatabase db;
+        db.connection().execute(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 33000) "
+            "INSERT INTO tblBooks (BookNo, BookTitle, Qty) "
+            "SELECT printf('B-%05d', i), printf('T%05d', i), 1 FROM n"));
+        FRM_BOOKS screen;
+        screen.rs_book.waitLoaded();
+        screen.rs_book.setAbsolutePosition(32800);
+        MessageScript shown;
+        shown.answer(ui::Answer::Yes);
+        QTest::mouseClick(screen.Command6, Qt::LeftButton);
+        QCOMPARE(shown.texts(), (QStringList{question, deletedText}));
+        QTRY_COMPARE(screen.rs_book.absolutePosition(), 32800);
+        QCOMPARE(screen.rs_book.value(QStringLiteral("BookNo")).toString(),
+                 QStringLiteral("B-32801"));
+    }
+
     void deleteRefusalsAndAnswers()
     {
         Library lib;
