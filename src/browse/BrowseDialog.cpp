@@ -2,6 +2,7 @@
 
 #include "data/DbError.h"
 #include "data/RecordSet.h"
+#include "ui/DialogSetup.h"
 #include "ui/ImageLists.h"
 #include "ui/Messages.h"
 #include "ui/ModProceduresWidgets.h"
@@ -31,15 +32,13 @@ BrowseDialog::BrowseDialog(const QString& title, const QString& instructions,
     , m_fields(new QGridLayout)
 {
     setWindowTitle(title);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    const struct {
-        QWidget* widget;
-        const char* name;
-    } names[] = {{Image1, "Image1"}, {Label2, "Label2"},     {Label1, "Label1"},
-                 {Combo1, "Combo1"}, {Command1, "Command1"}, {Command2, "Command2"}};
-    for (const auto& n : names)
-        n.widget->setObjectName(QString::fromLatin1(n.name));
+    ui::setFixedDialogFrame(*this);
+    ui::setObjectNames({{Image1, "Image1"},
+                        {Label2, "Label2"},
+                        {Label1, "Label1"},
+                        {Combo1, "Combo1"},
+                        {Command1, "Command1"},
+                        {Command2, "Command2"}});
 
     Image1->setPixmap(ImageLists::i32x32(ImageLists::Large::Reports).pixmap(32, 32));
     Label2->setWordWrap(true);

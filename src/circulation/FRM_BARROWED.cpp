@@ -34,13 +34,10 @@ FRM_BARROWED::FRM_BARROWED(QWidget* parent)
     , RS_Barrowed(recordSet())
 {
     setAction(Command1, [this] { addNew(); });
-    setAction(Command2, [this] {
-        LoanActions::returnLoan(*this,
-                                QStringLiteral("Cannot return because the selected record has "
-                                               "been changed since it was last read.Please "
-                                               "check it!"));
-    });
-    setAction(Command6, [this] { LoanActions::removeLoan(*this); });
+    LoanActions::offerReturnAndRemove(
+        *this, QStringLiteral("Cannot return because the selected record has "
+                              "been changed since it was last read.Please "
+                              "check it!"));
 }
 
 void FRM_BARROWED::addNew()

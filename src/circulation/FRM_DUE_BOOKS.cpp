@@ -23,7 +23,6 @@ GridScreenConfig screenConfig()
     c.statement = due.sql;
     c.parameters = due.params;
     c.columns = GridColumns::loans();
-    c.command1 = QStringLiteral("");
     c.command2 = QStringLiteral("Return");
     c.command6 = QStringLiteral("Remove");
     c.defaultButton = 2;
@@ -36,11 +35,8 @@ FRM_DUE_BOOKS::FRM_DUE_BOOKS(QWidget* parent)
     : GridScreen(screenConfig(), parent)
     , RS_DUEBOOKS(recordSet())
 {
-    setAction(Command2, [this] {
-        LoanActions::returnLoan(*this,
-                                QStringLiteral("Cannot return because the selected record has "
-                                               "been changed  since it was last read.Please "
-                                               "check it!"));
-    });
-    setAction(Command6, [this] { LoanActions::removeLoan(*this); });
+    LoanActions::offerReturnAndRemove(
+        *this, QStringLiteral("Cannot return because the selected record has "
+                              "been changed  since it was last read.Please "
+                              "check it!"));
 }

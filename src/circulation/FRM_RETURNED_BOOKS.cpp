@@ -19,8 +19,6 @@ GridScreenConfig screenConfig()
     c.statement = Loans::returnedList();
     c.readerPlan = Loans::returnedListRead();
     c.columns = GridColumns::loans();
-    c.command1 = QStringLiteral("");
-    c.command2 = QStringLiteral("");
     c.command6 = QStringLiteral("Delete");
     c.defaultButton = 3;
     return c;

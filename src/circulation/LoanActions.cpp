@@ -68,8 +68,6 @@ void confirmAndChange(GridScreen& screen, const Removal& removal,
         ui::message(ui::Icon::Information, removal.done, QStringLiteral("Confirm"));
 }
 
-} // namespace
-
 void returnLoan(GridScreen& screen, const QString& staleWarning)
 {
     RecordSet& rs = screen.recordSet();
@@ -94,8 +92,6 @@ void returnLoan(GridScreen& screen, const QString& staleWarning)
     }
 }
 
-namespace {
-
 // Takes the current loan off the list: refused on an empty list or a loan that has left
 // its list since it was read; asks; then `change` does the rest.
 void removeCurrent(GridScreen& screen, const Removal& removal,
@@ -116,8 +112,6 @@ void removeCurrent(GridScreen& screen, const Removal& removal,
     }
 }
 
-} // namespace
-
 void removeLoan(GridScreen& screen)
 {
     removeCurrent(screen,
@@ -128,6 +122,15 @@ void removeLoan(GridScreen& screen)
                    QStringLiteral("Confirm Record Remove"),
                    QStringLiteral("Record has been successfully removed.")},
                   [](qint64 sort) { return Loans::removeOpen(db_connection, sort); });
+}
+
+} // namespace
+
+void offerReturnAndRemove(GridScreen& screen, const QString& staleWarning)
+{
+    screen.setAction(screen.Command2,
+                     [&screen, staleWarning] { returnLoan(screen, staleWarning); });
+    screen.setAction(screen.Command6, [&screen] { removeLoan(screen); });
 }
 
 void deleteReturnedLoan(GridScreen& screen)

@@ -8,10 +8,10 @@ class GridScreen;
 // listed loan is still what the list says (another screen may have returned or removed it).
 namespace LoanActions {
 
-// Opens the return editor on the current loan; `staleWarning` is the screen's own text.
-void returnLoan(GridScreen& screen, const QString& staleWarning);
-// Takes an open loan back out as if it had never been made; the copy is on the shelf again.
-void removeLoan(GridScreen& screen);
+// The actions of a list of loans that are out (its Command2 and Command6). Return opens the
+// return editor on the current loan; `staleWarning` is the screen's own text. Remove takes an
+// open loan back out as if it had never been made; the copy is on the shelf again.
+void offerReturnAndRemove(GridScreen& screen, const QString& staleWarning);
 // Deletes a returned loan for good.
 void deleteReturnedLoan(GridScreen& screen);
 

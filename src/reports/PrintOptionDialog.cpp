@@ -1,6 +1,7 @@
 #include "PrintOptionDialog.h"
 
 #include "data/DisplayFormat.h"
+#include "ui/DialogSetup.h"
 #include "ui/ModProceduresWidgets.h"
 
 #include <QDateEdit>
@@ -18,8 +19,7 @@ PrintOptionDialog::PrintOptionDialog(QWidget* parent)
     , m_options(new QGridLayout)
 {
     setWindowTitle(QStringLiteral("Print Option"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    ui::setFixedDialogFrame(*this);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
     setFont(tahoma);

@@ -1,5 +1,6 @@
 #include "FRM_ABOUT.h"
 
+#include "ui/DialogSetup.h"
 #include "ui/ImageLists.h"
 #include "ui/Launcher.h"
 #include "ui/Messages.h"
@@ -40,22 +41,16 @@ FRM_ABOUT::FRM_ABOUT(QWidget* parent)
 {
     setObjectName(QStringLiteral("FRM_ABOUT"));
     setWindowTitle(QStringLiteral("About Ostrel Shelvane"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    ui::setFixedDialogFrame(*this);
     setModal(true);
-    const struct {
-        QWidget* widget;
-        const char* name;
-    } names[] = {{Image1, "Image1"},
-                 {lblTitle, "lblTitle"},
-                 {lblVersion, "lblVersion"},
-                 {Label2, "Label2"},
-                 {lblDescription, "lblDescription"},
-                 {Line1, "Line1"},
-                 {cmdOK, "cmdOK"},
-                 {cmdSysInfo, "cmdSysInfo"}};
-    for (const auto& n : names)
-        n.widget->setObjectName(QString::fromLatin1(n.name));
+    ui::setObjectNames({{Image1, "Image1"},
+                        {lblTitle, "lblTitle"},
+                        {lblVersion, "lblVersion"},
+                        {Label2, "Label2"},
+                        {lblDescription, "lblDescription"},
+                        {Line1, "Line1"},
+                        {cmdOK, "cmdOK"},
+                        {cmdSysInfo, "cmdSysInfo"}});
 
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(236, 232, 224));

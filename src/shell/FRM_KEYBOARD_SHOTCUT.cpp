@@ -1,5 +1,6 @@
 #include "FRM_KEYBOARD_SHOTCUT.h"
 
+#include "ui/DialogSetup.h"
 #include "ui/ImageLists.h"
 #include "ui/ModProceduresWidgets.h"
 
@@ -105,8 +106,7 @@ FRM_KEYBOARD_SHOTCUT::FRM_KEYBOARD_SHOTCUT(QWidget* parent)
 {
     setObjectName(QStringLiteral("FRM_KEYBOARD_SHOTCUT"));
     setWindowTitle(QStringLiteral("Keyboard Shortcuts for Library System"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    ui::setFixedDialogFrame(*this);
     setModal(true);
     Image1->setObjectName(QStringLiteral("Image1"));
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -3,6 +3,7 @@
 #include "MAIN_CONTAINER.h"
 #include "data/Globals.h"
 #include "data/LibrarySetup.h"
+#include "ui/DialogSetup.h"
 #include "ui/Messages.h"
 #include "ui/ModFunctionsWidgets.h"
 #include "ui/ModProceduresWidgets.h"
@@ -27,8 +28,7 @@ FRM_LIBRARY_SETUP::FRM_LIBRARY_SETUP(MAIN_CONTAINER* mainWindow)
 {
     setObjectName(QStringLiteral("FRM_LIBRARY_SETUP"));
     setWindowTitle(QStringLiteral("Library Setup"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    ui::setFixedDialogFrame(*this);
     setModal(true);
     Label4->setObjectName(QStringLiteral("Label4"));
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -5,6 +5,7 @@
 #include "data/PasswordHash.h"
 #include "data/UsersLog.h"
 #include "ui/Clock.h"
+#include "ui/DialogSetup.h"
 #include "ui/ImageLists.h"
 #include "ui/Messages.h"
 #include "ui/ModProceduresWidgets.h"
@@ -40,17 +41,18 @@ FRM_LOGIN::FRM_LOGIN(QWidget* parent)
 {
     setObjectName(QStringLiteral("FRM_LOGIN"));
     setWindowTitle(QStringLiteral("Login"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    const struct {
-        QWidget* widget;
-        const char* name;
-    } names[] = {{Image1, "Image1"},     {Label3, "Label3"},     {Label1, "Label1"},
-                 {Text1, "Text1"},       {Label2, "Label2"},     {Text2, "Text2"},
-                 {Command1, "Command1"}, {Command2, "Command2"}, {Label4, "Label4"},
-                 {Label7, "Label7"},     {Label5, "Label5"}};
-    for (const auto& n : names)
-        n.widget->setObjectName(QString::fromLatin1(n.name));
+    ui::setFixedDialogFrame(*this);
+    ui::setObjectNames({{Image1, "Image1"},
+                        {Label3, "Label3"},
+                        {Label1, "Label1"},
+                        {Text1, "Text1"},
+                        {Label2, "Label2"},
+                        {Text2, "Text2"},
+                        {Command1, "Command1"},
+                        {Command2, "Command2"},
+                        {Label4, "Label4"},
+                        {Label7, "Label7"},
+                        {Label5, "Label5"}});
 
     Image1->setPixmap(ImageLists::i32x32(ImageLists::Large::Librarian).pixmap(32, 32));
     Label3->setWordWrap(true);

@@ -5,6 +5,7 @@
 #include "data/UsersLog.h"
 #include "reports/ReportRequests.h"
 #include "ui/Clock.h"
+#include "ui/DialogSetup.h"
 #include "ui/KeyFilter.h"
 #include "ui/Messages.h"
 #include "ui/ModFunctionsWidgets.h"
@@ -50,18 +51,18 @@ FRM_LOGIN_HISTORY::FRM_LOGIN_HISTORY(QWidget* parent)
 {
     setObjectName(QStringLiteral("FRM_LOGIN_HISTORY"));
     setWindowTitle(QStringLiteral("Log-in History"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    ui::setFixedDialogFrame(*this);
     setModal(true);
-    const struct {
-        QWidget* widget;
-        const char* name;
-    } names[] = {{Frame1, "Frame1"},    {Option1, "Option1"}, {Option2, "Option2"},
-                 {Frame2, "Frame2"},    {Label1, "Label1"},   {Combo1, "Combo1"},
-                 {Label2, "Label2"},    {Text1, "Text1"},     {Command2, "Command2"},
-                 {Command1, "Command1"}};
-    for (const auto& n : names)
-        n.widget->setObjectName(QString::fromLatin1(n.name));
+    ui::setObjectNames({{Frame1, "Frame1"},
+                        {Option1, "Option1"},
+                        {Option2, "Option2"},
+                        {Frame2, "Frame2"},
+                        {Label1, "Label1"},
+                        {Combo1, "Combo1"},
+                        {Label2, "Label2"},
+                        {Text1, "Text1"},
+                        {Command2, "Command2"},
+                        {Command1, "Command1"}});
 
     // A month comes from the list only: keys that would type or search are dropped, the
     // arrows and the drop-down keys still pick.

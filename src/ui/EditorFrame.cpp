@@ -1,6 +1,7 @@
 #include "EditorFrame.h"
 
 #include "data/DisplayFormat.h"
+#include "ui/DialogSetup.h"
 #include "ui/ImageLists.h"
 #include "ui/Messages.h"
 #include "ui/ModProceduresWidgets.h"
@@ -46,8 +47,7 @@ EditorFrame::EditorFrame(const QString& instructions, QWidget* parent)
     , m_columns{new QGridLayout, new QGridLayout}
     , m_buttons(new QHBoxLayout)
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    ui::setFixedDialogFrame(*this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Label2->setObjectName(QStringLiteral("Label2"));
     Image1->setFixedSize(32, 32);
