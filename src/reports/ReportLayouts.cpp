@@ -57,7 +57,7 @@ StandardReport::StandardReport(const QString& name, const QString& caption, cons
         .style(TextStyle::Footer, Qt::AlignRight);
 }
 
-void StandardReport::addColumns(std::initializer_list<Column> columns)
+void StandardReport::addColumns(const QList<Column>& columns)
 {
     ReportSection& heading = section(Heading);
     ReportSection& detail = section(Detail);
@@ -151,23 +151,57 @@ QString s(const char* text)
 }
 } // namespace
 
+StandardReport::Column StandardReport::runningNumber()
+{
+    return {s("lblNo"), s("No."), s("txtNo"),   {},
+            Fit::Keep,  Right,    Format::Auto, ValueSource::RowNumber};
+}
+
+QList<StandardReport::Column> StandardReport::bookColumns()
+{
+    return {
+        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
+        {s("lblTitle"), s("Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
+        {s("lblAuthor"), s("Author"), s("txtAuthor"), s("Author"), Fit::Wrap},
+    };
+}
+
+QList<StandardReport::Column> StandardReport::borrowerColumns()
+{
+    return {
+        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), Fit::Keep},
+        {s("lblStudentName"), s("Name"), s("txtStudentName"), s("StudentName"), Fit::Wrap},
+        {s("lblLevel"), s("Level"), s("txtLevel"), s("LevelName"), Fit::Wrap},
+    };
+}
+
+QList<StandardReport::Column> StandardReport::loanColumns()
+{
+    return {
+        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
+        {s("lblTitle"), s("Book Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
+        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), Fit::Keep},
+        {s("lblStudentName"), s("Barrower"), s("txtStudentName"), s("StudentName"), Fit::Wrap},
+    };
+}
+
 // Books by category with what is on the shelf and what the collection is worth.
 RPT_INVENTORY::RPT_INVENTORY()
     : StandardReport(s("RPT_INVENTORY"), s("Quick Inventory Report"), s("Library Inventory"),
                      s("Books by category"))
 {
-    addColumns({
-        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
-        {s("lblTitle"), s("Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
-        {s("lblAuthor"), s("Author"), s("txtAuthor"), s("Author"), Fit::Wrap},
-        {s("lblQty"), s("Copies"), s("txtQty"), s("Qty"), Fit::Keep, Right},
-        {s("lblBarrowed"), s("On Loan"), s("txtBarrowed"), s("Barrowed"), Fit::Keep, Right},
-        {s("lblAvailable"), s("Available"), s("txtAvailable"), s("Available"), Fit::Keep, Right},
-        {s("lblPrice"), s("Unit Price"), s("txtPrice"), s("Price"), Fit::Keep, Right,
-         Format::Money},
-        {s("lblValue"), s("Value"), s("txtValue"), s("TotalValue"), Fit::Keep, Right,
-         Format::Money},
-    });
+    addColumns(
+        bookColumns() +
+        QList<Column>{
+            {s("lblQty"), s("Copies"), s("txtQty"), s("Qty"), Fit::Keep, Right},
+            {s("lblBarrowed"), s("On Loan"), s("txtBarrowed"), s("Barrowed"), Fit::Keep, Right},
+            {s("lblAvailable"), s("Available"), s("txtAvailable"), s("Available"), Fit::Keep,
+             Right},
+            {s("lblPrice"), s("Unit Price"), s("txtPrice"), s("Price"), Fit::Keep, Right,
+             Format::Money},
+            {s("lblValue"), s("Value"), s("txtValue"), s("TotalValue"), Fit::Keep, Right,
+             Format::Money},
+        });
     addGroupHeader(s("CategoryName"), s("Category: %1"), s("Category: (none)"));
     ReportSection& group = addGroupFooter();
     ReportSection& total = addReportFooter();
@@ -189,19 +223,7 @@ RPT_BARROWER::RPT_BARROWER()
     : StandardReport(s("RPT_BARROWER"), s("Barrower Records"), s("List of Barrowers"),
                      s("By course, in name order"))
 {
-    addColumns({
-        {s("lblNo"),
-         s("No."),
-         s("txtNo"),
-         {},
-         Fit::Keep,
-         Right,
-         Format::Auto,
-         ValueSource::RowNumber},
-        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), Fit::Keep},
-        {s("lblStudentName"), s("Name"), s("txtStudentName"), s("StudentName"), Fit::Wrap},
-        {s("lblLevel"), s("Level"), s("txtLevel"), s("LevelName"), Fit::Wrap},
-    });
+    addColumns(QList<Column>{runningNumber()} + borrowerColumns());
     addGroupHeader(s("CourseName"), s("Course: %1"), s("Course: (none)"));
     addCount(addGroupFooter(), s("txtGroupCount"), s("Barrowers in this course: %1"),
              s("txtStudentID"), s("txtLevel"));
@@ -213,15 +235,15 @@ RPT_BARROWER::RPT_BARROWER()
 RPT_FINES::RPT_FINES()
     : StandardReport(s("RPT_FINES"), s("Barrowers w/ Fines"), s("Barrowers with Fines"))
 {
-    addColumns({
-        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), Fit::Keep},
-        {s("lblStudentName"), s("Name"), s("txtStudentName"), s("StudentName"), Fit::Wrap},
-        {s("lblLevel"), s("Level"), s("txtLevel"), s("LevelName"), Fit::Wrap},
-        {s("lblTitle"), s("Book Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
-        {s("lblReturned"), s("Returned"), s("txtReturned"), s("DateRetured"), Fit::Keep},
-        {s("lblDelayed"), s("Days Late"), s("txtDelayed"), s("DelayedDays"), Fit::Keep, Right},
-        {s("lblFine"), s("Fine"), s("txtFine"), s("TotalFines"), Fit::Keep, Right, Format::Money},
-    });
+    addColumns(
+        borrowerColumns() +
+        QList<Column>{
+            {s("lblTitle"), s("Book Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
+            {s("lblReturned"), s("Returned"), s("txtReturned"), s("DateRetured"), Fit::Keep},
+            {s("lblDelayed"), s("Days Late"), s("txtDelayed"), s("DelayedDays"), Fit::Keep, Right},
+            {s("lblFine"), s("Fine"), s("txtFine"), s("TotalFines"), Fit::Keep, Right,
+             Format::Money},
+        });
     addGroupHeader(s("CourseName"), s("Course: %1"), s("Course: (none)"));
     ReportSection& group = addGroupFooter();
     addTotalLabel(group, s("lblGroupTotal"), s("Fines in this course"), s("txtReturned"),
@@ -237,16 +259,16 @@ RPT_FINES::RPT_FINES()
 RPT_BOOKS::RPT_BOOKS()
     : StandardReport(s("RPT_BOOKS"), s("Book Records"), s("List of Books"))
 {
-    addColumns({
-        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
-        {s("lblTitle"), s("Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
-        {s("lblAuthor"), s("Author"), s("txtAuthor"), s("Author"), Fit::Wrap},
-        {s("lblCategory"), s("Category"), s("txtCategory"), s("Category"), Fit::Wrap},
-        {s("lblYear"), s("Year"), s("txtYear"), s("YearPublished"), Fit::Keep},
-        {s("lblQty"), s("Copies"), s("txtQty"), s("Qty"), Fit::Keep, Right},
-        {s("lblAvailable"), s("Available"), s("txtAvailable"), s("Available"), Fit::Keep, Right},
-        {s("lblPrice"), s("Price"), s("txtPrice"), s("Price"), Fit::Keep, Right, Format::Money},
-    });
+    addColumns(
+        bookColumns() +
+        QList<Column>{
+            {s("lblCategory"), s("Category"), s("txtCategory"), s("Category"), Fit::Wrap},
+            {s("lblYear"), s("Year"), s("txtYear"), s("YearPublished"), Fit::Keep},
+            {s("lblQty"), s("Copies"), s("txtQty"), s("Qty"), Fit::Keep, Right},
+            {s("lblAvailable"), s("Available"), s("txtAvailable"), s("Available"), Fit::Keep,
+             Right},
+            {s("lblPrice"), s("Price"), s("txtPrice"), s("Price"), Fit::Keep, Right, Format::Money},
+        });
     ReportSection& total = addReportFooter();
     addCount(total, s("txtCount"), s("Number of books: %1"), s("txtBookNo"), s("txtAuthor"));
     addTotalLabel(total, s("lblTotal"), s("Total"), s("txtCategory"), s("txtYear"));
@@ -259,14 +281,11 @@ RPT_BOOKS::RPT_BOOKS()
 RPT_BARROWED::RPT_BARROWED()
     : StandardReport(s("RPT_BARROWED"), s("Barrowed Books"), s("List of Barrowed Books"))
 {
-    addColumns({
-        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
-        {s("lblTitle"), s("Book Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
-        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), Fit::Keep},
-        {s("lblStudentName"), s("Barrower"), s("txtStudentName"), s("StudentName"), Fit::Wrap},
-        {s("Label6"), s("Date Barrowed"), s("Text1"), s("DateBarrowed"), Fit::Keep},
-        {s("Label1"), s("Date Due"), s("Text3"), s("DateDue"), Fit::Keep},
-    });
+    addColumns(loanColumns() +
+               QList<Column>{
+                   {s("Label6"), s("Date Barrowed"), s("Text1"), s("DateBarrowed"), Fit::Keep},
+                   {s("Label1"), s("Date Due"), s("Text3"), s("DateDue"), Fit::Keep},
+               });
     addCount(addReportFooter(), s("txtCount"), s("Number of books: %1"), s("txtBookNo"),
              s("txtTitle"));
 }
@@ -275,15 +294,13 @@ RPT_BARROWED::RPT_BARROWED()
 RPT_DUE_BOOKS::RPT_DUE_BOOKS()
     : StandardReport(s("RPT_DUE_BOOKS"), s("Due Books"), s("List of Due Barrowed Books"))
 {
-    addColumns({
-        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
-        {s("lblTitle"), s("Book Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
-        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), Fit::Keep},
-        {s("lblStudentName"), s("Barrower"), s("txtStudentName"), s("StudentName"), Fit::Wrap},
-        {s("lblCourse"), s("Course"), s("txtCourse"), s("CourseName"), Fit::Wrap},
-        {s("lblBarrowed"), s("Date Barrowed"), s("txtBarrowed"), s("DateBarrowed"), Fit::Keep},
-        {s("lblDue"), s("Date Due"), s("txtDue"), s("DateDue"), Fit::Keep},
-    });
+    addColumns(
+        loanColumns() +
+        QList<Column>{
+            {s("lblCourse"), s("Course"), s("txtCourse"), s("CourseName"), Fit::Wrap},
+            {s("lblBarrowed"), s("Date Barrowed"), s("txtBarrowed"), s("DateBarrowed"), Fit::Keep},
+            {s("lblDue"), s("Date Due"), s("txtDue"), s("DateDue"), Fit::Keep},
+        });
     addCount(addReportFooter(), s("txtCount"), s("Number of books: %1"), s("txtBookNo"),
              s("txtTitle"));
 }
@@ -293,14 +310,7 @@ RPT_LOGIN_HISTORY::RPT_LOGIN_HISTORY()
     : StandardReport(s("RPT_LOGIN_HISTORY"), s("Log-in History"), s("Log-in History"))
 {
     addColumns({
-        {s("lblNo"),
-         s("No."),
-         s("txtNo"),
-         {},
-         Fit::Keep,
-         Right,
-         Format::Auto,
-         ValueSource::RowNumber},
+        runningNumber(),
         {s("lblLibrarianID"), s("Librarian ID"), s("txtLibrarianID"), s("LibrarianID"), Fit::Keep},
         {s("lblName"), s("Name"), s("txtName"), s("Name"), Fit::Wrap},
         {s("lblUserName"), s("User Name"), s("txtUserName"), s("UserName"), Fit::Keep},

@@ -24,7 +24,12 @@ protected:
         Format format = Format::Auto;
         ValueSource source = ValueSource::Field;
     };
-    void addColumns(std::initializer_list<Column> columns);
+    void addColumns(const QList<Column>& columns);
+    // Columns more than one list starts with.
+    static Column runningNumber();          // No.
+    static QList<Column> bookColumns();     // Book No., Title, Author
+    static QList<Column> borrowerColumns(); // Student ID, Name, Level
+    static QList<Column> loanColumns();     // Book No., Book Title, Student ID, Barrower
 
     // Rows that share the field's value get a heading band, and a footer band for totals.
     ReportSection& addGroupHeader(const QString& field, const QString& pattern,
