@@ -19,6 +19,11 @@ QString dayOf(const QString& expression)
     return QStringLiteral("date(") + expression + QLatin1Char(')');
 }
 
+QString writeOrder()
+{
+    return QStringLiteral("rowid");
+}
+
 qint64 lastInsertedKey(Connection& connection)
 {
     return connection.lastInsertRowId();

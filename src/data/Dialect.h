@@ -14,6 +14,9 @@ namespace Dialect {
 QString name(const QString& name);
 // The day part of a date or date-time expression, for comparisons by day.
 QString dayOf(const QString& expression);
+// A column that orders a table's rows as they were written, for the tables whose first row
+// is the one that counts (the library's setup row, the first of two equal user names).
+QString writeOrder();
 // The key of the row the connection's last INSERT wrote.
 qint64 lastInsertedKey(Connection& connection);
 

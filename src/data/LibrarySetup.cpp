@@ -1,6 +1,7 @@
 #include "LibrarySetup.h"
 
 #include "Connection.h"
+#include "Dialect.h"
 #include "RecordSet.h"
 
 namespace LibrarySetup {
@@ -18,9 +19,11 @@ std::optional<Institution> load(Connection& connection)
 void save(Connection& connection, const Institution& institution)
 {
     Transaction transaction(connection);
+    const QString first = Dialect::writeOrder();
     if (connection.execute(QStringLiteral("UPDATE tblLibrarySetup SET InstitutionName = ?, "
-                                          "InstitutionAddress = ? WHERE rowid = "
-                                          "(SELECT min(rowid) FROM tblLibrarySetup)"),
+                                          "InstitutionAddress = ? WHERE ") +
+                               first + QStringLiteral(" = (SELECT min(") + first +
+                               QStringLiteral(") FROM tblLibrarySetup)"),
                            {institution.InstitutionName, institution.InstitutionAddress}) != 1)
         throw DbError::rowGone();
     transaction.commit();

@@ -15,9 +15,9 @@ bool exists(Connection& connection, const QString& fromWhere, const QVariantList
 bool keyTakenByAnother(Connection& connection, const QString& table, const QString& keyColumn,
                        const QString& key, const QString& ownKey)
 {
-    return exists(connection,
-                  QStringLiteral("%1 WHERE %2 = ? AND rowid <> (SELECT rowid FROM %1 WHERE %2 = ?)")
-                      .arg(table, keyColumn),
+    // Both comparisons go through the column's collation: a key that differs from the row's
+    // own only in case is still its own.
+    return exists(connection, QStringLiteral("%1 WHERE %2 = ? AND %2 <> ?").arg(table, keyColumn),
                   {key, ownKey});
 }
 
