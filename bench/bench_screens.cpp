@@ -23,8 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#define SQLITE_HAS_CODEC 1
-#include <sqlcipher/sqlite3.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -82,11 +80,11 @@ void scan(const QString& sql)
     Statement statement(db_connection, sql);
     const int columns = statement.columnCount();
     std::size_t bytes = 0;
+    std::string_view cell;
     while (statement.step())
-        for (int c = 0; c < columns; ++c) {
-            benchmark::DoNotOptimize(sqlite3_column_text(statement.handle(), c));
-            bytes += std::size_t(sqlite3_column_bytes(statement.handle(), c));
-        }
+        for (int c = 0; c < columns; ++c)
+            if (statement.text(c, cell))
+                bytes += cell.size();
     benchmark::DoNotOptimize(bytes);
 }
 

@@ -322,6 +322,42 @@ int Statement::columnCount() const
     return sqlite3_column_count(m_stmt);
 }
 
+QString Statement::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, column));
+}
+
+QString Statement::declaredType(int column) const
+{
+    return QString::fromLatin1(sqlite3_column_decltype(m_stmt, column));
+}
+
+CellType Statement::cellType(int column) const
+{
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_INTEGER:
+        return CellType::Integer;
+    case SQLITE_FLOAT:
+        return CellType::Real;
+    case SQLITE_BLOB:
+        return CellType::Blob;
+    case SQLITE_NULL:
+        return CellType::Null;
+    default:
+        return CellType::Text;
+    }
+}
+
+bool Statement::text(int column, std::string_view& text) const
+{
+    // A null comes back as no text at all, which saves asking for the type.
+    const char* cell = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    if (!cell)
+        return false;
+    text = std::string_view(cell, std::size_t(sqlite3_column_bytes(m_stmt, column)));
+    return true;
+}
+
 QVariant Statement::value(int column) const
 {
     switch (sqlite3_column_type(m_stmt, column)) {

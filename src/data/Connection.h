@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -15,6 +16,9 @@ struct sqlite3_stmt;
 
 class Connection;
 class Readers;
+
+// What a cell of a result holds, as the engine stored it.
+enum class CellType { Unknown, Integer, Real, Text, Blob, Null };
 
 // One prepared statement with its values bound as parameters. Values never go into SQL text.
 class Statement {
@@ -28,8 +32,14 @@ public:
     // Starts again from the first row with other values, without preparing anew.
     void rebind(const QVariantList& params);
     int columnCount() const;
+    QString columnName(int column) const;
+    // The type a column was declared with ("DATE", "CURRENCY"); empty for an expression.
+    QString declaredType(int column) const;
+    // Of the current row:
+    CellType cellType(int column) const;
     QVariant value(int column) const;
-    sqlite3_stmt* handle() const { return m_stmt; }
+    // The cell as UTF-8 text, valid until the next step; false, and no text, for a null.
+    bool text(int column, std::string_view& text) const;
 
 private:
     void bind(const QVariantList& params);

@@ -20,6 +20,9 @@ public:
     static constexpr int TypeMismatchNumber = static_cast<int>(0x80040E27);
     static constexpr int RowGoneNumber = 3021;
     static constexpr int RowChangedNumber = static_cast<int>(0x80040E38);
+    // As the file engine numbers them:
+    static constexpr int SchemaChangedNumber = 17;
+    static constexpr int TooBigNumber = 18;
 
     DbError(Kind kind, int number, const QString& description)
         : std::runtime_error(description.toStdString())

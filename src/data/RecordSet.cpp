@@ -74,12 +74,12 @@ int foldCompare(std::string_view a, std::string_view b)
     return fromUtf8(a).compare(fromUtf8(b), Qt::CaseInsensitive);
 }
 
-RecordSet::ColumnType typeFromDeclaration(const char* declared, bool& known)
+RecordSet::ColumnType typeFromDeclaration(const QString& declared, bool& known)
 {
-    known = declared != nullptr;
-    if (!declared)
+    known = !declared.isEmpty();
+    if (!known)
         return RecordSet::ColumnType::Text;
-    const QString d = QString::fromLatin1(declared).toUpper();
+    const QString d = declared.toUpper();
     if (d.contains(QLatin1String("BOOL")) || d.contains(QLatin1String("YESNO")))
         return RecordSet::ColumnType::Bool;
     if (d.contains(QLatin1String("DATETIME")) || d.contains(QLatin1String("TIMESTAMP")))
@@ -214,15 +214,14 @@ void RecordSet::load()
 {
     stopReading();
     Statement statement(*m_connection, m_sql, m_params);
-    sqlite3_stmt* stmt = statement.handle();
-    m_columnCount = sqlite3_column_count(stmt);
+    m_columnCount = statement.columnCount();
     m_names.clear();
     m_types.clear();
     m_typeKnown.clear();
     for (int c = 0; c < m_columnCount; ++c) {
-        m_names.push_back(QString::fromUtf8(sqlite3_column_name(stmt, c)));
+        m_names.push_back(statement.columnName(c));
         bool known = false;
-        m_types.push_back(typeFromDeclaration(sqlite3_column_decltype(stmt, c), known));
+        m_types.push_back(typeFromDeclaration(statement.declaredType(c), known));
         m_typeKnown.push_back(known);
     }
     m_arena.clear();
@@ -231,7 +230,7 @@ void RecordSet::load()
     const bool sliced = m_readsInBackground && m_kind == Kind::Grid;
     const auto sliceEnd = std::chrono::steady_clock::now() + FirstSliceTime;
     while (statement.step()) {
-        appendRow(stmt);
+        appendRow(statement);
         // Rows far apart in the file (a few loans among many) come slowly: the first
         // screenful shows after a moment however few rows that moment gave.
         if (sliced && (m_rowFirstCell.size() == firstSliceRows ||
@@ -246,20 +245,20 @@ void RecordSet::load()
     m_rowFirstCell.shrink_to_fit();
 }
 
-void RecordSet::appendRow(sqlite3_stmt* stmt)
+void RecordSet::appendRow(const Statement& row)
 {
     m_rowFirstCell.push_back(std::uint32_t(m_cellEnd.size()));
-    RowCells::append(stmt, m_columnCount, m_arena, m_cellEnd, [&](int c) {
+    RowCells::append(row, m_columnCount, m_arena, m_cellEnd, [&](int c) {
         if (!m_typeKnown[std::size_t(c)]) // an expression column: its first value tells
-            learnType(c, sqlite3_column_type(stmt, c));
+            learnType(c, row.cellType(c));
     });
 }
 
-void RecordSet::learnType(int column, int engineType)
+void RecordSet::learnType(int column, CellType engineType)
 {
-    m_types[std::size_t(column)] = engineType == SQLITE_INTEGER ? ColumnType::Integer
-                                   : engineType == SQLITE_FLOAT ? ColumnType::Real
-                                                                : ColumnType::Text;
+    m_types[std::size_t(column)] = engineType == CellType::Integer ? ColumnType::Integer
+                                   : engineType == CellType::Real  ? ColumnType::Real
+                                                                   : ColumnType::Text;
     m_typeKnown[std::size_t(column)] = true;
 }
 
@@ -314,7 +313,7 @@ void RecordSet::takeBlock(RowReader::Block& block)
     for (std::size_t r = 0; r < block.rows; ++r)
         m_rowFirstCell.push_back(std::uint32_t(firstCell + r * std::size_t(m_columnCount)));
     for (int c = 0; c < m_columnCount; ++c)
-        if (!m_typeKnown[std::size_t(c)] && block.firstTypes[std::size_t(c)])
+        if (!m_typeKnown[std::size_t(c)] && block.firstTypes[std::size_t(c)] != CellType::Unknown)
             learnType(c, block.firstTypes[std::size_t(c)]);
 
     // Rows join in the statement's order; a sort of the user's is put back once all are in.
@@ -977,10 +976,10 @@ void RecordSet::takeRow(const Query& row, std::optional<int> replaceBase)
     if (!statement.step())
         return;
     if (statement.columnCount() != m_columnCount)
-        throw DbError(DbError::Kind::Database, SQLITE_SCHEMA,
+        throw DbError(DbError::Kind::Database, DbError::SchemaChangedNumber,
                       QStringLiteral("The row read has other columns than the record set."));
     const std::uint32_t firstCell = std::uint32_t(m_cellEnd.size());
-    appendRow(statement.handle());
+    appendRow(statement);
     if (replaceBase) {
         m_rowFirstCell.pop_back();
         m_rowFirstCell[std::size_t(*replaceBase)] = firstCell;

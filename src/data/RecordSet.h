@@ -127,8 +127,8 @@ private:
     void stopReading();
     void takeBlock(RowReader::Block& block);
     void finishReading(const std::optional<DbError>& error);
-    void learnType(int column, int engineType);
-    void appendRow(struct sqlite3_stmt* stmt);
+    void learnType(int column, CellType engineType);
+    void appendRow(const Statement& row);
     void rebuildOrder();
     void reorderKeepingCurrent();
     void applyFilter();

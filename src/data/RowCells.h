@@ -1,10 +1,8 @@
 #pragma once
 
+#include "Connection.h"
 #include "DbError.h"
 #include "GrowBuffer.h"
-
-#define SQLITE_HAS_CODEC 1
-#include <sqlcipher/sqlite3.h>
 
 #include <cstdint>
 
@@ -17,36 +15,34 @@ constexpr std::uint32_t OffsetMask = 0x7fffffffu;
 
 inline DbError tooLarge()
 {
-    return DbError(DbError::Kind::Database, SQLITE_TOOBIG,
+    return DbError(DbError::Kind::Database, DbError::TooBigNumber,
                    QStringLiteral("The result is too large to be held in memory."));
 }
 
-// Appends one cell of the current row of `stmt`; false when it is null.
-inline bool appendCell(sqlite3_stmt* stmt, int column, GrowBuffer<char>& text,
+// Appends one cell of the current row of `row`; false when it is null.
+inline bool appendCell(const Statement& row, int column, GrowBuffer<char>& text,
                        GrowBuffer<std::uint32_t>& cellEnd)
 {
-    // A null comes back as no text at all, which saves asking for the type.
-    const char* cell = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    if (!cell) {
+    std::string_view cell;
+    if (!row.text(column, cell)) {
         cellEnd.push_back(std::uint32_t(text.size()) | NullBit);
         return false;
     }
-    const auto size = std::size_t(sqlite3_column_bytes(stmt, column));
-    if (text.size() + size > OffsetMask)
+    if (text.size() + cell.size() > OffsetMask)
         throw tooLarge();
-    text.append(cell, size);
+    text.append(cell.data(), cell.size());
     cellEnd.push_back(std::uint32_t(text.size()));
     return true;
 }
 
-// Appends the current row of `stmt`. `seen(column)` is told of each column that has a value,
+// Appends the current row of `row`. `seen(column)` is told of each column that has a value,
 // so a column whose type the statement does not declare can learn it from its first value.
 template <typename Seen>
-void append(sqlite3_stmt* stmt, int columns, GrowBuffer<char>& text,
+void append(const Statement& row, int columns, GrowBuffer<char>& text,
             GrowBuffer<std::uint32_t>& cellEnd, Seen&& seen)
 {
     for (int c = 0; c < columns; ++c)
-        if (appendCell(stmt, c, text, cellEnd))
+        if (appendCell(row, c, text, cellEnd))
             seen(c);
 }
 

@@ -2,6 +2,9 @@
 
 #include "RowCells.h"
 
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
 #include <QMetaObject>
 #include <QScopeGuard>
 
@@ -147,12 +150,12 @@ struct LookupValues {
     Cells found;                              // the key, then the values
 
     // Keeps the first row found for a key: `row` holds the key, then the values.
-    template <typename Seen> void take(sqlite3_stmt* row, int width, Seen&& seen)
+    template <typename Seen> void take(const Statement& row, int width, Seen&& seen)
     {
-        const char* key = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-        if (!key)
+        std::string_view key;
+        if (!row.text(0, key))
             return;
-        const std::uint32_t slot = keys.find({key, std::size_t(sqlite3_column_bytes(row, 0))});
+        const std::uint32_t slot = keys.find(key);
         if (slot == NoSlot || slotFirstCell[slot] != NoSlot)
             return;
         slotFirstCell[slot] = std::uint32_t(found.cellEnd.size());
@@ -166,7 +169,7 @@ struct LookupValues {
 // others BlockRows each, so the receiver takes them in while the reading goes on.
 class RowReader::Blocks {
 public:
-    Blocks(RowReader& reader, std::vector<int> types, std::size_t& shown)
+    Blocks(RowReader& reader, std::vector<CellType> types, std::size_t& shown)
         : m_reader(reader)
         , m_types(std::move(types))
         , m_shown(shown)
@@ -176,11 +179,11 @@ public:
     }
     Block& block() { return *m_block; }
     // The engine's type of a column's first value, for a column the receiver cannot tell.
-    void learn(sqlite3_stmt* row, int c, int column)
+    void learn(const Statement& row, int c, int column)
     {
-        int& type = m_types[std::size_t(column)];
-        if (!type)
-            type = sqlite3_column_type(row, c);
+        CellType& type = m_types[std::size_t(column)];
+        if (type == CellType::Unknown)
+            type = row.cellType(c);
     }
     void rowDone()
     {
@@ -205,7 +208,7 @@ private:
     }
 
     RowReader& m_reader;
-    std::vector<int> m_types; // 0 until a column has had a value
+    std::vector<CellType> m_types; // Unknown until a column has had a value
     std::size_t& m_shown;
     std::size_t m_wanted;
     std::shared_ptr<Block> m_block = std::make_shared<Block>();
@@ -298,13 +301,12 @@ void RowReader::read(Connection& reader, const QVariantList& params, std::size_t
     reader.execute(
         QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKiBFor(reader, m_plan.sql, params)));
     Statement statement(reader, m_plan.sql, params);
-    sqlite3_stmt* stmt = statement.handle();
-    const int columns = sqlite3_column_count(stmt);
-    Blocks out(*this, std::vector<int>(std::size_t(columns), 0), shown);
+    const int columns = statement.columnCount();
+    Blocks out(*this, std::vector<CellType>(std::size_t(columns), CellType::Unknown), shown);
     while (!m_stopped->load() && statement.step()) {
         Block& block = out.block();
-        RowCells::append(stmt, columns, block.text, block.cellEnd,
-                         [&](int c) { out.learn(stmt, c, c); });
+        RowCells::append(statement, columns, block.text, block.cellEnd,
+                         [&](int c) { out.learn(statement, c, c); });
         out.rowDone();
     }
     out.finish();
@@ -326,24 +328,21 @@ void RowReader::readJoined(Connection& reader, const QVariantList& params, std::
 
     // The keys the rows name, in each lookup.
     Statement statement(reader, m_plan.sql, params);
-    sqlite3_stmt* stmt = statement.handle();
-    const int columns = sqlite3_column_count(stmt);
-    std::vector<int> types(std::size_t(columns), 0);
-    const auto learn = [&](sqlite3_stmt* from, int c, int column) {
-        int& type = types[std::size_t(column)];
-        if (!type)
-            type = sqlite3_column_type(from, c);
+    const int columns = statement.columnCount();
+    std::vector<CellType> types(std::size_t(columns), CellType::Unknown);
+    const auto learn = [&](const Statement& from, int c, int column) {
+        CellType& type = types[std::size_t(column)];
+        if (type == CellType::Unknown)
+            type = from.cellType(c);
     };
     std::vector<LookupValues> lookups(m_plan.lookups.size());
     std::size_t rows = 0;
     while (!m_stopped->load() && statement.step()) {
         for (std::size_t l = 0; l < lookups.size(); ++l) {
             const int keyColumn = m_plan.lookups[l].keyColumn;
-            const char* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, keyColumn));
+            std::string_view key;
             lookups[l].rowSlot.push_back(
-                key ? lookups[l].keys.insert(
-                          {key, std::size_t(sqlite3_column_bytes(stmt, keyColumn))})
-                    : NoSlot);
+                statement.text(keyColumn, key) ? lookups[l].keys.insert(key) : NoSlot);
         }
         ++rows;
     }
@@ -355,8 +354,8 @@ void RowReader::readJoined(Connection& reader, const QVariantList& params, std::
         LookupValues& values = lookups[l];
         values.slotFirstCell.assign(values.keys.size(), NoSlot);
         const int width = int(lookup.columns.size()) + 1;
-        const auto seen = [&](sqlite3_stmt* row) {
-            return [&, row](int c) {
+        const auto seen = [&](const Statement& row) {
+            return [&](int c) {
                 if (c > 0)
                     learn(row, c, lookup.columns[std::size_t(c - 1)]);
             };
@@ -366,7 +365,7 @@ void RowReader::readJoined(Connection& reader, const QVariantList& params, std::
         if (qint64(values.keys.size()) * SearchesPerScannedRow >= tableRows) {
             Statement scan(reader, lookup.sql);
             while (!m_stopped->load() && scan.step())
-                values.take(scan.handle(), width, seen(scan.handle()));
+                values.take(scan, width, seen(scan));
             continue;
         }
         Statement search(
@@ -376,7 +375,7 @@ void RowReader::readJoined(Connection& reader, const QVariantList& params, std::
             const std::string_view key = values.keys.key(slot);
             search.rebind({QString::fromUtf8(key.data(), qsizetype(key.size()))});
             if (search.step())
-                values.take(search.handle(), width, seen(search.handle()));
+                values.take(search, width, seen(search));
         }
     }
 
@@ -397,8 +396,8 @@ void RowReader::readJoined(Connection& reader, const QVariantList& params, std::
         for (int c = 0; c < columns; ++c) {
             const Source& source = sources[std::size_t(c)];
             if (source.lookup < 0) {
-                if (RowCells::appendCell(stmt, c, block->text, block->cellEnd))
-                    learn(stmt, c, c);
+                if (RowCells::appendCell(statement, c, block->text, block->cellEnd))
+                    learn(statement, c, c);
                 continue;
             }
             const LookupValues& values = lookups[std::size_t(source.lookup)];

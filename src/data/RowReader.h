@@ -28,8 +28,8 @@ public:
         GrowBuffer<char> text;
         GrowBuffer<std::uint32_t> cellEnd;
         std::size_t rows = 0;
-        std::vector<int> firstTypes; // 0 until a column has had a value
-        bool replaces = false;       // the first of a reading: every row held before goes
+        std::vector<CellType> firstTypes; // Unknown until a column has had a value
+        bool replaces = false;            // the first of a reading: every row held before goes
     };
     // Another way to the same rows as a statement, for a list that looks its names up in
     // other tables: the engine would look each row's key up in an index, scattered over a

@@ -7,8 +7,6 @@
 #include "data/PasswordHash.h"
 #include "data/Schema.h"
 
-#include <sqlcipher/sqlite3.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,9 +32,8 @@ QStringList allCells(Connection& connection)
         Statement rows(connection, QStringLiteral("SELECT * FROM [%1]").arg(table));
         while (rows.step())
             for (int c = 0; c < rows.columnCount(); ++c)
-                cells << table + QLatin1Char('.') +
-                             QString::fromUtf8(sqlite3_column_name(rows.handle(), c)) +
-                             QLatin1Char('=') + rows.value(c).toString();
+                cells << table + QLatin1Char('.') + rows.columnName(c) + QLatin1Char('=') +
+                             rows.value(c).toString();
     }
     return cells;
 }
