@@ -12,9 +12,10 @@
 #include <vector>
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 class Connection;
+class Cursor;
+class Engine;
 class Readers;
 
 // What a cell of a result holds, as the engine stored it.
@@ -42,16 +43,16 @@ public:
     bool text(int column, std::string_view& text) const;
 
 private:
-    void bind(const QVariantList& params);
-
-    Connection& m_connection;
-    sqlite3_stmt* m_stmt = nullptr;
+    std::unique_ptr<Cursor> m_cursor;
 };
 
-// The one connection to the encrypted database file.
+// The one connection to the library's database: the encrypted file, or a PostgreSQL server
+// that several desks share.
 class Connection {
 public:
-    Connection() = default;
+    enum class Kind { File, Server };
+
+    Connection();
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -64,15 +65,20 @@ public:
     // What a second connection to the same file needs (a reader on another thread): taken
     // from an open connection, then opened anywhere.
     struct Access {
-        QString path;
+        QString path; // the file, or the server's URL
         QByteArray key;
         std::shared_ptr<Readers> readers; // the background readers beside that connection
+        bool server = false;
     };
-    Access access() const { return {m_path, m_key, m_readers}; }
+    Access access() const;
     void open(const Access& access);
+    // Connects to a server by its URL (postgresql://user@host:port/database?options); an
+    // empty password leaves it to the client library's own password file or environment.
+    void openServer(const QString& url, const QString& password);
     void close();
-    bool isOpen() const { return m_db != nullptr; }
-    QString path() const { return m_path; }
+    bool isOpen() const { return m_engine != nullptr; }
+    Kind kind() const;
+    QString path() const { return m_path; } // the file, or the server's URL
 
     // Runs one statement; returns the number of rows changed.
     int execute(const QString& sql, const QVariantList& params = {});
@@ -92,13 +98,15 @@ public:
     // Tests shorten it.
     static void setBusyTimeout(int milliseconds);
 
-    sqlite3* handle() const { return m_db; }
-    [[noreturn]] void fail(int code) const; // throws the engine's current error
+    // The file engine's own handle, for what only it does; null on a server.
+    sqlite3* handle() const;
+    [[noreturn]] void fail(int code) const; // throws the file engine's current error
 
 private:
-    void openWith(const QString& path, const QString& password, int flags);
+    friend class Statement;
+    void openFile(const QString& path, const QString& password, int flags);
 
-    sqlite3* m_db = nullptr;
+    std::unique_ptr<Engine> m_engine;
     QString m_path;
     QByteArray m_key; // for access()
     std::shared_ptr<Readers> m_readers;
@@ -139,6 +147,3 @@ private:
     Connection& m_connection;
     bool m_open = true;
 };
-
-// Binds one value to a statement parameter (1-based); shared with the record set.
-void bindValue(Connection& connection, sqlite3_stmt* stmt, int index, const QVariant& value);

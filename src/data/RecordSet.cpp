@@ -227,7 +227,9 @@ void RecordSet::load()
     m_arena.clear();
     m_cellEnd.clear();
     m_rowFirstCell.clear();
-    const bool sliced = m_readsInBackground && m_kind == Kind::Grid;
+    // The background reader works on the file; a server's rows come in one reading.
+    const bool sliced = m_readsInBackground && m_kind == Kind::Grid &&
+                        m_connection->kind() == Connection::Kind::File;
     const auto sliceEnd = std::chrono::steady_clock::now() + FirstSliceTime;
     while (statement.step()) {
         appendRow(statement);
