@@ -4,6 +4,7 @@
 #include "ServerEngine.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
@@ -76,6 +77,7 @@ void Connection::openFile(const QString& path, const QString& password, int flag
     const QByteArray key = password.toUtf8();
     m_engine = std::make_unique<FileEngine>(path, key, flags, readers.get());
     m_path = path;
+    m_target = path;
     m_key = key;
     m_readers = std::move(readers);
 }
@@ -84,7 +86,10 @@ void Connection::openServer(const QString& url, const QString& password)
 {
     close();
     m_engine = std::make_unique<ServerEngine>(url, password);
-    m_path = url;
+    QUrl shown(url);
+    shown.setPassword({});
+    m_path = shown.toString();
+    m_target = url;
     m_key = password.toUtf8();
     m_readers = std::make_shared<Readers>();
 }
@@ -95,6 +100,7 @@ void Connection::close()
         return;
     m_engine.reset();
     m_path.clear();
+    m_target.clear();
     m_key.fill(0);
     m_key.clear();
     if (m_readers)
@@ -104,7 +110,7 @@ void Connection::close()
 
 Connection::Access Connection::access() const
 {
-    return {m_path, m_key, m_readers, kind() == Kind::Server};
+    return {m_target, m_key, m_readers, kind() == Kind::Server};
 }
 
 std::unique_ptr<Connection> Readers::take()

@@ -78,7 +78,8 @@ public:
     void close();
     bool isOpen() const { return m_engine != nullptr; }
     Kind kind() const;
-    QString path() const { return m_path; } // the file, or the server's URL
+    // The file, or the server's URL without any password in it: fit to be shown.
+    QString path() const { return m_path; }
 
     // Runs one statement; returns the number of rows changed.
     int execute(const QString& sql, const QVariantList& params = {});
@@ -108,6 +109,7 @@ private:
 
     std::unique_ptr<Engine> m_engine;
     QString m_path;
+    QString m_target; // what access() reopens: the file, or the server's whole URL
     QByteArray m_key; // for access()
     std::shared_ptr<Readers> m_readers;
 };

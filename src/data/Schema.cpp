@@ -1,6 +1,7 @@
 #include "Schema.h"
 
 #include "Connection.h"
+#include "ServerSchema.h"
 
 #include <iterator>
 #include <span>
@@ -167,25 +168,57 @@ const char* const version2[] = {
 const std::span<const char* const> steps[] = {version1, version2};
 static_assert(std::size(steps) == Version);
 
+bool onServer(Connection& connection)
+{
+    return connection.kind() == Connection::Kind::Server;
+}
+
+// A server keeps its version in a table of its own; a file in its header.
+const QString serverVersionTable = QStringLiteral("shelvane_schema");
+
 // How many engine instructions pass between two progress calls: often enough to keep a
 // window painting, rare enough to cost nothing next to the work.
 constexpr int instructionsPerCall = 10000;
 
+// The server-wide lock a schema step holds; any number no other program of the database uses.
+constexpr qint64 UpgradeLock = 0x5348454c56414e45; // "SHELVANE"
+
 void run(Connection& connection, int version)
 {
-    for (const char* sql : steps[version - 1])
+    for (const char* sql : onServer(connection) ? ServerSchema::step(version) : steps[version - 1])
         connection.execute(QString::fromUtf8(sql));
 }
 
 void setVersion(Connection& connection, int version)
 {
-    connection.execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    if (!onServer(connection)) {
+        connection.execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
+        return;
+    }
+    connection.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + serverVersionTable +
+                       QStringLiteral(" (version integer NOT NULL)"));
+    connection.execute(QStringLiteral("DELETE FROM ") + serverVersionTable);
+    connection.execute(QStringLiteral("INSERT INTO ") + serverVersionTable +
+                           QStringLiteral(" (version) VALUES (?)"),
+                       {version});
+}
+
+int storedVersion(Connection& connection)
+{
+    if (!onServer(connection))
+        return connection.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+    if (!connection
+             .scalar(QStringLiteral("SELECT to_regclass(?) IS NOT NULL"), {serverVersionTable})
+             .toBool())
+        return 0;
+    return connection.scalar(QStringLiteral("SELECT max(version) FROM ") + serverVersionTable)
+        .toInt();
 }
 
 // Throws unless this program can bring a file at that version up to date.
 int readableVersion(Connection& connection)
 {
-    const int version = connection.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+    const int version = storedVersion(connection);
     if (version > Version)
         throw DbError(DbError::Kind::Database, SQLITE_CANTOPEN,
                       QStringLiteral("This library file was saved by a newer version of Ostrel "
@@ -204,6 +237,25 @@ int readableVersion(Connection& connection)
     return version;
 }
 
+// A server database folds the case of keys as a file does, ASCII letters only, when its
+// character type is C: the case-blind text type folds by the database's character type.
+void requireAsciiFolding(Connection& connection)
+{
+    const QString ctype =
+        connection
+            .scalar(QStringLiteral(
+                "SELECT datctype FROM pg_database WHERE datname = current_database()"))
+            .toString();
+    if (ctype == QLatin1String("C") || ctype == QLatin1String("POSIX"))
+        return;
+    throw DbError(DbError::Kind::Database, SQLITE_CANTOPEN,
+                  QStringLiteral("The server database uses the character type %1, which folds "
+                                 "more letters than a library file does. Make the database "
+                                 "with the character type C, for example: createdb "
+                                 "--locale=C --encoding=UTF8 --template=template0 NAME")
+                      .arg(ctype));
+}
+
 // Calls back while the engine works, for as long as it lives.
 class ProgressHandler {
 public:
@@ -211,9 +263,14 @@ public:
         : m_db(connection.handle())
         , m_tick(std::move(tick))
     {
-        sqlite3_progress_handler(m_db, instructionsPerCall, &call, this);
+        if (m_db) // the file's engine only; a server's step is reported when it starts
+            sqlite3_progress_handler(m_db, instructionsPerCall, &call, this);
     }
-    ~ProgressHandler() { sqlite3_progress_handler(m_db, 0, nullptr, nullptr); }
+    ~ProgressHandler()
+    {
+        if (m_db)
+            sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+    }
     ProgressHandler(const ProgressHandler&) = delete;
     ProgressHandler& operator=(const ProgressHandler&) = delete;
 
@@ -238,6 +295,8 @@ void create(Connection& connection)
 void createAt(Connection& connection, int version)
 {
     Q_ASSERT(version >= 1 && version <= Version);
+    if (onServer(connection))
+        requireAsciiFolding(connection);
     Transaction transaction(connection);
     for (int step = 1; step <= version; ++step)
         run(connection, step);
@@ -252,6 +311,10 @@ void upgrade(Connection& connection, const Progress& progress)
     const Progress report = progress ? progress : [](int, int) {};
     for (int version = from + 1; version <= Version; ++version) {
         Transaction transaction(connection);
+        // Two desks never change a server's tables at once: the second waits here, then
+        // finds the step done. (A file's write lock does the same.)
+        if (onServer(connection))
+            connection.execute(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {UpgradeLock});
         // Another desk may have taken the file this far while this one waited for the lock.
         if (readableVersion(connection) >= version)
             continue;

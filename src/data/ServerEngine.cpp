@@ -1,6 +1,7 @@
 #include "ServerEngine.h"
 
 #include "DisplayFormat.h"
+#include "ServerSchema.h"
 
 #include <libpq-fe.h>
 
@@ -102,7 +103,7 @@ public:
 
     QString columnName(int column) const override
     {
-        return QString::fromUtf8(PQfname(described(), column));
+        return ServerSchema::spelling(QString::fromUtf8(PQfname(described(), column)));
     }
 
     QString declaredType(int column) const override

@@ -3,8 +3,10 @@
 
 #include "data/Connection.h"
 #include "data/RecordSet.h"
+#include "data/Schema.h"
 
 #include <QDate>
+#include <QScopeGuard>
 #include <QTest>
 
 // The connection's server engine on a PostgreSQL cluster of the tests' own: statements
@@ -133,5 +135,120 @@ private slots:
     }
 };
 SHELVANE_TEST(ServerEngineTest)
+
+// The library's schema on the server keeps the file's names, keys and case rules.
+class ServerSchemaTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestServer> m_server;
+    Connection m_db;
+
+    int count(const QString& fromWhere, const QVariantList& params = {})
+    {
+        return m_db.scalar(QStringLiteral("SELECT count(*) FROM ") + fromWhere, params).toInt();
+    }
+
+private slots:
+    void init()
+    {
+        m_server = std::make_unique<TestServer>();
+        m_db.openServer(m_server->url(), m_server->password());
+    }
+    void cleanup()
+    {
+        m_db.close();
+        m_server.reset();
+    }
+
+    void stepsBringAnOlderDatabaseUpToDateAndANewerOneIsRefused()
+    {
+        Schema::createAt(m_db, 1);
+        QVERIFY(m_db.scalar(QStringLiteral("SELECT to_regclass('idxBooksList')")).isNull());
+        QList<int> reported;
+        Schema::upgrade(m_db, [&](int step, int) { reported << step; });
+        QVERIFY(!reported.isEmpty());
+        QVERIFY(!m_db.scalar(QStringLiteral("SELECT to_regclass('idxBooksList')")).isNull());
+        Schema::upgrade(m_db); // already there: nothing to do
+        m_db.execute(QStringLiteral("UPDATE shelvane_schema SET version = version + 1"));
+        QVERIFY_THROWS_EXCEPTION(DbError, Schema::upgrade(m_db));
+    }
+
+    void aDatabaseThatFoldsMoreThanAFileIsRefused()
+    {
+        Connection admin;
+        admin.openServer(m_server->adminUrl(), m_server->password());
+        admin.execute(
+            QStringLiteral("CREATE DATABASE t_folding LOCALE 'C.UTF-8' TEMPLATE template0"));
+        const auto drop = qScopeGuard([&] {
+            admin.execute(QStringLiteral("DROP DATABASE IF EXISTS t_folding WITH (FORCE)"));
+        });
+        Connection folding;
+        const QString url = m_server->adminUrl();
+        folding.openServer(url.left(url.lastIndexOf(QLatin1Char('/')) + 1) +
+                               QStringLiteral("t_folding"),
+                           m_server->password());
+        try {
+            Schema::create(folding);
+            QFAIL("the schema was made");
+        } catch (const DbError& error) {
+            QVERIFY2(error.description().contains(QStringLiteral("--locale=C")),
+                     qPrintable(error.description()));
+        }
+        QVERIFY(folding.scalar(QStringLiteral("SELECT to_regclass('tblBooks')")).isNull());
+    }
+
+    void anEmptyDatabaseIsNoLibrary()
+    {
+        try {
+            Schema::upgrade(m_db);
+            QFAIL("an empty database was taken for a library");
+        } catch (const DbError& error) {
+            QVERIFY2(error.description().contains(QStringLiteral("not a library")),
+                     qPrintable(error.description()));
+            QVERIFY(!error.description().contains(m_server->password()));
+        }
+    }
+
+    // Keys fold ASCII letters only, as the file's do; lists sort as the file sorts them.
+    void keysAndOrderFollowTheFilesCaseRules()
+    {
+        Schema::create(m_db);
+        const QString insert = QStringLiteral("INSERT INTO tblBooks (BookNo, BookTitle, Qty) "
+                                              "VALUES (?, ?, 1)");
+        m_db.execute(insert, {QStringLiteral("B-1"), QStringLiteral("banana")});
+        QVERIFY_THROWS_EXCEPTION(
+            DbError, m_db.execute(insert, {QStringLiteral("b-1"), QStringLiteral("x")}));
+        m_db.execute(insert, {QStringLiteral("É-1"), QStringLiteral("Apple")});
+        m_db.execute(insert, {QStringLiteral("é-1"), QStringLiteral("cherry")}); // not ASCII
+        QCOMPARE(count(QStringLiteral("tblBooks WHERE BookNo = ?"), {QStringLiteral("b-1")}), 1);
+        QCOMPARE(count(QStringLiteral("tblBooks WHERE BookTitle LIKE ?"), {QStringLiteral("A%")}),
+                 1);
+
+        RecordSet list(m_db, QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle"));
+        QCOMPARE(list.fieldName(0), QStringLiteral("BookNo"));
+        QCOMPARE(list.fieldName(list.fieldCount() - 1), QStringLiteral("BookCat"));
+        QCOMPARE(list.fieldType(list.fieldIndex(QStringLiteral("Price"))),
+                 RecordSet::ColumnType::Money);
+        QStringList titles;
+        for (list.moveFirst(); !list.eof(); list.moveNext())
+            titles << list.value(QStringLiteral("BookTitle")).toString();
+        QCOMPARE(titles, (QStringList{QStringLiteral("Apple"), QStringLiteral("banana"),
+                                      QStringLiteral("cherry")}));
+    }
+
+    void aRenumberedBookTakesItsLoansAlong()
+    {
+        Schema::create(m_db);
+        m_db.execute(QStringLiteral("INSERT INTO tblStudent (StudentID) VALUES ('S1')"));
+        m_db.execute(QStringLiteral("INSERT INTO tblBooks (BookNo, Qty) VALUES ('B1', 1)"));
+        m_db.execute(QStringLiteral("INSERT INTO tblBarrowed (BookNo, StudentID, DateBarrowed) "
+                                    "VALUES ('b1', 's1', ?)"),
+                     {QDate(2026, 3, 2)});
+        m_db.execute(QStringLiteral("UPDATE tblBooks SET BookNo = 'B9'"));
+        m_db.execute(QStringLiteral("UPDATE tblStudent SET StudentID = 'S9'"));
+        QCOMPARE(count(QStringLiteral("qryBarrowed WHERE BookNo = 'B9' AND StudentID = 's9'")), 1);
+    }
+};
+SHELVANE_TEST(ServerSchemaTest)
 
 #include "test_server_engine.moc"

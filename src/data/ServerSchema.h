@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+// The library's tables and views on a PostgreSQL server: the same names, keys and rules as
+// the file's (Schema), step by step.
+namespace ServerSchema {
+
+// The statements that take a server database from version - 1 to version.
+std::span<const char* const> step(int version);
+int stepCount();
+
+// A name as the program writes it (BookNo), for one the server gives back folded (bookno).
+QString spelling(const QString& name);
+
+} // namespace ServerSchema
