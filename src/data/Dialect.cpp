@@ -19,9 +19,12 @@ QString dayOf(const QString& expression)
     return QStringLiteral("date(") + expression + QLatin1Char(')');
 }
 
-QString writeOrder()
+QString writeOrder(const Connection& connection)
 {
-    return QStringLiteral("rowid");
+    // A server has no row number; a row's place in its table follows the order of writing
+    // for these tables, whose rows are seldom changed.
+    return connection.kind() == Connection::Kind::Server ? QStringLiteral("ctid")
+                                                         : QStringLiteral("rowid");
 }
 
 qint64 lastInsertedKey(Connection& connection)

@@ -16,7 +16,7 @@ QString name(const QString& name);
 QString dayOf(const QString& expression);
 // A column that orders a table's rows as they were written, for the tables whose first row
 // is the one that counts (the library's setup row, the first of two equal user names).
-QString writeOrder();
+QString writeOrder(const Connection& connection);
 // The key of the row the connection's last INSERT wrote.
 qint64 lastInsertedKey(Connection& connection);
 

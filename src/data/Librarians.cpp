@@ -61,7 +61,7 @@ std::optional<Account> findByUserName(Connection& connection, const QString& use
     Statement row(connection,
                   QStringLiteral("SELECT LibrarianID, Password, Admin FROM tblLibrarian "
                                  "WHERE UserName = ? ORDER BY ") +
-                      Dialect::writeOrder() + QStringLiteral(" LIMIT 1"),
+                      Dialect::writeOrder(connection) + QStringLiteral(" LIMIT 1"),
                   {userName});
     if (!row.step())
         return std::nullopt;

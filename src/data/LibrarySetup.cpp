@@ -19,7 +19,7 @@ std::optional<Institution> load(Connection& connection)
 void save(Connection& connection, const Institution& institution)
 {
     Transaction transaction(connection);
-    const QString first = Dialect::writeOrder();
+    const QString first = Dialect::writeOrder(connection);
     if (connection.execute(QStringLiteral("UPDATE tblLibrarySetup SET InstitutionName = ?, "
                                           "InstitutionAddress = ? WHERE ") +
                                first + QStringLiteral(" = (SELECT min(") + first +

@@ -4,10 +4,23 @@
 #include "data/PasswordHash.h"
 #include "data/Schema.h"
 
-TestDatabase::TestDatabase()
-    : m_path(m_dir.filePath(QStringLiteral("MasterFile.mdb")))
+#include "TestServer.h"
+
+bool TestDatabase::onServer()
 {
-    db_connection.create(m_path, password());
+    return qgetenv("SHELVANE_TEST_ENGINE") == "server";
+}
+
+TestDatabase::TestDatabase()
+{
+    if (onServer()) {
+        m_server = std::make_unique<TestServer>();
+        m_path = m_server->url();
+        db_connection.openServer(m_path, m_server->password());
+    } else {
+        m_path = m_dir.filePath(QStringLiteral("MasterFile.mdb"));
+        db_connection.create(m_path, password());
+    }
     Schema::create(db_connection);
     db_connection.execute(
         QStringLiteral(

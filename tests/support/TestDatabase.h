@@ -5,8 +5,13 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A fresh encrypted database with the full schema in a temporary folder, opened on
-// db_connection for the life of the object.
+#include <memory>
+
+class TestServer;
+
+// A fresh database with the full schema, opened on db_connection for the life of the object:
+// an encrypted file in a temporary folder, or with SHELVANE_TEST_ENGINE=server a database of
+// its own on the tests' PostgreSQL cluster.
 class TestDatabase {
 public:
     static QString password() { return QStringLiteral("test-key"); }
@@ -14,7 +19,9 @@ public:
     TestDatabase();
     ~TestDatabase();
 
-    QString path() const { return m_path; }
+    static bool onServer();
+
+    QString path() const { return m_path; } // the file, or the server database's URL
     QString folder() const { return m_dir.path(); }
     Connection& connection();
 
@@ -32,5 +39,6 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<TestServer> m_server;
     QString m_path;
 };
