@@ -84,6 +84,15 @@ const char* const version1[] = {
             UPDATE tblBarrowed SET BookNo = NEW.BookNo WHERE BookNo = OLD.BookNo;
         END)",
 
+    R"(CREATE VIEW qryUsersLog AS
+        SELECT u.Sort, u.LibrarianID, l.Name, l.UserName, u.[Log-in], u.[Log-out],
+               CAST(strftime('%m', u.[Log-in]) AS INTEGER) AS Month,
+               CAST(strftime('%Y', u.[Log-in]) AS INTEGER) AS Year
+        FROM tblUsersLog u LEFT JOIN tblLibrarian l ON l.LibrarianID = u.LibrarianID)",
+};
+
+// What both engines run as written, after their own tables: the indexes and the saved queries.
+const char* const shared1[] = {
     "CREATE INDEX idxBooksTitle ON tblBooks (BookTitle)",
     "CREATE INDEX idxBooksCategory ON tblBooks (Category)",
     "CREATE INDEX idxStudentName ON tblStudent (StudentName)",
@@ -143,11 +152,6 @@ const char* const version1[] = {
         ORDER BY c.CategoryName, b.BookTitle)",
     R"(CREATE VIEW qryAdminCount AS
         SELECT LibrarianID, Name FROM tblLibrarian WHERE Admin <> 0)",
-    R"(CREATE VIEW qryUsersLog AS
-        SELECT u.Sort, u.LibrarianID, l.Name, l.UserName, u.[Log-in], u.[Log-out],
-               CAST(strftime('%m', u.[Log-in]) AS INTEGER) AS Month,
-               CAST(strftime('%Y', u.[Log-in]) AS INTEGER) AS Year
-        FROM tblUsersLog u LEFT JOIN tblLibrarian l ON l.LibrarianID = u.LibrarianID)",
 };
 
 // The book and student lists read in title and name order. With only the title in an index,
@@ -164,8 +168,13 @@ const char* const version2[] = {
     "CREATE INDEX idxBarrowedOpen ON tblBarrowed (Returned, Sort)",
 };
 
-// steps[N - 1] takes a file from version N - 1 to N. A schema change is one more entry here.
-const std::span<const char* const> steps[] = {version1, version2};
+// steps[N - 1] takes a file from version N - 1 to N: its own statements, then those both
+// engines share. A schema change is one more entry here (and in ServerSchema).
+struct Step {
+    std::span<const char* const> file;
+    std::span<const char* const> shared;
+};
+const Step steps[] = {{version1, shared1}, {{}, version2}};
 static_assert(std::size(steps) == Version);
 
 bool onServer(Connection& connection)
@@ -185,7 +194,10 @@ constexpr qint64 UpgradeLock = 0x5348454c56414e45; // "SHELVANE"
 
 void run(Connection& connection, int version)
 {
-    for (const char* sql : onServer(connection) ? ServerSchema::step(version) : steps[version - 1])
+    for (const char* sql :
+         onServer(connection) ? ServerSchema::step(version) : steps[version - 1].file)
+        connection.execute(QString::fromUtf8(sql));
+    for (const char* sql : steps[version - 1].shared)
         connection.execute(QString::fromUtf8(sql));
 }
 
@@ -286,6 +298,11 @@ private:
 };
 
 } // namespace
+
+std::span<const char* const> sharedStep(int version)
+{
+    return steps[version - 1].shared;
+}
 
 void create(Connection& connection)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 class Connection;
 
@@ -18,6 +19,9 @@ using Progress = std::function<void(int step, int steps)>;
 void create(Connection& connection);
 // The same, but as a file of that older version (1 to Version) holds them; for tests.
 void createAt(Connection& connection, int version);
+
+// The statements of a step that both engines run as written (indexes and saved queries).
+std::span<const char* const> sharedStep(int version);
 
 // Brings an opened library file up to Version, one transaction per step. A file already
 // there is only read. Throws DbError for a file of a newer program or one that is no

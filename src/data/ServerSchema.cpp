@@ -1,5 +1,7 @@
 #include "ServerSchema.h"
 
+#include "Schema.h"
+
 #include <QHash>
 #include <QRegularExpression>
 
@@ -85,64 +87,6 @@ const char* const version1[] = {
     R"(CREATE TRIGGER trgBookNoFollows AFTER UPDATE OF BookNo ON tblBooks
         FOR EACH ROW WHEN (OLD.BookNo <> NEW.BookNo) EXECUTE FUNCTION trgBookNoFollows())",
 
-    "CREATE INDEX idxBooksTitle ON tblBooks (BookTitle)",
-    "CREATE INDEX idxBooksCategory ON tblBooks (Category)",
-    "CREATE INDEX idxStudentName ON tblStudent (StudentName)",
-    "CREATE INDEX idxStudentCourse ON tblStudent (Course)",
-    "CREATE INDEX idxStudentLevel ON tblStudent (Level)",
-    "CREATE INDEX idxBarrowedBook ON tblBarrowed (BookNo)",
-    "CREATE INDEX idxBarrowedStudent ON tblBarrowed (StudentID)",
-    "CREATE INDEX idxBarrowedDue ON tblBarrowed (Returned, DateDue)",
-    "CREATE INDEX idxUsersLogLogin ON tblUsersLog ([Log-in])",
-
-    R"(CREATE VIEW qryBook AS
-        SELECT b.BookNo, b.ISBN, b.Author, b.BookTitle, c.CategoryName AS Category,
-               b.YearPublished, b.Price, b.Qty, b.Barrowed, b.Qty - b.Barrowed AS Available,
-               b.DateArrived, b.Category AS BookCat
-        FROM tblBooks b LEFT JOIN tblCategory c ON c.[Index] = b.Category)",
-    R"(CREATE VIEW qryStudent AS
-        SELECT s.StudentID, s.StudentName, co.CourseName, lv.LevelName,
-               s.Course, s.Level, co.CourseDescription
-        FROM tblStudent s
-        LEFT JOIN tblCourse co ON co.[Index] = s.Course
-        LEFT JOIN tblLevel lv ON lv.[Index] = s.Level)",
-    R"(CREATE VIEW qryBarrowed AS
-        SELECT br.Sort, br.BookNo, b.BookTitle, br.StudentID, s.StudentName,
-               br.DateBarrowed, br.DateDue, b.Author, co.CourseName, lv.LevelName
-        FROM tblBarrowed br
-        LEFT JOIN tblBooks b ON b.BookNo = br.BookNo
-        LEFT JOIN tblStudent s ON s.StudentID = br.StudentID
-        LEFT JOIN tblCourse co ON co.[Index] = s.Course
-        LEFT JOIN tblLevel lv ON lv.[Index] = s.Level
-        WHERE br.Returned = 0)",
-    R"(CREATE VIEW qryReturned AS
-        SELECT br.Sort, br.BookNo, b.BookTitle, br.StudentID, s.StudentName,
-               br.DateBarrowed, br.DateDue, br.DateRetured, br.DelayedDays, br.Fines,
-               br.Notes, b.Author, co.CourseName, lv.LevelName
-        FROM tblBarrowed br
-        LEFT JOIN tblBooks b ON b.BookNo = br.BookNo
-        LEFT JOIN tblStudent s ON s.StudentID = br.StudentID
-        LEFT JOIN tblCourse co ON co.[Index] = s.Course
-        LEFT JOIN tblLevel lv ON lv.[Index] = s.Level
-        WHERE br.Returned <> 0)",
-    R"(CREATE VIEW qryStudentWithFines AS
-        SELECT br.Sort, br.StudentID, s.StudentName, co.CourseName, lv.LevelName,
-               br.BookNo, b.BookTitle, br.DateBarrowed, br.DateDue, br.DateRetured,
-               br.DelayedDays, br.Fines AS TotalFines, br.Notes
-        FROM tblBarrowed br
-        LEFT JOIN tblStudent s ON s.StudentID = br.StudentID
-        LEFT JOIN tblCourse co ON co.[Index] = s.Course
-        LEFT JOIN tblLevel lv ON lv.[Index] = s.Level
-        LEFT JOIN tblBooks b ON b.BookNo = br.BookNo
-        WHERE br.Returned <> 0)",
-    R"(CREATE VIEW qryLibraryInventory AS
-        SELECT c.CategoryName, b.BookNo, b.BookTitle, b.Author, b.ISBN, b.YearPublished,
-               b.Qty, b.Barrowed, b.Qty - b.Barrowed AS Available, b.Price,
-               b.Qty * b.Price AS TotalValue
-        FROM tblBooks b LEFT JOIN tblCategory c ON c.[Index] = b.Category
-        ORDER BY c.CategoryName, b.BookTitle)",
-    R"(CREATE VIEW qryAdminCount AS
-        SELECT LibrarianID, Name FROM tblLibrarian WHERE Admin <> 0)",
     R"(CREATE VIEW qryUsersLog AS
         SELECT u.Sort, u.LibrarianID, l.Name, l.UserName, u.[Log-in], u.[Log-out],
                CAST(EXTRACT(MONTH FROM u.[Log-in]) AS integer) AS Month,
@@ -150,16 +94,8 @@ const char* const version1[] = {
         FROM tblUsersLog u LEFT JOIN tblLibrarian l ON l.LibrarianID = u.LibrarianID)",
 };
 
-const char* const version2[] = {
-    "CREATE INDEX idxBooksList ON tblBooks (BookTitle, BookNo, ISBN, Author, Category, "
-    "YearPublished, Price, Qty, Barrowed, DateArrived)",
-    "DROP INDEX idxBooksTitle",
-    "CREATE INDEX idxStudentList ON tblStudent (StudentName, StudentID, Course, Level)",
-    "DROP INDEX idxStudentName",
-    "CREATE INDEX idxBarrowedOpen ON tblBarrowed (Returned, Sort)",
-};
-
-const std::span<const char* const> steps[] = {version1, version2};
+// The statements only the server runs; Schema adds those both engines share.
+const std::span<const char* const> steps[] = {version1, {}};
 
 } // namespace
 
@@ -168,28 +104,24 @@ std::span<const char* const> step(int version)
     return steps[version - 1];
 }
 
-int stepCount()
-{
-    return int(std::size(steps));
-}
-
 QString spelling(const QString& name)
 {
     // Every name the schema writes, by its folded form.
     static const QHash<QString, QString> names = [] {
         QHash<QString, QString> found;
         static const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
-        for (const auto& statements : steps)
-            for (const char* sql : statements) {
-                auto words = word.globalMatch(QString::fromUtf8(sql));
-                while (words.hasNext()) {
-                    const QString w = words.next().captured();
-                    // A name's own spelling (BookNo, Year) over a keyword's (YEAR).
-                    const bool mixed = w != w.toUpper() && w != w.toLower();
-                    if (mixed || !found.contains(w.toLower()))
-                        found.insert(w.toLower(), w);
+        for (int version = 1; version <= Schema::Version; ++version)
+            for (const auto& statements : {step(version), Schema::sharedStep(version)})
+                for (const char* sql : statements) {
+                    auto words = word.globalMatch(QString::fromUtf8(sql));
+                    while (words.hasNext()) {
+                        const QString w = words.next().captured();
+                        // A name's own spelling (BookNo, Year) over a keyword's (YEAR).
+                        const bool mixed = w != w.toUpper() && w != w.toLower();
+                        if (mixed || !found.contains(w.toLower()))
+                            found.insert(w.toLower(), w);
+                    }
                 }
-            }
         return found;
     }();
     return names.value(name, name);

@@ -8,9 +8,9 @@
 // the file's (Schema), step by step.
 namespace ServerSchema {
 
-// The statements that take a server database from version - 1 to version.
+// The statements of its own that take a server database from version - 1 to version, before
+// those both engines share (Schema::sharedStep).
 std::span<const char* const> step(int version);
-int stepCount();
 
 // A name as the program writes it (BookNo), for one the server gives back folded (bookno).
 QString spelling(const QString& name);
