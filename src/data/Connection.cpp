@@ -94,6 +94,11 @@ void Connection::openServer(const QString& url, const QString& password)
     m_readers = std::make_shared<Readers>();
 }
 
+QString Connection::serverIdentity(const QString& url)
+{
+    return ServerEngine::identity(url);
+}
+
 void Connection::close()
 {
     if (!m_engine)

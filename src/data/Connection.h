@@ -75,6 +75,9 @@ public:
     // Connects to a server by its URL (postgresql://user@host:port/database?options); an
     // empty password leaves it to the client library's own password file or environment.
     void openServer(const QString& url, const QString& password);
+    // Where a server URL leads and as whom: host, port, database and user, with what the URL
+    // leaves out filled in as the client library fills it. Throws DbError for a bad URL.
+    static QString serverIdentity(const QString& url);
     void close();
     bool isOpen() const { return m_engine != nullptr; }
     Kind kind() const;

@@ -230,7 +230,11 @@ private:
         }
         if (status == PGRES_TUPLES_OK)
             return;
-        QString message = messageOf(PQresultErrorMessage(m_result));
+        // The server's own sentence, without its "ERROR:" and position marks.
+        const char* primary = PQresultErrorField(m_result, PG_DIAG_MESSAGE_PRIMARY);
+        QString message = messageOf(primary ? primary : PQresultErrorMessage(m_result));
+        if (const char* detail = PQresultErrorField(m_result, PG_DIAG_MESSAGE_DETAIL))
+            message += QLatin1Char('\n') + messageOf(detail);
         if (const char* state = PQresultErrorField(m_result, PG_DIAG_SQLSTATE))
             message += QStringLiteral(" (SQLSTATE %1)").arg(QString::fromLatin1(state));
         PQclear(m_result);
@@ -278,6 +282,33 @@ ServerEngine::ServerEngine(const QString& url, const QString& password)
         PQfinish(m_conn);
         throw;
     }
+}
+
+QString ServerEngine::identity(const QString& url)
+{
+    char* error = nullptr;
+    PQconninfoOption* given = PQconninfoParse(url.toUtf8().constData(), &error);
+    if (!given) {
+        const QString message = error ? messageOf(error) : QStringLiteral("out of memory");
+        PQfreemem(error);
+        throw DbError(DbError::Kind::Database, ServerErrorNumber, message);
+    }
+    PQconninfoOption* defaults = PQconndefaults();
+    const auto valueOf = [&](const char* keyword) {
+        for (const PQconninfoOption* option : {given, defaults})
+            for (; option && option->keyword; ++option)
+                if (qstrcmp(option->keyword, keyword) == 0 && option->val && *option->val)
+                    return QString::fromUtf8(option->val);
+        return QString();
+    };
+    const QString user = valueOf("user");
+    // The database defaults to the user's name, as the client library's does.
+    const QString database = valueOf("dbname").isEmpty() ? user : valueOf("dbname");
+    const QString identity =
+        QStringList{valueOf("host"), valueOf("port"), database, user}.join(QLatin1Char('\n'));
+    PQconninfoFree(given);
+    PQconninfoFree(defaults);
+    return identity;
 }
 
 ServerEngine::~ServerEngine()

@@ -10,6 +10,7 @@ class ServerEngine : public Engine {
 public:
     ServerEngine(const QString& url, const QString& password);
     ~ServerEngine() override;
+    static QString identity(const QString& url);
 
     pg_conn* handle() const { return m_conn; }
     void setChanges(int changes) { m_changes = changes; }

@@ -8,7 +8,22 @@ namespace Settings {
 
 namespace {
 const QString PasswordKey = QStringLiteral("database/password");
+const QString UrlKey = QStringLiteral("database/url");
+
+QString environmentPassword()
+{
+    return QString::fromUtf8(qgetenv("OSTREL_DB_PASSWORD"));
 }
+
+// The value as written: the settings format reads an unquoted comma as a list separator,
+// which a password or a URL's options may hold.
+QString setting(const QString& databasePath, const QString& key)
+{
+    const QVariant value = QSettings(settingsPath(databasePath), QSettings::IniFormat).value(key);
+    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
+                                                    : value.toString();
+}
+} // namespace
 
 QString programFolder()
 {
@@ -27,9 +42,9 @@ QString settingsPath(const QString& databasePath)
 
 QString databasePassword(const QString& databasePath)
 {
-    const QByteArray fromEnvironment = qgetenv("OSTREL_DB_PASSWORD");
+    const QString fromEnvironment = environmentPassword();
     if (!fromEnvironment.isEmpty())
-        return QString::fromUtf8(fromEnvironment);
+        return fromEnvironment;
     const QString path = settingsPath(databasePath);
     const QString needsKey =
         QStringLiteral(" It must give the database password under the key %1.").arg(PasswordKey);
@@ -40,14 +55,24 @@ QString databasePassword(const QString& databasePath)
     if (!file.isReadable())
         throw SettingsError(QStringLiteral("The settings file %1 cannot be read.").arg(path) +
                             needsKey);
-    const QSettings settings(path, QSettings::IniFormat);
-    if (settings.allKeys().isEmpty())
+    if (QSettings(path, QSettings::IniFormat).allKeys().isEmpty())
         throw SettingsError(QStringLiteral("The settings file %1 is empty.").arg(path) + needsKey);
-    const QString password = settings.value(PasswordKey).toString();
+    const QString password = setting(databasePath, PasswordKey);
     if (password.isEmpty())
         throw SettingsError(QStringLiteral("The settings file %1 has no value for the key %2.")
                                 .arg(path, PasswordKey));
     return password;
+}
+
+QString serverUrl(const QString& databasePath)
+{
+    return setting(databasePath, UrlKey).trimmed();
+}
+
+QString serverPassword(const QString& databasePath)
+{
+    const QString fromEnvironment = environmentPassword();
+    return fromEnvironment.isEmpty() ? setting(databasePath, PasswordKey) : fromEnvironment;
 }
 
 } // namespace Settings

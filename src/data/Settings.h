@@ -19,7 +19,8 @@ private:
 
 // Where the database lives and the password that opens it. The password is a setting
 // (ostrel-shelvane.ini beside the database, key database/password), which the environment
-// variable OSTREL_DB_PASSWORD overrides; it is never written in the code.
+// variable OSTREL_DB_PASSWORD overrides; it is never written in the code. The key
+// database/url names a PostgreSQL server that several desks share, in place of the file.
 namespace Settings {
 
 QString programFolder();
@@ -27,5 +28,11 @@ QString databasePath(); // MasterFile.mdb in the program's folder
 QString settingsPath(const QString& databasePath);
 // Throws SettingsError when neither the environment nor the settings file gives a password.
 QString databasePassword(const QString& databasePath);
+
+// The server's URL under database/url; empty when the settings give none and the file is used.
+QString serverUrl(const QString& databasePath);
+// The server's password: database/password, overridden by the environment as the file's is.
+// It may be empty, which leaves it to the client library's password file or environment.
+QString serverPassword(const QString& databasePath);
 
 } // namespace Settings

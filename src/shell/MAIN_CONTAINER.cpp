@@ -75,7 +75,6 @@ QWidget* screenIn(const QMdiSubWindow* window)
 MAIN_CONTAINER::MAIN_CONTAINER(const QString& databasePath, QWidget* parent)
     : QMainWindow(parent)
     , m_databasePath(databasePath)
-    , m_instance(databasePath)
     , m_mdi(new QMdiArea(this))
     , m_toolbar(new MainToolbar([this](int p) { Toolbar1_ButtonClick(p); },
                                 [this](int p, int i) { Toolbar1_ButtonMenuClick(p, i); }, this))
@@ -475,14 +474,22 @@ void MAIN_CONTAINER::showStartUpError(const DbError& error)
 
 bool MAIN_CONTAINER::startUp()
 {
-    if (!m_instance.tryAcquire()) {
-        ui::message(ui::Icon::Information,
-                    QStringLiteral("You already run the library system application."));
-        terminate_app = true;
-        return false;
-    }
     try {
-        db_connection.open(m_databasePath, Settings::databasePassword(m_databasePath));
+        // The settings file beside the database may name a server that several desks share.
+        const QString serverUrl = Settings::serverUrl(m_databasePath);
+        m_instance = serverUrl.isEmpty()
+                         ? SingleInstance(m_databasePath)
+                         : SingleInstance::forServer(Connection::serverIdentity(serverUrl));
+        if (!m_instance->tryAcquire()) {
+            ui::message(ui::Icon::Information,
+                        QStringLiteral("You already run the library system application."));
+            terminate_app = true;
+            return false;
+        }
+        if (serverUrl.isEmpty())
+            db_connection.open(m_databasePath, Settings::databasePassword(m_databasePath));
+        else
+            db_connection.openServer(serverUrl, Settings::serverPassword(m_databasePath));
         // No parent: this window is not shown yet.
         UpgradeProgress progress;
         Schema::upgrade(db_connection, progress.callback());

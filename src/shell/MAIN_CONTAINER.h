@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 class MainStatusBar;
 class MainToolbar;
@@ -73,7 +74,7 @@ private:
     static Command menuItemCommand(int position, int item, bool* found);
 
     QString m_databasePath;
-    SingleInstance m_instance;
+    std::optional<SingleInstance> m_instance; // taken at start-up, once the database is known
     QMdiArea* m_mdi;
     MainToolbar* m_toolbar;
     MainStatusBar* m_status;

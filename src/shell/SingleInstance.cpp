@@ -9,6 +9,17 @@
 
 namespace {
 
+QString lockName(const QString& identity)
+{
+    return QStringLiteral("ostrel-shelvane-") + identity + QStringLiteral(".lock");
+}
+
+QString shortHash(const QString& text)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+}
+
 // Device and inode of an existing file: every link to it gives the same name. A file not
 // there yet is named by its resolved path.
 QString identity(const QFileInfo& database)
@@ -21,8 +32,7 @@ QString identity(const QFileInfo& database)
     const QString folder = database.absoluteDir().canonicalPath();
     const QString path = folder.isEmpty() ? database.absoluteFilePath()
                                           : folder + QLatin1Char('/') + database.fileName();
-    return QString::fromLatin1(
-        QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    return shortHash(path);
 }
 
 // Only this user can write in the runtime folder, so nobody else can plant the lock. Without
@@ -41,9 +51,18 @@ QString lockFolder(const QFileInfo& database)
 SingleInstance::SingleInstance(const QString& databasePath)
 {
     const QFileInfo database(databasePath);
-    m_path = QDir(lockFolder(database))
-                 .filePath(QStringLiteral("ostrel-shelvane-") + identity(database) +
-                           QStringLiteral(".lock"));
+    m_path = QDir(lockFolder(database)).filePath(lockName(identity(database)));
+}
+
+SingleInstance SingleInstance::forServer(const QString& identity)
+{
+    SingleInstance instance;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    instance.m_path =
+        QDir(folder).filePath(lockName(QStringLiteral("server-") + shortHash(identity)));
+    return instance;
 }
 
 bool SingleInstance::tryAcquire()

@@ -126,6 +126,26 @@ private slots:
         QCOMPARE(digest(fixture.db.path()), before);
     }
 
+    // A server the settings name that cannot be reached: its own message, and no log-in.
+    void unreachableServerShowsItsMessage()
+    {
+        ShellFixture fixture;
+        db_connection.close();
+        QFile ini(fixture.db.folder() + QStringLiteral("/ostrel-shelvane.ini"));
+        QVERIFY(ini.open(QIODevice::Append));
+        ini.write("url=postgresql://desk@127.0.0.1:1/library?connect_timeout=5\n");
+        ini.close();
+        MessageScript shown;
+        MAIN_CONTAINER window(fixture.db.path());
+        QVERIFY(!window.startUp());
+        QCOMPARE(shown.texts().size(), 1);
+        QVERIFY2(shown.texts().first().contains(QLatin1String("127.0.0.1")) &&
+                     shown.texts().first().contains(QLatin1String("refused")),
+                 qPrintable(shown.texts().first()));
+        QCOMPARE(shown.shown().first().icon, ui::Icon::Critical);
+        QVERIFY(!db_connection.isOpen());
+    }
+
     void secondCopyIsRefused()
     {
         ShellFixture fixture;

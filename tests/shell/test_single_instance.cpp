@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "data/Connection.h"
 #include "shell/SingleInstance.h"
 
 #include <QDir>
@@ -64,6 +65,39 @@ private slots:
         const QFileInfo folder(QFileInfo(first.lockPath()).absolutePath());
         QCOMPARE(folder.ownerId(), ::geteuid());
         QVERIFY(!(folder.permissions() & (QFile::WriteGroup | QFile::WriteOther)));
+    }
+
+    // On a shared server one copy runs per database and account, however the URL spells them;
+    // another account or database is another desk's business.
+    void oneServerDatabaseOneCopyPerAccount_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("same URL") << QStringLiteral("postgresql://ann@db.school:5432/library")
+                                  << true;
+        QTest::newRow("default port, other options")
+            << QStringLiteral("postgresql://ann@db.school/library?sslmode=verify-full") << true;
+        QTest::newRow("password in the URL")
+            << QStringLiteral("postgresql://ann:secret@db.school:5432/library") << true;
+        QTest::newRow("other account")
+            << QStringLiteral("postgresql://bob@db.school:5432/library") << false;
+        QTest::newRow("other database")
+            << QStringLiteral("postgresql://ann@db.school:5432/archive") << false;
+        QTest::newRow("other server")
+            << QStringLiteral("postgresql://ann@db2.school:5432/library") << false;
+        QTest::newRow("other port")
+            << QStringLiteral("postgresql://ann@db.school:5433/library") << false;
+    }
+    void oneServerDatabaseOneCopyPerAccount()
+    {
+        QFETCH(QString, second);
+        QFETCH(bool, refused);
+        SingleInstance first = SingleInstance::forServer(
+            Connection::serverIdentity(QStringLiteral("postgresql://ann@db.school:5432/library")));
+        QVERIFY(first.tryAcquire());
+        SingleInstance next = SingleInstance::forServer(Connection::serverIdentity(second));
+        QCOMPARE(next.tryAcquire(), !refused);
+        QVERIFY(!first.lockPath().contains(QLatin1String("secret")));
     }
 
     // Without XDG_RUNTIME_DIR the runtime folder is runtime-<user> in the temporary folder,
