@@ -144,12 +144,13 @@ const char* const shared1[] = {
         LEFT JOIN tblLevel lv ON lv.[Index] = s.Level
         LEFT JOIN tblBooks b ON b.BookNo = br.BookNo
         WHERE br.Returned <> 0)",
+    // Books without a category come first on either engine: a server sorts nulls last.
     R"(CREATE VIEW qryLibraryInventory AS
         SELECT c.CategoryName, b.BookNo, b.BookTitle, b.Author, b.ISBN, b.YearPublished,
                b.Qty, b.Barrowed, b.Qty - b.Barrowed AS Available, b.Price,
                b.Qty * b.Price AS TotalValue
         FROM tblBooks b LEFT JOIN tblCategory c ON c.[Index] = b.Category
-        ORDER BY c.CategoryName, b.BookTitle)",
+        ORDER BY c.CategoryName IS NOT NULL, c.CategoryName, b.BookTitle)",
     R"(CREATE VIEW qryAdminCount AS
         SELECT LibrarianID, Name FROM tblLibrarian WHERE Admin <> 0)",
 };
@@ -242,10 +243,15 @@ int readableVersion(Connection& connection)
     // empty file) and gets no tables.
     if (version < 1)
         throw DbError(DbError::Kind::Database, SQLITE_NOTADB,
-                      QStringLiteral("%1 is not a library file of Ostrel Shelvane. Open the "
-                                     "library's own file, or make a new one with "
-                                     "ostrel-shelvane-newdb.")
-                          .arg(connection.path()));
+                      onServer(connection)
+                          ? QStringLiteral("The server database %1 holds no library of Ostrel "
+                                           "Shelvane. Make one there with ostrel-shelvane-newdb "
+                                           "--database and the same URL.")
+                                .arg(connection.path())
+                          : QStringLiteral("%1 is not a library file of Ostrel Shelvane. Open the "
+                                           "library's own file, or make a new one with "
+                                           "ostrel-shelvane-newdb.")
+                                .arg(connection.path()));
     return version;
 }
 

@@ -335,6 +335,7 @@ private slots:
     // grows, a bar shows that reading goes on, and what needs every row waits for them.
     void aLongListFillsInWhileTheScreenAnswers()
     {
+        SKIP_ON_SERVER("A server's list comes in one reading, not in the background.");
         TestDatabase db;
         addBooks(db, 30);
         RecordSet::setFirstSliceRows(5);
@@ -372,6 +373,7 @@ private slots:
     // A picker opens before its long list is in; a typed code still finds a late record.
     void aPickerFindsATypedCodeBeforeItsListIsIn()
     {
+        SKIP_ON_SERVER("A server's list comes in one reading, not in the background.");
         TestDatabase db;
         addBooks(db, 30);
         RecordSet::setFirstSliceRows(5);

@@ -70,9 +70,20 @@ struct Circulation {
     }
     void failOn(const char* event)
     {
+        const QString when = QString::fromLatin1(event);
+        if (!TestDatabase::onServer()) {
+            db_connection.execute(QStringLiteral("CREATE TRIGGER injected BEFORE %1 ON tblBarrowed "
+                                                 "BEGIN SELECT RAISE(ABORT, 'injected failure'); "
+                                                 "END")
+                                      .arg(when));
+            return;
+        }
+        db_connection.execute(
+            QStringLiteral("CREATE FUNCTION injected() RETURNS trigger LANGUAGE plpgsql AS "
+                           "$$ BEGIN RAISE EXCEPTION 'injected failure'; END $$"));
         db_connection.execute(QStringLiteral("CREATE TRIGGER injected BEFORE %1 ON tblBarrowed "
-                                             "BEGIN SELECT RAISE(ABORT, 'injected failure'); END")
-                                  .arg(QString::fromLatin1(event)));
+                                             "FOR EACH ROW EXECUTE FUNCTION injected()")
+                                  .arg(when));
     }
 };
 
@@ -314,11 +325,11 @@ private slots:
         QFETCH(QString, action);
         Circulation lib;
         FRM_BARROWED borrowed; // newest first: the overdue B-2 loan, then B-3
-        const QString before =
-            db_connection
-                .scalar(
-                    QStringLiteral("SELECT group_concat(BookNo || ':' || Barrowed) FROM tblBooks"))
-                .toString();
+        const auto copiesOut = [] {
+            return rowsOf(db_connection,
+                          QStringLiteral("SELECT BookNo, Barrowed FROM tblBooks ORDER BY BookNo"));
+        };
+        const QStringList before = copiesOut();
         MessageScript shown;
         shown.answer(ui::Answer::Yes);
         if (action == QLatin1String("borrow")) {
@@ -343,11 +354,7 @@ private slots:
         }
         QCOMPARE(shown.shown().last().text.left(16), QStringLiteral("injected failure"));
         QVERIFY(!shown.texts().contains(removed));
-        QCOMPARE(db_connection
-                     .scalar(QStringLiteral(
-                         "SELECT group_concat(BookNo || ':' || Barrowed) FROM tblBooks"))
-                     .toString(),
-                 before);
+        QCOMPARE(copiesOut(), before);
         QCOMPARE(lib.loans(), 3);
         QCOMPARE(db_connection
                      .scalar(QStringLiteral("SELECT count(*) FROM tblBarrowed WHERE Returned = 0"))
@@ -609,23 +616,20 @@ private slots:
         Circulation lib;
         lib.db.addBook(QStringLiteral("B-4"), QStringLiteral("Delta"), 1, 1);
         Connection other;
-        other.open(lib.db.path(), TestDatabase::password());
+        other.open(lib.db.connection().access());
         const qint64 loan = action == QLatin1String("delete") ? lib.returned : lib.dueToday;
         auto otherDesk = [&] {
             for (const QString& statement : meanwhile.arg(loan).split(QStringLiteral("; ")))
                 other.execute(statement);
         };
         auto snapshot = [] {
-            return db_connection
-                .scalar(QStringLiteral("SELECT (SELECT group_concat(BookNo || ':' || Barrowed) "
-                                       "FROM tblBooks) || '|' || "
-                                       "(SELECT group_concat(Sort || ':' || Returned || ':' || "
-                                       "ifnull(Fines, '') || ':' || "
-                                       "ifnull(Notes, '')) FROM tblBarrowed)"))
-                .toString();
+            return rowsOf(db_connection,
+                          QStringLiteral("SELECT BookNo, Barrowed FROM tblBooks ORDER BY BookNo")) +
+                   rowsOf(db_connection, QStringLiteral("SELECT Sort, Returned, Fines, Notes "
+                                                        "FROM tblBarrowed ORDER BY Sort"));
         };
         MessageScript shown;
-        QString expected;
+        QStringList expected;
         if (action == QLatin1String("lend")) {
             FRM_BARROWED borrowed;
             frm_barrowed_ae editor(borrowed);

@@ -51,7 +51,11 @@ class BackgroundReadTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { RecordSet::setFirstSliceRows(5); }
+    void initTestCase()
+    {
+        SKIP_ON_SERVER("A server's list comes in one reading, not in the background.");
+        RecordSet::setFirstSliceRows(5);
+    }
     void cleanupTestCase() { RecordSet::setFirstSliceRows(RecordSet::DefaultFirstSliceRows); }
     void init()
     {

@@ -77,6 +77,7 @@ private slots:
 
     void fileIsEncrypted()
     {
+        SKIP_ON_SERVER("A server keeps no file of ours to look into.");
         TestDatabase db;
         db.addCategory(QStringLiteral("Zoology Marker Text"));
         db.connection().close();
@@ -94,6 +95,7 @@ private slots:
 
     void createRefusesAnExistingFile()
     {
+        SKIP_ON_SERVER("A server database is made by its owner, not by us.");
         TestDatabase db;
         Connection other;
         QVERIFY_THROWS_EXCEPTION(DbError, other.create(db.path(), TestDatabase::password()));
@@ -119,7 +121,8 @@ private slots:
             transaction.commit();
             QFAIL("the insert should have failed");
         } catch (const DbError& error) {
-            QVERIFY(error.description().contains(QLatin1String("FOREIGN KEY")));
+            QVERIFY(
+                error.description().contains(QLatin1String("foreign key"), Qt::CaseInsensitive));
         }
         QVERIFY(!db.connection().inTransaction());
         QCOMPARE(db.connection().scalar(QStringLiteral("SELECT Barrowed FROM tblBooks")).toInt(),

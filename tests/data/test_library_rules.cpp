@@ -12,6 +12,10 @@
 
 #include <QTest>
 
+#include <barrier>
+#include <functional>
+#include <thread>
+
 namespace {
 
 int count(Connection& connection, const QString& fromWhere, const QVariantList& params = {})
@@ -31,6 +35,38 @@ Book book(const QString& bookNo, qint32 qty = 2)
     return {bookNo, QStringLiteral("isbn"), QStringLiteral("An Author"), QStringLiteral("A Title"),
             1,      QStringLiteral("2004"), QDate(2024, 5, 6),           12.5,
             qty};
+}
+
+// Two desks, each with a connection of its own, run `round` at the same moment, `rounds`
+// times; `check` runs between two rounds while both desks wait. An error at a desk ends the
+// race and is returned.
+QString raceTwoDesks(Connection& first, int rounds,
+                     const std::function<void(Connection& desk, int index)>& round,
+                     const std::function<void()>& check)
+{
+    Connection second;
+    second.open(first.access());
+    std::barrier together(2);
+    QString errors[2];
+    const auto play = [&](Connection& desk, int index) {
+        for (int i = 0; i < rounds; ++i) {
+            together.arrive_and_wait();
+            try {
+                if (errors[0].isEmpty() && errors[1].isEmpty())
+                    round(desk, index);
+            } catch (const DbError& error) {
+                errors[index] = error.description();
+            }
+            together.arrive_and_wait();
+            if (index == 0 && errors[0].isEmpty() && errors[1].isEmpty())
+                check();
+            together.arrive_and_wait();
+        }
+    };
+    std::thread other(play, std::ref(second), 1);
+    play(first, 0);
+    other.join();
+    return errors[0] + errors[1];
 }
 
 } // namespace
@@ -70,6 +106,62 @@ private slots:
                                  Loans::lend(db(), QStringLiteral("GONE"), QStringLiteral("S1"),
                                              today, today.addDays(7)));
         QCOMPARE(count(db(), QStringLiteral("tblBarrowed")), 1);
+    }
+
+    // Both desks lend the last copy at once: one gets it, the other the refusal, and the
+    // count of copies out always equals the loans out. Then both return one loan at once:
+    // one returns it, the other finds it changed.
+    void twoDesksRaceForTheLastCopyAndForOneReturn()
+    {
+        const QDate today(2026, 3, 2);
+        Loans::Outcome outcomes[2];
+        const auto oneWon = [&](Loans::Outcome winner, Loans::Outcome loser) {
+            return (outcomes[0] == winner && outcomes[1] == loser) ||
+                   (outcomes[1] == winner && outcomes[0] == loser);
+        };
+        const auto lend = [&](Connection& desk) {
+            return Loans::lend(desk, QStringLiteral("B1"), QStringLiteral("S1"), today,
+                               today.addDays(7));
+        };
+        const auto newestLoan = [&] {
+            return db().scalar(QStringLiteral("SELECT max(Sort) FROM tblBarrowed")).toLongLong();
+        };
+
+        // A desk that finds the file locked sleeps before it tries again, so a round on the
+        // file takes far longer than on the server, whose many rounds are the point.
+        const int rounds = TestDatabase::onServer() ? 1000 : 100;
+        int lent = 0;
+        int consistent = 0;
+        QString error = raceTwoDesks(
+            db(), rounds, [&](Connection& desk, int index) { outcomes[index] = lend(desk); },
+            [&] {
+                lent += oneWon(Loans::Outcome::Done, Loans::Outcome::NoCopyLeft);
+                consistent += copiesOut(db(), QStringLiteral("B1")) == 1 &&
+                              count(db(), QStringLiteral("tblBarrowed WHERE Returned = 0")) == 1;
+                Loans::removeOpen(db(), newestLoan()); // the copy back for the next round
+            });
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(lent, rounds);
+        QCOMPARE(consistent, rounds);
+        QCOMPARE(copiesOut(db(), QStringLiteral("B1")), 0);
+
+        QCOMPARE(lend(db()), Loans::Outcome::Done);
+        qint64 loan = newestLoan();
+        int returned = 0;
+        error = raceTwoDesks(
+            db(), rounds / 5,
+            [&](Connection& desk, int index) {
+                outcomes[index] = Loans::giveBack(desk, loan, {today, 0, 0, QString()});
+            },
+            [&] {
+                returned += oneWon(Loans::Outcome::Done, Loans::Outcome::Changed);
+                consistent += copiesOut(db(), QStringLiteral("B1")) == 0;
+                QCOMPARE(lend(db()), Loans::Outcome::Done); // the next loan to return
+                loan = newestLoan();
+            });
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(returned, rounds / 5);
+        QCOMPARE(consistent, rounds + rounds / 5);
     }
 
     void aLoanIsReturnedOrRemovedOnceAndDeletedOnlyWhenReturned()

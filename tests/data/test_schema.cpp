@@ -225,7 +225,11 @@ private slots:
     void versionIsRecorded()
     {
         TestDatabase db;
-        QCOMPARE(count(db.connection(), QStringLiteral("PRAGMA user_version")), Schema::Version);
+        QCOMPARE(
+            count(db.connection(), TestDatabase::onServer()
+                                       ? QStringLiteral("SELECT max(version) FROM shelvane_schema")
+                                       : QStringLiteral("PRAGMA user_version")),
+            Schema::Version);
     }
 
     void upgradeAddsTheListIndexesAndKeepsTheRows()
@@ -372,6 +376,7 @@ private slots:
     {
         QFETCH(QString, sql);
         QFETCH(QString, index);
+        SKIP_ON_SERVER("The file engine's query plans.");
         TestDatabase db;
         QStringList steps;
         Statement explain(db.connection(), QStringLiteral("EXPLAIN QUERY PLAN ") + sql);

@@ -341,10 +341,12 @@ private slots:
     void deleteFarDownALongCatalogue()
     {
         TestDatabase db;
-        db.connection().execute(QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 33000) "
-            "INSERT INTO tblBooks (BookNo, BookTitle, Qty) "
-            "SELECT printf('B-%05d', i), printf('T%05d', i), 1 FROM n"));
+        db.addRows(QStringLiteral("INSERT INTO tblBooks (BookNo, BookTitle, Qty) VALUES (?, ?, 1)"),
+                   33000, [](int i) {
+                       const QString number = QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
+                       return QVariantList{QString(QStringLiteral("B-") + number),
+                                           QString(QStringLiteral("T") + number)};
+                   });
         FRM_BOOKS screen;
         screen.rs_book.waitLoaded();
         screen.rs_book.setAbsolutePosition(32800);

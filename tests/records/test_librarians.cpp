@@ -70,8 +70,8 @@ struct Staff {
 
     QVariant column(const QString& id, const QString& name)
     {
-        return db_connection.scalar(QStringLiteral("SELECT [") + name +
-                                        QStringLiteral("] FROM tblLibrarian WHERE LibrarianID = ?"),
+        return db_connection.scalar(QStringLiteral("SELECT ") + name +
+                                        QStringLiteral(" FROM tblLibrarian WHERE LibrarianID = ?"),
                                     {id});
     }
     int count()

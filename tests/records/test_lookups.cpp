@@ -87,16 +87,15 @@ QString table(const QString& kind)
 }
 
 // Entries "Entry 0001" .. in name order, written at once.
-void addManyEntries(const QString& kind, int count)
+void addManyEntries(TestDatabase& db, const QString& kind, int count)
 {
     const QString column = kind == QLatin1String("category") ? QStringLiteral("CategoryName")
                            : kind == QLatin1String("course") ? QStringLiteral("CourseName")
                                                              : QStringLiteral("LevelName");
-    db_connection.execute(QStringLiteral("INSERT INTO %1 (%2) WITH RECURSIVE n(i) AS "
-                                         "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                                         "SELECT 'Entry ' || substr('000' || i, -4) FROM n")
-                              .arg(table(kind), column),
-                          {count});
+    db.addRows(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table(kind), column), count,
+               [](int i) {
+                   return QVariantList{QStringLiteral("Entry %1").arg(i, 4, 10, QLatin1Char('0'))};
+               });
 }
 
 int rowsIn(const QString& kind)
@@ -538,7 +537,7 @@ private slots:
         QFETCH(bool, picker);
         QFETCH(int, entries);
         TestDatabase db;
-        addManyEntries(kind, entries);
+        addManyEntries(db, kind, entries);
         qint32 index = 0;
         QLineEdit box;
         std::unique_ptr<QWidget> screen;

@@ -366,7 +366,9 @@ private slots:
         QVERIFY(driver.stayedOpen);
         QVERIFY(catcher.shown.isEmpty());
         QCOMPARE(messages.shown().size(), 1);
-        QVERIFY(messages.texts().at(0).startsWith(QStringLiteral("no such table: qryBook")));
+        // The engine's own words: "no such table: qryBook", or the server's.
+        QVERIFY2(messages.texts().at(0).contains(QLatin1String("qryBook"), Qt::CaseInsensitive),
+                 qPrintable(messages.texts().at(0)));
         QVERIFY(messages.texts().at(0).contains(QStringLiteral("Error Number: ")));
     }
 

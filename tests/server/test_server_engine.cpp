@@ -203,7 +203,7 @@ private slots:
             Schema::upgrade(m_db);
             QFAIL("an empty database was taken for a library");
         } catch (const DbError& error) {
-            QVERIFY2(error.description().contains(QStringLiteral("not a library")),
+            QVERIFY2(error.description().contains(QStringLiteral("holds no library")),
                      qPrintable(error.description()));
             QVERIFY(!error.description().contains(m_server->password()));
         }

@@ -99,3 +99,29 @@ void TestDatabase::addLibrarian(const QString& id, const QString& userName, cons
         {id, QString(QStringLiteral("Librarian ") + id), userName, PasswordHash::hash(password),
          admin, 1000});
 }
+
+void TestDatabase::addRows(const QString& insert, int count,
+                           const std::function<QVariantList(int row)>& values)
+{
+    Transaction transaction(connection());
+    Statement statement(connection(), insert, values(1));
+    statement.step();
+    for (int row = 2; row <= count; ++row) {
+        statement.rebind(values(row));
+        statement.step();
+    }
+    transaction.commit();
+}
+
+QStringList rowsOf(Connection& connection, const QString& sql, QChar separator)
+{
+    QStringList lines;
+    Statement statement(connection, sql);
+    while (statement.step()) {
+        QStringList cells;
+        for (int c = 0; c < statement.columnCount(); ++c)
+            cells << statement.value(c).toString();
+        lines << cells.join(separator);
+    }
+    return lines;
+}

@@ -5,9 +5,20 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class TestServer;
+
+// Each row of a statement's result as one line, its cells joined by `separator`: a snapshot
+// of what tables hold that reads the same on either engine.
+QStringList rowsOf(Connection& connection, const QString& sql, QChar separator = QLatin1Char(':'));
+
+// For a case about what only the encrypted file does (its bytes, locks and query plans, and
+// reading a long list in the background), said in `reason`.
+#define SKIP_ON_SERVER(reason)                                                                     \
+    if (TestDatabase::onServer())                                                                  \
+    QSKIP(reason)
 
 // A fresh database with the full schema, opened on db_connection for the life of the object:
 // an encrypted file in a temporary folder, or with SHELVANE_TEST_ENGINE=server a database of
@@ -36,6 +47,10 @@ public:
                    const QString& due, bool returned = false);
     void addLibrarian(const QString& id, const QString& userName, const QString& password,
                       bool admin);
+    // Many rows through one prepared statement, in one transaction: `values` gives the
+    // statement's values for row 1 .. count.
+    void addRows(const QString& insert, int count,
+                 const std::function<QVariantList(int row)>& values);
 
 private:
     QTemporaryDir m_dir;

@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <exception>
+#include <unistd.h>
+
 namespace TestRegistry {
 std::vector<Factory>& factories()
 {
@@ -14,8 +18,30 @@ std::vector<Factory>& factories()
 }
 } // namespace TestRegistry
 
+namespace {
+
+// An exception that escapes a test would end in abort(), whose handler in the test library
+// can spin until the run's timeout: report it and end at once.
+[[noreturn]] void endOnEscapedException()
+{
+    const char* what = "unknown exception";
+    try {
+        if (const std::exception_ptr escaped = std::current_exception())
+            std::rethrow_exception(escaped);
+    } catch (const std::exception& error) {
+        what = error.what();
+    } catch (...) {
+    }
+    std::fprintf(stderr, "FAIL: an exception escaped the test: %s\n", what);
+    std::fflush(stderr);
+    _exit(2);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    std::set_terminate(endOnEscapedException);
     // Screens remember where they stood in the user's own settings: never the real ones.
     const QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
