@@ -31,6 +31,11 @@ Connection::Kind Connection::kind() const
     return m_engine ? m_engine->kind() : Kind::File;
 }
 
+std::function<void()> Connection::interrupter() const
+{
+    return m_engine->interrupter();
+}
+
 sqlite3* Connection::handle() const
 {
     const auto* file = dynamic_cast<const FileEngine*>(m_engine.get());

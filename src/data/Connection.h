@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -101,6 +102,9 @@ public:
     // a desk reads in the background (whose read lock a save elsewhere must wait out).
     // Tests shorten it.
     static void setBusyTimeout(int milliseconds);
+
+    // Ends the statement this connection runs now; call it from another thread.
+    std::function<void()> interrupter() const;
 
     // The file engine's own handle, for what only it does; null on a server.
     sqlite3* handle() const;

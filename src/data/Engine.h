@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -39,4 +40,6 @@ public:
     virtual void commit() = 0;
     virtual void rollback() = 0;
     virtual bool inTransaction() const = 0;
+    // Ends the statement running now; safe to call from another thread.
+    virtual std::function<void()> interrupter() const = 0;
 };

@@ -274,6 +274,11 @@ bool FileEngine::inTransaction() const
     return !sqlite3_get_autocommit(m_db);
 }
 
+std::function<void()> FileEngine::interrupter() const
+{
+    return [db = m_db] { sqlite3_interrupt(db); };
+}
+
 void Readers::enter(sqlite3* reader)
 {
     std::lock_guard lock(m_mutex);

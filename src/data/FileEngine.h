@@ -16,6 +16,7 @@ public:
     static int createFlags();
 
     sqlite3* handle() const { return m_db; }
+    std::function<void()> interrupter() const override;
     [[noreturn]] void fail(int code) const;
 
     Connection::Kind kind() const override { return Connection::Kind::File; }

@@ -213,7 +213,15 @@ void RecordSet::close()
 void RecordSet::load()
 {
     stopReading();
-    Statement statement(*m_connection, m_sql, m_params);
+    const bool sliced = m_readsInBackground && m_kind == Kind::Grid;
+    // A server hands a statement's rows over all at once: the first slice is asked for alone.
+    // (The lists read this way end in their ORDER BY, with no LIMIT of their own.)
+    const bool onServer = m_connection->kind() == Connection::Kind::Server;
+    Statement statement(*m_connection,
+                        sliced && onServer
+                            ? m_sql + QStringLiteral(" LIMIT ") + QString::number(firstSliceRows)
+                            : m_sql,
+                        m_params);
     m_columnCount = statement.columnCount();
     m_names.clear();
     m_types.clear();
@@ -227,9 +235,6 @@ void RecordSet::load()
     m_arena.clear();
     m_cellEnd.clear();
     m_rowFirstCell.clear();
-    // The background reader works on the file; a server's rows come in one reading.
-    const bool sliced = m_readsInBackground && m_kind == Kind::Grid &&
-                        m_connection->kind() == Connection::Kind::File;
     const auto sliceEnd = std::chrono::steady_clock::now() + FirstSliceTime;
     while (statement.step()) {
         appendRow(statement);
@@ -275,8 +280,10 @@ void RecordSet::startReading()
     RowReader::Delivery delivery;
     delivery.block = [this](const std::shared_ptr<RowReader::Block>& block) { takeBlock(*block); };
     delivery.finished = [this](const std::optional<DbError>& error) { finishReading(error); };
+    // Matching rows in memory spares the file scattered reads; a server joins them itself.
+    const bool joinHere = m_readerPlan && m_connection->kind() == Connection::Kind::File;
     m_reader = std::make_unique<RowReader>(
-        *m_connection, m_readerPlan.value_or(RowReader::Plan{m_sql, {}}), m_params,
+        *m_connection, joinHere ? *m_readerPlan : RowReader::Plan{m_sql, {}}, m_params,
         m_rowFirstCell.size(), this, std::move(delivery));
 }
 

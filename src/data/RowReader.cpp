@@ -230,8 +230,8 @@ RowReader::~RowReader()
     m_stopped->store(true);
     {
         std::lock_guard lock(m_dbMutex);
-        if (m_db)
-            sqlite3_interrupt(m_db); // a step waiting on a lock or walking a long plan ends now
+        if (m_interrupt)
+            m_interrupt(); // a step waiting on a lock or walking a long plan ends now
     }
     m_thread.join();
 }
@@ -257,7 +257,7 @@ void RowReader::run(QVariantList params)
             reader = std::make_unique<Connection>();
             reader->open(m_access);
         }
-        setInterruptible(reader->handle());
+        setInterruptible(reader.get());
         std::size_t shown = m_firstBlockRows;
         for (;;) {
             try {
@@ -276,8 +276,9 @@ void RowReader::run(QVariantList params)
             }
         }
         setInterruptible(nullptr);
-        if (!m_stopped->load()) {                        // an interrupted one is simply closed
-            sqlite3_db_release_memory(reader->handle()); // its page cache, while it waits
+        if (!m_stopped->load()) { // an interrupted one is simply closed
+            if (reader->handle())
+                sqlite3_db_release_memory(reader->handle()); // its page cache, while it waits
             m_access.readers->keep(std::move(reader));
         }
     } catch (const DbError& e) {
@@ -286,20 +287,22 @@ void RowReader::run(QVariantList params)
     post([finished = m_delivery.finished, error] { finished(error); });
 }
 
-void RowReader::setInterruptible(sqlite3* db)
+void RowReader::setInterruptible(const Connection* reader)
 {
     std::lock_guard lock(m_dbMutex);
     if (m_db)
         m_access.readers->leave(m_db);
-    m_db = db;
+    m_db = reader ? reader->handle() : nullptr;
+    m_interrupt = reader ? reader->interrupter() : nullptr;
     if (m_db)
         m_access.readers->enter(m_db);
 }
 
 void RowReader::read(Connection& reader, const QVariantList& params, std::size_t& shown)
 {
-    reader.execute(
-        QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKiBFor(reader, m_plan.sql, params)));
+    if (reader.kind() == Connection::Kind::File)
+        reader.execute(
+            QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKiBFor(reader, m_plan.sql, params)));
     Statement statement(reader, m_plan.sql, params);
     const int columns = statement.columnCount();
     Blocks out(*this, std::vector<CellType>(std::size_t(columns), CellType::Unknown), shown);

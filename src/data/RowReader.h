@@ -17,9 +17,9 @@
 #include <vector>
 
 // Reads the rows of one statement on a thread of its own, over a second connection to the
-// same file, and hands them to the main thread in blocks. The read is one read transaction:
-// a save at this desk makes it step aside and start again; one at another desk waits for it
-// within the busy timeout.
+// same database, and hands them to the main thread in blocks. The read is one read
+// transaction. On the file, a save at this desk makes it step aside and start again; one at
+// another desk waits for it within the busy timeout. A server's writers never wait for it.
 class RowReader {
 public:
     // Rows as the record set keeps them: text back to back, the end of each cell relative to
@@ -67,7 +67,7 @@ private:
     void run(QVariantList params);
     void read(Connection& reader, const QVariantList& params, std::size_t& shown);
     void readJoined(Connection& reader, const QVariantList& params, std::size_t& shown);
-    void setInterruptible(struct sqlite3* db);
+    void setInterruptible(const Connection* reader);
     void post(std::function<void()> call);
 
     Connection::Access m_access;
@@ -76,7 +76,8 @@ private:
     QObject* m_receiver; // outlives the reader, which it owns
     Delivery m_delivery;
     std::shared_ptr<std::atomic<bool>> m_stopped = std::make_shared<std::atomic<bool>>(false);
-    std::mutex m_dbMutex;
-    struct sqlite3* m_db = nullptr; // while the reader's connection is open
+    std::mutex m_dbMutex;              // guards the two below
+    struct sqlite3* m_db = nullptr;    // the file's, while the reader's connection is open
+    std::function<void()> m_interrupt; // while the reader's connection is open
     std::thread m_thread;
 };

@@ -357,6 +357,18 @@ void ServerEngine::rollback()
         run("ROLLBACK");
 }
 
+std::function<void()> ServerEngine::interrupter() const
+{
+    // The server is asked to cancel over a connection of its own, which the client library
+    // makes safe to do from any thread.
+    const std::shared_ptr<PGcancel> cancel(PQgetCancel(m_conn), PQfreeCancel);
+    return [cancel] {
+        char error[256];
+        if (cancel)
+            PQcancel(cancel.get(), error, int(sizeof error));
+    };
+}
+
 bool ServerEngine::inTransaction() const
 {
     const PGTransactionStatusType status = PQtransactionStatus(m_conn);

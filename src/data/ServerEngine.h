@@ -24,6 +24,7 @@ public:
     void commit() override;
     void rollback() override;
     bool inTransaction() const override;
+    std::function<void()> interrupter() const override;
 
 private:
     void run(const char* sql);

@@ -335,7 +335,6 @@ private slots:
     // grows, a bar shows that reading goes on, and what needs every row waits for them.
     void aLongListFillsInWhileTheScreenAnswers()
     {
-        SKIP_ON_SERVER("A server's list comes in one reading, not in the background.");
         TestDatabase db;
         addBooks(db, 30);
         RecordSet::setFirstSliceRows(5);
@@ -373,7 +372,6 @@ private slots:
     // A picker opens before its long list is in; a typed code still finds a late record.
     void aPickerFindsATypedCodeBeforeItsListIsIn()
     {
-        SKIP_ON_SERVER("A server's list comes in one reading, not in the background.");
         TestDatabase db;
         addBooks(db, 30);
         RecordSet::setFirstSliceRows(5);

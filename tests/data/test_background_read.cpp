@@ -51,11 +51,7 @@ class BackgroundReadTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        SKIP_ON_SERVER("A server's list comes in one reading, not in the background.");
-        RecordSet::setFirstSliceRows(5);
-    }
+    void initTestCase() { RecordSet::setFirstSliceRows(5); }
     void cleanupTestCase() { RecordSet::setFirstSliceRows(RecordSet::DefaultFirstSliceRows); }
     void init()
     {
@@ -137,6 +133,7 @@ private slots:
     // reader steps aside and reads again, and the list then shows the saved row.
     void aSaveAtThisDeskNeverWaitsForAList()
     {
+        SKIP_ON_SERVER("A server never makes a save wait for a reader.");
         Connection::setBusyTimeout(300);
         const auto restore = qScopeGuard([] { Connection::setBusyTimeout(15000); });
         // Each row costs some milliseconds of counting, so the read takes about a second.
@@ -212,17 +209,23 @@ private slots:
 
     void aReadThatFailsHalfWayKeepsItsRowsAndSaysWhy()
     {
-        // abs() of the smallest integer overflows: the 30th row fails in the reader.
-        auto rs = openInBackground(QStringLiteral(
-            "SELECT BookNo, CASE WHEN BookNo = 'N30' THEN abs(-9223372036854775807 - 1) END AS x "
-            "FROM tblBooks ORDER BY BookNo"));
+        // The 30th row fails in the reader: abs() of the smallest integer overflows in the
+        // file engine, which divides by zero without a word; the server works out constants
+        // before the first row, but not a division by a column.
+        const bool onServer = TestDatabase::onServer();
+        auto rs = openInBackground(
+            QStringLiteral("SELECT BookNo, CASE WHEN BookNo = 'N30' THEN %1 END AS x "
+                           "FROM tblBooks ORDER BY BookNo")
+                .arg(onServer ? QStringLiteral("1 / (length(BookNo) - 3)")
+                              : QStringLiteral("abs(-9223372036854775807 - 1)")));
         QStringList failures;
         connect(rs.get(), &RecordSet::readFailed, this,
                 [&](const DbError& error) { failures << error.description(); });
         QSignalSpy loaded(rs.get(), &RecordSet::loaded);
         QVERIFY(loaded.wait());
         QCOMPARE(failures.size(), 1);
-        QVERIFY2(failures.first().contains(QLatin1String("overflow")),
+        QVERIFY2(failures.first().contains(onServer ? QLatin1String("division by zero")
+                                                    : QLatin1String("overflow")),
                  qPrintable(failures.first()));
         QVERIFY(rs->recordCount() <= 29);
     }

@@ -14,8 +14,8 @@ class TestServer;
 // of what tables hold that reads the same on either engine.
 QStringList rowsOf(Connection& connection, const QString& sql, QChar separator = QLatin1Char(':'));
 
-// For a case about what only the encrypted file does (its bytes, locks and query plans, and
-// reading a long list in the background), said in `reason`.
+// For a case about what only the encrypted file does (its bytes, its making, its query
+// plans), said in `reason`.
 #define SKIP_ON_SERVER(reason)                                                                     \
     if (TestDatabase::onServer())                                                                  \
     QSKIP(reason)
