@@ -12,6 +12,9 @@ namespace {
 constexpr int CannotOpenNumber = 14;
 constexpr int MisuseNumber = 21;
 
+// A transaction inside another. Both engines take its name again inside one of the same name.
+const QString Savepoint = QStringLiteral("SAVEPOINT nested_transaction");
+
 } // namespace
 
 Connection::Connection() = default;
@@ -175,8 +178,12 @@ bool Connection::inTransaction() const
 
 Transaction::Transaction(Connection& connection)
     : m_connection(connection)
+    , m_nested(connection.inTransaction())
 {
-    m_connection.begin();
+    if (m_nested)
+        m_connection.execute(Savepoint);
+    else
+        m_connection.begin();
 }
 
 Transaction::~Transaction()
@@ -184,7 +191,12 @@ Transaction::~Transaction()
     if (!m_open)
         return;
     try {
-        m_connection.rollback();
+        if (m_nested) {
+            m_connection.execute(QStringLiteral("ROLLBACK TO ") + Savepoint);
+            m_connection.execute(QStringLiteral("RELEASE ") + Savepoint);
+        } else {
+            m_connection.rollback();
+        }
     } catch (...) {
         // A failed rollback leaves nothing more to do; the engine undoes the rest on close.
     }
@@ -192,7 +204,10 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    m_connection.commit();
+    if (m_nested)
+        m_connection.execute(QStringLiteral("RELEASE ") + Savepoint);
+    else
+        m_connection.commit();
     m_open = false;
 }
 
