@@ -4,13 +4,41 @@
 #include "ServerEngine.h"
 
 #include <QFileInfo>
-#include <QUrl>
+#include <QRegularExpression>
 
 namespace {
 
 // The file engine's "cannot open" and "misuse" numbers, kept for messages read as before.
 constexpr int CannotOpenNumber = 14;
 constexpr int MisuseNumber = 21;
+
+// A transaction inside another. Both engines take its name again inside one of the same name.
+const QString Savepoint = QStringLiteral("SAVEPOINT nested_transaction");
+
+// Where a server's URL carries a password (the second group): postgresql://user:secret@host
+// and ?password=secret.
+const QRegularExpression userInfoPassword(QStringLiteral("(://[^:@/]*):([^@/]*)@"));
+const QRegularExpression queryPassword(QStringLiteral("([?&])password=([^&]*)(&|$)"));
+
+// The URL as written, without its passwords: fit to be shown.
+QString withoutPassword(QString url)
+{
+    url.replace(userInfoPassword, QStringLiteral("\\1@"));
+    url.replace(queryPassword, QStringLiteral("\\1"));
+    if (url.endsWith(QLatin1Char('?')) || url.endsWith(QLatin1Char('&')))
+        url.chop(1);
+    return url;
+}
+
+// The passwords a connection to a server is given, as written: apart and in its URL.
+QStringList secretsOf(const QString& url, const QString& password)
+{
+    QStringList secrets{password};
+    for (const QRegularExpression* pattern : {&userInfoPassword, &queryPassword})
+        secrets << pattern->match(url).captured(2);
+    secrets.removeAll(QString());
+    return secrets;
+}
 
 } // namespace
 
@@ -90,10 +118,18 @@ void Connection::openFile(const QString& path, const QString& password, int flag
 void Connection::openServer(const QString& url, const QString& password)
 {
     close();
-    m_engine = std::make_unique<ServerEngine>(url, password);
-    QUrl shown(url);
-    shown.setPassword({});
-    m_path = shown.toString();
+    const QString shown = withoutPassword(url);
+    try {
+        m_engine = std::make_unique<ServerEngine>(url, password);
+    } catch (const DbError& error) {
+        // The client library quotes a URL it cannot read, or a part of it, password and all.
+        QString message = error.description();
+        message.replace(url, shown);
+        for (const QString& secret : secretsOf(url, password))
+            message.replace(secret, QStringLiteral("********"));
+        throw DbError(error.kind(), error.number(), message);
+    }
+    m_path = shown;
     m_target = url;
     m_key = password.toUtf8();
     m_readers = std::make_shared<Readers>();
@@ -185,8 +221,12 @@ bool Connection::inTransaction() const
 
 Transaction::Transaction(Connection& connection)
     : m_connection(connection)
+    , m_nested(connection.inTransaction())
 {
-    m_connection.begin();
+    if (m_nested)
+        m_connection.execute(Savepoint);
+    else
+        m_connection.begin();
 }
 
 Transaction::~Transaction()
@@ -194,7 +234,12 @@ Transaction::~Transaction()
     if (!m_open)
         return;
     try {
-        m_connection.rollback();
+        if (m_nested) {
+            m_connection.execute(QStringLiteral("ROLLBACK TO ") + Savepoint);
+            m_connection.execute(QStringLiteral("RELEASE ") + Savepoint);
+        } else {
+            m_connection.rollback();
+        }
     } catch (...) {
         // A failed rollback leaves nothing more to do; the engine undoes the rest on close.
     }
@@ -202,7 +247,10 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    m_connection.commit();
+    if (m_nested)
+        m_connection.execute(QStringLiteral("RELEASE ") + Savepoint);
+    else
+        m_connection.commit();
     m_open = false;
 }
 

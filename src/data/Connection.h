@@ -143,7 +143,9 @@ private:
     bool m_discarded = false;
 };
 
-// Rolls back unless committed, so an exception half way leaves both tables as before.
+// Rolls back unless committed, so an exception half way leaves both tables as before. One
+// begun inside another is a savepoint of it: its commit keeps its work for the outer one to
+// commit, and its rollback undoes its own work only.
 class Transaction {
 public:
     explicit Transaction(Connection& connection);
@@ -154,5 +156,6 @@ public:
 
 private:
     Connection& m_connection;
+    bool m_nested;
     bool m_open = true;
 };

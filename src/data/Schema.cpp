@@ -216,18 +216,6 @@ void setVersion(Connection& connection, int version)
                        {version});
 }
 
-int storedVersion(Connection& connection)
-{
-    if (!onServer(connection))
-        return connection.scalar(QStringLiteral("PRAGMA user_version")).toInt();
-    if (!connection
-             .scalar(QStringLiteral("SELECT to_regclass(?) IS NOT NULL"), {serverVersionTable})
-             .toBool())
-        return 0;
-    return connection.scalar(QStringLiteral("SELECT max(version) FROM ") + serverVersionTable)
-        .toInt();
-}
-
 // Throws unless this program can bring a file at that version up to date.
 int readableVersion(Connection& connection)
 {
@@ -308,6 +296,18 @@ private:
 std::span<const char* const> sharedStep(int version)
 {
     return steps[version - 1].shared;
+}
+
+int storedVersion(Connection& connection)
+{
+    if (!onServer(connection))
+        return connection.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+    if (!connection
+             .scalar(QStringLiteral("SELECT to_regclass(?) IS NOT NULL"), {serverVersionTable})
+             .toBool())
+        return 0;
+    return connection.scalar(QStringLiteral("SELECT max(version) FROM ") + serverVersionTable)
+        .toInt();
 }
 
 void create(Connection& connection)

@@ -23,6 +23,9 @@ void createAt(Connection& connection, int version);
 // The statements of a step that both engines run as written (indexes and saved queries).
 std::span<const char* const> sharedStep(int version);
 
+// The version a database's tables are at; 0 for one that is no library's.
+int storedVersion(Connection& connection);
+
 // Brings an opened library file up to Version, one transaction per step. A file already
 // there is only read. Throws DbError for a file of a newer program or one that is no
 // library file, leaving it as it is.

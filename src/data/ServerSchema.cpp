@@ -38,7 +38,7 @@ const char* const version1[] = {
         Author citext COLLATE "C",
         BookTitle citext COLLATE "C",
         Category integer,
-        YearPublished char(4),
+        YearPublished varchar(4),
         DateArrived date,
         Price numeric(19,2),
         Qty integer,

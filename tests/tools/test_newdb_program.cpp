@@ -1,4 +1,5 @@
 #include "TestRegistry.h"
+#include "ToolRun.h"
 
 #include "data/Connection.h"
 #include "data/PasswordHash.h"
@@ -21,43 +22,10 @@
 
 namespace {
 
-const QString Program = QStringLiteral(NEWDB_PROGRAM);
+using ToolRun::runTool;
+using ToolRun::writeSettings;
 
-struct Run {
-    bool finished = false;
-    int exitCode = -1;
-    QString output; // stdout and stderr together
-};
-
-// The environment of a librarian's shell: no password variable unless a case sets one.
-void startTool(QProcess& process, const QStringList& arguments, const QString& passwordVariable)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("OSTREL_DB_PASSWORD"));
-    if (!passwordVariable.isEmpty())
-        environment.insert(QStringLiteral("OSTREL_DB_PASSWORD"), passwordVariable);
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(Program, arguments);
-}
-
-Run runTool(const QStringList& arguments, const QString& passwordVariable = {})
-{
-    QProcess process;
-    startTool(process, arguments, passwordVariable);
-    Run run;
-    run.finished = process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit;
-    run.exitCode = process.exitCode();
-    run.output = QString::fromLocal8Bit(process.readAll());
-    return run;
-}
-
-void writeSettings(const QString& folder, const QString& password)
-{
-    QFile file(folder + QStringLiteral("/ostrel-shelvane.ini"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[database]\npassword=" + password.toUtf8() + '\n');
-}
+const QString Program = ToolRun::builtTool();
 
 mode_t permissions(const QString& path)
 {
@@ -85,7 +53,7 @@ private slots:
         const QString key = QStringLiteral("program-test-key");
         const QStringList target{QStringLiteral("--database"), path};
 
-        Run run = runTool(
+        ToolRun::Result run = runTool(
             target + QStringList{QStringLiteral("--institution"), QStringLiteral("First School")},
             key);
         QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
@@ -158,7 +126,7 @@ private slots:
             writeSettings(dir.path(), besideDatabase);
         const QString path = dir.filePath(QStringLiteral("MasterFile.mdb"));
 
-        const Run run = runTool({QStringLiteral("--database"), path}, variable);
+        const ToolRun::Result run = runTool({QStringLiteral("--database"), path}, variable);
         QVERIFY(run.finished);
         if (!besideDatabase.isEmpty())
             QVERIFY(!run.output.contains(besideDatabase));
@@ -189,16 +157,27 @@ private slots:
         QTest::newRow("empty admin password")
             << QStringList{QStringLiteral("--admin-password"), QString()};
         QTest::newRow("stray argument") << QStringList{QStringLiteral("MasterFile.mdb")};
+        // Refused before any server is asked; the last --database counts.
+        const QStringList server{QStringLiteral("--database"),
+                                 QStringLiteral("postgresql://nobody@127.0.0.1:1/none")};
+        QTest::newRow("copy into a file")
+            << QStringList{QStringLiteral("--copy-from"), QStringLiteral("Old.mdb")};
+        QTest::newRow("force on a server") << server + QStringList{QStringLiteral("--force")};
+        QTest::newRow("copy with a sample library")
+            << server + QStringList{QStringLiteral("--copy-from"), QStringLiteral("Old.mdb"),
+                                    QStringLiteral("--demo"), QStringLiteral("5")};
     }
     void rejectsBadArguments()
     {
         QFETCH(QStringList, arguments);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("MasterFile.mdb"));
-        const Run run = runTool(QStringList{QStringLiteral("--database"), path} + arguments,
-                                QStringLiteral("some-key"));
+        const ToolRun::Result run =
+            runTool(QStringList{QStringLiteral("--database"), path} + arguments,
+                    QStringLiteral("some-key"));
         QVERIFY(run.finished);
         QVERIFY(run.exitCode != 0);
+        QVERIFY2(!run.output.contains(QLatin1String("connect")), qPrintable(run.output));
         QVERIFY(!QFile::exists(path));
     }
 
@@ -223,7 +202,8 @@ private slots:
         timer.start();
         {
             QTemporaryDir dir;
-            const Run run = runTool(arguments(dir.filePath(QStringLiteral("MasterFile.mdb"))), key);
+            const ToolRun::Result run =
+                runTool(arguments(dir.filePath(QStringLiteral("MasterFile.mdb"))), key);
             QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
         }
         const int whole = int(timer.elapsed());
@@ -235,7 +215,7 @@ private slots:
             const QByteArray when =
                 QStringLiteral("ended after %1 ms of a %2 ms run").arg(delay).arg(whole).toUtf8();
             QProcess process;
-            startTool(process, arguments(path), key);
+            ToolRun::startTool(process, arguments(path), key);
             QVERIFY(process.waitForStarted());
             if (!process.waitForFinished(delay)) {
                 ::kill(pid_t(process.processId()), signal);
@@ -267,7 +247,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("MasterFile.mdb"));
         const mode_t previous = ::umask(0);
-        const Run run = runTool({QStringLiteral("--database"), path}, QStringLiteral("mode-key"));
+        const ToolRun::Result run =
+            runTool({QStringLiteral("--database"), path}, QStringLiteral("mode-key"));
         ::umask(previous);
         QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
         QCOMPARE(permissions(path), mode_t(0600));

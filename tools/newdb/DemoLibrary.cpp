@@ -1,9 +1,9 @@
 #include "DemoLibrary.h"
 
+#include "BatchInsert.h"
+
 #include "data/Connection.h"
 #include "data/DbError.h"
-
-#include <sqlcipher/sqlite3.h>
 
 #include <QDateTime>
 
@@ -285,48 +285,21 @@ private:
 
 // ---- Writing ------------------------------------------------------------------------------
 
-// One prepared INSERT reused for every row. Bound texts must live until run().
-class Insert {
-public:
-    Insert(Connection& connection, const char* sql)
-        : m_connection(connection)
-    {
-        const int rc = sqlite3_prepare_v2(connection.handle(), sql, -1, &m_stmt, nullptr);
-        if (rc != SQLITE_OK)
-            connection.fail(rc);
-    }
-    ~Insert() { sqlite3_finalize(m_stmt); }
-    Insert(const Insert&) = delete;
-    Insert& operator=(const Insert&) = delete;
+QString text(std::string_view value)
+{
+    return QString::fromUtf8(value.data(), qsizetype(value.size()));
+}
 
-    Insert& text(int i, std::string_view v)
-    {
-        return check(sqlite3_bind_text(m_stmt, i, v.data(), int(v.size()), SQLITE_STATIC));
-    }
-    Insert& integer(int i, qint64 v) { return check(sqlite3_bind_int64(m_stmt, i, v)); }
-    Insert& money(int i, int cents) { return check(sqlite3_bind_double(m_stmt, i, cents / 100.0)); }
-    Insert& null(int i) { return check(sqlite3_bind_null(m_stmt, i)); }
-    void run()
-    {
-        const int rc = sqlite3_step(m_stmt);
-        if (rc != SQLITE_DONE) {
-            sqlite3_reset(m_stmt);
-            m_connection.fail(rc);
-        }
-        sqlite3_reset(m_stmt);
-    }
+QVariant money(int cents)
+{
+    return cents / 100.0;
+}
 
-private:
-    Insert& check(int rc)
-    {
-        if (rc != SQLITE_OK)
-            m_connection.fail(rc);
-        return *this;
-    }
-
-    Connection& m_connection;
-    sqlite3_stmt* m_stmt = nullptr;
-};
+// "BookNo, ISBN" as the list of its names.
+QStringList columns(const char* names)
+{
+    return QString::fromLatin1(names).split(QStringLiteral(", "));
+}
 
 // Reports whole percents of a known amount of work, each once.
 class Progress {
@@ -689,103 +662,90 @@ Plan planLibrary(const DemoOptions& options)
 
 void writeLookups(Connection& connection, DemoCounts& counts)
 {
-    Insert category(connection, "INSERT INTO tblCategory (CategoryName) VALUES (?)");
+    BatchInsert category(connection, QStringLiteral("tblCategory"), columns("CategoryName"));
     for (const char* name : categoryNames) {
-        category.text(1, name).run();
+        category.add({text(name)});
         ++counts.categories;
     }
-    Insert course(connection,
-                  "INSERT INTO tblCourse (CourseName, CourseDescription) VALUES (?, ?)");
+    category.finish();
+    BatchInsert course(connection, QStringLiteral("tblCourse"),
+                       columns("CourseName, CourseDescription"));
     for (const auto& c : courses) {
-        course.text(1, c[0]).text(2, c[1]).run();
+        course.add({text(c[0]), text(c[1])});
         ++counts.courses;
     }
-    Insert level(connection, "INSERT INTO tblLevel (LevelName) VALUES (?)");
+    course.finish();
+    BatchInsert level(connection, QStringLiteral("tblLevel"), columns("LevelName"));
     for (const char* name : levels) {
-        level.text(1, name).run();
+        level.add({text(name)});
         ++counts.levels;
     }
+    level.finish();
 }
 
 void writeBooks(Connection& connection, const Plan& plan, Progress& done, DemoCounts& counts)
 {
     Random catalogue = stream(plan.seed, 3);
-    Insert insert(connection, "INSERT INTO tblBooks (BookNo, ISBN, Author, BookTitle, Category, "
-                              "YearPublished, DateArrived, Price, Qty, Barrowed) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    BatchInsert insert(connection, QStringLiteral("tblBooks"),
+                       columns("BookNo, ISBN, Author, BookTitle, Category, YearPublished, "
+                               "DateArrived, Price, Qty, Barrowed"));
     for (std::size_t b = 0; b < plan.books.size(); ++b) {
         const Book& book = plan.books[b];
-        const std::string number = bookNo(int(b));
-        const std::string code = isbn(catalogue);
-        const std::string writer = author(catalogue);
-        const std::string name = title(book.category, catalogue);
-        const std::string year = std::to_string(book.year);
-        insert.text(1, number)
-            .text(2, code)
-            .text(3, writer)
-            .text(4, name)
-            .integer(5, book.category + 1)
-            .text(6, year)
-            .text(7, plan.days.text(book.arrived))
-            .money(8, priceCents(book.category, catalogue))
-            .integer(9, book.qty)
-            .integer(10, book.barrowed)
-            .run();
+        // In this order: each draws from the catalogue's stream.
+        const QString number = text(bookNo(int(b)));
+        const QString code = text(isbn(catalogue));
+        const QString writer = text(author(catalogue));
+        const QString name = text(title(book.category, catalogue));
+        insert.add({number, code, writer, name, book.category + 1, QString::number(book.year),
+                    text(plan.days.text(book.arrived)), money(priceCents(book.category, catalogue)),
+                    book.qty, book.barrowed});
         ++counts.books;
         counts.copies += book.qty;
         done.step();
     }
+    insert.finish();
 }
 
 void writeStudents(Connection& connection, const Plan& plan, Progress& done, DemoCounts& counts)
 {
     Random registrar = stream(plan.seed, 4);
-    Insert insert(connection, "INSERT INTO tblStudent (StudentID, StudentName, Course, "
-                              "Level) VALUES (?, ?, ?, ?)");
+    BatchInsert insert(connection, QStringLiteral("tblStudent"),
+                       columns("StudentID, StudentName, Course, Level"));
     for (int s = 0; s < plan.studentCount; ++s) {
-        const std::string id = studentId(s, plan.thisYear);
-        const std::string name = personName(registrar, true);
-        insert.text(1, id)
-            .text(2, name)
-            .integer(3, registrar.below(int(std::size(courses))) + 1)
-            .integer(4, levelOf(s) + 1)
-            .run();
+        const QString name = text(personName(registrar, true));
+        insert.add({text(studentId(s, plan.thisYear)), name,
+                    registrar.below(int(std::size(courses))) + 1, levelOf(s) + 1});
         ++counts.students;
         done.step();
     }
+    insert.finish();
 }
 
 void writeLoans(Connection& connection, const Plan& plan, Progress& done, DemoCounts& counts)
 {
-    Insert insert(connection, "INSERT INTO tblBarrowed (BookNo, StudentID, DateBarrowed, DateDue, "
-                              "DateRetured, DelayedDays, Fines, Notes, Returned) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    BatchInsert insert(connection, QStringLiteral("tblBarrowed"),
+                       columns("BookNo, StudentID, DateBarrowed, DateDue, DateRetured, "
+                               "DelayedDays, Fines, Notes, Returned"));
     for (const Loan& loan : plan.loans) {
-        const std::string number = bookNo(int(loan.book));
-        const std::string student = studentId(int(loan.student), plan.thisYear);
-        insert.text(1, number)
-            .text(2, student)
-            .text(3, plan.days.text(loan.borrowed))
-            .text(4, plan.days.text(loan.due));
+        QVariantList row{text(bookNo(int(loan.book))),
+                         text(studentId(int(loan.student), plan.thisYear)),
+                         text(plan.days.text(loan.borrowed)), text(plan.days.text(loan.due))};
         if (loan.returned == NotReturned) {
-            insert.null(5).null(6).null(7).null(8).integer(9, 0);
+            row << QVariant() << QVariant() << QVariant() << QVariant() << 0;
             ++counts.openLoans;
         } else {
             const int delayed = std::max(0, loan.returned - loan.due);
             const int fine = loan.waived ? 0 : std::min(delayed * FineCentsPerDay, MaxFineCents);
-            insert.text(5, plan.days.text(loan.returned)).integer(6, delayed).money(7, fine);
-            if (loan.waived)
-                insert.text(8, waivedNote);
-            else if (loan.note >= 0)
-                insert.text(8, returnNotes[loan.note]);
-            else
-                insert.null(8);
-            insert.integer(9, 1);
+            const QVariant note = loan.waived      ? text(waivedNote)
+                                  : loan.note >= 0 ? text(returnNotes[loan.note])
+                                                   : QVariant();
+            row << text(plan.days.text(loan.returned)) << delayed << money(fine) << note << 1;
             ++counts.returnedLoans;
         }
-        insert.run();
+        insert.add(row);
         done.step();
     }
+    insert.finish();
 }
 
 // School days of the last six months: the desk opens in the morning, sometimes closes over
@@ -793,21 +753,20 @@ void writeLoans(Connection& connection, const Plan& plan, Progress& done, DemoCo
 void writeLogIns(Connection& connection, const Plan& plan, DemoCounts& counts)
 {
     Random desk = stream(plan.seed, 5);
-    Insert insert(connection, "INSERT INTO tblUsersLog (LibrarianID, [Log-in], [Log-out]) "
-                              "VALUES (?, ?, ?)");
-    const std::string_view librarian(plan.librarianId.constData(),
-                                     std::size_t(plan.librarianId.size()));
+    BatchInsert insert(connection, QStringLiteral("tblUsersLog"),
+                       columns("LibrarianID, [Log-in], [Log-out]"));
+    const QString librarian = QString::fromUtf8(plan.librarianId);
     auto at = [&](int day, int minutes) {
         char buffer[20];
         const std::string_view date = plan.days.text(day);
         std::snprintf(buffer, sizeof buffer, "%.*s %02d:%02d:%02d", int(date.size()), date.data(),
                       minutes / 60, minutes % 60, desk.below(60));
-        return std::string(buffer);
+        return QString::fromLatin1(buffer);
     };
     auto session = [&](int day, int from, int to) {
-        const std::string in = at(day, from);
-        const std::string out = at(day, to);
-        insert.text(1, librarian).text(2, in).text(3, out).run();
+        const QString in = at(day, from);
+        const QString out = at(day, to);
+        insert.add({librarian, in, out});
         ++counts.userLogs;
     };
     for (int day = -182; day <= -1; ++day) {
@@ -822,6 +781,7 @@ void writeLogIns(Connection& connection, const Plan& plan, DemoCounts& counts)
             session(day, open, close);
         }
     }
+    insert.finish();
 }
 
 } // namespace
@@ -835,13 +795,15 @@ DemoCounts fill(Connection& connection, const DemoOptions& options,
                 const std::function<void(int)>& progress)
 {
     if (options.books < 1 || options.books > MaxBooks)
-        throw DbError(DbError::Kind::Database, SQLITE_RANGE,
+        throw DbError(DbError::Kind::Database, DbError::InvalidArgumentNumber,
                       QStringLiteral("A demo library holds 1 to %1 books.").arg(MaxBooks));
     const Plan plan = planLibrary(options);
 
-    // A large cache keeps the title index in memory while a million rows go in.
-    const QVariant oldCache = connection.scalar(QStringLiteral("PRAGMA cache_size"));
-    connection.execute(QStringLiteral("PRAGMA cache_size = -262144"));
+    // A large cache keeps a file's title index in memory while a million rows go in.
+    const bool file = connection.kind() == Connection::Kind::File;
+    const QVariant oldCache = file ? connection.scalar(QStringLiteral("PRAGMA cache_size")) : 0;
+    if (file)
+        connection.execute(QStringLiteral("PRAGMA cache_size = -262144"));
     Transaction transaction(connection);
     Progress done(progress,
                   qint64(plan.books.size()) + plan.studentCount + qint64(plan.loans.size()));
@@ -852,7 +814,8 @@ DemoCounts fill(Connection& connection, const DemoOptions& options,
     writeLoans(connection, plan, done, counts);
     writeLogIns(connection, plan, counts);
     transaction.commit();
-    connection.execute(QStringLiteral("PRAGMA cache_size = %1").arg(oldCache.toLongLong()));
+    if (file)
+        connection.execute(QStringLiteral("PRAGMA cache_size = %1").arg(oldCache.toLongLong()));
     if (progress)
         progress(100);
     return counts;

@@ -42,6 +42,25 @@ QString password(const QString& databasePath, const QString& toolFolder, QString
     return Settings::databasePassword(target);
 }
 
+bool isServer(const QString& database)
+{
+    return database.startsWith(QLatin1String("postgresql://")) ||
+           database.startsWith(QLatin1String("postgres://"));
+}
+
+QStringList existingTables(Connection& server)
+{
+    QStringList tables;
+    Statement found(server,
+                    QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON "
+                                   "n.oid = c.relnamespace WHERE c.relkind IN ('r', 'p', 'v', "
+                                   "'m', 'f') AND n.nspname <> 'information_schema' AND "
+                                   "left(n.nspname, 3) <> 'pg_' ORDER BY c.relname"));
+    while (found.step())
+        tables << found.value(0).toString();
+    return tables;
+}
+
 bool removeFile(const QString& databasePath)
 {
     const QString journal = databasePath + QStringLiteral("-journal");

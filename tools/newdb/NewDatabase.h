@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Connection;
 
-// What a fresh MasterFile.mdb holds before anyone has used it: the schema, the one setup
-// row and an administrator who can log in and create the other accounts.
+// What a fresh library database holds before anyone has used it, in a file or on a server: the
+// schema, the one setup row and an administrator who can log in and create the other accounts.
 namespace NewDatabase {
 
 struct Options {
@@ -26,6 +27,14 @@ void initialize(Connection& connection, const Options& options);
 // SettingsError when that file gives no password.
 QString password(const QString& databasePath, const QString& toolFolder,
                  QString* settingsFile = nullptr);
+
+// Whether --database names a PostgreSQL server database (postgresql://user@host/name)
+// rather than a file.
+bool isServer(const QString& database);
+
+// The tables and views a server database holds already; a new library goes only into one
+// that holds none.
+QStringList existingTables(Connection& server);
 
 // Deletes a database file and the rollback journal SQLite would otherwise replay into the
 // new file of the same name.

@@ -1,5 +1,6 @@
 #include "DemoLibrary.h"
 #include "NewDatabase.h"
+#include "ServerCopy.h"
 #include "StagedFile.h"
 
 #include "data/Connection.h"
@@ -28,6 +29,188 @@ int fail(const QString& message)
     return 1;
 }
 
+QString seconds(const QElapsedTimer& clock)
+{
+    return QString::number(clock.elapsed() / 1000.0, 'f', 1);
+}
+
+const QString PasswordVariableNote =
+    QStringLiteral(" (The environment variable OSTREL_DB_PASSWORD can give it instead.)");
+
+// What goes into a new library: its setup, its first administrator and any sample library.
+struct NewLibrary {
+    NewDatabase::Options options;
+    int demoBooks = 0; // none
+    quint64 seed = 1;
+};
+
+// Writes it all into an open, empty database in one transaction.
+DemoCounts write(Connection& connection, const NewLibrary& library)
+{
+    Transaction transaction(connection);
+    NewDatabase::initialize(connection, library.options);
+    DemoCounts counts;
+    if (library.demoBooks > 0) {
+        DemoOptions demo;
+        demo.books = library.demoBooks;
+        demo.seed = library.seed;
+        demo.librarianId = library.options.adminId;
+        const bool terminal = isatty(STDERR_FILENO);
+        counts = DemoLibrary::fill(connection, demo, [&](int percent) {
+            if (terminal)
+                err() << "\rFilling the sample library: " << percent << '%' << Qt::flush;
+        });
+        if (terminal)
+            err() << Qt::endl;
+    }
+    transaction.commit();
+    return counts;
+}
+
+void reportCreated(const QString& where, const NewLibrary& library, const DemoCounts& counts,
+                   const QElapsedTimer& clock)
+{
+    QTextStream out(stdout);
+    out << "Created " << where << ": ";
+    if (library.demoBooks > 0)
+        out << counts.categories << " categories, " << counts.courses << " courses, "
+            << counts.levels << " levels, " << counts.books << " books (" << counts.copies
+            << " copies), " << counts.students << " students, " << counts.openLoans
+            << " loans out, " << counts.returnedLoans << " returned, " << counts.userLogs
+            << " log-ins; ";
+    else
+        out << "empty library; ";
+    out << "administrator " << library.options.adminId << " (user " << library.options.adminUser
+        << ") in " << seconds(clock) << " s" << Qt::endl;
+}
+
+int createFile(const QString& path, bool force, const NewLibrary& library)
+{
+    if (QFileInfo(path).isDir())
+        return fail(QStringLiteral("%1 is a folder, not a database file.").arg(path));
+    // A leftover rollback journal would be replayed into the new file, so it counts too.
+    const bool exists =
+        QFileInfo::exists(path) || QFileInfo::exists(path + QStringLiteral("-journal"));
+    if (exists && !force)
+        return fail(QStringLiteral("%1 already exists; it was left as it is. Use --force to "
+                                   "replace it with a new database.")
+                        .arg(path));
+
+    QString settingsFile;
+    QString password;
+    try {
+        password =
+            NewDatabase::password(path, QCoreApplication::applicationDirPath(), &settingsFile);
+    } catch (const SettingsError& error) {
+        return fail(error.message() + PasswordVariableNote);
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    StagedFile staged(path);
+    if (!staged.create())
+        return fail(QStringLiteral("%1 was not created: %2").arg(path, staged.error()));
+    DemoCounts counts;
+    try {
+        // An empty file is an empty database; the key set first encrypts all that is written.
+        Connection connection;
+        connection.open(staged.path(), password);
+        counts = write(connection, library);
+    } catch (const DbError& error) {
+        return fail(QStringLiteral("%1 was not created: %2 (%3)")
+                        .arg(path, error.description())
+                        .arg(error.number()));
+    }
+    switch (staged.place(force)) {
+    case StagedFile::Placement::Placed:
+        break;
+    case StagedFile::Placement::TargetTaken:
+        return fail(QStringLiteral("%1 appeared while the new database was made; it was left as "
+                                   "it is. Use --force to replace it with a new database.")
+                        .arg(path));
+    case StagedFile::Placement::Failed:
+        return fail(QStringLiteral("%1 was not created: %2").arg(path, staged.error()));
+    }
+
+    if (!settingsFile.isEmpty() && settingsFile != Settings::settingsPath(path))
+        err() << "Note: the password came from " << settingsFile
+              << "; the program opens the database with the ostrel-shelvane.ini beside it."
+              << Qt::endl;
+    reportCreated(path, library, counts, clock);
+    return 0;
+}
+
+// Connects to a server database that holds no tables yet; the message why not otherwise.
+QString openEmptyServer(Connection& connection, const QString& url)
+{
+    try {
+        connection.openServer(url, Settings::serverPassword(Settings::databasePath()));
+    } catch (const DbError& error) {
+        return QStringLiteral("could not connect to the server database: %1")
+            .arg(error.description());
+    }
+    const QStringList tables = NewDatabase::existingTables(connection);
+    if (tables.isEmpty())
+        return {};
+    constexpr int Named = 5;
+    return QStringLiteral("%1 already holds tables (%2); it was left as it is. A server database "
+                          "is never replaced (--force is for files only): give an empty one, "
+                          "made for example with createdb --locale=C --encoding=UTF8 "
+                          "--template=template0 NAME.")
+        .arg(connection.path(), tables.mid(0, Named).join(QStringLiteral(", ")) +
+                                    (tables.size() > Named ? QStringLiteral(", ...") : QString()));
+}
+
+int createOnServer(const QString& url, const NewLibrary& library)
+{
+    QElapsedTimer clock;
+    clock.start();
+    Connection connection;
+    try {
+        if (const QString refused = openEmptyServer(connection, url); !refused.isEmpty())
+            return fail(refused);
+        const DemoCounts counts = write(connection, library);
+        reportCreated(connection.path(), library, counts, clock);
+    } catch (const DbError& error) {
+        return fail(QStringLiteral("%1 was left as it was: %2")
+                        .arg(connection.path(), error.description()));
+    }
+    return 0;
+}
+
+int copyToServer(const QString& source, const QString& url)
+{
+    const QString path = QFileInfo(source).absoluteFilePath();
+    if (!QFileInfo(path).isFile())
+        return fail(QStringLiteral("There is no database file at %1.").arg(path));
+    QElapsedTimer clock;
+    clock.start();
+    Connection file;
+    try {
+        file.open(path, Settings::databasePassword(path));
+    } catch (const SettingsError& error) {
+        return fail(error.message() + PasswordVariableNote);
+    } catch (const DbError& error) {
+        return fail(QStringLiteral("%1 could not be read: %2").arg(path, error.description()));
+    }
+    Connection server;
+    QList<ServerCopy::Table> copied;
+    try {
+        if (const QString refused = openEmptyServer(server, url); !refused.isEmpty())
+            return fail(refused);
+        copied = ServerCopy::copy(file, server);
+    } catch (const DbError& error) {
+        return fail(QStringLiteral("%1 was not copied; %2 was left as it was: %3")
+                        .arg(path, server.path(), error.description()));
+    }
+    QTextStream out(stdout);
+    out << "Copied " << path << " to " << server.path() << " in " << seconds(clock) << " s:";
+    for (const ServerCopy::Table& table : copied)
+        out << ' ' << table.name << ' ' << table.rows << (&table == &copied.constLast() ? "" : ",");
+    out << Qt::endl;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -37,18 +220,37 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Creates a new MasterFile.mdb for Ostrel Shelvane: the tables and saved queries, the "
-        "library setup and a first administrator. With --demo it also fills in a sample "
-        "school library. The database password comes from ostrel-shelvane.ini beside the "
-        "database (else the one beside this tool); OSTREL_DB_PASSWORD overrides it."));
+        "Creates a new library database for Ostrel Shelvane: the tables and saved queries, the "
+        "library setup and a first administrator, with --demo also a sample school library. "
+        "The database is a new MasterFile.mdb, or an existing, empty database on a PostgreSQL "
+        "server (--database postgresql://user@host:port/name), written in one transaction. "
+        "With --copy-from, the server database gets a copy of an existing MasterFile.mdb "
+        "instead.\n\n"
+        "Passwords come from ostrel-shelvane.ini (key database/password); "
+        "OSTREL_DB_PASSWORD overrides it, for the file and the server alike. A new file's is "
+        "read beside the file (else beside this tool), a copied file's beside that file, a "
+        "server's beside this tool; for a server it may be left out, and then libpq's "
+        "PGPASSFILE or PGPASSWORD apply. Passwords are never shown."));
     parser.addHelpOption();
     const NewDatabase::Options defaults;
     const QCommandLineOption databaseOption(
         QStringLiteral("database"),
-        QStringLiteral("The file to create (default: %1).").arg(Settings::databasePath()),
+        QStringLiteral("The file to create (default: %1), or a URL postgresql://... or "
+                       "postgres://... naming an empty server database to fill; it must use "
+                       "the character type C (createdb --locale=C --encoding=UTF8 "
+                       "--template=template0 NAME).")
+            .arg(Settings::databasePath()),
+        QStringLiteral("path or URL"));
+    const QCommandLineOption forceOption(
+        QStringLiteral("force"),
+        QStringLiteral("Replace the file if it exists. A server database is never replaced."));
+    const QCommandLineOption copyOption(
+        QStringLiteral("copy-from"),
+        QStringLiteral("Copy this MasterFile.mdb, every row and key, into the server database "
+                       "that --database names, in place of a new library. The file is only "
+                       "read; it must be at this program's version (open an older one once "
+                       "with the program first)."),
         QStringLiteral("path"));
-    const QCommandLineOption forceOption(QStringLiteral("force"),
-                                         QStringLiteral("Replace the file if it exists."));
     const QCommandLineOption institutionOption(
         QStringLiteral("institution"),
         QStringLiteral("Name of the institution (default: %1).").arg(defaults.institution),
@@ -78,115 +280,53 @@ int main(int argc, char* argv[])
         QStringLiteral("Random seed of the sample library; the same seed gives the same "
                        "library (default: 1)."),
         QStringLiteral("number"), QStringLiteral("1"));
-    parser.addOptions({databaseOption, forceOption, institutionOption, addressOption, userOption,
-                       passwordOption, demoOption, seedOption});
+    const QList<QCommandLineOption> newLibraryOptions{institutionOption, addressOption, userOption,
+                                                      passwordOption,    demoOption,    seedOption};
+    parser.addOptions({databaseOption, forceOption, copyOption});
+    parser.addOptions(newLibraryOptions);
     parser.process(app);
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("unexpected argument: %1 (see --help)")
                         .arg(parser.positionalArguments().constFirst()));
 
-    NewDatabase::Options options;
-    options.institution = parser.value(institutionOption);
-    options.address = parser.value(addressOption);
-    options.adminUser = parser.value(userOption).trimmed();
-    options.adminPassword = parser.value(passwordOption);
-    if (options.adminUser.isEmpty() || options.adminPassword.isEmpty())
-        return fail(QStringLiteral("the administrator needs a user name and a password."));
+    const QString database =
+        parser.isSet(databaseOption) ? parser.value(databaseOption) : Settings::databasePath();
+    const bool server = NewDatabase::isServer(database);
+    if (server && parser.isSet(forceOption))
+        return fail(QStringLiteral("--force replaces a file only; a server database is never "
+                                   "replaced, only filled when it is empty."));
+    if (parser.isSet(copyOption)) {
+        if (!server)
+            return fail(QStringLiteral("--copy-from copies into a server database: give "
+                                       "--database postgresql://user@host:port/name."));
+        for (const QCommandLineOption& option : newLibraryOptions)
+            if (parser.isSet(option))
+                return fail(QStringLiteral("--%1 is for a new library; a copy keeps the file's "
+                                           "own setup, librarians and rows.")
+                                .arg(option.names().constFirst()));
+        return copyToServer(parser.value(copyOption), database);
+    }
 
-    int demoBooks = 0;
+    NewLibrary library;
+    library.options.institution = parser.value(institutionOption);
+    library.options.address = parser.value(addressOption);
+    library.options.adminUser = parser.value(userOption).trimmed();
+    library.options.adminPassword = parser.value(passwordOption);
+    if (library.options.adminUser.isEmpty() || library.options.adminPassword.isEmpty())
+        return fail(QStringLiteral("the administrator needs a user name and a password."));
     if (parser.isSet(demoOption)) {
         bool ok = false;
-        demoBooks = parser.value(demoOption).toInt(&ok);
-        if (!ok || demoBooks < 1 || demoBooks > DemoLibrary::MaxBooks)
+        library.demoBooks = parser.value(demoOption).toInt(&ok);
+        if (!ok || library.demoBooks < 1 || library.demoBooks > DemoLibrary::MaxBooks)
             return fail(QStringLiteral("--demo takes a number of books from 1 to %1.")
                             .arg(DemoLibrary::MaxBooks));
     }
     bool seedOk = false;
-    const quint64 seed = parser.value(seedOption).toULongLong(&seedOk);
+    library.seed = parser.value(seedOption).toULongLong(&seedOk);
     if (!seedOk)
         return fail(QStringLiteral("--seed takes a whole number."));
 
-    const QString path = QFileInfo(parser.isSet(databaseOption) ? parser.value(databaseOption)
-                                                                : Settings::databasePath())
-                             .absoluteFilePath();
-    if (QFileInfo(path).isDir())
-        return fail(QStringLiteral("%1 is a folder, not a database file.").arg(path));
-    // A leftover rollback journal would be replayed into the new file, so it counts too.
-    const bool exists =
-        QFileInfo::exists(path) || QFileInfo::exists(path + QStringLiteral("-journal"));
-    if (exists && !parser.isSet(forceOption))
-        return fail(QStringLiteral("%1 already exists; it was left as it is. Use --force to "
-                                   "replace it with a new database.")
-                        .arg(path));
-
-    QString settingsFile;
-    QString password;
-    try {
-        password =
-            NewDatabase::password(path, QCoreApplication::applicationDirPath(), &settingsFile);
-    } catch (const SettingsError& error) {
-        return fail(error.message() +
-                    QStringLiteral(" (The environment variable OSTREL_DB_PASSWORD can give it "
-                                   "instead.)"));
-    }
-
-    QElapsedTimer clock;
-    clock.start();
-    StagedFile staged(path);
-    if (!staged.create())
-        return fail(QStringLiteral("%1 was not created: %2").arg(path, staged.error()));
-    Connection connection;
-    DemoCounts counts;
-    try {
-        // An empty file is an empty database; the key set first encrypts all that is written.
-        connection.open(staged.path(), password);
-        NewDatabase::initialize(connection, options);
-        if (demoBooks > 0) {
-            DemoOptions demo;
-            demo.books = demoBooks;
-            demo.seed = seed;
-            demo.librarianId = options.adminId;
-            const bool terminal = isatty(STDERR_FILENO);
-            counts = DemoLibrary::fill(connection, demo, [&](int percent) {
-                if (terminal)
-                    err() << "\rFilling the sample library: " << percent << '%' << Qt::flush;
-            });
-            if (terminal)
-                err() << Qt::endl;
-        }
-        connection.close();
-    } catch (const DbError& error) {
-        return fail(QStringLiteral("%1 was not created: %2 (%3)")
-                        .arg(path, error.description())
-                        .arg(error.number()));
-    }
-    switch (staged.place(parser.isSet(forceOption))) {
-    case StagedFile::Placement::Placed:
-        break;
-    case StagedFile::Placement::TargetTaken:
-        return fail(QStringLiteral("%1 appeared while the new database was made; it was left as "
-                                   "it is. Use --force to replace it with a new database.")
-                        .arg(path));
-    case StagedFile::Placement::Failed:
-        return fail(QStringLiteral("%1 was not created: %2").arg(path, staged.error()));
-    }
-
-    if (!settingsFile.isEmpty() && settingsFile != Settings::settingsPath(path))
-        err() << "Note: the password came from " << settingsFile
-              << "; the program opens the database with the ostrel-shelvane.ini beside it."
-              << Qt::endl;
-
-    QTextStream out(stdout);
-    out << "Created " << path << ": ";
-    if (demoBooks > 0)
-        out << counts.categories << " categories, " << counts.courses << " courses, "
-            << counts.levels << " levels, " << counts.books << " books (" << counts.copies
-            << " copies), " << counts.students << " students, " << counts.openLoans
-            << " loans out, " << counts.returnedLoans << " returned, " << counts.userLogs
-            << " log-ins; ";
-    else
-        out << "empty library; ";
-    out << "administrator " << options.adminId << " (user " << options.adminUser << ") in "
-        << QString::number(clock.elapsed() / 1000.0, 'f', 1) << " s" << Qt::endl;
-    return 0;
+    if (server)
+        return createOnServer(database, library);
+    return createFile(QFileInfo(database).absoluteFilePath(), parser.isSet(forceOption), library);
 }
