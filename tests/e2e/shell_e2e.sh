@@ -2,7 +2,9 @@
 # Starts the program on a fresh library under Xvfb and works it from the keyboard alone: logs
 # in as the first administrator, opens and closes a menu, locks and unlocks, lends a book by
 # its typed number and takes it back, exits with Ctrl+E, and checks the rows the run left;
-# then fails a log-in four times and checks that the program ends by itself.
+# then fails a log-in four times and checks that the program ends by itself. With
+# SHELVANE_TEST_PG_STATE set (tests/support/pg-cluster), the library is a database of its own
+# on that cluster, named in the settings file, instead of the file beside the program.
 set -euo pipefail
 # A virtual X server of our own: xvfb-run finds a free display and stops the server after;
 # -noreset keeps it up between the two runs of the program, when no client is connected.
@@ -17,20 +19,36 @@ work=$(mktemp -d)
 # The screens remember where they stood in the user's own settings: kept in the run's folder.
 export XDG_CONFIG_HOME="$work/config"
 app_pid=""
+server_db=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$server_db" ] && psql -XqAt "$admin_url" -c "DROP DATABASE IF EXISTS $server_db WITH (FORCE)" >/dev/null 2>&1 || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; [ -f "$work/app.log" ] && cat "$work/app.log" >&2; exit 1; }
 
-# The program opens MasterFile.mdb beside itself, so it runs from a folder of its own.
+# The program opens MasterFile.mdb beside itself, or the server its settings file names, so
+# it runs from a folder of its own.
 cp "$program" "$settings" "$work/"
-"$newdb" --database "$work/MasterFile.mdb" >/dev/null 2>&1 || fail "newdb"
-password=$(sed -n 's/^password=//p' "$work/ostrel-shelvane.ini")
-query() {
-  printf "PRAGMA key = '%s';\n%s\n" "$password" "$1" | sqlcipher "$work/MasterFile.mdb"
-}
+if [ -n "${SHELVANE_TEST_PG_STATE:-}" ]; then
+  cluster() { sed -n "s/^$1=//p" "$SHELVANE_TEST_PG_STATE"; }
+  admin_url=$(cluster url)
+  export PGPASSWORD
+  PGPASSWORD=$(cluster password)
+  server_db="e2e_$$"
+  psql -XqAt "$admin_url" -c "CREATE DATABASE $server_db" >/dev/null || fail "no database on the cluster"
+  url="${admin_url%/*}/$server_db"
+  printf '[database]\nurl=%s\npassword=%s\n' "$url" "$PGPASSWORD" >"$work/ostrel-shelvane.ini"
+  OSTREL_DB_PASSWORD=$PGPASSWORD "$newdb" --database "$url" >/dev/null 2>&1 || fail "newdb on the server"
+  query() { psql -XqAt "$url" -c "$1"; }
+else
+  "$newdb" --database "$work/MasterFile.mdb" >/dev/null 2>&1 || fail "newdb"
+  password=$(sed -n 's/^password=//p' "$work/ostrel-shelvane.ini")
+  query() {
+    printf "PRAGMA key = '%s';\n%s\n" "$password" "$1" | sqlcipher "$work/MasterFile.mdb"
+  }
+fi
 # One book with two copies and one student: the pickers open on them.
 query "INSERT INTO tblCategory (CategoryName) VALUES ('Fiction');
        INSERT INTO tblCourse (CourseName) VALUES ('BSIT');
@@ -147,10 +165,10 @@ app_pid=""
 
 rows_after=$(query "SELECT count(*) FROM tblUsersLog;")
 [ "$rows_after" -eq $((rows_before + 1)) ] || fail "expected one new log-in row ($rows_before -> $rows_after)"
-newest=$(query "SELECT l.UserName, u.[Log-in] IS NOT NULL, u.[Log-out] IS NOT NULL, u.[Log-out] >= u.[Log-in]
+newest=$(query "SELECT l.UserName, CASE WHEN u.\"Log-out\" >= u.\"Log-in\" THEN 1 ELSE 0 END
                 FROM tblUsersLog u JOIN tblLibrarian l ON l.LibrarianID = u.LibrarianID
                 ORDER BY u.Sort DESC LIMIT 1;")
-[ "$newest" = "pexil|1|1|1" ] || fail "log-in row is '$newest'"
+[ "$newest" = "pexil|1" ] || fail "log-in row is '$newest'"
 # Four wrong passwords end the program by itself: nothing here ever activates its window.
 "$work/ostrel-shelvane" >"$work/app.log" 2>&1 &
 app_pid=$!
@@ -169,4 +187,4 @@ wait "$app_pid" || fail "the program ended with an error after a failed log-in"
 app_pid=""
 [ "$(query "SELECT count(*) FROM tblUsersLog;")" -eq "$rows_after" ] || fail "a failed log-in wrote a log-in row"
 
-echo "e2e: logged in, locked, lent and took back a book, logged out, a failed log-in ended the program; 1 passed, 0 failed"
+echo "e2e${server_db:+ on the server}: logged in, locked, lent and took back a book, logged out, a failed log-in ended the program; 1 passed, 0 failed"
