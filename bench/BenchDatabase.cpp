@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -85,6 +86,59 @@ Connection& database(int books)
             std::fprintf(stderr, "%d%%%s", percent, percent == 100 ? "\n" : " ");
     });
     useCache();
+    return *connection;
+}
+
+Connection& serverDatabase(int books)
+{
+    static std::map<int, std::unique_ptr<Connection>> open;
+    auto& connection = open[books];
+    if (connection)
+        return *connection;
+    QFile state(qEnvironmentVariable("SHELVANE_BENCH_PG_STATE"));
+    if (state.fileName().isEmpty() || !state.open(QIODevice::ReadOnly))
+        throw DbError(DbError::Kind::Database, 1,
+                      QStringLiteral("SHELVANE_BENCH_PG_STATE names no state file of a cluster "
+                                     "started with tests/support/pg-cluster"));
+    QString adminUrl;
+    QString password;
+    for (const QByteArray& line : state.readAll().split('\n')) {
+        if (line.startsWith("url="))
+            adminUrl = QString::fromUtf8(line.mid(4));
+        else if (line.startsWith("password="))
+            password = QString::fromUtf8(line.mid(9));
+    }
+    // The name is the program's own: a size and a version, no outside text.
+    const QString name = QStringLiteral("bench_demo_%1_v%2").arg(books).arg(DemoVersion);
+    const QString url = adminUrl.left(adminUrl.lastIndexOf(QLatin1Char('/')) + 1) + name;
+    connection = std::make_unique<Connection>();
+    {
+        Connection admin;
+        admin.openServer(adminUrl, password);
+        if (admin
+                .scalar(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"),
+                        {name})
+                .toInt() == 1) {
+            connection->openServer(url, password);
+            if (Schema::storedVersion(*connection) == Schema::Version &&
+                connection->scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt() ==
+                    books)
+                return *connection;
+            connection->close();
+            admin.execute(QStringLiteral("DROP DATABASE ") + name +
+                          QStringLiteral(" WITH (FORCE)"));
+        }
+        admin.execute(QStringLiteral("CREATE DATABASE ") + name);
+    }
+    std::fprintf(stderr, "Building %s on the server ...\n", qPrintable(name));
+    connection->openServer(url, password);
+    NewDatabase::initialize(*connection, {});
+    DemoOptions options;
+    options.books = books;
+    DemoLibrary::fill(*connection, options);
+    // As the tool leaves a filled server, and its own maintenance would: vacuumed, its
+    // planner's figures taken.
+    connection->execute(QStringLiteral("VACUUM (ANALYZE)"));
     return *connection;
 }
 

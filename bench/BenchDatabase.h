@@ -14,6 +14,10 @@ extern const QString Key; // the demo files' throwaway key
 // The kept demo database of that many books, opened once.
 Connection& database(int books);
 QString pathOf(int books);
+// The same demo library in a database of its own on a PostgreSQL cluster started with
+// tests/support/pg-cluster, whose state file SHELVANE_BENCH_PG_STATE names; built once and
+// kept there. Throws DbError without such a cluster.
+Connection& serverDatabase(int books);
 
 // Reads --bench-dir (or SHELVANE_BENCH_DIR), then runs the benchmarks the command line asks
 // for. The caller makes the application object first.

@@ -31,6 +31,7 @@ namespace {
 
 using BenchDatabase::Catalogue;
 using BenchDatabase::database;
+using BenchDatabase::serverDatabase;
 
 struct Scan {
     qint64 rows = 0;
@@ -137,6 +138,45 @@ void BM_Open(benchmark::State& state)
     state.counters["open/floor_cpu"] = median(openCpu) / median(floorCpu);
 }
 
+// The book screen's set opened from a server holding the same library as the file, then from
+// the file, turn about, so both meet the same machine. The server's time is the one timed.
+void BM_OpenServer(benchmark::State& state)
+{
+    const int books = int(state.range(0));
+    Connection& file = database(books);
+    Connection* server = nullptr;
+    try {
+        server = &serverDatabase(books);
+    } catch (const DbError& error) {
+        state.SkipWithError(qPrintable(error.description()));
+        return;
+    }
+    RecordSet set;
+    int rows = 0;
+    std::vector<double> serverWall, serverCpu, fileWall, fileCpu;
+    for (auto _ : state) {
+        const Timing fromServer =
+            timed([&] { set.open(*server, Catalogue, {}, RecordSet::Kind::Grid); });
+        state.PauseTiming();
+        rows = set.recordCount();
+        set.close();
+        const Timing fromFile =
+            timed([&] { set.open(file, Catalogue, {}, RecordSet::Kind::Grid); });
+        set.close();
+        serverWall.push_back(fromServer.wall);
+        serverCpu.push_back(fromServer.cpu);
+        fileWall.push_back(fromFile.wall);
+        fileCpu.push_back(fromFile.cpu);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+    state.counters["server_ms"] = median(serverWall) * 1000;
+    state.counters["file_ms"] = median(fileWall) * 1000;
+    state.counters["server/file"] = median(serverWall) / median(fileWall);
+    // This process's own share: the server's work runs in other processes.
+    state.counters["server/file_cpu"] = median(serverCpu) / median(fileCpu);
+}
+
 void BM_Filter(benchmark::State& state)
 {
     RecordSet& set = grid(int(state.range(0)));
@@ -200,6 +240,7 @@ BENCHMARK(BM_Floor)->Apply(sizes);
 // Enough pairs for a median; a million-row open takes seconds.
 BENCHMARK(BM_Open)->Arg(100'000)->Iterations(7)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Open)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenServer)->Arg(100'000)->Iterations(7)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Filter)->Apply(sizes);
 BENCHMARK(BM_Sort)->Apply(sizes);
 BENCHMARK(BM_Find)->Apply(sizes);

@@ -72,7 +72,10 @@ QString serverUrl(const QString& databasePath)
 QString serverPassword(const QString& databasePath)
 {
     const QString fromEnvironment = environmentPassword();
-    return fromEnvironment.isEmpty() ? setting(databasePath, PasswordKey) : fromEnvironment;
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    // Without database/url the password beside it is a file's key, not for any server.
+    return serverUrl(databasePath).isEmpty() ? QString() : setting(databasePath, PasswordKey);
 }
 
 } // namespace Settings

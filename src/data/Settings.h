@@ -31,8 +31,9 @@ QString databasePassword(const QString& databasePath);
 
 // The server's URL under database/url; empty when the settings give none and the file is used.
 QString serverUrl(const QString& databasePath);
-// The server's password: database/password, overridden by the environment as the file's is.
-// It may be empty, which leaves it to the client library's password file or environment.
+// The server's password: database/password where the same file gives database/url (else it
+// is a file's key), overridden by the environment as the file's is. It may be empty, which
+// leaves it to the client library's password file or environment.
 QString serverPassword(const QString& databasePath);
 
 } // namespace Settings

@@ -38,22 +38,24 @@ Result runTool(const QStringList& arguments, const QString& passwordVariable, co
     return result;
 }
 
-void writeSettings(const QString& folder, const QString& password)
+void writeSettings(const QString& folder, const QString& password, const QString& serverUrl)
 {
     QFile file(folder + QStringLiteral("/ostrel-shelvane.ini"));
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write a settings file");
     file.write("[database]\npassword=" + password.toUtf8() + '\n');
+    if (!serverUrl.isEmpty())
+        file.write("url=" + serverUrl.toUtf8() + '\n');
 }
 
-PlacedTool::PlacedTool(const QString& password)
+PlacedTool::PlacedTool(const QString& password, const QString& serverUrl)
     : m_program(m_dir.filePath(QFileInfo(builtTool()).fileName()))
 {
     if (!QFile::copy(builtTool(), m_program) ||
         !QFile::setPermissions(m_program, QFile::ReadOwner | QFile::ExeOwner))
         throw std::runtime_error("cannot place a copy of the tool");
     if (!password.isNull())
-        writeSettings(m_dir.path(), password);
+        writeSettings(m_dir.path(), password, serverUrl);
 }
 
 } // namespace ToolRun

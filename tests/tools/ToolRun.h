@@ -33,7 +33,8 @@ Result runTool(const QStringList& arguments, const QString& passwordVariable = {
 // password (none for a null password); the tool reads a server's password beside itself.
 class PlacedTool {
 public:
-    explicit PlacedTool(const QString& password);
+    // With a null password, no settings file beside it.
+    explicit PlacedTool(const QString& password, const QString& serverUrl = {});
     QString program() const { return m_program; }
     QString folder() const { return m_dir.path(); }
 
@@ -42,6 +43,7 @@ private:
     QString m_program;
 };
 
-void writeSettings(const QString& folder, const QString& password);
+// The settings a desk keeps: the file's key, or with serverUrl the server and its password.
+void writeSettings(const QString& folder, const QString& password, const QString& serverUrl = {});
 
 } // namespace ToolRun

@@ -22,7 +22,7 @@ class NewDbServerTest : public QObject {
 private slots:
     void createsTheLibraryInAnEmptyDatabase_data()
     {
-        QTest::addColumn<QString>("passwordFrom"); // settings, variable or libpq
+        QTest::addColumn<QString>("passwordFrom"); // settings, variable, libpq or file key
         QTest::addColumn<QString>("scheme");
         QTest::addColumn<int>("books");
         QTest::newRow("password in the tool's settings")
@@ -31,6 +31,9 @@ private slots:
             << QStringLiteral("variable") << QStringLiteral("postgres") << 200;
         QTest::newRow("no password set: libpq's PGPASSWORD")
             << QStringLiteral("libpq") << QStringLiteral("postgresql") << 0;
+        // A desk still on its file: the key beside the tool is no server password.
+        QTest::newRow("a file's key beside the tool: libpq's PGPASSWORD")
+            << QStringLiteral("file key") << QStringLiteral("postgresql") << 0;
     }
     void createsTheLibraryInAnEmptyDatabase()
     {
@@ -39,9 +42,12 @@ private slots:
         QFETCH(int, books);
         TestServer server;
         const QString secret = server.password();
-        const PlacedTool tool(passwordFrom == QLatin1String("settings") ? secret : QString());
+        const PlacedTool tool =
+            passwordFrom == QLatin1String("settings")   ? PlacedTool(secret, server.url())
+            : passwordFrom == QLatin1String("file key") ? PlacedTool(QStringLiteral("the-file-key"))
+                                                        : PlacedTool(QString());
         ToolRun::Setup setup{tool.program(), {}};
-        if (passwordFrom == QLatin1String("libpq"))
+        if (passwordFrom == QLatin1String("libpq") || passwordFrom == QLatin1String("file key"))
             setup.variables.insert(QStringLiteral("PGPASSWORD"), secret);
         QString url = server.url();
         url.replace(0, url.indexOf(QLatin1Char(':')), scheme);

@@ -208,7 +208,7 @@ private slots:
         file.connection.close();
         ToolRun::writeSettings(file.dir.path(), FileKey);
         ServerDatabase target;
-        const ToolRun::PlacedTool tool(target.server.password());
+        const ToolRun::PlacedTool tool(target.server.password(), target.server.url());
 
         const ToolRun::Result run =
             ToolRun::runTool({QStringLiteral("--database"), target.server.url(),

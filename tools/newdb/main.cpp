@@ -161,6 +161,19 @@ QString openEmptyServer(Connection& connection, const QString& url)
                                     (tables.size() > Named ? QStringLiteral(", ...") : QString()));
 }
 
+// A server reads a list from its index alone only once the table has been vacuumed; until its
+// own maintenance gets to a freshly filled one, each list would be sorted anew. The rows are
+// committed already, so a failure here is only told.
+void vacuum(Connection& server)
+{
+    try {
+        server.execute(QStringLiteral("VACUUM (ANALYZE)"));
+    } catch (const DbError& error) {
+        err() << "Note: the new tables were not vacuumed (" << error.description()
+              << "); the server's own maintenance will do it." << Qt::endl;
+    }
+}
+
 int createOnServer(const QString& url, const NewLibrary& library)
 {
     QElapsedTimer clock;
@@ -170,6 +183,7 @@ int createOnServer(const QString& url, const NewLibrary& library)
         if (const QString refused = openEmptyServer(connection, url); !refused.isEmpty())
             return fail(refused);
         const DemoCounts counts = write(connection, library);
+        vacuum(connection);
         reportCreated(connection.path(), library, counts, clock);
     } catch (const DbError& error) {
         return fail(QStringLiteral("%1 was left as it was: %2")
@@ -199,6 +213,7 @@ int copyToServer(const QString& source, const QString& url)
         if (const QString refused = openEmptyServer(server, url); !refused.isEmpty())
             return fail(refused);
         copied = ServerCopy::copy(file, server);
+        vacuum(server);
     } catch (const DbError& error) {
         return fail(QStringLiteral("%1 was not copied; %2 was left as it was: %3")
                         .arg(path, server.path(), error.description()));
@@ -229,8 +244,8 @@ int main(int argc, char* argv[])
         "Passwords come from ostrel-shelvane.ini (key database/password); "
         "OSTREL_DB_PASSWORD overrides it, for the file and the server alike. A new file's is "
         "read beside the file (else beside this tool), a copied file's beside that file, a "
-        "server's beside this tool; for a server it may be left out, and then libpq's "
-        "PGPASSFILE or PGPASSWORD apply. Passwords are never shown."));
+        "server's beside this tool where that file also names the server (database/url); "
+        "without one, libpq's PGPASSFILE or PGPASSWORD apply. Passwords are never shown."));
     parser.addHelpOption();
     const NewDatabase::Options defaults;
     const QCommandLineOption databaseOption(
