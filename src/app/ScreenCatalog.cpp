@@ -9,6 +9,7 @@
 #include "records/FRM_COURSE.h"
 #include "records/FRM_LEVEL.h"
 #include "records/FRM_LIBRARIAN.h"
+#include "records/ImportDialog.h"
 #include "reports/FRM_PRINT_BARROWED.h"
 #include "reports/FRM_PRINT_BARRWF.h"
 #include "reports/FRM_PRINT_BOOK.h"
@@ -37,6 +38,10 @@ void registerScreens(MAIN_CONTAINER& window)
     window.setScreen(Command::Category, [] { return new FRM_CATEGORY; });
     window.setScreen(Command::Course, [] { return new FRM_COURSE; });
     window.setScreen(Command::Level, [] { return new FRM_LEVEL; });
+    window.setHandler(Command::Import, [&window] {
+        if (ImportFlow::run(&window))
+            window.reloadScreens();
+    });
     window.setHandler(Command::LibrarySetup, [&window] {
         FRM_LIBRARY_SETUP dialog(&window);
         ui::show_modal(dialog);

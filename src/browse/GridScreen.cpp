@@ -353,3 +353,12 @@ void GridScreen::pressDefault()
     if (target && target->isEnabled())
         target->click();
 }
+
+QList<int> GridScreen::exportedFields() const
+{
+    QList<int> fields;
+    for (qsizetype c = 0; c < m_config.columns.size(); ++c)
+        if (m_config.columns[c].visible && !DataGrid1->isColumnHidden(int(c)))
+            fields << m_rs.fieldIndex(m_config.columns[c].field);
+    return fields;
+}

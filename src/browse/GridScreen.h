@@ -2,6 +2,7 @@
 
 #include "data/RecordSet.h"
 #include "ui/DataGrid.h"
+#include "ui/ExportableList.h"
 #include "ui/ImageLists.h"
 #include "ui/RecordScreen.h"
 
@@ -38,7 +39,7 @@ struct GridScreenConfig {
 
 // The frame shared by the six list screens: a grid bound to the screen's record set, the
 // record counter with its navigation buttons, Search, Filter, Sort, Reload and Close.
-class GridScreen : public QWidget, public RecordScreen {
+class GridScreen : public QWidget, public RecordScreen, public ExportableList {
     Q_OBJECT
 public:
     explicit GridScreen(const GridScreenConfig& config, QWidget* parent = nullptr);
@@ -50,6 +51,10 @@ public:
 
     RecordSet& recordSet() { return m_rs; }
     const GridScreenConfig& config() const { return m_config; }
+
+    RecordSet& exportedRows() override { return m_rs; }
+    QList<int> exportedFields() const override;
+    QString exportName() const override { return m_config.windowTitle; }
 
     // The action of Command1, Command2 or Command6; without one the button stays disabled.
     void setAction(QToolButton* button, std::function<void()> action);

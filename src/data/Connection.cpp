@@ -196,6 +196,11 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params)
     return {};
 }
 
+int Connection::changes() const
+{
+    return m_engine->changes();
+}
+
 qint64 Connection::lastInsertRowId() const
 {
     return m_engine->lastInsertRowId();

@@ -87,6 +87,8 @@ public:
 
     // Runs one statement; returns the number of rows changed.
     int execute(const QString& sql, const QVariantList& params = {});
+    // Rows the last statement that finished changed (a Statement stepped to its end).
+    int changes() const;
     // Runs a statement and returns the first column of its first row (null when no row).
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     qint64 lastInsertRowId() const;

@@ -418,3 +418,12 @@ void LookupEditor::Command1_Click()
     m_list.selectRunningNumber(position);
     accept();
 }
+
+QList<int> LookupList::exportedFields() const
+{
+    const Lookups::Table& table = Lookups::table(m_config.kind);
+    QList<int> fields{m_rs.fieldIndex(table.nameColumn)};
+    if (!table.descriptionColumn.isEmpty())
+        fields << m_rs.fieldIndex(table.descriptionColumn);
+    return fields;
+}

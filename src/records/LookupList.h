@@ -3,6 +3,7 @@
 #include "data/Lookups.h"
 #include "data/RecordSet.h"
 #include "ui/EditorFrame.h"
+#include "ui/ExportableList.h"
 #include "ui/ImageLists.h"
 #include "ui/RecordScreen.h"
 
@@ -41,7 +42,7 @@ class LookupEditor;
 
 // The list screen of one lookup table: the entries in name order with their running number,
 // search as you type, and Add, Modify, Delete, Reload and Close.
-class LookupList : public QWidget, public RecordScreen {
+class LookupList : public QWidget, public RecordScreen, public ExportableList {
     Q_OBJECT
 public:
     explicit LookupList(const LookupListConfig& config, QWidget* parent = nullptr);
@@ -56,6 +57,10 @@ public:
 
     RecordSet& recordSet() { return m_rs; }
     const LookupListConfig& lookupConfig() const { return m_config; }
+
+    RecordSet& exportedRows() override { return m_rs; }
+    QList<int> exportedFields() const override;
+    QString exportName() const override { return m_config.title; }
 
     // The list row whose running number is the given one, scrolled into view and selected.
     void selectRunningNumber(int number);

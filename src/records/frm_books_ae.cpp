@@ -5,6 +5,7 @@
 #include "FRM_SELECT_CATEGORY.h"
 #include "data/Books.h"
 #include "data/DisplayFormat.h"
+#include "data/FieldRules.h"
 #include "data/Globals.h"
 #include "data/ModFunctions.h"
 #include "ui/Clock.h"
@@ -16,8 +17,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 
-#include <limits>
-
 namespace {
 
 const QString yearWarning =
@@ -27,9 +26,6 @@ const QString priceWarning =
     QStringLiteral("Please enter a valid number or a number not less than 1.");
 const QString quantityWarning =
     QStringLiteral("Please enter a valid number or number not less than 1.");
-
-// Prices are kept to the cent; beyond this a double would no longer hold every cent.
-constexpr double largestPrice = 1e13;
 
 } // namespace
 
@@ -69,15 +65,14 @@ frm_books_ae::frm_books_ae(RecordSet& rs_book, QWidget* parent)
 
 bool frm_books_ae::yearIsValid()
 {
-    if (DisplayFormat::leadingNumber(Text6->text()) < 1 || Text6->text().size() < 4)
+    if (!FieldRules::isYear(Text6->text()))
         return warn(yearWarning, Text6);
     return true;
 }
 
 bool frm_books_ae::quantityIsValid()
 {
-    const double qty = DisplayFormat::leadingNumber(Text8->text());
-    if (qty < 1 || qty > std::numeric_limits<qint32>::max())
+    if (!FieldRules::isQuantity(DisplayFormat::leadingNumber(Text8->text())))
         return warn(quantityWarning, Text8);
     return true;
 }
@@ -86,8 +81,7 @@ bool frm_books_ae::priceIsValid()
 {
     if (ModFunctions::count_dots(Text7->text()) >= 2)
         return warn(dotWarning, Text7);
-    const double price = DisplayFormat::leadingNumber(Text7->text());
-    if (price < 1 || price >= largestPrice)
+    if (!FieldRules::isPrice(DisplayFormat::leadingNumber(Text7->text())))
         return warn(priceWarning, Text7);
     return true;
 }

@@ -2,6 +2,8 @@
 
 // Everything the main window's menus, toolbar and drop-down menus can start.
 enum class Command {
+    Import,
+    Export,
     LockApplication,
     Exit,
     Borrowers,

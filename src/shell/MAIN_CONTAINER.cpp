@@ -13,9 +13,12 @@
 #include "data/Settings.h"
 #include "data/UsersLog.h"
 #include "ui/Clock.h"
+#include "ui/ExportableList.h"
 #include "ui/ImageLists.h"
+#include "ui/ListExport.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
+#include "ui/RecordScreen.h"
 #include "ui/UpgradeProgress.h"
 
 #include <QApplication>
@@ -96,10 +99,16 @@ MAIN_CONTAINER::MAIN_CONTAINER(const QString& databasePath, QWidget* parent)
     createActions();
     createMenus();
     updateAvailability();
+    // Export follows the screen in front.
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &MAIN_CONTAINER::updateAvailability);
     resize(1024, 700);
 }
 
-MAIN_CONTAINER::~MAIN_CONTAINER() = default;
+MAIN_CONTAINER::~MAIN_CONTAINER()
+{
+    // The area outlives this window's members and still tells of its windows going.
+    m_mdi->disconnect(this);
+}
 
 void MAIN_CONTAINER::createActions()
 {
@@ -111,6 +120,8 @@ void MAIN_CONTAINER::createActions()
     };
     const QKeyCombination none{};
     const Item items[] = {
+        {Command::Import, "mnuImport", "&Import...", none},
+        {Command::Export, "mnuExport", "E&xport...", none},
         {Command::LockApplication, "mnuLP", "&Lock Application", Qt::CTRL | Qt::Key_L},
         {Command::Exit, "mnuExit", "&Exit", Qt::CTRL | Qt::Key_E},
         {Command::Borrowers, "mnuBarr", "&Borrowers", Qt::CTRL | Qt::Key_B},
@@ -187,6 +198,9 @@ void MAIN_CONTAINER::createMenus()
         m->addSeparator()->setObjectName(QString::fromLatin1(name));
     };
     QMenu* file = menu("mnuF", "&File");
+    file->addAction(action(Command::Import));
+    file->addAction(action(Command::Export));
+    separator(file, "sepTransfer");
     file->addAction(action(Command::LockApplication));
     separator(file, "sep1");
     file->addAction(action(Command::Exit));
@@ -266,6 +280,8 @@ bool MAIN_CONTAINER::available(Command command) const
     case Command::Cascade:
     case Command::ArrangeIcons:
         return true;
+    case Command::Export:
+        return activeList() != nullptr;
     default:
         return isScreenCommand(command) ? m_screens.count(command) > 0
                                         : m_handlers.count(command) > 0;
@@ -391,10 +407,15 @@ void MAIN_CONTAINER::run(Command command)
 {
     if (terminate_app)
         return; // the program is ending; nobody is logged in
-    if ((command == Command::Librarian || command == Command::LoginHistory) &&
+    if ((command == Command::Librarian || command == Command::LoginHistory ||
+         command == Command::Import) &&
         !administratorGuard())
         return;
     switch (command) {
+    case Command::Export:
+        if (ExportableList* list = activeList())
+            ListExport::run(*list, this);
+        return;
     case Command::LockApplication:
         lockApplication();
         return;
@@ -421,6 +442,21 @@ void MAIN_CONTAINER::run(Command command)
     } else if (const auto it = m_handlers.find(command); it != m_handlers.end()) {
         it->second();
     }
+}
+
+ExportableList* MAIN_CONTAINER::activeList() const
+{
+    // Asked also while a window is being made or closed, when it may hold no screen.
+    const QMdiSubWindow* window = m_mdi->activeSubWindow();
+    const auto* holder = window ? qobject_cast<const QScrollArea*>(window->widget()) : nullptr;
+    return holder ? dynamic_cast<ExportableList*>(holder->widget()) : nullptr;
+}
+
+void MAIN_CONTAINER::reloadScreens()
+{
+    for (const QMdiSubWindow* window : m_mdi->subWindowList())
+        if (auto* screen = dynamic_cast<RecordScreen*>(screenIn(window)))
+            screen->reloadRecord();
 }
 
 QWidget* MAIN_CONTAINER::screen(Command command) const

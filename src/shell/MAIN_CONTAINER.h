@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 
+class ExportableList;
 class MainStatusBar;
 class MainToolbar;
 class QMdiArea;
@@ -48,6 +49,8 @@ public:
     void Toolbar1_ButtonClick(int position);
     void Toolbar1_ButtonMenuClick(int position, int item);
     void refreshTitle(); // "Ostrel Shelvane - " and the institution's name
+    // Every open list reads its rows again (after an import).
+    void reloadScreens();
 
     QAction* action(Command command) const { return m_actions.at(command); }
     QMdiArea* mdiArea() const { return m_mdi; }
@@ -66,6 +69,7 @@ private:
     void fillWindowsMenu();
     void updateAvailability();
     bool available(Command command) const;
+    ExportableList* activeList() const; // the screen in front, when it has a list to export
     bool administratorGuard() const;
     void lockApplication();
     static void showStartUpError(const DbError& error);

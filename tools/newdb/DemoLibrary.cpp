@@ -1,6 +1,6 @@
 #include "DemoLibrary.h"
 
-#include "BatchInsert.h"
+#include "data/BatchInsert.h"
 
 #include "data/Connection.h"
 #include "data/DbError.h"

@@ -1,6 +1,6 @@
 #include "ServerCopy.h"
 
-#include "BatchInsert.h"
+#include "data/BatchInsert.h"
 
 #include "data/Connection.h"
 #include "data/Dialect.h"

@@ -1,6 +1,6 @@
 #include "BatchInsert.h"
 
-#include "data/Connection.h"
+#include "Connection.h"
 
 #include <algorithm>
 

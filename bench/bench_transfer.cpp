@@ -1,0 +1,171 @@
+// Import and export of the 100,000-book catalogue, each against what it stands on: the import
+// against a bare loop of prepared INSERTs of the same rows in one transaction, the export
+// against opening the book screen's record set.
+
+#include "BenchDatabase.h"
+
+#include "data/Connection.h"
+#include "data/CsvExport.h"
+#include "data/CsvReader.h"
+#include "data/Import.h"
+#include "data/RecordSet.h"
+#include "data/Schema.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <chrono>
+
+namespace {
+
+constexpr int Books = 100'000;
+
+double secondsOf(const std::function<void()>& call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+QTemporaryDir& scratch()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// The demo catalogue's books as the command line exports them, written once.
+QString booksCsv()
+{
+    static const QString path = [] {
+        const QString file = scratch().filePath(QStringLiteral("books.csv"));
+        const CsvExport::List list = *CsvExport::listNamed(QStringLiteral("books"));
+        RecordSet rows(BenchDatabase::database(Books), list.query.sql);
+        QList<int> fields;
+        for (const QString& column : list.columns)
+            fields << rows.fieldIndex(column);
+        CsvExport::write(rows, fields, file);
+        return file;
+    }();
+    return path;
+}
+
+QStringList categories()
+{
+    static const QStringList names = [] {
+        QStringList list;
+        Statement rows(BenchDatabase::database(Books),
+                       QStringLiteral("SELECT CategoryName FROM tblCategory ORDER BY [Index]"));
+        while (rows.step())
+            list << rows.value(0).toString();
+        return list;
+    }();
+    return names;
+}
+
+// An empty library with the catalogue's categories, as a school has before its first import.
+std::unique_ptr<Connection> emptyLibrary(int run)
+{
+    const QString path = scratch().filePath(QStringLiteral("empty-%1.mdb").arg(run));
+    QFile::remove(path);
+    auto connection = std::make_unique<Connection>();
+    connection->create(path, BenchDatabase::Key);
+    Schema::create(*connection);
+    for (const QString& name : categories())
+        connection->execute(QStringLiteral("INSERT INTO tblCategory (CategoryName) VALUES (?)"),
+                            {name});
+    return connection;
+}
+
+void BM_ImportBooks(benchmark::State& state)
+{
+    const QString file = booksCsv();
+    int run = 0;
+    Import::Summary summary;
+    for (auto _ : state) {
+        auto library = emptyLibrary(++run);
+        state.SetIterationTime(secondsOf([&] {
+            const CsvReader::Result read = CsvReader::readFile(file);
+            summary = Import::run(*library, Import::Target::Books, read.table, {});
+        }));
+    }
+    state.counters["added"] = summary.added;
+}
+
+// The floor: the same rows, already in their stored form, through one prepared INSERT.
+void BM_InsertLoop(benchmark::State& state)
+{
+    QList<QVariantList> rows;
+    {
+        Statement source(BenchDatabase::database(Books),
+                         QStringLiteral("SELECT BookNo, ISBN, Author, BookTitle, Category, "
+                                        "YearPublished, DateArrived, Price, Qty FROM tblBooks"));
+        while (source.step()) {
+            QVariantList row;
+            for (int c = 0; c < 9; ++c)
+                row << source.value(c);
+            rows << row;
+        }
+    }
+    int run = 0;
+    for (auto _ : state) {
+        auto library = emptyLibrary(++run);
+        state.SetIterationTime(secondsOf([&] {
+            Transaction transaction(*library);
+            Statement insert(*library,
+                             QStringLiteral("INSERT INTO tblBooks (BookNo, ISBN, Author, "
+                                            "BookTitle, Category, YearPublished, DateArrived, "
+                                            "Price, Qty) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                             rows.constFirst());
+            insert.step();
+            for (qsizetype r = 1; r < rows.size(); ++r) {
+                insert.rebind(rows[r]);
+                insert.step();
+            }
+            transaction.commit();
+        }));
+    }
+    state.counters["rows"] = double(rows.size());
+}
+
+// What ostrel-shelvane-admin export books does: open the list, write the file.
+void BM_ExportBooks(benchmark::State& state)
+{
+    Connection& library = BenchDatabase::database(Books);
+    const CsvExport::List list = *CsvExport::listNamed(QStringLiteral("books"));
+    const QString file = scratch().filePath(QStringLiteral("export.csv"));
+    for (auto _ : state) {
+        RecordSet rows(library, list.query.sql, {}, RecordSet::Kind::Grid);
+        QList<int> fields;
+        for (const QString& column : list.columns)
+            fields << rows.fieldIndex(column);
+        CsvExport::write(rows, fields, file);
+    }
+    state.counters["bytes"] = double(QFile(file).size());
+}
+
+void BM_OpenBooks(benchmark::State& state)
+{
+    Connection& library = BenchDatabase::database(Books);
+    const CsvExport::List list = *CsvExport::listNamed(QStringLiteral("books"));
+    for (auto _ : state) {
+        RecordSet rows(library, list.query.sql, {}, RecordSet::Kind::Grid);
+        benchmark::DoNotOptimize(rows.recordCount());
+    }
+}
+
+BENCHMARK(BM_ImportBooks)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertLoop)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportBooks)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenBooks)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return BenchDatabase::run(argc, argv);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "Query.h"
+
+#include <functional>
+#include <optional>
+
+class RecordSet;
+
+// A list written out as CSV (RFC 4180, UTF-8) for a spreadsheet or for the import to read
+// back: a header of the field names, then the rows as the list holds them, in its current
+// order. Cells keep the form the database stores, so dates are ISO and numbers plain
+// decimals in every locale.
+namespace CsvExport {
+
+enum class Outcome { Written, Cancelled, Failed };
+
+// One cell appended to a line: quoted when it holds a comma, a quote or a line break.
+void appendField(QByteArray& line, QByteArrayView text);
+
+// Writes `fields` of every row of `rows` to `path`, through a temporary file that takes the
+// name only when complete: a failure or Cancel leaves whatever was at `path` as it was.
+// progress(done, total) is told as rows go; false from it cancels. `error` gets the reason
+// of a failure.
+Outcome write(const RecordSet& rows, const QList<int>& fields, const QString& path,
+              const std::function<bool(int done, int total)>& progress = {},
+              QString* error = nullptr);
+
+// A whole list as the command line exports it: what the list screen shows, in its order,
+// with every column the import reads back (and the counted ones a reader may want).
+struct List {
+    Query query;
+    QStringList columns;
+};
+// By the word the command line uses: books, students, loans, returned, categories, courses,
+// levels.
+std::optional<List> listNamed(const QString& word);
+QStringList listWords();
+
+} // namespace CsvExport

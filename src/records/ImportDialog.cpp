@@ -1,0 +1,237 @@
+#include "ImportDialog.h"
+
+#include "data/DbError.h"
+#include "data/Globals.h"
+#include "ui/Messages.h"
+#include "ui/ModProceduresWidgets.h"
+#include "ui/Modal.h"
+#include "ui/TransferProgress.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const std::pair<Import::Target, const char*> lists[] = {{Import::Target::Books, "Books"},
+                                                        {Import::Target::Students, "Borrowers"},
+                                                        {Import::Target::Categories, "Categories"},
+                                                        {Import::Target::Courses, "Courses"},
+                                                        {Import::Target::Levels, "Levels"}};
+
+// The list a file most likely fills: the one its name says, else the one whose fields its
+// header names most of.
+Import::Target likelyTarget(const QString& path, const QStringList& header)
+{
+    const QString name = QFileInfo(path).baseName().toLower();
+    for (const auto& [target, caption] : lists)
+        if (name.contains(Import::targetWord(target)))
+            return target;
+    Import::Target best = Import::Target::Books;
+    qsizetype bestCount = 0;
+    for (const auto& [target, caption] : lists) {
+        const QStringList fields = Import::matchColumns(target, header).fields;
+        const qsizetype count = std::count_if(fields.cbegin(), fields.cend(),
+                                              [](const QString& f) { return !f.isEmpty(); });
+        if (count > bestCount) {
+            best = target;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+QString listOf(const Import::Summary& summary, int most)
+{
+    QStringList lines;
+    for (const Import::Problem& p : summary.problems) {
+        if (lines.size() == most) {
+            lines << QStringLiteral("... and %1 more.").arg(summary.problems.size() - most);
+            break;
+        }
+        QString line = p.line > 0 ? QStringLiteral("Line %1: ").arg(p.line) : QString();
+        if (!p.column.isEmpty())
+            line += p.column + QStringLiteral(": ");
+        lines << line + p.message;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void report(const QString& path, Import::Target target, const Import::Summary& summary,
+            bool checkOnly)
+{
+    if (summary.cancelled) {
+        ui::message(ui::Icon::Information,
+                    QStringLiteral("The import was cancelled; nothing was changed."));
+        return;
+    }
+    const QString caption = QString::fromLatin1(lists[int(target)].second);
+    if (summary.errors() == 0) {
+        QString text =
+            checkOnly ? QStringLiteral("%1 checked, nothing was changed; the import "
+                                       "would give %2.")
+                            .arg(caption, Import::describe(summary))
+                      : QStringLiteral("%1 imported: %2.").arg(caption, Import::describe(summary));
+        if (!summary.problems.isEmpty())
+            text += QStringLiteral("\n\n") + listOf(summary, 10);
+        ui::message(ui::Icon::Information, text);
+        return;
+    }
+    const ui::Answer save = ui::message(
+        ui::Icon::Warning,
+        QStringLiteral("%1 error(s) were found; nothing was changed.\n\n%2\n\nSave the list of "
+                       "problems next to the file?")
+            .arg(summary.errors())
+            .arg(listOf(summary, 10)),
+        ui::applicationTitle(), ui::Buttons::YesNo);
+    if (save != ui::Answer::Yes)
+        return;
+    const QString problems = Import::problemsPathFor(path);
+    QString error;
+    if (Import::saveProblems(summary, problems, &error))
+        ui::message(ui::Icon::Information, QStringLiteral("The problems are listed in %1.")
+                                               .arg(QDir::toNativeSeparators(problems)));
+    else
+        ui::message(ui::Icon::Critical, error);
+}
+
+} // namespace
+
+ImportDialog::ImportDialog(const QString& path, const CsvTable& file, QWidget* parent)
+    : QDialog(parent)
+    , m_file(file)
+{
+    setObjectName(QStringLiteral("ImportDialog"));
+    setWindowTitle(QStringLiteral("Import"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("File: %1 (%2 rows)")
+                                     .arg(QDir::toNativeSeparators(path))
+                                     .arg(file.rows.size())));
+    auto* listLabel = new QLabel(QStringLiteral("Import &into:"));
+    cboList = new QComboBox;
+    cboList->setObjectName(QStringLiteral("cboList"));
+    for (const auto& [target, caption] : lists)
+        cboList->addItem(QString::fromLatin1(caption), int(target));
+    listLabel->setBuddy(cboList);
+    auto* listRow = new QHBoxLayout;
+    listRow->addWidget(listLabel);
+    listRow->addWidget(cboList, 1);
+    layout->addLayout(listRow);
+
+    layout->addWidget(new QLabel(QStringLiteral("Match each column of the file to a field:")));
+    const int rows = int(std::min<qsizetype>(file.rows.size(), PreviewRows));
+    tblPreview = new QTableWidget(rows + 1, int(file.header.size()));
+    tblPreview->setObjectName(QStringLiteral("tblPreview"));
+    tblPreview->setHorizontalHeaderLabels(file.header);
+    tblPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblPreview->verticalHeader()->hide();
+    for (int c = 0; c < file.header.size(); ++c) {
+        auto* box = new QComboBox;
+        box->setObjectName(QStringLiteral("cboField%1").arg(c + 1));
+        fieldBoxes << box;
+        tblPreview->setCellWidget(0, c, box);
+        for (int r = 0; r < rows; ++r)
+            tblPreview->setItem(r + 1, c, new QTableWidgetItem(file.rows[r].cells.value(c)));
+    }
+    tblPreview->resizeColumnsToContents();
+    layout->addWidget(tblPreview, 1);
+
+    chkCreateLookups = new QCheckBox(QStringLiteral("&Add missing categories, courses and levels"));
+    chkCreateLookups->setObjectName(QStringLiteral("chkCreateLookups"));
+    chkCheckOnly = new QCheckBox(QStringLiteral("&Check only, change nothing"));
+    chkCheckOnly->setObjectName(QStringLiteral("chkCheckOnly"));
+    layout->addWidget(chkCreateLookups);
+    layout->addWidget(chkCheckOnly);
+
+    auto* buttons = new QDialogButtonBox;
+    cmdImport = buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
+    cmdImport->setObjectName(QStringLiteral("cmdImport"));
+    cmdImport->setDefault(true);
+    cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    cboList->setCurrentIndex(int(likelyTarget(path, file.header)));
+    connect(cboList, &QComboBox::currentIndexChanged, this, &ImportDialog::matchColumns);
+    matchColumns();
+    resize(760, 420);
+}
+
+// Each column's box lists the chosen list's fields, set to what the header names.
+void ImportDialog::matchColumns()
+{
+    const QList<Import::Field> fields = Import::fields(target());
+    const QStringList matched = Import::matchColumns(target(), m_file.header).fields;
+    for (qsizetype c = 0; c < fieldBoxes.size(); ++c) {
+        QComboBox* box = fieldBoxes[c];
+        box->clear();
+        box->addItem(QStringLiteral("(leave out)"), QString());
+        for (const Import::Field& field : fields)
+            box->addItem(field.heading, field.name);
+        box->setCurrentIndex(std::max(0, box->findData(matched.value(c))));
+    }
+}
+
+Import::Target ImportDialog::target() const
+{
+    return Import::Target(cboList->currentData().toInt());
+}
+
+Import::Options ImportDialog::options() const
+{
+    Import::Options options;
+    options.dryRun = chkCheckOnly->isChecked();
+    options.createLookups = chkCreateLookups->isChecked();
+    for (const QComboBox* box : fieldBoxes)
+        options.columnFields << box->currentData().toString();
+    return options;
+}
+
+namespace ImportFlow {
+
+bool run(QWidget* parent)
+{
+    QFileDialog chooser(parent, QStringLiteral("Import"));
+    chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    chooser.setNameFilters({QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")});
+    chooser.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (ui::show_modal(chooser) != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return false;
+    const QString path = chooser.selectedFiles().constFirst();
+
+    const CsvReader::Result file = CsvReader::readFile(path);
+    if (!file.error.isEmpty()) {
+        ui::message(ui::Icon::Warning, file.error);
+        return false;
+    }
+    ImportDialog dialog(path, file.table, parent);
+    if (ui::show_modal(dialog) != QDialog::Accepted)
+        return false;
+
+    Import::Options options = dialog.options();
+    TransferProgress progress(QStringLiteral("Importing..."), parent);
+    options.progress = progress.callback();
+    Import::Summary summary;
+    try {
+        summary = Import::run(db_connection, dialog.target(), file.table, options);
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+        return false;
+    }
+    report(path, dialog.target(), summary, options.dryRun);
+    return summary.written;
+}
+
+} // namespace ImportFlow

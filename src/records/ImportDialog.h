@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/CsvReader.h"
+#include "data/Import.h"
+
+#include <QDialog>
+#include <QList>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QTableWidget;
+
+// The mapping step of File > Import...: which list the file fills, the file's first rows,
+// and for each of its columns the field it fills (matched from its header, changeable).
+class ImportDialog : public QDialog {
+    Q_OBJECT
+public:
+    ImportDialog(const QString& path, const CsvTable& file, QWidget* parent = nullptr);
+
+    Import::Target target() const;
+    Import::Options options() const;
+
+    QComboBox* cboList;
+    QTableWidget* tblPreview; // row 0: a field box per column; then the file's first rows
+    QList<QComboBox*> fieldBoxes;
+    QCheckBox* chkCreateLookups;
+    QCheckBox* chkCheckOnly;
+    QPushButton* cmdImport;
+    QPushButton* cmdCancel;
+
+    static constexpr int PreviewRows = 5;
+
+private:
+    void matchColumns();
+
+    const CsvTable& m_file;
+};
+
+// File > Import...: asks for the file, shows the mapping step, runs the import with a
+// progress window, and reports. True when rows were written.
+namespace ImportFlow {
+
+bool run(QWidget* parent);
+
+} // namespace ImportFlow

@@ -1,0 +1,48 @@
+#include "ListExport.h"
+
+#include "ExportableList.h"
+#include "Messages.h"
+#include "Modal.h"
+#include "TransferProgress.h"
+
+#include "data/CsvExport.h"
+#include "data/RecordSet.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+namespace ListExport {
+
+void run(ExportableList& list, QWidget* parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("Export"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("CSV files (*.csv)"));
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(list.exportName() + QStringLiteral(".csv"));
+    if (ui::show_modal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+
+    RecordSet& rows = list.exportedRows();
+    rows.waitLoaded(); // a long list may still be coming in
+    TransferProgress progress(QStringLiteral("Exporting..."), parent);
+    QString error;
+    switch (CsvExport::write(rows, list.exportedFields(), path, progress.callback(), &error)) {
+    case CsvExport::Outcome::Written:
+        ui::message(ui::Icon::Information, QStringLiteral("%1 rows were exported to %2.")
+                                               .arg(rows.recordCount())
+                                               .arg(QDir::toNativeSeparators(path)));
+        return;
+    case CsvExport::Outcome::Cancelled:
+        return;
+    case CsvExport::Outcome::Failed:
+        ui::message(ui::Icon::Critical, QStringLiteral("The list was not exported to %1: %2")
+                                            .arg(QDir::toNativeSeparators(path), error));
+        return;
+    }
+}
+
+} // namespace ListExport

@@ -1,0 +1,25 @@
+#include "TransferProgress.h"
+
+#include <QProgressDialog>
+
+TransferProgress::TransferProgress(const QString& label, QWidget* parent)
+    : m_dialog(std::make_unique<QProgressDialog>(label, QStringLiteral("Cancel"), 0, 100, parent))
+{
+    m_dialog->setObjectName(QStringLiteral("TransferProgress"));
+    m_dialog->setWindowTitle(QStringLiteral("Ostrel Shelvane"));
+    m_dialog->setWindowModality(Qt::ApplicationModal);
+    m_dialog->setMinimumDuration(400);
+    m_dialog->setAutoClose(false);
+    m_dialog->setAutoReset(false);
+}
+
+TransferProgress::~TransferProgress() = default;
+
+std::function<bool(int, int)> TransferProgress::callback()
+{
+    return [dialog = m_dialog.get()](int done, int total) {
+        // setValue lets a modal progress window take events: painting, and Cancel.
+        dialog->setValue(total > 0 ? int(qint64(done) * 100 / total) : 100);
+        return !dialog->wasCanceled();
+    };
+}
