@@ -8,6 +8,9 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
+#include <array>
+
 namespace CsvExport {
 
 namespace {
@@ -17,10 +20,14 @@ constexpr qsizetype FlushBytes = 1 << 20;
 
 bool needsQuotes(QByteArrayView text)
 {
-    for (const char c : text)
-        if (c == ',' || c == '"' || c == '\n' || c == '\r')
-            return true;
-    return false;
+    static constexpr auto special = [] {
+        std::array<bool, 256> table{};
+        for (const unsigned char c : {',', '"', '\n', '\r'})
+            table[c] = true;
+        return table;
+    }();
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return special[static_cast<unsigned char>(c)]; });
 }
 
 } // namespace
@@ -53,6 +60,7 @@ Outcome write(const RecordSet& rows, const QList<int>& fields, const QString& pa
     if (!file.open(QIODevice::WriteOnly))
         return failed();
     QByteArray text;
+    text.reserve(FlushBytes + FlushBytes / 8);
     const auto endLine = [&] {
         text.append("\r\n");
         if (text.size() < FlushBytes)

@@ -1,7 +1,6 @@
 #include "CsvReader.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 #include <csv.h>
 
@@ -30,11 +29,7 @@ char separatorOf(QByteArrayView bytes)
 
 bool isUtf8Text(QByteArrayView bytes)
 {
-    if (bytes.contains('\0'))
-        return false;
-    QStringDecoder decoder(QStringConverter::Utf8);
-    const QString decoded = decoder.decode(bytes); // decoding happens on conversion
-    return !decoder.hasError();
+    return !bytes.contains('\0') && bytes.isValidUtf8();
 }
 
 // What libcsv hands over, gathered into rows.
@@ -55,9 +50,10 @@ struct Collector {
             table.headerLine = recordLine;
             headerDone = true;
         } else {
-            table.rows.append({recordLine, cells});
+            table.rows.append({recordLine, std::move(cells)});
         }
-        cells.clear();
+        cells = QStringList();
+        cells.reserve(table.header.size());
         recordLine = 0;
     }
 };

@@ -471,14 +471,15 @@ void Run::check(const CsvTable::Row& row)
         return;
     }
     const QString keyFolded = folded(key);
-    if (const int earlier = m_lineOfKey.value(keyFolded); earlier > 0) {
+    int& lineOfKey = m_lineOfKey[keyFolded];
+    if (lineOfKey > 0) {
         problem(row.line, {},
                 QStringLiteral("%1 %2 is also on line %3.")
                     .arg(keyField.name, quoted(key))
-                    .arg(earlier));
+                    .arg(lineOfKey));
         return;
     }
-    m_lineOfKey.insert(keyFolded, row.line);
+    lineOfKey = row.line;
 
     Change change;
     change.line = row.line;
@@ -532,8 +533,8 @@ void Run::check(const CsvTable::Row& row)
         ++m_summary.unchanged;
         return;
     }
-    change.values = values;
-    m_changes.append(change);
+    change.values = std::move(values);
+    m_changes.append(std::move(change));
 }
 
 QVariant Run::finalValue(const Spec& field, const QVariant& value)
@@ -570,12 +571,13 @@ void Run::write()
     std::unique_ptr<Statement> update;
 
     int done = int(m_file.rows.size());
-    for (const Change& change : std::as_const(m_changes)) {
+    for (Change& change : m_changes) {
         if (!progress(++done))
             return;
-        QVariantList values;
-        for (qsizetype f = 0; f < m_spec.fields.size(); ++f)
-            values.append(finalValue(m_spec.fields[f], change.values[f]));
+        QVariantList values = std::move(change.values);
+        if (!m_created.isEmpty())
+            for (qsizetype f = 0; f < m_spec.fields.size(); ++f)
+                values[f] = finalValue(m_spec.fields[f], values[f]);
         if (change.adding) {
             inserts.add(values);
             ++m_summary.added;

@@ -112,6 +112,13 @@ private slots:
                        "1\r\n"));
         desk.window.mdiArea()->closeAllSubWindows();
         QVERIFY(!exportList->isEnabled());
+
+        // A short list exports its names, as the import reads them back.
+        desk.window.openScreen(Command::Course);
+        const QString courses = dir.filePath(QStringLiteral("courses.csv"));
+        ui::setModalDriver([&](QDialog& dialog) { QVERIFY(chooseFile(dialog, courses)); });
+        exportList->trigger();
+        QCOMPARE(contents(courses), QByteArray("CourseName,CourseDescription\r\nABM,\r\n"));
     }
 
     void importIsForAdministratorsOnly()
