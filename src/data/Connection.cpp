@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <sqlcipher/sqlite3.h>
+
 namespace {
 
 // The file engine's "cannot open" and "misuse" numbers, kept for messages read as before.
@@ -199,6 +201,12 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 int Connection::changes() const
 {
     return m_engine->changes();
+}
+
+qint64 Connection::totalChanges() const
+{
+    sqlite3* file = handle();
+    return file ? sqlite3_total_changes(file) : 0;
 }
 
 qint64 Connection::lastInsertRowId() const

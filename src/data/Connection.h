@@ -89,6 +89,8 @@ public:
     int execute(const QString& sql, const QVariantList& params = {});
     // Rows the last statement that finished changed (a Statement stepped to its end).
     int changes() const;
+    // Rows this connection has changed since it opened; a file's only (0 on a server).
+    qint64 totalChanges() const;
     // Runs a statement and returns the first column of its first row (null when no row).
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     qint64 lastInsertRowId() const;

@@ -78,4 +78,12 @@ QString serverPassword(const QString& databasePath)
     return serverUrl(databasePath).isEmpty() ? QString() : setting(databasePath, PasswordKey);
 }
 
+int backupsKept(const QString& databasePath)
+{
+    constexpr int Default = 10;
+    bool ok = false;
+    const int kept = setting(databasePath, QStringLiteral("backup/keep")).toInt(&ok);
+    return ok && kept >= 1 ? kept : Default;
+}
+
 } // namespace Settings

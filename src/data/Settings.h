@@ -36,4 +36,8 @@ QString serverUrl(const QString& databasePath);
 // leaves it to the client library's password file or environment.
 QString serverPassword(const QString& databasePath);
 
+// How many automatic copies the backups folder keeps: backup/keep, 10 when not set or not a
+// number of at least 1.
+int backupsKept(const QString& databasePath);
+
 } // namespace Settings

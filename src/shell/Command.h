@@ -4,6 +4,7 @@
 enum class Command {
     Import,
     Export,
+    Backup,
     LockApplication,
     Exit,
     Borrowers,

@@ -5,6 +5,7 @@
 #include "MainStatusBar.h"
 #include "MainToolbar.h"
 #include "MdiTiling.h"
+#include "data/Backup.h"
 #include "data/DisplayFormat.h"
 #include "data/Globals.h"
 #include "data/LibrarySetup.h"
@@ -20,14 +21,19 @@
 #include "ui/Modal.h"
 #include "ui/RecordScreen.h"
 #include "ui/UpgradeProgress.h"
+#include "ui/WaitCursor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 
@@ -122,6 +128,7 @@ void MAIN_CONTAINER::createActions()
     const Item items[] = {
         {Command::Import, "mnuImport", "&Import...", none},
         {Command::Export, "mnuExport", "E&xport...", none},
+        {Command::Backup, "mnuBackup", "&Backup...", none},
         {Command::LockApplication, "mnuLP", "&Lock Application", Qt::CTRL | Qt::Key_L},
         {Command::Exit, "mnuExit", "&Exit", Qt::CTRL | Qt::Key_E},
         {Command::Borrowers, "mnuBarr", "&Borrowers", Qt::CTRL | Qt::Key_B},
@@ -200,6 +207,7 @@ void MAIN_CONTAINER::createMenus()
     QMenu* file = menu("mnuF", "&File");
     file->addAction(action(Command::Import));
     file->addAction(action(Command::Export));
+    file->addAction(action(Command::Backup));
     separator(file, "sepTransfer");
     file->addAction(action(Command::LockApplication));
     separator(file, "sep1");
@@ -279,6 +287,7 @@ bool MAIN_CONTAINER::available(Command command) const
     case Command::TileVertically:
     case Command::Cascade:
     case Command::ArrangeIcons:
+    case Command::Backup:
         return true;
     case Command::Export:
         return activeList() != nullptr;
@@ -416,6 +425,9 @@ void MAIN_CONTAINER::run(Command command)
         if (ExportableList* list = activeList())
             ListExport::run(*list, this);
         return;
+    case Command::Backup:
+        backUp();
+        return;
     case Command::LockApplication:
         lockApplication();
         return;
@@ -441,6 +453,47 @@ void MAIN_CONTAINER::run(Command command)
         openScreen(command);
     } else if (const auto it = m_handlers.find(command); it != m_handlers.end()) {
         it->second();
+    }
+}
+
+void MAIN_CONTAINER::backUp()
+{
+    QFileDialog dialog(this, QStringLiteral("Backup"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("Library files (*.mdb)"));
+    dialog.setDefaultSuffix(QStringLiteral("mdb"));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(QFileInfo(m_databasePath).completeBaseName() +
+                      Clock::now().toString(QStringLiteral("-yyyy-MM-dd")) +
+                      QStringLiteral(".mdb"));
+    if (ui::show_modal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString target = dialog.selectedFiles().constFirst();
+    try {
+        WaitCursor wait;
+        Backup::copyTo(db_connection, target);
+    } catch (const DbError& error) {
+        ui::message(ui::Icon::Warning, error.description());
+        return;
+    }
+    ui::message(
+        ui::Icon::Information,
+        QStringLiteral("The library was backed up to %1.").arg(QDir::toNativeSeparators(target)));
+}
+
+// A file's copy after a session that changed it; the newest few are kept beside it.
+void MAIN_CONTAINER::keepAutomaticCopy()
+{
+    if (db_connection.kind() != Connection::Kind::File)
+        return;
+    try {
+        WaitCursor wait;
+        Backup::keepCopy(db_connection, m_databasePath, Clock::now(),
+                         Settings::backupsKept(m_databasePath));
+    } catch (const DbError& error) {
+        ui::message(
+            ui::Icon::Warning,
+            QStringLiteral("The automatic backup could not be made: %1").arg(error.description()));
     }
 }
 
@@ -550,6 +603,7 @@ bool MAIN_CONTAINER::startUp()
     m_status->setLoginTime(current_user.LoginTime);
     getInstitution();
     refreshTitle();
+    m_changesAtLogIn = db_connection.totalChanges();
     return true;
 }
 
@@ -608,8 +662,12 @@ void MAIN_CONTAINER::closeEvent(QCloseEvent* event)
         return;
     }
     m_closed = true;
-    if (!terminate_app && db_connection.isOpen())
+    if (!terminate_app && db_connection.isOpen()) {
+        const bool wrote = db_connection.totalChanges() > m_changesAtLogIn;
         record_logout();
+        if (wrote)
+            keepAutomaticCopy();
+    }
     db_connection.close();
     event->accept();
 }

@@ -72,6 +72,8 @@ private:
     ExportableList* activeList() const; // the screen in front, when it has a list to export
     bool administratorGuard() const;
     void lockApplication();
+    void backUp(); // File > Backup...: a copy of the library where the librarian chooses
+    void keepAutomaticCopy();
     static void showStartUpError(const DbError& error);
     bool isMenuShortcut(const QKeyEvent& key) const;
     static Command toolbarCommand(int position, bool* found);
@@ -88,4 +90,5 @@ private:
     std::map<Command, Handler> m_handlers;
     std::map<Command, QPointer<QMdiSubWindow>> m_open;
     bool m_closed = false;
+    qint64 m_changesAtLogIn = 0; // rows written by this desk before the session began
 };

@@ -3,6 +3,7 @@
 
 #include "app/ScreenCatalog.h"
 #include "browse/GridScreen.h"
+#include "data/Backup.h"
 #include "records/ImportDialog.h"
 #include "shell/FRM_LOGIN.h"
 #include "shell/MAIN_CONTAINER.h"
@@ -119,6 +120,51 @@ private slots:
         ui::setModalDriver([&](QDialog& dialog) { QVERIFY(chooseFile(dialog, courses)); });
         exportList->trigger();
         QCOMPARE(contents(courses), QByteArray("CourseName,CourseDescription\r\nABM,\r\n"));
+    }
+
+    // Any librarian may back the library up, while it is open.
+    void backupWritesACopyWhereChosen()
+    {
+        Desk desk(QStringLiteral("maria"), QStringLiteral("Secret9"));
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("friday.mdb"));
+        MessageScript shown;
+        ui::setModalDriver([&](QDialog& dialog) { QVERIFY(chooseFile(dialog, target)); });
+        desk.window.action(Command::Backup)->trigger();
+        QCOMPARE(shown.texts(), QStringList{QStringLiteral("The library was backed up to %1.")
+                                                .arg(QDir::toNativeSeparators(target))});
+        Connection copy;
+        copy.open(target, TestDatabase::password());
+        QCOMPARE(copy.scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt(), 3);
+    }
+
+    // A log-out after a session that wrote keeps a copy beside the library; one that only
+    // read does not.
+    void aSessionThatWroteLeavesACopyAtLogOut_data()
+    {
+        QTest::addColumn<bool>("writes");
+        QTest::newRow("wrote") << true;
+        QTest::newRow("only read") << false;
+    }
+    void aSessionThatWroteLeavesACopyAtLogOut()
+    {
+        QFETCH(bool, writes);
+        Desk desk(QStringLiteral("maria"), QStringLiteral("Secret9"));
+        if (writes)
+            db_connection.execute(
+                QStringLiteral("UPDATE tblBooks SET Qty = 2 WHERE BookNo = 'B-1'"));
+        const QString folder = Backup::folderFor(desk.fixture.db.path());
+        MessageScript shown;
+        desk.window.close();
+        QCOMPARE(shown.shown().size(), 1); // the log-out, and no failure
+        const QStringList copies = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(copies.size(), writes ? 1 : 0);
+        if (writes) {
+            Connection copy;
+            copy.open(QDir(folder).filePath(copies.constFirst()), TestDatabase::password());
+            QCOMPARE(copy.scalar(QStringLiteral("SELECT Qty FROM tblBooks WHERE BookNo = 'B-1'")),
+                     QVariant(2));
+        }
     }
 
     void importIsForAdministratorsOnly()

@@ -1,10 +1,16 @@
 #include "TestRegistry.h"
 #include "ToolRun.h"
 
+#include "data/Connection.h"
+
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <csignal>
 
 namespace {
 
@@ -118,6 +124,51 @@ private slots:
             {QStringLiteral("export"), QStringLiteral("books"), path("no-such-folder/books.csv")}));
         QCOMPARE(run.exitCode, 1);
         QVERIFY(!QDir(path("no-such-folder")).exists());
+    }
+
+    // Without --to, into the backups folder beside the library, named by the time.
+    void backupKeepsACopyBesideTheLibrary()
+    {
+        ToolRun::Result run = admin(on({QStringLiteral("backup")}));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        const QStringList copies =
+            QDir(path("backups")).entryList({QStringLiteral("MasterFile-*.mdb")}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        run = admin(on({QStringLiteral("backup"), QStringLiteral("--to"), path("copy.mdb")}));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        run = admin({QStringLiteral("export"), QStringLiteral("books"), path("from-copy.csv"),
+                     QStringLiteral("--database"), path("copy.mdb")});
+        QVERIFY2(run.exitCode == 0 && run.output.contains(QStringLiteral("Exported 200 books")),
+                 qPrintable(run.output));
+    }
+
+    // Killed at any moment, a backup leaves the library whole and either no copy or a whole
+    // one under its name.
+    void aKilledBackupNeverLeavesHalfACopy()
+    {
+        const QString target = path("killed.mdb");
+        QRandomGenerator random(17);
+        for (int round = 0; round < 20; ++round) {
+            QFile::remove(target);
+            QProcess backup;
+            ToolRun::startTool(backup,
+                               on({QStringLiteral("backup"), QStringLiteral("--to"), target}), Key,
+                               {QStringLiteral(ADMIN_PROGRAM), {}});
+            QVERIFY(backup.waitForStarted());
+            QThread::msleep(random.bounded(200));
+            ::kill(pid_t(backup.processId()), SIGKILL);
+            backup.waitForFinished();
+            for (const QString& file : {m_database, target}) {
+                if (file == target && !QFile::exists(target))
+                    continue;
+                Connection library;
+                library.open(file, Key);
+                QCOMPARE(library.scalar(QStringLiteral("PRAGMA quick_check")).toString(),
+                         QStringLiteral("ok"));
+                QCOMPARE(library.scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt(),
+                         200);
+            }
+        }
     }
 
     void refusesUnknownWords()

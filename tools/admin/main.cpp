@@ -1,3 +1,4 @@
+#include "data/Backup.h"
 #include "data/Connection.h"
 #include "data/CsvExport.h"
 #include "data/CsvReader.h"
@@ -176,6 +177,26 @@ int runExport(const QString& word, const QString& output, const QString& databas
     return 0;
 }
 
+// A copy of the library: to `target`, or else into the backups folder beside it, where only
+// the newest copies are kept.
+int runBackup(const QString& target, const QString& database)
+{
+    Connection connection;
+    if (const QString refused = openLibrary(connection, database); !refused.isEmpty())
+        return fail(refused);
+    try {
+        const QString written =
+            target.isEmpty()
+                ? Backup::keepCopy(connection, connection.path(), QDateTime::currentDateTime(),
+                                   Settings::backupsKept(connection.path()))
+                : (Backup::copyTo(connection, target), target);
+        out() << "Backed up " << connection.path() << " to " << written << '.' << Qt::endl;
+    } catch (const DbError& error) {
+        return fail(QStringLiteral("No backup was made: %1").arg(error.description()));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -191,7 +212,11 @@ int main(int argc, char* argv[])
         "others in the columns the file has; an empty cell leaves its field as it is. Nothing "
         "is written unless every row passes.\n"
         "  export books|students|loans|returned|categories|courses|levels FILE.csv\n"
-        "      Writes the list as CSV, with ISO dates and plain numbers.\n\n"
+        "      Writes the list as CSV, with ISO dates and plain numbers.\n"
+        "  backup [--to FILE]\n"
+        "      Copies the library file, encrypted with its own key; without --to into the "
+        "backups folder beside it, which keeps the newest copies (setting backup/keep, "
+        "default 10).\n\n"
         "The library's password comes from ostrel-shelvane.ini (key database/password) beside "
         "the database, or from OSTREL_DB_PASSWORD: whoever can read that file can use this "
         "tool."));
@@ -216,15 +241,24 @@ int main(int argc, char* argv[])
         QStringLiteral("Where the problems are listed (default: beside the input, its name "
                        "with .errors.csv). An existing file is never replaced."),
         QStringLiteral("file"));
+    const QCommandLineOption toOption(QStringLiteral("to"),
+                                      QStringLiteral("Where backup writes its copy."),
+                                      QStringLiteral("file"));
     parser.addOptions(
-        {databaseOption, dryRunOption, strictOption, createLookupsOption, errorsOption});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("import or export"));
+        {databaseOption, dryRunOption, strictOption, createLookupsOption, errorsOption, toOption});
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("import, export or backup"));
     parser.addPositionalArgument(QStringLiteral("list"),
                                  QStringLiteral("books, students, categories, ..."));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the CSV file"));
     parser.process(app);
 
     const QStringList arguments = parser.positionalArguments();
+    if (arguments.value(0) == QLatin1String("backup")) {
+        if (arguments.size() != 1)
+            return fail(QStringLiteral("backup takes no file of its own; give --to FILE."));
+        return runBackup(parser.value(toOption), parser.value(databaseOption));
+    }
     if (arguments.size() != 3)
         return fail(QStringLiteral("give a command, a list and a file; see --help."));
     const QString& command = arguments[0];
@@ -239,7 +273,8 @@ int main(int argc, char* argv[])
         return runExport(list, file, database);
     }
     if (command != QLatin1String("import"))
-        return fail(QStringLiteral("unknown command %1; it is import or export.").arg(command));
+        return fail(
+            QStringLiteral("unknown command %1; it is import, export or backup.").arg(command));
     const std::optional<Import::Target> target = Import::targetNamed(list);
     if (!target)
         return fail(QStringLiteral("import takes one of: books, students, categories, courses, "

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+class Connection;
+
+// Copies of the library file: whole, encrypted with the file's own key, readable by their
+// owner only, and consistent even while another desk writes.
+namespace Backup {
+
+// Writes a copy of the open file to `target`. It is made under a temporary name beside the
+// target, checked, synced and only then given the name, so `target` never holds half a
+// copy. Throws DbError (nothing at `target` changed) on any failure, also for a server
+// database, whose own backups apply.
+void copyTo(Connection& connection, const QString& target);
+
+// The folder beside the database that keeps the automatic copies.
+QString folderFor(const QString& databasePath);
+// An automatic copy into that folder, named by `when`; then only the newest `keep` copies
+// stay. Returns the copy's path.
+QString keepCopy(Connection& connection, const QString& databasePath, const QDateTime& when,
+                 int keep);
+
+} // namespace Backup
