@@ -45,6 +45,13 @@ void check(const QString& path, const QByteArray& key)
         throw failure(QStringLiteral("The copy does not read back whole: %1").arg(verdict));
 }
 
+// The automatic copies' names: the database's, then the date and time.
+QString copyPattern(const QString& databasePath)
+{
+    return QFileInfo(databasePath).completeBaseName() +
+           QStringLiteral("-[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]-*.mdb");
+}
+
 } // namespace
 
 void copyTo(Connection& connection, const QString& target)
@@ -91,6 +98,29 @@ void copyTo(Connection& connection, const QString& target)
     synced(QFileInfo(path).absolutePath()); // the new name itself
 }
 
+QString integrity(Connection& connection, bool quick)
+{
+    try {
+        Statement check(connection, quick ? QStringLiteral("PRAGMA quick_check")
+                                          : QStringLiteral("PRAGMA integrity_check"));
+        QStringList found;
+        while (check.step())
+            found << check.value(0).toString();
+        return found.join(QLatin1Char('\n'));
+    } catch (const DbError& error) {
+        // A page that fails its check stops the reading itself.
+        return error.description();
+    }
+}
+
+QString newestCopy(const QString& databasePath)
+{
+    const QDir folder(folderFor(databasePath));
+    const QStringList copies =
+        folder.entryList({copyPattern(databasePath)}, QDir::Files, QDir::Name);
+    return copies.isEmpty() ? QString() : folder.filePath(copies.constLast());
+}
+
 QString folderFor(const QString& databasePath)
 {
     return QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("backups"));
@@ -109,9 +139,8 @@ QString keepCopy(Connection& connection, const QString& databasePath, const QDat
     copyTo(connection, target);
 
     // The names sort by time; the oldest go.
-    QStringList copies = QDir(folder).entryList(
-        {stem + QStringLiteral("-[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]-*.mdb")}, QDir::Files,
-        QDir::Name);
+    QStringList copies =
+        QDir(folder).entryList({copyPattern(databasePath)}, QDir::Files, QDir::Name);
     while (copies.size() > std::max(keep, 1))
         QFile::remove(QDir(folder).filePath(copies.takeFirst()));
     return target;

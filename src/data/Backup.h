@@ -22,4 +22,10 @@ QString folderFor(const QString& databasePath);
 QString keepCopy(Connection& connection, const QString& databasePath, const QDateTime& when,
                  int keep);
 
+// "ok", or what the engine finds wrong with the open file: every page and index read
+// (PRAGMA integrity_check), or with `quick` the pages only.
+QString integrity(Connection& connection, bool quick);
+// The newest automatic copy beside the database; empty when there is none.
+QString newestCopy(const QString& databasePath);
+
 } // namespace Backup

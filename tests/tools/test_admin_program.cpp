@@ -171,6 +171,28 @@ private slots:
         }
     }
 
+    // A damaged page is found and the newest automatic copy named.
+    void checkFindsADamagedPage()
+    {
+        ToolRun::Result run = admin(on({QStringLiteral("check")}));
+        QVERIFY2(run.exitCode == 0 && run.output.contains(QStringLiteral(" is whole.")),
+                 qPrintable(run.output));
+        const QString damaged = path("damaged.mdb");
+        QVERIFY(QFile::copy(m_database, damaged));
+        {
+            QFile file(damaged);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.seek(file.size() / 2);
+            file.write(QByteArray(64, '\x5a'));
+        }
+        run = admin({QStringLiteral("check"), QStringLiteral("--database"), damaged});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains(QStringLiteral("damaged.mdb is damaged: ")),
+                 qPrintable(run.output));
+        QVERIFY2(run.output.contains(QStringLiteral("There is no automatic copy beside it.")),
+                 qPrintable(run.output));
+    }
+
     void refusesUnknownWords()
     {
         const ToolRun::Result run =

@@ -197,6 +197,34 @@ int runBackup(const QString& target, const QString& database)
     return 0;
 }
 
+// Reads every page and index of the library; exit code 1 when anything is wrong.
+int runCheck(const QString& database)
+{
+    Connection connection;
+    if (const QString refused = openLibrary(connection, database); !refused.isEmpty())
+        return fail(refused);
+    if (connection.kind() != Connection::Kind::File)
+        return fail(QStringLiteral("A library on a PostgreSQL server is checked by the server "
+                                   "itself; nothing was read."));
+    const QString verdict = Backup::integrity(connection, false);
+    if (verdict == QLatin1String("ok")) {
+        out() << connection.path() << " is whole." << Qt::endl;
+        return 0;
+    }
+    // The engine lists every page it could not read; the first few tell enough.
+    constexpr int Shown = 5;
+    QStringList findings = verdict.split(QLatin1Char('\n'));
+    if (findings.size() > Shown + 1)
+        findings = findings.mid(0, Shown) +
+                   QStringList{QStringLiteral("... and %1 more.").arg(findings.size() - Shown)};
+    const QString copy = Backup::newestCopy(connection.path());
+    return fail(QStringLiteral("%1 is damaged: %2\n%3")
+                    .arg(connection.path(), findings.join(QLatin1Char('\n')),
+                         copy.isEmpty()
+                             ? QStringLiteral("There is no automatic copy beside it.")
+                             : QStringLiteral("The newest automatic copy is %1.").arg(copy)));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -216,7 +244,10 @@ int main(int argc, char* argv[])
         "  backup [--to FILE]\n"
         "      Copies the library file, encrypted with its own key; without --to into the "
         "backups folder beside it, which keeps the newest copies (setting backup/keep, "
-        "default 10).\n\n"
+        "default 10).\n"
+        "  check\n"
+        "      Reads every page and index of the library file; exit code 1 when it is "
+        "damaged.\n\n"
         "The library's password comes from ostrel-shelvane.ini (key database/password) beside "
         "the database, or from OSTREL_DB_PASSWORD: whoever can read that file can use this "
         "tool."));
@@ -247,13 +278,18 @@ int main(int argc, char* argv[])
     parser.addOptions(
         {databaseOption, dryRunOption, strictOption, createLookupsOption, errorsOption, toOption});
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("import, export or backup"));
+                                 QStringLiteral("import, export, backup or check"));
     parser.addPositionalArgument(QStringLiteral("list"),
                                  QStringLiteral("books, students, categories, ..."));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the CSV file"));
     parser.process(app);
 
     const QStringList arguments = parser.positionalArguments();
+    if (arguments.value(0) == QLatin1String("check")) {
+        if (arguments.size() != 1)
+            return fail(QStringLiteral("check takes no file of its own; give --database PATH."));
+        return runCheck(parser.value(databaseOption));
+    }
     if (arguments.value(0) == QLatin1String("backup")) {
         if (arguments.size() != 1)
             return fail(QStringLiteral("backup takes no file of its own; give --to FILE."));
@@ -273,8 +309,8 @@ int main(int argc, char* argv[])
         return runExport(list, file, database);
     }
     if (command != QLatin1String("import"))
-        return fail(
-            QStringLiteral("unknown command %1; it is import, export or backup.").arg(command));
+        return fail(QStringLiteral("unknown command %1; it is import, export, backup or check.")
+                        .arg(command));
     const std::optional<Import::Target> target = Import::targetNamed(list);
     if (!target)
         return fail(QStringLiteral("import takes one of: books, students, categories, courses, "
