@@ -22,7 +22,7 @@ namespace {
 
 enum class Type { Text, Year, Date, Price, Quantity, Lookup };
 
-struct Spec {
+struct FieldDef {
     QString name;
     QString heading;
     Type type = Type::Text;
@@ -32,40 +32,42 @@ struct Spec {
     QStringList otherNames; // further names a header may use
 };
 
-struct TargetSpec {
+struct TargetDef {
     QString table;
-    QString noun;        // "book"
-    QList<Spec> fields;  // the key first
-    QStringList counted; // columns the program derives or counts: left out with a notice
+    QString noun;           // "book"
+    QList<FieldDef> fields; // the key first
+    QStringList counted;    // columns the program derives or counts: left out with a notice
     std::optional<Lookups::Kind> list; // the target is one of the short lists
+    // Its last field is the quantity, which may not fall below the copies out (Barrowed).
+    bool lendsCopies = false;
 };
 
-Spec text(const char* name, const char* heading, int maxLength, bool required = false,
-          QStringList otherNames = {})
+FieldDef text(const char* name, const char* heading, int maxLength, bool required = false,
+              QStringList otherNames = {})
 {
     return {
         QString::fromLatin1(name), QString::fromLatin1(heading), Type::Text, maxLength, required,
         Lookups::Kind::Category,   std::move(otherNames)};
 }
 
-Spec typed(const char* name, const char* heading, Type type, bool required,
-           QStringList otherNames = {})
+FieldDef typed(const char* name, const char* heading, Type type, bool required,
+               QStringList otherNames = {})
 {
     return {QString::fromLatin1(name), QString::fromLatin1(heading), type, 0, required,
             Lookups::Kind::Category,   std::move(otherNames)};
 }
 
-Spec lookup(const char* name, Lookups::Kind kind, const char* nameColumn)
+FieldDef lookup(const char* name, Lookups::Kind kind, const char* nameColumn)
 {
     return {
         QString::fromLatin1(name),        QString::fromLatin1(name), Type::Lookup, 0, true, kind,
         {QString::fromLatin1(nameColumn)}};
 }
 
-const TargetSpec& spec(Target target)
+const TargetDef& definition(Target target)
 {
     const QString index = QStringLiteral("Index");
-    static const TargetSpec books{
+    static const TargetDef books{
         QStringLiteral("tblBooks"),
         QStringLiteral("book"),
         {text("BookNo", "Book No", 50, true), text("ISBN", "ISBN", 50),
@@ -77,8 +79,9 @@ const TargetSpec& spec(Target target)
          typed("Price", "Price", Type::Price, true),
          typed("Qty", "Qty", Type::Quantity, true, {QStringLiteral("Quantity")})},
         {QStringLiteral("Barrowed"), QStringLiteral("Available"), QStringLiteral("BookCat")},
-        std::nullopt};
-    static const TargetSpec students{
+        std::nullopt,
+        true};
+    static const TargetDef students{
         QStringLiteral("tblStudent"),
         QStringLiteral("student"),
         {text("StudentID", "Student ID", 50, true),
@@ -87,25 +90,24 @@ const TargetSpec& spec(Target target)
          lookup("Level", Lookups::Kind::Level, "LevelName")},
         {QStringLiteral("CourseDescription")},
         std::nullopt};
-    static const TargetSpec categories{
+    static const TargetDef categories{
         QStringLiteral("tblCategory"),
         QStringLiteral("category"),
         {text("CategoryName", "Category", 255, true, {QStringLiteral("Name")})},
         {index},
         Lookups::Kind::Category};
-    static const TargetSpec courses{
+    static const TargetDef courses{
         QStringLiteral("tblCourse"),
         QStringLiteral("course"),
         {text("CourseName", "Course", 255, true, {QStringLiteral("Name")}),
          text("CourseDescription", "Description", 255, false)},
         {index},
         Lookups::Kind::Course};
-    static const TargetSpec levels{
-        QStringLiteral("tblLevel"),
-        QStringLiteral("level"),
-        {text("LevelName", "Level", 255, true, {QStringLiteral("Name")})},
-        {index},
-        Lookups::Kind::Level};
+    static const TargetDef levels{QStringLiteral("tblLevel"),
+                                  QStringLiteral("level"),
+                                  {text("LevelName", "Level", 255, true, {QStringLiteral("Name")})},
+                                  {index},
+                                  Lookups::Kind::Level};
     switch (target) {
     case Target::Books:
         return books;
@@ -214,7 +216,7 @@ public:
     Run(Connection& connection, Target target, const CsvTable& file, const Options& options)
         : m_connection(connection)
         , m_target(target)
-        , m_spec(spec(target))
+        , m_def(definition(target))
         , m_file(file)
         , m_options(options)
     {}
@@ -239,24 +241,23 @@ private:
     }
     bool matchColumns();
     void loadStored();
-    std::optional<QVariant> convert(const Spec& field, const QString& cell, int line,
+    std::optional<QVariant> convert(const FieldDef& field, const QString& cell, int line,
                                     const QString& column);
     void check(const CsvTable::Row& row);
-    QVariant resolvedLookup(const Spec& field, const QString& name, int line,
+    QVariant resolvedLookup(const FieldDef& field, const QString& name, int line,
                             const QString& column);
-    bool sameAsStored(const Spec& field, const QVariant& stored, const QVariant& value) const;
+    bool sameAsStored(const FieldDef& field, const QVariant& stored, const QVariant& value) const;
     void write();
-    QVariant finalValue(const Spec& field, const QVariant& value);
+    QVariant finalValue(const FieldDef& field, const QVariant& value);
 
     Connection& m_connection;
     Target m_target;
-    const TargetSpec& m_spec;
+    const TargetDef& m_def;
     const CsvTable& m_file;
     const Options& m_options;
     Summary m_summary;
 
-    QList<int> m_fieldOfColumn; // the spec's field each column fills, or -1
-    QList<QString> m_columnName;
+    QList<int> m_fieldOfColumn;            // the field each column fills, or -1
     QHash<QString, Stored> m_stored;       // books and students, by folded key
     QHash<QString, QList<Stored>> m_named; // a short list's entries, by folded name
     QHash<Lookups::Kind, NameIndex> m_lookups;
@@ -279,14 +280,18 @@ bool Run::matchColumns()
     for (qsizetype c = 0; c < m_file.header.size(); ++c) {
         const QString field = c < fieldNames.size() ? fieldNames[c] : QString();
         int found = -1;
-        for (qsizetype f = 0; f < m_spec.fields.size(); ++f)
-            if (m_spec.fields[f].name == field)
+        for (qsizetype f = 0; f < m_def.fields.size(); ++f)
+            if (m_def.fields[f].name == field)
                 found = int(f);
+        // Matched by the header, a field is named once; chosen by hand, it may be twice.
+        if (const qsizetype earlier = m_fieldOfColumn.indexOf(found); found >= 0 && earlier >= 0)
+            problem(m_file.headerLine, m_file.header[c],
+                    QStringLiteral("Columns %1 and %2 both fill %3.")
+                        .arg(quoted(m_file.header[earlier]), quoted(m_file.header[c]), field));
         m_fieldOfColumn.append(found);
-        m_columnName.append(m_file.header[c]);
     }
     if (!m_fieldOfColumn.contains(0)) {
-        const Spec& key = m_spec.fields[0];
+        const FieldDef& key = m_def.fields[0];
         problem(m_file.headerLine, {},
                 QStringLiteral("No column holds %1 (%2); each row needs it to be found or added.")
                     .arg(key.name, key.heading));
@@ -296,38 +301,37 @@ bool Run::matchColumns()
 
 void Run::loadStored()
 {
-    for (const Spec& field : m_spec.fields)
+    for (const FieldDef& field : m_def.fields)
         if (field.type == Type::Lookup && !m_lookups.contains(field.lookup))
             m_lookups.insert(field.lookup, loadNames(m_connection, field.lookup));
 
     QStringList columns;
-    for (const Spec& field : m_spec.fields)
+    for (const FieldDef& field : m_def.fields)
         columns << field.name;
-    const bool books = m_spec.table == QLatin1String("tblBooks");
-    if (m_spec.list)
+    if (m_def.list)
         columns.prepend(Dialect::name(QStringLiteral("Index")));
-    if (books)
+    if (m_def.lendsCopies)
         columns << QStringLiteral("Barrowed");
     Statement rows(m_connection, QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
-                                     QStringLiteral(" FROM ") + m_spec.table);
-    const int first = m_spec.list ? 1 : 0;
+                                     QStringLiteral(" FROM ") + m_def.table);
+    const int first = m_def.list ? 1 : 0;
     while (rows.step()) {
         Stored stored;
-        if (m_spec.list)
+        if (m_def.list)
             stored.index = rows.value(0).toInt();
-        for (qsizetype f = 0; f < m_spec.fields.size(); ++f)
+        for (qsizetype f = 0; f < m_def.fields.size(); ++f)
             stored.values.append(rows.value(first + int(f)));
-        if (books)
+        if (m_def.lendsCopies)
             stored.copiesOut = rows.value(int(columns.size()) - 1).toLongLong();
         const QString key = folded(stored.values[0].toString());
-        if (m_spec.list)
+        if (m_def.list)
             m_named[key].append(stored);
         else
             m_stored.insert(key, stored);
     }
 }
 
-std::optional<QVariant> Run::convert(const Spec& field, const QString& cell, int line,
+std::optional<QVariant> Run::convert(const FieldDef& field, const QString& cell, int line,
                                      const QString& column)
 {
     const auto refuse = [&](const QString& message) -> std::optional<QVariant> {
@@ -378,7 +382,7 @@ std::optional<QVariant> Run::convert(const Spec& field, const QString& cell, int
 }
 
 // An entry's Index, or its name while it waits to be made; nothing when it cannot be had.
-QVariant Run::resolvedLookup(const Spec& field, const QString& name, int line,
+QVariant Run::resolvedLookup(const FieldDef& field, const QString& name, int line,
                              const QString& column)
 {
     const QString key = folded(name);
@@ -411,7 +415,7 @@ QVariant Run::resolvedLookup(const Spec& field, const QString& name, int line,
     return name;
 }
 
-bool Run::sameAsStored(const Spec& field, const QVariant& stored, const QVariant& value) const
+bool Run::sameAsStored(const FieldDef& field, const QVariant& stored, const QVariant& value) const
 {
     if (stored.isNull())
         return false;
@@ -451,20 +455,20 @@ void Run::check(const CsvTable::Row& row)
         return;
     }
     const int errorsBefore = m_summary.errors();
-    QVariantList values(m_spec.fields.size());
+    QVariantList values(m_def.fields.size());
     for (qsizetype c = 0; c < row.cells.size(); ++c) {
         const int f = m_fieldOfColumn[c];
         const QString cell = row.cells[c].trimmed();
         if (f < 0 || cell.isEmpty())
             continue;
         if (const std::optional<QVariant> value =
-                convert(m_spec.fields[f], cell, row.line, m_columnName[c]))
+                convert(m_def.fields[f], cell, row.line, m_file.header[c]))
             values[f] = *value;
     }
     if (m_summary.errors() > errorsBefore)
         return;
 
-    const Spec& keyField = m_spec.fields[0];
+    const FieldDef& keyField = m_def.fields[0];
     const QString key = values[0].toString();
     if (key.isEmpty()) {
         problem(row.line, {}, QStringLiteral("%1 is empty.").arg(keyField.name));
@@ -483,14 +487,14 @@ void Run::check(const CsvTable::Row& row)
 
     Change change;
     change.line = row.line;
-    if (m_spec.list) {
+    if (m_def.list) {
         const auto found = m_named.constFind(keyFolded);
         const qsizetype named = found == m_named.constEnd() ? 0 : found->size();
         if (named > 1) {
             problem(row.line, {},
                     QStringLiteral("%1 %2s are named %3; rename all but one of them first.")
                         .arg(named)
-                        .arg(m_spec.noun, quoted(key)));
+                        .arg(m_def.noun, quoted(key)));
             return;
         }
         change.stored = named == 0 ? nullptr : &found->first();
@@ -501,12 +505,12 @@ void Run::check(const CsvTable::Row& row)
     change.adding = change.stored == nullptr;
 
     bool differs = change.adding;
-    for (qsizetype f = 0; f < m_spec.fields.size(); ++f) {
-        const Spec& field = m_spec.fields[f];
+    for (qsizetype f = 0; f < m_def.fields.size(); ++f) {
+        const FieldDef& field = m_def.fields[f];
         if (values[f].isNull()) {
             if (change.adding && field.required)
                 problem(row.line, {},
-                        QStringLiteral("%1 is needed for a new %2.").arg(field.name, m_spec.noun));
+                        QStringLiteral("%1 is needed for a new %2.").arg(field.name, m_def.noun));
             continue;
         }
         if (f == 0 && !change.adding) {
@@ -520,10 +524,10 @@ void Run::check(const CsvTable::Row& row)
     }
     if (m_summary.errors() > errorsBefore)
         return;
-    const int qty = int(m_spec.fields.size()) - 1;
-    if (!change.adding && m_spec.fields[qty].type == Type::Quantity && !values[qty].isNull() &&
+    const int qty = int(m_def.fields.size()) - 1;
+    if (!change.adding && m_def.lendsCopies && !values[qty].isNull() &&
         values[qty].toLongLong() < change.stored->copiesOut) {
-        problem(row.line, m_spec.fields[qty].name,
+        problem(row.line, m_def.fields[qty].name,
                 QStringLiteral("Qty %1 is below the %2 copies of this book that are out.")
                     .arg(values[qty].toLongLong())
                     .arg(change.stored->copiesOut));
@@ -537,7 +541,7 @@ void Run::check(const CsvTable::Row& row)
     m_changes.append(std::move(change));
 }
 
-QVariant Run::finalValue(const Spec& field, const QVariant& value)
+QVariant Run::finalValue(const FieldDef& field, const QVariant& value)
 {
     if (field.type != Type::Lookup || value.typeId() != QMetaType::QString)
         return value;
@@ -554,19 +558,18 @@ void Run::write()
         }
 
     QStringList columns;
-    for (const Spec& field : m_spec.fields)
+    for (const FieldDef& field : m_def.fields)
         columns << field.name;
-    BatchInsert inserts(m_connection, m_spec.table, columns);
+    BatchInsert inserts(m_connection, m_def.table, columns);
 
     // One statement for every update: a null leaves its field as it is.
     QStringList assignments;
-    for (qsizetype f = 1; f < m_spec.fields.size(); ++f)
-        assignments << m_spec.fields[f].name + QStringLiteral(" = COALESCE(?, ") +
-                           m_spec.fields[f].name + QLatin1Char(')');
-    const bool books = m_spec.table == QLatin1String("tblBooks");
-    QString where = (m_spec.list ? Dialect::name(QStringLiteral("Index")) : m_spec.fields[0].name) +
+    for (qsizetype f = 1; f < m_def.fields.size(); ++f)
+        assignments << m_def.fields[f].name + QStringLiteral(" = COALESCE(?, ") +
+                           m_def.fields[f].name + QLatin1Char(')');
+    QString where = (m_def.list ? Dialect::name(QStringLiteral("Index")) : m_def.fields[0].name) +
                     QStringLiteral(" = ?");
-    if (books)
+    if (m_def.lendsCopies)
         where += QStringLiteral(" AND Barrowed <= COALESCE(?, Barrowed)");
     std::unique_ptr<Statement> update;
 
@@ -576,8 +579,8 @@ void Run::write()
             return;
         QVariantList values = std::move(change.values);
         if (!m_created.isEmpty())
-            for (qsizetype f = 0; f < m_spec.fields.size(); ++f)
-                values[f] = finalValue(m_spec.fields[f], values[f]);
+            for (qsizetype f = 0; f < m_def.fields.size(); ++f)
+                values[f] = finalValue(m_def.fields[f], values[f]);
         if (change.adding) {
             inserts.add(values);
             ++m_summary.added;
@@ -586,18 +589,18 @@ void Run::write()
         if (assignments.isEmpty()) // a list without descriptions has nothing to change
             continue;
         values.removeFirst();
-        if (m_spec.list)
+        if (m_def.list)
             values.append(change.stored->index);
         else
             values.append(change.stored->values[0]);
-        if (books)
-            values.append(values[int(m_spec.fields.size()) - 2]); // the new Qty
+        if (m_def.lendsCopies)
+            values.append(values[int(m_def.fields.size()) - 2]); // the new Qty
         if (update)
             update->rebind(values);
         else
             update = std::make_unique<Statement>(
                 m_connection,
-                QStringLiteral("UPDATE ") + m_spec.table + QStringLiteral(" SET ") +
+                QStringLiteral("UPDATE ") + m_def.table + QStringLiteral(" SET ") +
                     assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + where,
                 values);
         update->step();
@@ -609,7 +612,7 @@ void Run::write()
         problem(change.line, {},
                 QStringLiteral("The %1 changed at another desk during the import; import the "
                                "file again.")
-                    .arg(m_spec.noun));
+                    .arg(m_def.noun));
     }
     inserts.finish();
 }
@@ -660,17 +663,17 @@ QString targetWord(Target target)
 QList<Field> fields(Target target)
 {
     QList<Field> result;
-    for (const Spec& field : spec(target).fields)
+    for (const FieldDef& field : definition(target).fields)
         result.append({field.name, field.heading});
     return result;
 }
 
 ColumnMatch matchColumns(Target target, const QStringList& header, bool strict)
 {
-    const TargetSpec& s = spec(target);
+    const TargetDef& s = definition(target);
     ColumnMatch match;
     QHash<QString, QString> fieldOfKey;
-    for (const Spec& field : s.fields) {
+    for (const FieldDef& field : s.fields) {
         fieldOfKey.insert(headerKey(field.name), field.name);
         fieldOfKey.insert(headerKey(field.heading), field.name);
         for (const QString& other : field.otherNames)

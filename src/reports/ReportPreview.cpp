@@ -3,19 +3,18 @@
 #include "PageView.h"
 #include "ReportLayout.h"
 #include "data/DbError.h"
+#include "ui/FileChooser.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Modal.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QScreen>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -248,16 +247,13 @@ void ReportPreview::savePdf(const QString& path)
 
 void ReportPreview::saveAsPdf()
 {
-    QFileDialog dialog(this, QStringLiteral("Save as PDF"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(suggestedFileName());
-    if (ui::show_modal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path =
+        ui::askSaveFile(this, QStringLiteral("Save as PDF"), QStringLiteral("PDF files (*.pdf)"),
+                        QStringLiteral("pdf"), suggestedFileName());
+    if (path.isEmpty())
         return;
     try {
-        savePdf(dialog.selectedFiles().constFirst());
+        savePdf(path);
     } catch (const ReportError& e) {
         ModProcedures::show_error(e.number(), e.description());
     }

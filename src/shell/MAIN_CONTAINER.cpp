@@ -15,6 +15,7 @@
 #include "data/UsersLog.h"
 #include "ui/Clock.h"
 #include "ui/ExportableList.h"
+#include "ui/FileChooser.h"
 #include "ui/ImageLists.h"
 #include "ui/ListExport.h"
 #include "ui/Messages.h"
@@ -26,14 +27,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 
@@ -458,17 +457,13 @@ void MAIN_CONTAINER::run(Command command)
 
 void MAIN_CONTAINER::backUp()
 {
-    QFileDialog dialog(this, QStringLiteral("Backup"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("Library files (*.mdb)"));
-    dialog.setDefaultSuffix(QStringLiteral("mdb"));
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(QFileInfo(m_databasePath).completeBaseName() +
-                      Clock::now().toString(QStringLiteral("-yyyy-MM-dd")) +
-                      QStringLiteral(".mdb"));
-    if (ui::show_modal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString target = ui::askSaveFile(
+        this, QStringLiteral("Backup"), QStringLiteral("Library files (*.mdb)"),
+        QStringLiteral("mdb"),
+        QFileInfo(m_databasePath).completeBaseName() +
+            Clock::now().toString(QStringLiteral("-yyyy-MM-dd")) + QStringLiteral(".mdb"));
+    if (target.isEmpty())
         return;
-    const QString target = dialog.selectedFiles().constFirst();
     try {
         WaitCursor wait;
         Backup::copyTo(db_connection, target);

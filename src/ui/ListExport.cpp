@@ -1,30 +1,24 @@
 #include "ListExport.h"
 
 #include "ExportableList.h"
+#include "FileChooser.h"
 #include "Messages.h"
-#include "Modal.h"
 #include "TransferProgress.h"
 
 #include "data/CsvExport.h"
 #include "data/RecordSet.h"
 
 #include <QDir>
-#include <QFileDialog>
-#include <QStandardPaths>
 
 namespace ListExport {
 
 void run(ExportableList& list, QWidget* parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Export"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("CSV files (*.csv)"));
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(list.exportName() + QStringLiteral(".csv"));
-    if (ui::show_modal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path =
+        ui::askSaveFile(parent, QStringLiteral("Export"), QStringLiteral("CSV files (*.csv)"),
+                        QStringLiteral("csv"), list.exportName() + QStringLiteral(".csv"));
+    if (path.isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
 
     RecordSet& rows = list.exportedRows();
     rows.waitLoaded(); // a long list may still be coming in

@@ -286,6 +286,29 @@ private slots:
                  QVariant(QStringLiteral("New")));
     }
 
+    // The mapping step chooses each column's field by hand: a field filled twice is refused.
+    void columnsChosenByHandFillAFieldOnce()
+    {
+        TestDatabase db;
+        library(db);
+        const QStringList before = libraryRows();
+        Import::Options options;
+        options.columnFields = {QStringLiteral("BookNo"), QStringLiteral("Author"),
+                                QStringLiteral("Author")};
+        Import::Summary summary =
+            importText(Import::Target::Books, "Number,Writer,Pen name\nB1,Ito,Jun\n", options);
+        QCOMPARE(problemsOf(summary),
+                 QStringLiteral("1 error Pen name: Columns \"Writer\" and \"Pen name\" both fill "
+                                "Author."));
+        QCOMPARE(libraryRows(), before);
+
+        options.columnFields[2].clear(); // left out
+        summary =
+            importText(Import::Target::Books, "Number,Writer,Pen name\nB1,Ito,Jun\n", options);
+        QVERIFY2(summary.written, qPrintable(problemsOf(summary)));
+        QCOMPARE(summary.unchanged, 1);
+    }
+
     void missingLookupsAreMadeOnceWhenAsked()
     {
         TestDatabase db;

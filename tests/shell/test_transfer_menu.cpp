@@ -234,7 +234,9 @@ private slots:
             auto* mapping = qobject_cast<ImportDialog*>(&dialog);
             QVERIFY(mapping);
             QCOMPARE(mapping->cboList->currentText(), QStringLiteral("Books"));
-            QTest::mouseClick(mapping->cmdImport, Qt::LeftButton);
+            // Enter from a column's field box runs the import, the dialog's default.
+            mapping->fieldBoxes[1]->setFocus();
+            QTest::keyClick(mapping->fieldBoxes[1], Qt::Key_Return);
         });
         desk.window.action(Command::Import)->trigger();
         const QString problems = dir.filePath(QStringLiteral("books.errors.csv"));
