@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "DbError.h"
+#include "FileSync.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,12 +11,6 @@
 
 #include <sqlcipher/sqlite3.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace Backup {
 
 namespace {
@@ -23,16 +18,6 @@ namespace {
 DbError failure(const QString& text)
 {
     return DbError(DbError::Kind::Database, SQLITE_CANTOPEN, text);
-}
-
-bool synced(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 // The copy, still under its temporary name, read back through its own connection.
@@ -75,9 +60,12 @@ void copyTo(Connection& connection, const QString& target)
         connection.execute(QStringLiteral("BEGIN"));
         try {
             connection.execute(QStringLiteral("SELECT sqlcipher_export('backup')"));
-            const QVariant version = connection.scalar(QStringLiteral("PRAGMA main.user_version"));
-            connection.execute(
-                QStringLiteral("PRAGMA backup.user_version = %1").arg(version.toInt()));
+            // The export copies tables and rows; the header's marks are copied here.
+            for (const char* mark : {"user_version", "application_id"}) {
+                const QString name = QString::fromLatin1(mark);
+                const int value = connection.scalar(QStringLiteral("PRAGMA main.") + name).toInt();
+                connection.execute(QStringLiteral("PRAGMA backup.%1 = %2").arg(name).arg(value));
+            }
             connection.execute(QStringLiteral("COMMIT"));
         } catch (const DbError&) {
             connection.execute(QStringLiteral("ROLLBACK"));
@@ -90,12 +78,10 @@ void copyTo(Connection& connection, const QString& target)
     connection.execute(QStringLiteral("DETACH DATABASE backup"));
 
     check(staged.fileName(), key);
-    if (!synced(staged.fileName()) || std::rename(QFile::encodeName(staged.fileName()).constData(),
-                                                  QFile::encodeName(path).constData()) != 0)
-        throw failure(QStringLiteral("%1 cannot be written: %2")
-                          .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+    QString error;
+    if (!FileSync::putInPlace(staged.fileName(), path, &error))
+        throw failure(QStringLiteral("%1 cannot be written: %2").arg(target, error));
     staged.setAutoRemove(false);
-    synced(QFileInfo(path).absolutePath()); // the new name itself
 }
 
 QString integrity(Connection& connection, bool quick)
@@ -113,12 +99,42 @@ QString integrity(Connection& connection, bool quick)
     }
 }
 
-QString newestCopy(const QString& databasePath)
+QString newestGoodCopy(const QString& databasePath, const QByteArray& key)
 {
     const QDir folder(folderFor(databasePath));
     const QStringList copies =
-        folder.entryList({copyPattern(databasePath)}, QDir::Files, QDir::Name);
-    return copies.isEmpty() ? QString() : folder.filePath(copies.constLast());
+        folder.entryList({copyPattern(databasePath)}, QDir::Files, QDir::Name | QDir::Reversed);
+    for (const QString& name : copies) {
+        try {
+            Connection copy;
+            copy.open(Connection::Access{folder.filePath(name), key, nullptr, false});
+            if (integrity(copy, true) == QLatin1String("ok"))
+                return folder.filePath(name);
+        } catch (const DbError&) {
+            // made with an earlier password, or damaged itself: an older one may serve
+        }
+    }
+    return {};
+}
+
+QString describeDamage(const QString& databasePath, const QString& verdict, const QString& goodCopy)
+{
+    // The engine lists every page it could not read; the first few tell enough.
+    constexpr int Shown = 5;
+    QStringList findings = verdict.split(QLatin1Char('\n'));
+    if (findings.size() > Shown + 1)
+        findings = findings.mid(0, Shown) +
+                   QStringList{QStringLiteral("... and %1 more.").arg(findings.size() - Shown)};
+    const QString copy =
+        goodCopy.isEmpty()
+            ? QStringLiteral("There is no automatic copy beside it that reads whole; put back "
+                             "the newest backup you keep with File > Restore....")
+            : QStringLiteral("The newest automatic copy that reads whole is %1. To put it back, "
+                             "an administrator chooses File > Restore... and that file, or runs "
+                             "ostrel-shelvane-admin restore \"%1\" while the program is closed.")
+                  .arg(QDir::toNativeSeparators(goodCopy));
+    return QStringLiteral("%1 is damaged: %2\n%3")
+        .arg(QDir::toNativeSeparators(databasePath), findings.join(QLatin1Char('\n')), copy);
 }
 
 QString folderFor(const QString& databasePath)
@@ -126,13 +142,32 @@ QString folderFor(const QString& databasePath)
     return QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("backups"));
 }
 
-QString keepCopy(Connection& connection, const QString& databasePath, const QDateTime& when,
-                 int keep)
+void removeLeftovers(const QString& databasePath)
+{
+    const QFileInfo database(databasePath);
+    const QDateTime stale = QDateTime::currentDateTime().addSecs(-3600);
+    const auto sweep = [&](const QDir& folder, const QString& pattern) {
+        for (const QFileInfo& file : folder.entryInfoList({pattern}, QDir::Files | QDir::Hidden))
+            if (file.lastModified() < stale)
+                QFile::remove(file.absoluteFilePath());
+    };
+    sweep(database.absoluteDir(), database.fileName() + QStringLiteral(".??????.part"));
+    sweep(QDir(folderFor(databasePath)), QStringLiteral("*.??????.part"));
+}
+
+QString madeFolderFor(const QString& databasePath)
 {
     const QString folder = folderFor(databasePath);
     if (!QDir().mkpath(folder))
         throw failure(QStringLiteral("The folder %1 cannot be made.").arg(folder));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+QString keepCopy(Connection& connection, const QString& databasePath, const QDateTime& when,
+                 int keep)
+{
+    const QString folder = madeFolderFor(databasePath);
     const QString stem = QFileInfo(databasePath).completeBaseName();
     const QString target = QDir(folder).filePath(
         stem + when.toString(QStringLiteral("-yyyy-MM-dd-HHmmss")) + QStringLiteral(".mdb"));

@@ -142,6 +142,15 @@ QString Connection::serverIdentity(const QString& url)
     return ServerEngine::identity(url);
 }
 
+void Connection::changeKey(const QString& password)
+{
+    const QByteArray key = password.toUtf8();
+    if (const int rc = sqlite3_rekey(handle(), key.constData(), int(key.size())); rc != SQLITE_OK)
+        fail(rc);
+    m_key = key;
+    m_readers->dropIdle();
+}
+
 void Connection::close()
 {
     if (!m_engine)
@@ -172,6 +181,13 @@ void Readers::keep(std::unique_ptr<Connection> reader)
     std::lock_guard lock(m_mutex);
     if (!m_discarded)
         m_idle = std::move(reader);
+}
+
+void Readers::dropIdle()
+{
+    std::unique_ptr<Connection> idle;
+    std::lock_guard lock(m_mutex);
+    idle = std::move(m_idle);
 }
 
 void Readers::discard()

@@ -79,6 +79,9 @@ public:
     // Where a server URL leads and as whom: host, port, database and user, with what the URL
     // leaves out filled in as the client library fills it. Throws DbError for a bad URL.
     static QString serverIdentity(const QString& url);
+    // Encrypts the open file with a new password (every page rewritten in one transaction).
+    // A file's only; background readers opened with the old one are not kept.
+    void changeKey(const QString& password);
     void close();
     bool isOpen() const { return m_engine != nullptr; }
     Kind kind() const;
@@ -135,6 +138,7 @@ public:
     std::unique_ptr<Connection> take(); // null when none is kept
     void keep(std::unique_ptr<Connection> reader);
     void discard();
+    void dropIdle(); // the idle one, opened with a key that no longer fits
 
     void enter(sqlite3* reader);
     void leave(sqlite3* reader);

@@ -169,13 +169,20 @@ const char* const version2[] = {
     "CREATE INDEX idxBarrowedOpen ON tblBarrowed (Returned, Sort)",
 };
 
+// Marks the file as this program's, so a restore can tell a library from any other database.
+// A server database is known by its schema table instead.
+const char* const version3[] = {
+    "PRAGMA application_id = 1330861139",
+};
+static_assert(ApplicationId == 1330861139);
+
 // steps[N - 1] takes a file from version N - 1 to N: its own statements, then those both
 // engines share. A schema change is one more entry here (and in ServerSchema).
 struct Step {
     std::span<const char* const> file;
     std::span<const char* const> shared;
 };
-const Step steps[] = {{version1, shared1}, {{}, version2}};
+const Step steps[] = {{version1, shared1}, {{}, version2}, {version3, {}}};
 static_assert(std::size(steps) == Version);
 
 bool onServer(Connection& connection)
@@ -216,20 +223,24 @@ void setVersion(Connection& connection, int version)
                        {version});
 }
 
-// Throws unless this program can bring a file at that version up to date.
+bool markedAsOurs(Connection& connection, int version)
+{
+    if (onServer(connection))
+        return true;
+    const int mark = connection.scalar(QStringLiteral("PRAGMA application_id")).toInt();
+    constexpr int FirstMarked = 3;
+    return mark == ApplicationId || (mark == 0 && version < FirstMarked);
+}
+
+} // namespace
+
 int readableVersion(Connection& connection)
 {
     const int version = storedVersion(connection);
-    if (version > Version)
-        throw DbError(DbError::Kind::Database, SQLITE_CANTOPEN,
-                      QStringLiteral("This library file was saved by a newer version of Ostrel "
-                                     "Shelvane (file version %1; this program reads up to "
-                                     "version %2). Install the newer program to open it.")
-                          .arg(version)
-                          .arg(Version));
     // Every library file records its version, so one without is some other database (or an
-    // empty file) and gets no tables.
-    if (version < 1)
+    // empty file) and gets no tables. Files from version 3 on carry this program's mark too;
+    // an older one has none, and another program's mark is never ours.
+    if (version < 1 || !markedAsOurs(connection, version))
         throw DbError(DbError::Kind::Database, SQLITE_NOTADB,
                       onServer(connection)
                           ? QStringLiteral("The server database %1 holds no library of Ostrel "
@@ -240,8 +251,17 @@ int readableVersion(Connection& connection)
                                            "library's own file, or make a new one with "
                                            "ostrel-shelvane-newdb.")
                                 .arg(connection.path()));
+    if (version > Version)
+        throw DbError(DbError::Kind::Database, SQLITE_CANTOPEN,
+                      QStringLiteral("This library file was saved by a newer version of Ostrel "
+                                     "Shelvane (file version %1; this program reads up to "
+                                     "version %2). Install the newer program to open it.")
+                          .arg(version)
+                          .arg(Version));
     return version;
 }
+
+namespace {
 
 // A server database folds the case of keys as a file does, ASCII letters only, when its
 // character type is C: the case-blind text type folds by the database's character type.

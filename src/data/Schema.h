@@ -9,7 +9,9 @@ class Connection;
 // to date. PRAGMA user_version holds the version a file is at.
 namespace Schema {
 
-constexpr int Version = 2;
+constexpr int Version = 3;
+// PRAGMA application_id of a library file from version 3 on ("OSTS").
+constexpr int ApplicationId = 0x4F535453;
 
 // Told the step that runs (1-based) and how many this upgrade takes; called at a step's start
 // and often while its statements run. It must not throw: it runs inside the engine.
@@ -25,6 +27,10 @@ std::span<const char* const> sharedStep(int version);
 
 // The version a database's tables are at; 0 for one that is no library's.
 int storedVersion(Connection& connection);
+
+// The version of a database this program can bring up to date. Throws DbError for one that
+// is no library (no version, or another program's mark) or one of a newer program.
+int readableVersion(Connection& connection);
 
 // Brings an opened library file up to Version, one transaction per step. A file already
 // there is only read. Throws DbError for a file of a newer program or one that is no

@@ -95,7 +95,7 @@ const char* const version1[] = {
 };
 
 // The statements only the server runs; Schema adds those both engines share.
-const std::span<const char* const> steps[] = {version1, {}};
+const std::span<const char* const> steps[] = {version1, {}, {}};
 
 } // namespace
 

@@ -4,11 +4,14 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <functional>
+
 namespace Settings {
 
 namespace {
 const QString PasswordKey = QStringLiteral("database/password");
 const QString UrlKey = QStringLiteral("database/url");
+const QString PendingKey = QStringLiteral("database/pending-password");
 
 QString environmentPassword()
 {
@@ -23,7 +26,53 @@ QString setting(const QString& databasePath, const QString& key)
     return value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
                                                     : value.toString();
 }
+// Written through a file beside it that takes the name when whole (the settings format's
+// own way), so a crash leaves the old file or the new one.
+bool rewrite(const QString& databasePath, const std::function<void(QSettings&)>& change)
+{
+    QSettings settings(settingsPath(databasePath), QSettings::IniFormat);
+    change(settings);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
 } // namespace
+
+bool passwordFromEnvironment()
+{
+    return !environmentPassword().isEmpty();
+}
+
+QString pendingPassword(const QString& databasePath)
+{
+    return passwordFromEnvironment() ? QString() : setting(databasePath, PendingKey);
+}
+
+bool settingsWritable(const QString& databasePath)
+{
+    const QFileInfo file(settingsPath(databasePath));
+    return file.isFile() && file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
+}
+
+bool setPendingPassword(const QString& databasePath, const QString& password)
+{
+    return rewrite(databasePath, [&](QSettings& settings) {
+        if (password.isEmpty())
+            settings.remove(PendingKey);
+        else
+            settings.setValue(PendingKey, password);
+    });
+}
+
+bool takePendingPassword(const QString& databasePath)
+{
+    const QString pending = setting(databasePath, PendingKey);
+    if (pending.isEmpty())
+        return true;
+    return rewrite(databasePath, [&](QSettings& settings) {
+        settings.setValue(PasswordKey, pending);
+        settings.remove(PendingKey);
+    });
+}
 
 QString programFolder()
 {

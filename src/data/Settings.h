@@ -29,6 +29,20 @@ QString settingsPath(const QString& databasePath);
 // Throws SettingsError when neither the environment nor the settings file gives a password.
 QString databasePassword(const QString& databasePath);
 
+// True when OSTREL_DB_PASSWORD gives the password, so no settings file holds it.
+bool passwordFromEnvironment();
+// A new password not yet known to open the file (database/pending-password): a change of the
+// file's key writes it first, so that a crash at any moment leaves one of the two opening
+// the file. Empty when none is pending or the environment gives the password.
+QString pendingPassword(const QString& databasePath);
+// Whether the settings file beside the database can be rewritten in place.
+bool settingsWritable(const QString& databasePath);
+// The pending password written, or dropped when `password` is empty; false when the file
+// cannot be written.
+bool setPendingPassword(const QString& databasePath, const QString& password);
+// The pending password becomes database/password; false when the file cannot be written.
+bool takePendingPassword(const QString& databasePath);
+
 // The server's URL under database/url; empty when the settings give none and the file is used.
 QString serverUrl(const QString& databasePath);
 // The server's password: database/password where the same file gives database/url (else it

@@ -2,10 +2,13 @@
 
 #include "FRM_LOCK.h"
 #include "FRM_LOGIN.h"
+#include "LibraryCheck.h"
+#include "LibrarySafety.h"
 #include "MainStatusBar.h"
 #include "MainToolbar.h"
 #include "MdiTiling.h"
 #include "data/Backup.h"
+#include "data/DatabaseKey.h"
 #include "data/DisplayFormat.h"
 #include "data/Globals.h"
 #include "data/LibrarySetup.h"
@@ -15,7 +18,6 @@
 #include "data/UsersLog.h"
 #include "ui/Clock.h"
 #include "ui/ExportableList.h"
-#include "ui/FileChooser.h"
 #include "ui/ImageLists.h"
 #include "ui/ListExport.h"
 #include "ui/Messages.h"
@@ -113,6 +115,10 @@ MAIN_CONTAINER::~MAIN_CONTAINER()
 {
     // The area outlives this window's members and still tells of its windows going.
     m_mdi->disconnect(this);
+    delete m_check;
+    // Also after a start that ended at the log-in: only a crash leaves the mark.
+    if (m_session)
+        m_session->end();
 }
 
 void MAIN_CONTAINER::createActions()
@@ -128,6 +134,9 @@ void MAIN_CONTAINER::createActions()
         {Command::Import, "mnuImport", "&Import...", none},
         {Command::Export, "mnuExport", "E&xport...", none},
         {Command::Backup, "mnuBackup", "&Backup...", none},
+        {Command::Restore, "mnuRestore", "&Restore...", none},
+        {Command::CheckLibrary, "mnuCheck", "Chec&k Library", none},
+        {Command::DatabasePassword, "mnuDatabasePassword", "Database Pass&word...", none},
         {Command::LockApplication, "mnuLP", "&Lock Application", Qt::CTRL | Qt::Key_L},
         {Command::Exit, "mnuExit", "&Exit", Qt::CTRL | Qt::Key_E},
         {Command::Borrowers, "mnuBarr", "&Borrowers", Qt::CTRL | Qt::Key_B},
@@ -207,6 +216,9 @@ void MAIN_CONTAINER::createMenus()
     file->addAction(action(Command::Import));
     file->addAction(action(Command::Export));
     file->addAction(action(Command::Backup));
+    file->addAction(action(Command::Restore));
+    file->addAction(action(Command::CheckLibrary));
+    file->addAction(action(Command::DatabasePassword));
     separator(file, "sepTransfer");
     file->addAction(action(Command::LockApplication));
     separator(file, "sep1");
@@ -287,7 +299,11 @@ bool MAIN_CONTAINER::available(Command command) const
     case Command::Cascade:
     case Command::ArrangeIcons:
     case Command::Backup:
+    case Command::Restore:
+    case Command::DatabasePassword:
         return true;
+    case Command::CheckLibrary:
+        return !m_check;
     case Command::Export:
         return activeList() != nullptr;
     default:
@@ -416,7 +432,8 @@ void MAIN_CONTAINER::run(Command command)
     if (terminate_app)
         return; // the program is ending; nobody is logged in
     if ((command == Command::Librarian || command == Command::LoginHistory ||
-         command == Command::Import) &&
+         command == Command::Import || command == Command::Restore ||
+         command == Command::DatabasePassword) &&
         !administratorGuard())
         return;
     switch (command) {
@@ -425,7 +442,16 @@ void MAIN_CONTAINER::run(Command command)
             ListExport::run(*list, this);
         return;
     case Command::Backup:
-        backUp();
+        LibrarySafety::backUp(this, m_databasePath);
+        return;
+    case Command::Restore:
+        restoreLibrary();
+        return;
+    case Command::CheckLibrary:
+        checkLibrary(true);
+        return;
+    case Command::DatabasePassword:
+        changeDatabasePassword();
         return;
     case Command::LockApplication:
         lockApplication();
@@ -455,41 +481,95 @@ void MAIN_CONTAINER::run(Command command)
     }
 }
 
-void MAIN_CONTAINER::backUp()
+bool MAIN_CONTAINER::closeScreens()
 {
-    const QString target = ui::askSaveFile(
-        this, QStringLiteral("Backup"), QStringLiteral("Library files (*.mdb)"),
-        QStringLiteral("mdb"),
-        QFileInfo(m_databasePath).completeBaseName() +
-            Clock::now().toString(QStringLiteral("-yyyy-MM-dd")) + QStringLiteral(".mdb"));
-    if (target.isEmpty())
-        return;
-    try {
-        WaitCursor wait;
-        Backup::copyTo(db_connection, target);
-    } catch (const DbError& error) {
-        ui::message(ui::Icon::Warning, error.description());
-        return;
-    }
-    ui::message(
-        ui::Icon::Information,
-        QStringLiteral("The library was backed up to %1.").arg(QDir::toNativeSeparators(target)));
+    m_mdi->closeAllSubWindows();
+    return m_mdi->subWindowList().isEmpty(); // else a screen refused to close
 }
 
-// A file's copy after a session that changed it; the newest few are kept beside it.
-void MAIN_CONTAINER::keepAutomaticCopy()
+// A backup in the file's place: every screen closed, the session ended, and the librarian
+// logs in again to the restored library.
+void MAIN_CONTAINER::restoreLibrary()
 {
-    if (db_connection.kind() != Connection::Kind::File)
+    if (db_connection.kind() != Connection::Kind::File) {
+        ui::message(ui::Icon::Information,
+                    QStringLiteral("A library on a PostgreSQL server is restored with the "
+                                   "server's own tools (pg_restore); nothing was changed."),
+                    QStringLiteral("Restore"));
         return;
+    }
+    if (!closeScreens())
+        return;
+    std::optional<Restore::Staged> staged = LibrarySafety::chooseBackup(this, m_databasePath);
+    if (!staged)
+        return;
+    delete m_check; // it reads the file about to go
+    QString safety;
     try {
         WaitCursor wait;
-        Backup::keepCopy(db_connection, m_databasePath, Clock::now(),
-                         Settings::backupsKept(m_databasePath));
+        if (current_user.LogRow > 0)
+            UsersLog::logOut(db_connection, current_user.LogRow, Clock::now());
+        safety = Restore::replace(db_connection, m_databasePath, *staged);
+        DatabaseKey::open(db_connection, m_databasePath);
     } catch (const DbError& error) {
-        ui::message(
-            ui::Icon::Warning,
-            QStringLiteral("The automatic backup could not be made: %1").arg(error.description()));
+        if (db_connection.isOpen()) {
+            ui::message(ui::Icon::Warning, error.description(), QStringLiteral("Restore"));
+            return;
+        }
+        // Put in place, but it would not open again: nothing more can be done here.
+        showStartUpError(error);
+        terminate_app = true;
+        close();
+        return;
     }
+    ui::message(ui::Icon::Information,
+                QStringLiteral("The library was restored. The library as it was is kept in %1. "
+                               "Log in again.")
+                    .arg(QDir::toNativeSeparators(safety)),
+                QStringLiteral("Restore"));
+    current_user = {};
+    if (!logIn()) {
+        terminate_app = true;
+        close();
+    }
+}
+
+void MAIN_CONTAINER::changeDatabasePassword()
+{
+    // A list that reads in the background holds the old password.
+    if (db_connection.kind() == Connection::Kind::File && !closeScreens())
+        return;
+    LibrarySafety::changePassword(this, m_databasePath);
+}
+
+void MAIN_CONTAINER::checkLibrary(bool asked)
+{
+    if (db_connection.kind() != Connection::Kind::File) {
+        if (asked)
+            ui::message(ui::Icon::Information,
+                        QStringLiteral("A library on a PostgreSQL server is checked by the "
+                                       "server itself; nothing was read."));
+        return;
+    }
+    if (m_check)
+        return;
+    m_check = new LibraryCheck(db_connection.access(), !asked, this);
+    connect(m_check, &LibraryCheck::finished, this,
+            [this, asked, check = m_check.data()](const QString& verdict, const QString& goodCopy) {
+                if (m_check != check)
+                    return; // stopped already, its verdict told while it was going
+                m_check->deleteLater();
+                m_check = nullptr;
+                updateAvailability();
+                if (verdict != QLatin1String("ok"))
+                    ui::message(ui::Icon::Critical,
+                                Backup::describeDamage(m_databasePath, verdict, goodCopy));
+                else if (asked)
+                    ui::message(ui::Icon::Information,
+                                QStringLiteral("The library file %1 is whole.")
+                                    .arg(QDir::toNativeSeparators(m_databasePath)));
+            });
+    updateAvailability();
 }
 
 ExportableList* MAIN_CONTAINER::activeList() const
@@ -571,7 +651,7 @@ bool MAIN_CONTAINER::startUp()
             return false;
         }
         if (serverUrl.isEmpty())
-            db_connection.open(m_databasePath, Settings::databasePassword(m_databasePath));
+            DatabaseKey::open(db_connection, m_databasePath);
         else
             db_connection.openServer(serverUrl, Settings::serverPassword(m_databasePath));
         // No parent: this window is not shown yet.
@@ -585,6 +665,17 @@ bool MAIN_CONTAINER::startUp()
         return false;
     }
     m_toolbar->applyPictures();
+    if (db_connection.kind() == Connection::Kind::File) {
+        Backup::removeLeftovers(m_databasePath);
+        // After a run that did not end cleanly the file may hold a damaged page.
+        if (m_session.emplace(m_databasePath).begin())
+            checkLibrary(false);
+    }
+    return logIn();
+}
+
+bool MAIN_CONTAINER::logIn()
+{
     try {
         FRM_LOGIN login(this);
         ui::show_modal(login);
@@ -661,8 +752,9 @@ void MAIN_CONTAINER::closeEvent(QCloseEvent* event)
         const bool wrote = db_connection.totalChanges() > m_changesAtLogIn;
         record_logout();
         if (wrote)
-            keepAutomaticCopy();
+            LibrarySafety::keepAutomaticCopy(m_databasePath);
     }
+    delete m_check;
     db_connection.close();
     event->accept();
 }

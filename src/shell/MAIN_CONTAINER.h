@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Command.h"
-#include "SingleInstance.h"
+#include "LibraryCheck.h"
 #include "data/DbError.h"
+#include "data/SessionMark.h"
+#include "data/SingleInstance.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -51,6 +53,7 @@ public:
     void refreshTitle(); // "Ostrel Shelvane - " and the institution's name
     // Every open list reads its rows again (after an import).
     void reloadScreens();
+    bool checking() const { return m_check != nullptr; } // a check of the library runs
 
     QAction* action(Command command) const { return m_actions.at(command); }
     QMdiArea* mdiArea() const { return m_mdi; }
@@ -72,8 +75,12 @@ private:
     ExportableList* activeList() const; // the screen in front, when it has a list to export
     bool administratorGuard() const;
     void lockApplication();
-    void backUp(); // File > Backup...: a copy of the library where the librarian chooses
-    void keepAutomaticCopy();
+    bool logIn(); // false when nobody logged in
+    bool closeScreens();
+    void restoreLibrary();
+    void changeDatabasePassword();
+    // Reads the library's pages in the background; `asked` tells a whole file too.
+    void checkLibrary(bool asked);
     static void showStartUpError(const DbError& error);
     bool isMenuShortcut(const QKeyEvent& key) const;
     static Command toolbarCommand(int position, bool* found);
@@ -81,6 +88,8 @@ private:
 
     QString m_databasePath;
     std::optional<SingleInstance> m_instance; // taken at start-up, once the database is known
+    std::optional<SessionMark> m_session;     // while this copy has the file open
+    QPointer<LibraryCheck> m_check;
     QMdiArea* m_mdi;
     MainToolbar* m_toolbar;
     MainStatusBar* m_status;

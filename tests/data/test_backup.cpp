@@ -40,8 +40,10 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, copy.open(target, QStringLiteral("wrong")));
         copy.open(target, TestDatabase::password());
         QCOMPARE(catalogue(copy), catalogue(db.connection()));
-        QCOMPARE(copy.scalar(QStringLiteral("PRAGMA user_version")),
-                 db.connection().scalar(QStringLiteral("PRAGMA user_version")));
+        for (const QString& mark :
+             {QStringLiteral("user_version"), QStringLiteral("application_id")})
+            QCOMPARE(copy.scalar(QStringLiteral("PRAGMA ") + mark),
+                     db.connection().scalar(QStringLiteral("PRAGMA ") + mark));
         QCOMPARE(rowsOf(copy, QStringLiteral("SELECT type, name FROM sqlite_master ORDER BY 2")),
                  rowsOf(db.connection(),
                         QStringLiteral("SELECT type, name FROM sqlite_master ORDER BY 2")));

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
@@ -268,10 +270,18 @@ private slots:
     {
         LibraryFile made(0);
         Schema::create(made.connection);
-        LibraryFile upgraded(1);
-        Schema::upgrade(upgraded.connection);
-        QCOMPARE(upgraded.schema(), made.schema());
-        QCOMPARE(upgraded.version(), made.version());
+        const auto mark = [](LibraryFile& file) {
+            return file.connection.scalar(QStringLiteral("PRAGMA application_id")).toInt();
+        };
+        QCOMPARE(mark(made), Schema::ApplicationId);
+        for (int version = 1; version < Schema::Version; ++version) {
+            LibraryFile upgraded(version);
+            QCOMPARE(mark(upgraded), 0);
+            Schema::upgrade(upgraded.connection);
+            QCOMPARE(upgraded.schema(), made.schema());
+            QCOMPARE(upgraded.version(), made.version());
+            QCOMPARE(mark(upgraded), Schema::ApplicationId);
+        }
     }
 
     // A desk that waited for the lock while another desk upgraded finds the work done.
@@ -310,25 +320,31 @@ private slots:
     void fileItCannotUseIsLeftAsItIs_data()
     {
         QTest::addColumn<int>("version");
+        QTest::addColumn<int>("mark");
         QTest::addColumn<QString>("message");
+        const QString foreign = QStringLiteral("<path> is not a library file of Ostrel Shelvane.");
         QTest::newRow("newer program")
-            << Schema::Version + 1
+            << Schema::Version + 1 << Schema::ApplicationId
             << QStringLiteral("This library file was saved by a newer version of Ostrel Shelvane "
                               "(file version %1; this program reads up to version %2). Install "
                               "the newer program to open it.")
                    .arg(Schema::Version + 1)
                    .arg(Schema::Version);
-        QTest::newRow("empty file")
-            << 0 << QStringLiteral("<path> is not a library file of Ostrel Shelvane.");
+        QTest::newRow("empty file") << 0 << 0 << foreign;
+        QTest::newRow("another program's mark") << Schema::Version << 0x12345678 << foreign;
+        QTest::newRow("another program's mark, old version") << 2 << 0x12345678 << foreign;
+        QTest::newRow("no mark at a marked version") << Schema::Version << 0 << foreign;
     }
     void fileItCannotUseIsLeftAsItIs()
     {
         QFETCH(int, version);
+        QFETCH(int, mark);
         QFETCH(QString, message);
         LibraryFile file(0);
         if (version > 0) {
             Schema::create(file.connection);
             file.connection.execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
+            file.connection.execute(QStringLiteral("PRAGMA application_id = %1").arg(mark));
         }
         message.replace(QLatin1String("<path>"), file.path);
         const QStringList schema = file.schema();
@@ -351,7 +367,11 @@ private slots:
         QList<std::pair<int, int>> calls;
         Schema::upgrade(file.connection, [&](int step, int steps) { calls.append({step, steps}); });
         QVERIFY2(calls.size() > 5, qPrintable(QString::number(calls.size())));
-        QCOMPARE(calls.count(std::pair(1, 1)), calls.size());
+        const int steps = Schema::Version - 1;
+        QVERIFY(std::all_of(calls.cbegin(), calls.cend(),
+                            [&](const std::pair<int, int>& call) { return call.second == steps; }));
+        QCOMPARE(calls.first().first, 1);
+        QCOMPARE(calls.last().first, steps);
         // The engine no longer calls back once the upgrade is over.
         calls.clear();
         file.connection.scalar(QStringLiteral("SELECT sum(length(BookTitle)) FROM tblBooks"));

@@ -4,11 +4,11 @@
 #include "app/ScreenCatalog.h"
 #include "data/RecordSet.h"
 #include "data/Settings.h"
+#include "data/SingleInstance.h"
 #include "shell/FRM_LOGIN.h"
 #include "shell/MAIN_CONTAINER.h"
 #include "shell/MainStatusBar.h"
 #include "shell/MainToolbar.h"
-#include "shell/SingleInstance.h"
 #include "ui/Clock.h"
 
 #include <QCryptographicHash>

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
 #include "data/Connection.h"
-#include "shell/SingleInstance.h"
+#include "data/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>

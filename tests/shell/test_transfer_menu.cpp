@@ -4,6 +4,7 @@
 #include "app/ScreenCatalog.h"
 #include "browse/GridScreen.h"
 #include "data/Backup.h"
+#include "data/Settings.h"
 #include "records/ImportDialog.h"
 #include "shell/FRM_LOGIN.h"
 #include "shell/MAIN_CONTAINER.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -76,6 +78,36 @@ struct Desk {
     }
     ~Desk() { terminate_app = true; } // no log-out question to answer
 };
+
+// Logs in at the log-in dialog; false for a dialog that is not it.
+bool logIn(QDialog& dialog, const QString& user, const QString& password)
+{
+    auto* login = qobject_cast<FRM_LOGIN*>(&dialog);
+    if (!login)
+        return false;
+    login->Text1->setText(user);
+    login->Text2->setText(password);
+    QTest::mouseClick(login->Command2, Qt::LeftButton);
+    return true;
+}
+
+// Types the new database password twice and presses Enter in the second box.
+bool typeNewPassword(QDialog& dialog, const QString& first, const QString& second)
+{
+    auto* typed = dialog.findChild<QLineEdit*>(QStringLiteral("txtNew"));
+    auto* again = dialog.findChild<QLineEdit*>(QStringLiteral("txtAgain"));
+    if (!typed || !again)
+        return false;
+    QTest::keyClicks(typed, first);
+    QTest::keyClicks(again, second);
+    QTest::keyClick(again, Qt::Key_Return);
+    return true;
+}
+
+QStringList bookNumbers()
+{
+    return rowsOf(db_connection, QStringLiteral("SELECT BookNo FROM tblBooks ORDER BY 1"));
+}
 
 } // namespace
 
@@ -165,6 +197,192 @@ private slots:
             QCOMPARE(copy.scalar(QStringLiteral("SELECT Qty FROM tblBooks WHERE BookNo = 'B-1'")),
                      QVariant(2));
         }
+    }
+
+    // A backup goes back in the library's place after every check, the screens closed and
+    // the librarian logged in again; a file that fails a check changes nothing.
+    void restorePutsABackupBack()
+    {
+        Desk desk(QStringLiteral("pexil"), QStringLiteral("pexil"));
+        QTemporaryDir dir;
+        const QString backup = dir.filePath(QStringLiteral("monday.mdb"));
+        Backup::copyTo(db_connection, backup);
+        desk.fixture.db.addBook(QStringLiteral("B-9"), QStringLiteral("Written after"));
+        desk.window.openScreen(Command::BookRecords);
+
+        const QString cut = dir.filePath(QStringLiteral("cut.mdb"));
+        QVERIFY(QFile::copy(backup, cut));
+        QVERIFY(QFile::resize(cut, QFileInfo(cut).size() - 100));
+        MessageScript shown;
+        ui::setModalDriver([&](QDialog& dialog) { QVERIFY(chooseFile(dialog, cut)); });
+        desk.window.action(Command::Restore)->trigger();
+        QCOMPARE(shown.shown().size(), 1);
+        QVERIFY2(shown.texts().constFirst().contains(QStringLiteral("is not whole")) &&
+                     shown.texts().constFirst().endsWith(QStringLiteral("Nothing was changed.")),
+                 qPrintable(shown.texts().constFirst()));
+        QVERIFY(bookNumbers().contains(QStringLiteral("B-9")));
+
+        shown.clear();
+        shown.answer(ui::Answer::Yes);
+        bool loggedIn = false;
+        ui::setModalDriver([&](QDialog& dialog) {
+            if (!chooseFile(dialog, backup))
+                QVERIFY(loggedIn = logIn(dialog, QStringLiteral("pexil"), QStringLiteral("pexil")));
+        });
+        desk.window.action(Command::Restore)->trigger();
+        QVERIFY(loggedIn);
+        QVERIFY(desk.window.mdiArea()->subWindowList().isEmpty());
+        QCOMPARE(bookNumbers(), (QStringList{QStringLiteral("B-1"), QStringLiteral("B-2"),
+                                             QStringLiteral("B-3")}));
+        QCOMPARE(shown.shown().size(), 2); // the question, then the outcome
+        QVERIFY2(shown.texts().constLast().startsWith(QStringLiteral("The library was restored.")),
+                 qPrintable(shown.texts().constLast()));
+        const QStringList safety = QDir(Backup::folderFor(desk.fixture.db.path()))
+                                       .entryList({QStringLiteral("*before-restore*")});
+        QCOMPARE(safety.size(), 1);
+        QVERIFY(desk.window.isVisible());
+        QCOMPARE(current_user.UserName, QStringLiteral("pexil"));
+    }
+
+    void restoreAndPasswordAreForAdministratorsOnly()
+    {
+        Desk desk(QStringLiteral("maria"), QStringLiteral("Secret9"));
+        for (const Command command : {Command::Restore, Command::DatabasePassword}) {
+            MessageScript shown;
+            bool dialogShown = false;
+            ui::setModalDriver([&](QDialog&) { dialogShown = true; });
+            desk.window.action(command)->trigger();
+            QVERIFY(!dialogShown);
+            QCOMPARE(shown.texts().size(), 1);
+            QVERIFY(shown.texts().constFirst().contains(QStringLiteral("administrator")));
+        }
+    }
+
+    // The new password opens the file at the next start, through the rewritten settings; a
+    // backup from before is put back with the password it was made with.
+    void aNewDatabasePasswordHoldsForTheNextStart()
+    {
+        ShellFixture fixture;
+        fixture.db.addCategory(QStringLiteral("Science"));
+        fixture.db.addBook(QStringLiteral("B-1"), QStringLiteral("Atoms"));
+        const QString path = fixture.db.path();
+        QTemporaryDir dir;
+        const QString backup = dir.filePath(QStringLiteral("before.mdb"));
+        Backup::copyTo(db_connection, backup);
+        db_connection.close();
+        MessageScript shown;
+        {
+            MAIN_CONTAINER window(path);
+            registerScreens(window);
+            ui::setModalDriver([](QDialog& dialog) {
+                QVERIFY(logIn(dialog, QStringLiteral("pexil"), QStringLiteral("pexil")));
+            });
+            QVERIFY(window.startUp());
+            ui::setModalDriver([](QDialog& dialog) {
+                QVERIFY(typeNewPassword(dialog, QStringLiteral("fresh"), QStringLiteral("frsh")));
+            });
+            window.action(Command::DatabasePassword)->trigger();
+            QCOMPARE(shown.texts(),
+                     QStringList{QStringLiteral("The two passwords differ. Nothing was changed.")});
+            QCOMPARE(Settings::databasePassword(path), TestDatabase::password());
+
+            shown.clear();
+            ui::setModalDriver([](QDialog& dialog) {
+                QVERIFY(typeNewPassword(dialog, QStringLiteral("fresh"), QStringLiteral("fresh")));
+            });
+            window.action(Command::DatabasePassword)->trigger();
+            QCOMPARE(shown.texts().size(), 1);
+            QVERIFY2(shown.texts().constFirst().contains(QStringLiteral("keep the old password")),
+                     qPrintable(shown.texts().constFirst()));
+            QCOMPARE(Settings::databasePassword(path), QStringLiteral("fresh"));
+            fixture.db.addBook(QStringLiteral("B-9"), QStringLiteral("Under the new key"));
+            window.close();
+        }
+        Connection old;
+        QVERIFY_THROWS_EXCEPTION(DbError, old.open(path, TestDatabase::password()));
+
+        // The program started again on the same files; then the backup from before.
+        MAIN_CONTAINER next(path);
+        registerScreens(next);
+        shown.clear();
+        shown.answer(ui::Answer::Yes);
+        bool asked = false;
+        ui::setModalDriver([&](QDialog& dialog) {
+            if (logIn(dialog, QStringLiteral("pexil"), QStringLiteral("pexil")) ||
+                chooseFile(dialog, backup))
+                return;
+            auto* password = qobject_cast<QInputDialog*>(&dialog);
+            QVERIFY(password);
+            asked = true;
+            password->setTextValue(TestDatabase::password());
+            password->accept();
+        });
+        QVERIFY(next.startUp());
+        QVERIFY(bookNumbers().contains(QStringLiteral("B-9")));
+        next.action(Command::Restore)->trigger();
+        QVERIFY(asked);
+        QCOMPARE(bookNumbers(), QStringList{QStringLiteral("B-1")});
+        terminate_app = true;
+        next.close();
+        Connection restored;
+        restored.open(path, QStringLiteral("fresh"));
+    }
+
+    // After a run that did not end cleanly the file is read in the background; a damaged one
+    // is told with the newest good automatic copy and how to put it back.
+    void aDamagedFileIsToldAfterAnUncleanEnd()
+    {
+        ShellFixture fixture;
+        fixture.db.addCategory(QStringLiteral("Science"));
+        fixture.db.addBook(QStringLiteral("B-1"), QStringLiteral("Atoms"));
+        const QString path = fixture.db.path();
+        const QString copy = Backup::keepCopy(db_connection, path, QDateTime::currentDateTime(), 5);
+        const int page = db_connection
+                             .scalar(QStringLiteral(
+                                 "SELECT rootpage FROM sqlite_master WHERE name = 'idxBooksList'"))
+                             .toInt();
+        db_connection.close();
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.seek(qint64(page - 1) * 1024 + 100);
+            file.write(QByteArray(64, '\x5a'));
+        }
+        QFile(path + QStringLiteral(".in-use")).open(QIODevice::WriteOnly); // left by a crash
+
+        {
+            MAIN_CONTAINER window(path);
+            registerScreens(window);
+            MessageScript shown;
+            ui::setModalDriver([](QDialog& dialog) {
+                QVERIFY(logIn(dialog, QStringLiteral("maria"), QStringLiteral("Secret9")));
+            });
+            QVERIFY(window.startUp());
+            QTRY_VERIFY(!window.checking());
+            QCOMPARE(shown.shown().size(), 1);
+            const QString told = shown.texts().constFirst();
+            QVERIFY2(told.contains(QStringLiteral(" is damaged: ")) &&
+                         told.contains(QDir::toNativeSeparators(copy)) &&
+                         told.contains(QStringLiteral("File > Restore...")),
+                     qPrintable(told));
+            terminate_app = true;
+        }
+        QVERIFY(!QFile::exists(path + QStringLiteral(".in-use")));
+    }
+
+    // On request, and told when whole too; a run that ended cleanly is not checked at start.
+    void checkLibraryOnRequest()
+    {
+        Desk desk(QStringLiteral("maria"), QStringLiteral("Secret9"));
+        QVERIFY(!desk.window.checking());
+        MessageScript shown;
+        desk.window.action(Command::CheckLibrary)->trigger();
+        QVERIFY(!desk.window.action(Command::CheckLibrary)->isEnabled());
+        QTRY_VERIFY(!desk.window.checking());
+        QCOMPARE(shown.texts(),
+                 QStringList{QStringLiteral("The library file %1 is whole.")
+                                 .arg(QDir::toNativeSeparators(desk.fixture.db.path()))});
+        QVERIFY(desk.window.action(Command::CheckLibrary)->isEnabled());
     }
 
     void importIsForAdministratorsOnly()

@@ -2,6 +2,9 @@
 #include "ToolRun.h"
 
 #include "data/Connection.h"
+#include "data/DatabaseKey.h"
+#include "data/Settings.h"
+#include "data/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +36,43 @@ void write(const QString& path, const QByteArray& text)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
 }
+
+// The tool with `input` on its standard input, as a pipe gives a password.
+ToolRun::Result adminWithInput(const QStringList& arguments, const QByteArray& input)
+{
+    QProcess process;
+    ToolRun::startTool(process, arguments, {}, {QStringLiteral(ADMIN_PROGRAM), {}});
+    process.write(input);
+    process.closeWriteChannel();
+    ToolRun::Result result;
+    result.finished =
+        process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit;
+    result.exitCode = process.exitCode();
+    result.output = QString::fromLocal8Bit(process.readAll());
+    return result;
+}
+
+// A desk's folder: a copy of the library and a settings file that gives its key.
+struct DeskFolder {
+    QTemporaryDir dir;
+    QString database = dir.filePath(QStringLiteral("MasterFile.mdb"));
+
+    explicit DeskFolder(const QString& library)
+    {
+        QFile::copy(library, database);
+        ToolRun::writeSettings(dir.path(), Key);
+    }
+    QStringList on(QStringList arguments) const
+    {
+        return arguments << QStringLiteral("--database") << database;
+    }
+    int books(const QString& password)
+    {
+        Connection library;
+        library.open(database, password);
+        return library.scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt();
+    }
+};
 
 } // namespace
 
@@ -189,8 +229,97 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.output.contains(QStringLiteral("damaged.mdb is damaged: ")),
                  qPrintable(run.output));
-        QVERIFY2(run.output.contains(QStringLiteral("There is no automatic copy beside it.")),
+        QVERIFY2(run.output.contains(
+                     QStringLiteral("There is no automatic copy beside it that reads whole")),
                  qPrintable(run.output));
+    }
+
+    // What writes to the library waits for the program on this computer to close it.
+    void writesRefuseWhileTheProgramHasTheLibrary()
+    {
+        DeskFolder desk(m_database);
+        write(desk.dir.filePath(QStringLiteral("books.csv")), "BookNo,Qty\n");
+        QVERIFY(admin(desk.on({QStringLiteral("backup"), QStringLiteral("--to"),
+                               desk.dir.filePath(QStringLiteral("copy.mdb"))}))
+                    .exitCode == 0);
+        const QByteArray before = contents(desk.database);
+        SingleInstance program(desk.database);
+        QVERIFY(program.tryAcquire());
+        const QList<QStringList> writes = {
+            {QStringLiteral("import"), QStringLiteral("books"),
+             desk.dir.filePath(QStringLiteral("books.csv"))},
+            {QStringLiteral("restore"), desk.dir.filePath(QStringLiteral("copy.mdb"))},
+            {QStringLiteral("rekey")},
+        };
+        for (const QStringList& command : writes) {
+            const ToolRun::Result run = adminWithInput(desk.on(command), "new-key\n");
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.output.contains(QStringLiteral("open on this computer")),
+                     qPrintable(run.output));
+        }
+        QCOMPARE(contents(desk.database), before);
+        // A backup only reads, so a school's schedule runs while the program is open.
+        QCOMPARE(admin(desk.on({QStringLiteral("backup")})).exitCode, 0);
+    }
+
+    // A new password through a pipe; the old backup is put back with the password it was
+    // made with, and the tool started again on the rewritten settings reads the library.
+    void rekeyThenRestoreAnOlderBackup()
+    {
+        DeskFolder desk(m_database);
+        const QString copy = desk.dir.filePath(QStringLiteral("copy.mdb"));
+        QCOMPARE(
+            adminWithInput(desk.on({QStringLiteral("backup"), QStringLiteral("--to"), copy}), {})
+                .exitCode,
+            0);
+        ToolRun::Result run = adminWithInput(desk.on({QStringLiteral("rekey")}), "new-key\n");
+        QVERIFY2(run.exitCode == 0 &&
+                     run.output.contains(QStringLiteral("Older backups keep the password")),
+                 qPrintable(run.output));
+        QVERIFY_THROWS_EXCEPTION(DbError, desk.books(Key));
+        QCOMPARE(desk.books(QStringLiteral("new-key")), 200);
+
+        run = adminWithInput(desk.on({QStringLiteral("restore"), copy}), {});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains(QStringLiteral("--ask-password")), qPrintable(run.output));
+        run = adminWithInput(
+            desk.on({QStringLiteral("restore"), copy, QStringLiteral("--ask-password")}),
+            Key.toUtf8() + '\n');
+        QVERIFY2(run.exitCode == 0 && run.output.contains(QStringLiteral("before-restore")),
+                 qPrintable(run.output));
+        QCOMPARE(desk.books(QStringLiteral("new-key")), 200);
+        run = adminWithInput(desk.on({QStringLiteral("check")}), {});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    }
+
+    // Killed at any moment, a change of password leaves a whole library that the settings
+    // open, with the old password or the new one.
+    void aKilledRekeyNeverLosesTheLibrary()
+    {
+        QRandomGenerator random(23);
+        int changed = 0;
+        for (int round = 0; round < 20; ++round) {
+            DeskFolder desk(m_database);
+            QProcess rekey;
+            ToolRun::startTool(rekey, desk.on({QStringLiteral("rekey")}), {},
+                               {QStringLiteral(ADMIN_PROGRAM), {}});
+            QVERIFY(rekey.waitForStarted());
+            rekey.write("new-key\n");
+            rekey.waitForBytesWritten();
+            rekey.closeWriteChannel();
+            QThread::msleep(random.bounded(150));
+            ::kill(pid_t(rekey.processId()), SIGKILL);
+            rekey.waitForFinished();
+
+            Connection library;
+            DatabaseKey::open(library, desk.database);
+            QCOMPARE(library.scalar(QStringLiteral("PRAGMA quick_check")).toString(),
+                     QStringLiteral("ok"));
+            QCOMPARE(library.scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt(), 200);
+            QCOMPARE(Settings::pendingPassword(desk.database), QString());
+            changed += Settings::databasePassword(desk.database) == QLatin1String("new-key");
+        }
+        qInfo("%d of 20 changes were complete when killed", changed);
     }
 
     void refusesUnknownWords()

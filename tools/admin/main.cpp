@@ -2,17 +2,21 @@
 #include "data/Connection.h"
 #include "data/CsvExport.h"
 #include "data/CsvReader.h"
+#include "data/DatabaseKey.h"
 #include "data/DbError.h"
 #include "data/Import.h"
 #include "data/RecordSet.h"
+#include "data/Restore.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
+#include "data/SingleInstance.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -57,7 +61,7 @@ QString openLibrary(Connection& connection, const QString& given)
                 QFileInfo(target.isEmpty() ? programDatabase : target).absoluteFilePath();
             if (!QFileInfo(path).isFile())
                 return QStringLiteral("There is no database file at %1.").arg(path);
-            connection.open(path, Settings::databasePassword(path));
+            DatabaseKey::open(connection, path);
         }
         Schema::upgrade(connection);
     } catch (const SettingsError& error) {
@@ -67,6 +71,58 @@ QString openLibrary(Connection& connection, const QString& given)
         return QStringLiteral("The library could not be opened: %1").arg(error.description());
     }
     return {};
+}
+
+// The file or server the tool works on, as openLibrary would choose it.
+QString libraryTarget(const QString& given)
+{
+    const QString target = given.isEmpty() ? Settings::serverUrl(Settings::databasePath()) : given;
+    if (isServerUrl(target))
+        return target;
+    return QFileInfo(target.isEmpty() ? Settings::databasePath() : target).absoluteFilePath();
+}
+
+// What writes to the library takes the program's own guard, so it never changes a file that
+// the program on this computer has open. Null, with the message printed, when it is taken.
+std::unique_ptr<SingleInstance> guard(const QString& given)
+{
+    const QString target = libraryTarget(given);
+    std::unique_ptr<SingleInstance> instance;
+    try {
+        instance = std::make_unique<SingleInstance>(
+            isServerUrl(target) ? SingleInstance::forServer(Connection::serverIdentity(target))
+                                : SingleInstance(target));
+    } catch (const DbError& error) {
+        fail(error.description());
+        return nullptr;
+    }
+    if (instance->tryAcquire())
+        return instance;
+    fail(QStringLiteral("Ostrel Shelvane has %1 open on this computer. Close the program, then "
+                        "try again; nothing was changed.")
+             .arg(target));
+    return nullptr;
+}
+
+// A password typed at the terminal without showing it, or one line of a pipe.
+QString readSecret(const QString& prompt)
+{
+    const bool terminal = isatty(STDIN_FILENO);
+    termios saved{};
+    if (terminal) {
+        err() << prompt << Qt::flush;
+        tcgetattr(STDIN_FILENO, &saved);
+        termios quiet = saved;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    QTextStream in(stdin);
+    const QString line = in.readLine();
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        err() << Qt::endl;
+    }
+    return line;
 }
 
 // A progress line on a terminal only; a log or a pipe gets the summary alone.
@@ -118,6 +174,9 @@ int runImport(const ImportRequest& request)
     if (!file.error.isEmpty()) {
         summary = Import::unreadable(file.error);
     } else {
+        std::unique_ptr<SingleInstance> held;
+        if (!request.options.dryRun && !(held = guard(request.database)))
+            return 1;
         Connection connection;
         if (const QString refused = openLibrary(connection, request.database); !refused.isEmpty())
             return fail(refused);
@@ -211,18 +270,81 @@ int runCheck(const QString& database)
         out() << connection.path() << " is whole." << Qt::endl;
         return 0;
     }
-    // The engine lists every page it could not read; the first few tell enough.
-    constexpr int Shown = 5;
-    QStringList findings = verdict.split(QLatin1Char('\n'));
-    if (findings.size() > Shown + 1)
-        findings = findings.mid(0, Shown) +
-                   QStringList{QStringLiteral("... and %1 more.").arg(findings.size() - Shown)};
-    const QString copy = Backup::newestCopy(connection.path());
-    return fail(QStringLiteral("%1 is damaged: %2\n%3")
-                    .arg(connection.path(), findings.join(QLatin1Char('\n')),
-                         copy.isEmpty()
-                             ? QStringLiteral("There is no automatic copy beside it.")
-                             : QStringLiteral("The newest automatic copy is %1.").arg(copy)));
+    return fail(
+        Backup::describeDamage(connection.path(), verdict,
+                               Backup::newestGoodCopy(connection.path(), connection.access().key)));
+}
+
+// Puts a backup in the library's place once every check passes; the library as it was is
+// kept in its backups folder.
+int runRestore(const QString& backup, const QString& database, bool askPassword)
+{
+    const std::unique_ptr<SingleInstance> held = guard(database);
+    if (!held)
+        return 1;
+    const QString target = libraryTarget(database);
+    if (isServerUrl(target))
+        return fail(QStringLiteral("A library on a PostgreSQL server is restored with the "
+                                   "server's own tools (pg_restore); nothing was changed."));
+    // A damaged or missing library is what a restore is for: it need not open.
+    Connection library;
+    try {
+        if (QFileInfo::exists(target))
+            DatabaseKey::open(library, target);
+    } catch (const SettingsError&) {
+    } catch (const DbError&) {
+    }
+    QString key;
+    try {
+        key = library.isOpen() ? QString::fromUtf8(library.access().key)
+                               : Settings::databasePassword(target);
+    } catch (const SettingsError& error) {
+        return fail(error.message());
+    }
+    try {
+        const QString backupPassword =
+            askPassword ? readSecret(QStringLiteral("Password of the backup: ")) : QString();
+        Restore::Staged staged = Restore::stage(backup, target, key, backupPassword);
+        const QString safety = Restore::replace(library, target, staged);
+        out() << "Restored " << target << " from " << backup << '.' << Qt::endl;
+        if (!safety.isEmpty())
+            out() << "The library as it was is kept in " << safety << '.' << Qt::endl;
+    } catch (const Restore::Refused& refused) {
+        return fail(refused.message +
+                    (refused.check == Restore::Check::Password && !askPassword
+                         ? QStringLiteral(" (--ask-password reads it.)")
+                         : QString()) +
+                    QStringLiteral(" Nothing was changed."));
+    } catch (const DbError& error) {
+        return fail(error.description());
+    }
+    return 0;
+}
+
+// A new database password, read twice from the terminal or once from a pipe.
+int runRekey(const QString& database)
+{
+    const std::unique_ptr<SingleInstance> held = guard(database);
+    if (!held)
+        return 1;
+    Connection connection;
+    if (const QString refused = openLibrary(connection, database); !refused.isEmpty())
+        return fail(refused);
+    const QString path = connection.path();
+    if (const QString why = DatabaseKey::whyUnchangeable(connection, path); !why.isEmpty())
+        return fail(why);
+    const QString password = readSecret(QStringLiteral("New database password: "));
+    if (isatty(STDIN_FILENO) && readSecret(QStringLiteral("Once more: ")) != password)
+        return fail(QStringLiteral("The two passwords differ; nothing was changed."));
+    try {
+        DatabaseKey::change(connection, path, password);
+    } catch (const DbError& error) {
+        return fail(error.description());
+    }
+    out() << "The database password of " << path << " was changed, and "
+          << Settings::settingsPath(path)
+          << " gives the new one. Older backups keep the password they were made with." << Qt::endl;
+    return 0;
 }
 
 } // namespace
@@ -247,7 +369,17 @@ int main(int argc, char* argv[])
         "default 10).\n"
         "  check\n"
         "      Reads every page and index of the library file; exit code 1 when it is "
-        "damaged.\n\n"
+        "damaged.\n"
+        "  restore FILE [--ask-password]\n"
+        "      Puts a backup in the library file's place once it opens, is a library, reads "
+        "whole and has a version this program knows; the file as it was is kept in the "
+        "backups folder.\n"
+        "  rekey\n"
+        "      Changes the database password: it is read from the terminal (twice) or from "
+        "standard input, and written to the settings file. Older backups keep their old "
+        "password.\n\n"
+        "import, restore and rekey refuse while the program has the library open on this "
+        "computer.\n\n"
         "The library's password comes from ostrel-shelvane.ini (key database/password) beside "
         "the database, or from OSTREL_DB_PASSWORD: whoever can read that file can use this "
         "tool."));
@@ -275,10 +407,14 @@ int main(int argc, char* argv[])
     const QCommandLineOption toOption(QStringLiteral("to"),
                                       QStringLiteral("Where backup writes its copy."),
                                       QStringLiteral("file"));
-    parser.addOptions(
-        {databaseOption, dryRunOption, strictOption, createLookupsOption, errorsOption, toOption});
+    const QCommandLineOption askPasswordOption(
+        QStringLiteral("ask-password"),
+        QStringLiteral("restore: read the password a backup was made with, for one made before "
+                       "the database password changed."));
+    parser.addOptions({databaseOption, dryRunOption, strictOption, createLookupsOption,
+                       errorsOption, toOption, askPasswordOption});
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("import, export, backup or check"));
+                                 QStringLiteral("import, export, backup, check, restore or rekey"));
     parser.addPositionalArgument(QStringLiteral("list"),
                                  QStringLiteral("books, students, categories, ..."));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the CSV file"));
@@ -289,6 +425,18 @@ int main(int argc, char* argv[])
         if (arguments.size() != 1)
             return fail(QStringLiteral("check takes no file of its own; give --database PATH."));
         return runCheck(parser.value(databaseOption));
+    }
+    if (arguments.value(0) == QLatin1String("restore")) {
+        if (arguments.size() != 2)
+            return fail(QStringLiteral("restore takes the backup file; see --help."));
+        return runRestore(arguments[1], parser.value(databaseOption),
+                          parser.isSet(askPasswordOption));
+    }
+    if (arguments.value(0) == QLatin1String("rekey")) {
+        if (arguments.size() != 1)
+            return fail(QStringLiteral("rekey reads the new password, never from the command "
+                                       "line; give no more words."));
+        return runRekey(parser.value(databaseOption));
     }
     if (arguments.value(0) == QLatin1String("backup")) {
         if (arguments.size() != 1)
@@ -309,8 +457,10 @@ int main(int argc, char* argv[])
         return runExport(list, file, database);
     }
     if (command != QLatin1String("import"))
-        return fail(QStringLiteral("unknown command %1; it is import, export, backup or check.")
-                        .arg(command));
+        return fail(
+            QStringLiteral("unknown command %1; it is import, export, backup, check, restore or "
+                           "rekey.")
+                .arg(command));
     const std::optional<Import::Target> target = Import::targetNamed(list);
     if (!target)
         return fail(QStringLiteral("import takes one of: books, students, categories, courses, "
