@@ -6,6 +6,7 @@
 #include "data/Loans.h"
 #include "ui/Clock.h"
 #include "ui/ImageLists.h"
+#include "ui/Messages.h"
 #include "ui/ModFunctionsWidgets.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Modal.h"
@@ -74,9 +75,14 @@ void frm_barrowed_ae::Command1_Click()
         return;
     try {
         // The last copy may have gone to another desk since it was picked.
-        if (Loans::lend(db_connection, Text1->text(), Text3->text(), DTPicker1->date(),
-                        DTPicker2->date()) == Loans::Outcome::NoCopyLeft) {
+        const Loans::Outcome outcome = Loans::lend(db_connection, Text1->text(), Text3->text(),
+                                                   DTPicker1->date(), DTPicker2->date());
+        if (outcome == Loans::Outcome::NoCopyLeft) {
             FRM_SELECT_BOOK::refuseNoCopyLeft(Text2->text());
+            return;
+        }
+        if (outcome != Loans::Outcome::Done) {
+            ui::message(ui::Icon::Warning, Loans::refusal(outcome));
             return;
         }
     } catch (const DbError& error) {

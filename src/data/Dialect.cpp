@@ -19,6 +19,32 @@ QString dayOf(const QString& expression)
     return QStringLiteral("date(") + expression + QLatin1Char(')');
 }
 
+namespace {
+bool onServer(const Connection& connection)
+{
+    return connection.kind() == Connection::Kind::Server;
+}
+} // namespace
+
+QString daysUntilBound(const Connection& connection, const QString& expression)
+{
+    return onServer(connection)
+               ? QStringLiteral("(CAST(? AS date) - CAST(%1 AS date))").arg(expression)
+               : QStringLiteral("CAST(julianday(?) - julianday(%1) AS INTEGER)").arg(expression);
+}
+
+QString larger(const Connection& connection, const QString& a, const QString& b)
+{
+    return QStringLiteral("%1(%2, %3)")
+        .arg(onServer(connection) ? QStringLiteral("GREATEST") : QStringLiteral("max"), a, b);
+}
+
+QString smaller(const Connection& connection, const QString& a, const QString& b)
+{
+    return QStringLiteral("%1(%2, %3)")
+        .arg(onServer(connection) ? QStringLiteral("LEAST") : QStringLiteral("min"), a, b);
+}
+
 QString writeOrder(const Connection& connection)
 {
     // A server has no row number; a row's place in its table follows the order of writing

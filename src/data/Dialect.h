@@ -14,6 +14,11 @@ namespace Dialect {
 QString name(const QString& name);
 // The day part of a date or date-time expression, for comparisons by day.
 QString dayOf(const QString& expression);
+// The whole days from the date `expression` to the day bound at the one `?` it adds.
+QString daysUntilBound(const Connection& connection, const QString& expression);
+// The larger and the smaller of two numeric expressions.
+QString larger(const Connection& connection, const QString& a, const QString& b);
+QString smaller(const Connection& connection, const QString& a, const QString& b);
 // A column that orders a table's rows as they were written, for the tables whose first row
 // is the one that counts (the library's setup row, the first of two equal user names).
 QString writeOrder(const Connection& connection);

@@ -1,5 +1,6 @@
 #include "Loans.h"
 
+#include "Circulation.h"
 #include "Connection.h"
 #include "Dialect.h"
 #include "RecordSet.h"
@@ -79,6 +80,25 @@ Outcome lend(Connection& connection, const QString& bookNo, const QString& stude
              const QDate& borrowed, const QDate& due)
 {
     Transaction transaction(connection);
+    const Circulation::Rules rules = Circulation::load(connection);
+    // Two desks lending to one borrower at once count the loans one after the other (a
+    // file's write lock does this by itself).
+    if (connection.kind() == Connection::Kind::Server)
+        connection.execute(
+            QStringLiteral("SELECT 1 FROM tblStudent WHERE StudentID = ? FOR UPDATE"), {studentId});
+    if (rules.maxLoans &&
+        connection
+                .scalar(QStringLiteral("SELECT count(*) FROM tblBarrowed WHERE StudentID = ? "
+                                       "AND Returned = 0"),
+                        {studentId})
+                .toInt() >= *rules.maxLoans)
+        return Outcome::AtLimit;
+    if (rules.overdueBlocks &&
+        Rows::exists(connection,
+                     QStringLiteral("tblBarrowed WHERE StudentID = ? AND Returned = 0 AND "
+                                    "DateDue < ?"),
+                     {studentId, borrowed}))
+        return Outcome::Overdue;
     if (connection.execute(QStringLiteral("UPDATE tblBooks SET Barrowed = Barrowed + 1 "
                                           "WHERE BookNo = ? AND Barrowed < Qty"),
                            {bookNo}) != 1) {
@@ -94,6 +114,25 @@ Outcome lend(Connection& connection, const QString& bookNo, const QString& stude
                        {bookNo, studentId, borrowed, due});
     transaction.commit();
     return Outcome::Done;
+}
+
+QString refusal(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::NoCopyLeft:
+        return QStringLiteral("Every copy of the book is out.");
+    case Outcome::AtLimit:
+        return QStringLiteral("The borrower holds as many books as the library lends at once "
+                              "(Library Setup).");
+    case Outcome::Overdue:
+        return QStringLiteral("The borrower has a book overdue; the library lends nothing more "
+                              "until it is back (Library Setup).");
+    case Outcome::Changed:
+        return QStringLiteral("The loan has been changed since it was last read.");
+    case Outcome::Done:
+        break;
+    }
+    return {};
 }
 
 Outcome giveBack(Connection& connection, qint64 sort, const Return& details)

@@ -18,6 +18,8 @@ namespace Loans {
 enum class Outcome {
     Done,
     NoCopyLeft, // every copy of the book is out
+    AtLimit,    // the borrower holds the most loans the library allows
+    Overdue,    // the borrower has a book overdue, and the library lends nothing more then
     Changed,    // the loan is no longer in the state the screen read (out, or returned)
 };
 
@@ -45,9 +47,13 @@ QString outList();
 Query dueList(const QDate& day);
 QString returnedList();
 
-// A book that is gone throws DbError, as any failure of the engine does.
+// The library's limits (Circulation::Rules) are checked here, inside the write, so they hold
+// for every desk and screen. A book that is gone throws DbError, as any failure of the
+// engine does.
 Outcome lend(Connection& connection, const QString& bookNo, const QString& studentId,
              const QDate& borrowed, const QDate& due);
+// Why a lend or a return was refused, for a message.
+QString refusal(Outcome outcome);
 // Marks an open loan returned and puts its copy back on the shelf.
 Outcome giveBack(Connection& connection, qint64 sort, const Return& details);
 // Takes an open loan back out as if it had never been made.

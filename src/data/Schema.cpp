@@ -176,13 +176,24 @@ const char* const version3[] = {
 };
 static_assert(ApplicationId == 1330861139);
 
+// The lending rules of the desk, in the setup row: the loan period, fines for days late and
+// the limits on borrowing. A cap or a limit left empty (null) is none.
+const char* const version4[] = {
+    "ALTER TABLE tblLibrarySetup ADD COLUMN LoanDays INTEGER NOT NULL DEFAULT 7",
+    "ALTER TABLE tblLibrarySetup ADD COLUMN FinePerDay CURRENCY NOT NULL DEFAULT 0",
+    "ALTER TABLE tblLibrarySetup ADD COLUMN GraceDays INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE tblLibrarySetup ADD COLUMN FineCap CURRENCY",
+    "ALTER TABLE tblLibrarySetup ADD COLUMN MaxLoans INTEGER",
+    "ALTER TABLE tblLibrarySetup ADD COLUMN OverdueBlocks BOOLEAN NOT NULL DEFAULT 0",
+};
+
 // steps[N - 1] takes a file from version N - 1 to N: its own statements, then those both
 // engines share. A schema change is one more entry here (and in ServerSchema).
 struct Step {
     std::span<const char* const> file;
     std::span<const char* const> shared;
 };
-const Step steps[] = {{version1, shared1}, {{}, version2}, {version3, {}}};
+const Step steps[] = {{version1, shared1}, {{}, version2}, {version3, {}}, {version4, {}}};
 static_assert(std::size(steps) == Version);
 
 bool onServer(Connection& connection)

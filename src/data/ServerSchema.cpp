@@ -94,8 +94,18 @@ const char* const version1[] = {
         FROM tblUsersLog u LEFT JOIN tblLibrarian l ON l.LibrarianID = u.LibrarianID)",
 };
 
+const char* const version4[] = {
+    R"(ALTER TABLE tblLibrarySetup
+        ADD COLUMN LoanDays integer NOT NULL DEFAULT 7,
+        ADD COLUMN FinePerDay numeric(19,2) NOT NULL DEFAULT 0,
+        ADD COLUMN GraceDays integer NOT NULL DEFAULT 0,
+        ADD COLUMN FineCap numeric(19,2),
+        ADD COLUMN MaxLoans integer,
+        ADD COLUMN OverdueBlocks smallint NOT NULL DEFAULT 0)",
+};
+
 // The statements only the server runs; Schema adds those both engines share.
-const std::span<const char* const> steps[] = {version1, {}, {}};
+const std::span<const char* const> steps[] = {version1, {}, {}, version4};
 
 } // namespace
 

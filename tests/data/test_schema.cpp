@@ -266,6 +266,24 @@ private slots:
         QCOMPARE(file.schema(), schema);
     }
 
+    // The lending rules join the setup row with their defaults; the row keeps its values, and
+    // a second upgrade finds nothing to do.
+    void theRulesStepKeepsTheSetupRow()
+    {
+        LibraryFile file(3);
+        file.connection.execute(QStringLiteral(
+            "INSERT INTO tblLibrarySetup (InstitutionName, InstitutionAddress) VALUES ('A', 'B')"));
+        file.addBooks(3);
+        const QStringList rows = file.listRows();
+        Schema::upgrade(file.connection);
+        QCOMPARE(file.rows(QStringLiteral("SELECT * FROM tblLibrarySetup")),
+                 QStringList{QStringLiteral("A|B|7|0|0|||0")});
+        QCOMPARE(file.listRows(), rows);
+        const QByteArray upgraded = file.digest();
+        Schema::upgrade(file.connection);
+        QCOMPARE(file.digest(), upgraded);
+    }
+
     void newAndUpgradedFilesAreAlike()
     {
         LibraryFile made(0);
@@ -276,7 +294,7 @@ private slots:
         QCOMPARE(mark(made), Schema::ApplicationId);
         for (int version = 1; version < Schema::Version; ++version) {
             LibraryFile upgraded(version);
-            QCOMPARE(mark(upgraded), 0);
+            QCOMPARE(mark(upgraded), version < 3 ? 0 : Schema::ApplicationId);
             Schema::upgrade(upgraded.connection);
             QCOMPARE(upgraded.schema(), made.schema());
             QCOMPARE(upgraded.version(), made.version());
