@@ -14,6 +14,8 @@ enum class Command {
     BookRecords,
     BorrowedBooks,
     DueBooks,
+    OverdueBooks,
+    CirculationDesk,
     ReturnedBooks,
     Librarian,
     Level,
@@ -34,4 +36,6 @@ enum class Command {
     BarrowedReport,
     DueReport,
     ReturnedReport,
+    OverdueReport,
+    OverdueNotices,
 };

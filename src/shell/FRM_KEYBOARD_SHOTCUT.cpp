@@ -90,6 +90,9 @@ QString FRM_KEYBOARD_SHOTCUT::keyList()
         {"F5", 25, "Print Due Books"},
         {"F6", 25, "Print Returned"},
         {"F7", 25, "Quick Inventory Report"},
+        {"F8", 25, "Circulation Desk"},
+        {"F9", 25, "Print Overdue Books by Course and Level"},
+        {"F10", 24, "Print Overdue Notices"},
     };
     QString text;
     for (const auto& line : lines)

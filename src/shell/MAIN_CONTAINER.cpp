@@ -49,6 +49,8 @@ bool isScreenCommand(Command c)
     case Command::BookRecords:
     case Command::BorrowedBooks:
     case Command::DueBooks:
+    case Command::OverdueBooks:
+    case Command::CirculationDesk:
     case Command::ReturnedBooks:
     case Command::Librarian:
     case Command::Level:
@@ -143,6 +145,8 @@ void MAIN_CONTAINER::createActions()
         {Command::BookRecords, "mnuBBR", "Book &Records", Qt::CTRL | Qt::Key_R},
         {Command::BorrowedBooks, "mnuBBB", "Borrowed &Books", Qt::CTRL | Qt::Key_W},
         {Command::DueBooks, "mnuBDB", "&Due Books", Qt::CTRL | Qt::Key_D},
+        {Command::OverdueBooks, "mnuBOB", "O&verdue Books", none},
+        {Command::CirculationDesk, "mnuDesk", "Circulation &Desk", QKeyCombination(Qt::Key_F8)},
         {Command::ReturnedBooks, "mnuBRB", "&Returned Books", Qt::CTRL | Qt::Key_O},
         {Command::Librarian, "mnuLibr", "&Librarian", Qt::CTRL | Qt::Key_I},
         {Command::Level, "mnuLev", "Le&vel", Qt::CTRL | Qt::Key_V},
@@ -170,6 +174,10 @@ void MAIN_CONTAINER::createActions()
          QKeyCombination(Qt::Key_F6)},
         {Command::QuickInventoryReport, "actQuickInventory", "Quick Inventory Report",
          QKeyCombination(Qt::Key_F7)},
+        {Command::OverdueReport, "actOverdueReport", "Overdue Books by Course and Level",
+         QKeyCombination(Qt::Key_F9)},
+        {Command::OverdueNotices, "actOverdueNotices", "Overdue Notices",
+         QKeyCombination(Qt::Key_F10)},
     };
     for (const Item& item : items) {
         auto* action = new QAction(QString::fromLatin1(item.caption), this);
@@ -225,6 +233,7 @@ void MAIN_CONTAINER::createMenus()
     file->addAction(action(Command::Exit));
 
     QMenu* records = menu("mnuRec", "&Records");
+    records->addAction(action(Command::CirculationDesk));
     records->addAction(action(Command::Borrowers));
     QMenu* books = records->addMenu(QStringLiteral("B&ooks"));
     books->setObjectName(QStringLiteral("mnuBok"));
@@ -233,6 +242,7 @@ void MAIN_CONTAINER::createMenus()
     separator(books, "sep5");
     books->addAction(action(Command::BorrowedBooks));
     books->addAction(action(Command::DueBooks));
+    books->addAction(action(Command::OverdueBooks));
     books->addAction(action(Command::ReturnedBooks));
     separator(records, "sep2");
     records->addAction(action(Command::Librarian));
@@ -325,7 +335,7 @@ void MAIN_CONTAINER::updateAvailability()
         const Command command = toolbarCommand(position, &found);
         if (found)
             button->setEnabled(available(command));
-        for (int item = 1; item <= 9; ++item) {
+        for (int item = 1; item <= 12; ++item) {
             QAction* entry = m_toolbar->menuItem(position, item);
             bool known = false;
             const Command target = menuItemCommand(position, item, &known);
@@ -378,6 +388,8 @@ Command MAIN_CONTAINER::menuItemCommand(int position, int item, bool* found)
             return Command::DueBooks;
         case 5:
             return Command::ReturnedBooks;
+        case 7:
+            return Command::OverdueBooks;
         }
     } else if (position == MainToolbar::ReportsButton) {
         switch (item) {
@@ -395,6 +407,10 @@ Command MAIN_CONTAINER::menuItemCommand(int position, int item, bool* found)
             return Command::DueReport;
         case 9:
             return Command::ReturnedReport;
+        case 11:
+            return Command::OverdueReport;
+        case 12:
+            return Command::OverdueNotices;
         }
     }
     *found = false;

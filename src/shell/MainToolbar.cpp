@@ -26,11 +26,20 @@ const MainToolbar::Slot MainToolbar::slots_[Positions] = {
 };
 
 namespace {
-const char* const booksItems[] = {"Book Records", "-", "Barrowed Books", "Due Books",
-                                  "Returned Books"};
-const char* const reportItems[] = {"Quick Inventory Report", "-",         "Barrower Records",
-                                   "Barrowers w/ Fines",     "-",         "Book Records",
-                                   "Barrowed Books",         "Due Books", "Returned Books"};
+const char* const booksItems[] = {"Book Records",   "-", "Barrowed Books", "Due Books",
+                                  "Returned Books", "-", "Overdue Books"};
+const char* const reportItems[] = {"Quick Inventory Report",
+                                   "-",
+                                   "Barrower Records",
+                                   "Barrowers w/ Fines",
+                                   "-",
+                                   "Book Records",
+                                   "Barrowed Books",
+                                   "Due Books",
+                                   "Returned Books",
+                                   "-",
+                                   "Overdue by Course and Level",
+                                   "Overdue Notices"};
 } // namespace
 
 MainToolbar::MainToolbar(ButtonClick buttonClick, MenuClick menuClick, QWidget* parent)

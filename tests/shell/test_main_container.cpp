@@ -542,7 +542,8 @@ private slots:
             items << (a->isSeparator() ? QStringLiteral("-")
                                        : a->text() + QLatin1Char('|') + a->shortcut().toString());
         QCOMPARE(items,
-                 (QStringList{QStringLiteral("&Borrowers|Ctrl+B"), QStringLiteral("B&ooks|"),
+                 (QStringList{QStringLiteral("Circulation &Desk|F8"),
+                              QStringLiteral("&Borrowers|Ctrl+B"), QStringLiteral("B&ooks|"),
                               QStringLiteral("-"), QStringLiteral("&Librarian|Ctrl+I"),
                               QStringLiteral("-"), QStringLiteral("Le&vel|Ctrl+V"),
                               QStringLiteral("Co&urse|Ctrl+U"), QStringLiteral("&Category|Ctrl+C"),

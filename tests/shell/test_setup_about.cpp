@@ -266,7 +266,10 @@ private slots:
                            "F4                         Print Barrowed Books\r\n"
                            "F5                         Print Due Books\r\n"
                            "F6                         Print Returned\r\n"
-                           "F7                         Quick Inventory Report\r\n");
+                           "F7                         Quick Inventory Report\r\n"
+                           "F8                         Circulation Desk\r\n"
+                           "F9                         Print Overdue Books by Course and Level\r\n"
+                           "F10                        Print Overdue Notices\r\n");
         QCOMPARE(FRM_KEYBOARD_SHOTCUT::keyList().toUtf8(), expected.toUtf8());
 
         // Opened by toolbar position 17; the box shows the same lines, read-only.
