@@ -99,15 +99,23 @@ void frm_barrowed_ret::Form_Load()
     } catch (const DbError& error) {
         ModProcedures::show_error(error);
     }
+    try {
+        m_rules = Circulation::load(db_connection);
+    } catch (const DbError&) {
+        // no suggestion then: the fine starts at 0.00, as the librarian would type it
+    }
     DTPicker1->setDate(Clock::today());
     showDelayedDays();
 }
 
-// Calendar days from the due day to the return day, never below 0.
+// Calendar days from the due day to the return day, never below 0; and the fine the rules
+// suggest for them, until the librarian types one.
 void frm_barrowed_ret::showDelayedDays()
 {
-    const qint64 days = m_due.isValid() ? m_due.daysTo(DTPicker1->date()) : 0;
-    Text6->setText(QString::number(qMax<qint64>(0, days)));
+    const int days = m_due.isValid() ? Circulation::daysLate(m_due, DTPicker1->date()) : 0;
+    Text6->setText(QString::number(days));
+    if (!Text7->isModified())
+        Text7->setText(QString::number(Circulation::suggestedFine(m_rules, days), 'f', 2));
 }
 
 bool frm_barrowed_ret::finesHaveOneDot()

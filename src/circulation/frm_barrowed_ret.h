@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Circulation.h"
+
 #include "ui/EditorFrame.h"
 
 #include <QDate>
@@ -51,4 +53,5 @@ private:
     bool fineIsNotBelowOne();
 
     QDate m_due;
+    Circulation::Rules m_rules; // for the fine it suggests
 };

@@ -4,16 +4,22 @@
 #include "data/Globals.h"
 #include "data/LibrarySetup.h"
 #include "ui/DialogSetup.h"
+#include "ui/KeyFilter.h"
 #include "ui/Messages.h"
 #include "ui/ModFunctionsWidgets.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/SelectOnFocus.h"
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 FRM_LIBRARY_SETUP::FRM_LIBRARY_SETUP(MAIN_CONTAINER* mainWindow)
@@ -22,6 +28,13 @@ FRM_LIBRARY_SETUP::FRM_LIBRARY_SETUP(MAIN_CONTAINER* mainWindow)
     , Text1(new QLineEdit(this))
     , Label1(new QLabel(QStringLiteral("Address:"), this))
     , Text2(new QLineEdit(this))
+    , grpRules(new QGroupBox(QStringLiteral("Lending rules"), this))
+    , spnLoanDays(new QSpinBox(grpRules))
+    , spnFinePerDay(new QDoubleSpinBox(grpRules))
+    , spnGraceDays(new QSpinBox(grpRules))
+    , txtFineCap(new QLineEdit(grpRules))
+    , txtMaxLoans(new QLineEdit(grpRules))
+    , chkOverdueBlocks(new QCheckBox(QStringLiteral("&Overdue books block new loans"), grpRules))
     , Command1(new QPushButton(QStringLiteral("Save Changes"), this))
     , Command2(new QPushButton(QStringLiteral("Cancel"), this))
     , m_main(mainWindow)
@@ -47,12 +60,39 @@ FRM_LIBRARY_SETUP::FRM_LIBRARY_SETUP(MAIN_CONTAINER* mainWindow)
     fields->addWidget(Text1, 0, 1);
     fields->addWidget(Label1, 1, 0, Qt::AlignRight);
     fields->addWidget(Text2, 1, 1);
+    spnLoanDays->setObjectName(QStringLiteral("spnLoanDays"));
+    spnLoanDays->setRange(1, 365);
+    spnFinePerDay->setObjectName(QStringLiteral("spnFinePerDay"));
+    spnFinePerDay->setRange(0, 1000000);
+    spnFinePerDay->setDecimals(2);
+    spnGraceDays->setObjectName(QStringLiteral("spnGraceDays"));
+    spnGraceDays->setRange(0, 365);
+    txtFineCap->setObjectName(QStringLiteral("txtFineCap"));
+    txtFineCap->setPlaceholderText(QStringLiteral("none"));
+    KeyFilter::allowOnly(txtFineCap, KeyFilter::Money);
+    txtMaxLoans->setObjectName(QStringLiteral("txtMaxLoans"));
+    txtMaxLoans->setPlaceholderText(QStringLiteral("no limit"));
+    KeyFilter::allowOnly(txtMaxLoans, KeyFilter::Digits);
+    chkOverdueBlocks->setObjectName(QStringLiteral("chkOverdueBlocks"));
+    auto* rules = new QFormLayout(grpRules);
+    rules->addRow(QStringLiteral("&Loan period (days):"), spnLoanDays);
+    rules->addRow(QStringLiteral("&Fine per day late:"), spnFinePerDay);
+    rules->addRow(QStringLiteral("&Grace days:"), spnGraceDays);
+    rules->addRow(QStringLiteral("Fine &cap per loan:"), txtFineCap);
+    rules->addRow(QStringLiteral("&Most loans per borrower:"), txtMaxLoans);
+    rules->addRow(chkOverdueBlocks);
+    if (!current_user.Admin) {
+        grpRules->setEnabled(false);
+        grpRules->setToolTip(QStringLiteral("Only an administrator changes the lending rules."));
+    }
+
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
+    layout->addWidget(grpRules);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -82,15 +122,64 @@ void FRM_LIBRARY_SETUP::Form_Load()
         return;
     Text1->setText(setup->InstitutionName);
     Text2->setText(setup->InstitutionAddress);
+    try {
+        const Circulation::Rules rules = Circulation::load(db_connection);
+        spnLoanDays->setValue(rules.loanDays);
+        spnFinePerDay->setValue(rules.finePerDay);
+        spnGraceDays->setValue(rules.graceDays);
+        txtFineCap->setText(rules.fineCap ? QString::number(*rules.fineCap, 'f', 2) : QString());
+        txtMaxLoans->setText(rules.maxLoans ? QString::number(*rules.maxLoans) : QString());
+        chkOverdueBlocks->setChecked(rules.overdueBlocks);
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+    }
+}
+
+std::optional<Circulation::Rules> FRM_LIBRARY_SETUP::typedRules()
+{
+    Circulation::Rules rules;
+    rules.loanDays = spnLoanDays->value();
+    rules.finePerDay = spnFinePerDay->value();
+    rules.graceDays = spnGraceDays->value();
+    rules.overdueBlocks = chkOverdueBlocks->isChecked();
+    const auto refuse = [](QLineEdit* box, const QString& text) {
+        ui::message(ui::Icon::Warning, text);
+        box->setFocus();
+        box->selectAll();
+        return std::nullopt;
+    };
+    bool ok = true;
+    if (!txtFineCap->text().isEmpty()) {
+        rules.fineCap = txtFineCap->text().toDouble(&ok);
+        if (!ok)
+            return refuse(txtFineCap, QStringLiteral("The fine cap must be an amount such as "
+                                                     "50.00, or empty for none."));
+    }
+    if (!txtMaxLoans->text().isEmpty()) {
+        rules.maxLoans = txtMaxLoans->text().toInt(&ok);
+        if (!ok || *rules.maxLoans < 1)
+            return refuse(txtMaxLoans, QStringLiteral("The most loans per borrower must be at "
+                                                      "least 1, or empty for no limit."));
+    }
+    return rules;
 }
 
 void FRM_LIBRARY_SETUP::Command1_Click()
 {
     if (ModFunctions::field_is_empty(Text1) || ModFunctions::field_is_empty(Text2))
         return;
+    const std::optional<Circulation::Rules> rules =
+        current_user.Admin ? typedRules() : std::optional<Circulation::Rules>();
+    if (current_user.Admin && !rules)
+        return;
     try {
-        // A row deleted since the dialog opened is reported, not "saved".
+        // A row deleted since the dialog opened is reported, not "saved". Name and rules are
+        // saved together or not at all.
+        Transaction transaction(db_connection);
         LibrarySetup::save(db_connection, {Text1->text(), Text2->text()});
+        if (rules)
+            Circulation::save(db_connection, *rules);
+        transaction.commit();
     } catch (const DbError& error) {
         ModProcedures::show_error(error);
         return;

@@ -1,14 +1,23 @@
 #pragma once
 
+#include "data/Circulation.h"
+
 #include <QDialog>
 
+#include <optional>
+
 class MAIN_CONTAINER;
+class QCheckBox;
+class QDoubleSpinBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 // The institution's name and address: the one row of tblLibrarySetup. Saving puts the new
-// name in the main window's title at once.
+// name in the main window's title at once. The lending rules beside them are shown to every
+// librarian and changed by administrators only.
 class FRM_LIBRARY_SETUP : public QDialog {
     Q_OBJECT
 public:
@@ -18,7 +27,14 @@ public:
     QLabel* Label4;
     QLineEdit* Text1; // Institution Name
     QLabel* Label1;
-    QLineEdit* Text2;      // Address
+    QLineEdit* Text2;    // Address
+    QGroupBox* grpRules; // the lending rules
+    QSpinBox* spnLoanDays;
+    QDoubleSpinBox* spnFinePerDay;
+    QSpinBox* spnGraceDays;
+    QLineEdit* txtFineCap;  // empty: no cap
+    QLineEdit* txtMaxLoans; // empty: no limit
+    QCheckBox* chkOverdueBlocks;
     QPushButton* Command1; // Save Changes
     QPushButton* Command2; // Cancel
 
@@ -28,6 +44,9 @@ protected:
 private:
     void Form_Load();
     void Command1_Click();
+    // The rules as typed; empty, with the box focused and the librarian told, when one is not
+    // a valid value.
+    std::optional<Circulation::Rules> typedRules();
 
     MAIN_CONTAINER* m_main;
 };

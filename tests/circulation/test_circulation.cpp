@@ -37,10 +37,10 @@ const QString deleted = QStringLiteral("Record has been successfully deleted.");
 
 // Three books (B-1 with two copies, B-2 with one copy already out, B-3), two students and
 // loans: L1 out due today, L2 out due last week, L3 returned.
-struct Circulation {
+struct LendingDesk {
     TestDatabase db;
     qint64 dueToday = 0, overdue = 0, returned = 0;
-    Circulation()
+    LendingDesk()
     {
         db.addCategory(QStringLiteral("Fiction"));
         db.addCourse(QStringLiteral("BSIT"));
@@ -110,7 +110,7 @@ private slots:
 
     void lendAndTakeBack()
     {
-        Circulation lib;
+        LendingDesk lib;
         FRM_BARROWED borrowed;
         MessageScript shown;
         shown.answer(ui::Answer::No);
@@ -173,7 +173,7 @@ private slots:
 
     void bookPickerRefusesTheLastCopy()
     {
-        Circulation lib;
+        LendingDesk lib;
         QLineEdit bookNo, title;
         FRM_SELECT_BOOK picker(&bookNo, &title);
         picker.show();
@@ -235,7 +235,7 @@ private slots:
         QFETCH(QString, studentId);
         QFETCH(QStringList, messages);
         QFETCH(int, pickersShown);
-        Circulation lib;
+        LendingDesk lib;
         FRM_BARROWED borrowed;
         frm_barrowed_ae editor(borrowed);
         editor.Form_Load();
@@ -279,7 +279,7 @@ private slots:
         QFETCH(int, arrow);
         QFETCH(QString, current);
         QFETCH(QString, chosen);
-        Circulation lib;
+        LendingDesk lib;
         QLineEdit bookNo, title;
         FRM_SELECT_BOOK picker(&bookNo, &title);
         picker.show();
@@ -296,7 +296,7 @@ private slots:
 
     void borrowingNeedsBookAndStudent()
     {
-        Circulation lib;
+        LendingDesk lib;
         FRM_BARROWED borrowed;
         frm_barrowed_ae editor(borrowed);
         editor.Form_Load();
@@ -323,7 +323,7 @@ private slots:
     void failureBetweenTheWritesChangesNothing()
     {
         QFETCH(QString, action);
-        Circulation lib;
+        LendingDesk lib;
         FRM_BARROWED borrowed; // newest first: the overdue B-2 loan, then B-3
         const auto copiesOut = [] {
             return rowsOf(db_connection,
@@ -365,7 +365,7 @@ private slots:
 
     void staleRowsAreRefused()
     {
-        Circulation lib;
+        LendingDesk lib;
         FRM_BARROWED borrowed;
         FRM_DUE_BOOKS due;
         QCOMPARE(due.RS_DUEBOOKS.recordCount(), 1); // the overdue loan is not due today
@@ -413,7 +413,7 @@ private slots:
     void bookTitleShowsItsStart()
     {
         QFETCH(bool, returning);
-        Circulation lib;
+        LendingDesk lib;
         const QString title = QStringLiteral("A Very Long Title That Runs On: Being the Complete "
                                              "Account of Everything That Happened at the Library");
         lib.db.addBook(QStringLiteral("B-9"), title, 1, 2);
@@ -472,7 +472,7 @@ private slots:
         QFETCH(QDate, dueDate);
         QFETCH(QDate, returnDate);
         QFETCH(QString, days);
-        Circulation lib;
+        LendingDesk lib;
         db_connection.execute(QStringLiteral("UPDATE tblBarrowed SET DateDue = ? WHERE Sort = ?"),
                               {dueDate, lib.dueToday});
         frm_barrowed_ret editor;
@@ -523,7 +523,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, message);
         QFETCH(double, stored);
-        Circulation lib;
+        LendingDesk lib;
         FRM_BARROWED borrowed;
         frm_barrowed_ret editor;
         editor.sFORM = &borrowed;
@@ -613,7 +613,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, meanwhile);
         QFETCH(QString, message);
-        Circulation lib;
+        LendingDesk lib;
         lib.db.addBook(QStringLiteral("B-4"), QStringLiteral("Delta"), 1, 1);
         Connection other;
         other.open(lib.db.connection().access());
@@ -689,7 +689,7 @@ private slots:
     {
         QFETCH(QString, editor);
         QFETCH(QString, first);
-        Circulation lib;
+        LendingDesk lib;
         FRM_BARROWED borrowed;
         std::unique_ptr<QDialog> dialog;
         if (editor == QLatin1String("lend")) {

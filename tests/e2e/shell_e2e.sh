@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the program on a fresh library under Xvfb and works it from the keyboard alone: logs
 # in as the first administrator, opens and closes a menu, locks and unlocks, lends a book by
-# its typed number and takes it back, exits with Ctrl+E, and checks the rows the run left;
+# its typed number and takes it back, serves a borrower at the circulation desk, exits with
+# Ctrl+E, and checks the rows the run left;
 # then fails a log-in four times and checks that the program ends by itself. With
 # SHELVANE_TEST_PG_STATE set (tests/support/pg-cluster), the library is a database of its own
 # on that cluster, named in the settings file, instead of the file beside the program.
@@ -153,6 +154,25 @@ answer Return                           # "Book has been successfully returned."
 until_true "[ \"\$(query \"SELECT Returned || '/' || DelayedDays FROM tblBarrowed;\")\" = 1/0 ]" || fail "loan not returned"
 [ "$(query "SELECT Barrowed FROM tblBooks;")" = "0" ] || fail "copies out not lowered"
 
+# The circulation desk, by keys alone: F8, the student's card, the book (lent), the same book
+# again (the borrower brings it back: Enter takes the suggested fine), Esc ends the turn.
+window '^Ostrel Shelvane - ' >/dev/null
+xdotool key F8
+sleep 1
+xdotool type --delay 15 S-77
+xdotool key Return
+xdotool type --delay 15 E2E-1
+xdotool key Return
+until_true "[ \"\$(query \"SELECT count(*) FROM tblBarrowed WHERE Returned = 0;\")\" = 1 ]" || fail "the desk lent nothing"
+[ "$(query "SELECT Barrowed FROM tblBooks;")" = "1" ] || fail "the desk's loan did not count the copy"
+xdotool type --delay 15 E2E-1
+xdotool key Return
+sleep 0.3
+xdotool key Return                      # the fine, as suggested
+until_true "[ \"\$(query \"SELECT count(*) FROM tblBarrowed WHERE Returned = 1;\")\" = 2 ]" || fail "the desk took nothing back"
+[ "$(query "SELECT Barrowed FROM tblBooks;")" = "0" ] || fail "the desk's return did not count the copy"
+xdotool key Escape                      # the turn ends
+
 window '^Ostrel Shelvane - ' >/dev/null
 xdotool key ctrl+e
 window '^Log-out Time: ' >/dev/null
@@ -187,4 +207,4 @@ wait "$app_pid" || fail "the program ended with an error after a failed log-in"
 app_pid=""
 [ "$(query "SELECT count(*) FROM tblUsersLog;")" -eq "$rows_after" ] || fail "a failed log-in wrote a log-in row"
 
-echo "e2e${server_db:+ on the server}: logged in, locked, lent and took back a book, logged out, a failed log-in ended the program; 1 passed, 0 failed"
+echo "e2e${server_db:+ on the server}: logged in, locked, lent and took back a book, served a borrower at the desk, logged out, a failed log-in ended the program; 1 passed, 0 failed"

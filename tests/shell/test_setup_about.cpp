@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include "app/ScreenCatalog.h"
+#include "data/Circulation.h"
 #include "data/RecordSet.h"
 #include "shell/FRM_ABOUT.h"
 #include "shell/FRM_KEYBOARD_SHOTCUT.h"
@@ -9,10 +10,14 @@
 #include "shell/MAIN_CONTAINER.h"
 #include "ui/Launcher.h"
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 namespace {
@@ -88,6 +93,49 @@ private slots:
         QCOMPARE(institution.InstitutionName, name);
         QCOMPARE(institution.InstitutionAddress, QStringLiteral("9 Orchard Lane"));
         QCOMPARE(w.window.windowTitle(), QString(QStringLiteral("Ostrel Shelvane - ") + name));
+    }
+
+    // The lending rules: an administrator changes them with the name; a librarian sees them
+    // and cannot; a limit of 0 is refused.
+    void lendingRulesAreForAdministrators_data()
+    {
+        QTest::addColumn<bool>("admin");
+        QTest::newRow("administrator") << true;
+        QTest::newRow("librarian") << false;
+    }
+    void lendingRulesAreForAdministrators()
+    {
+        QFETCH(bool, admin);
+        Window w;
+        current_user.Admin = admin;
+        MessageScript shown;
+        w.openSetup([&](FRM_LIBRARY_SETUP& setup) {
+            QCOMPARE(setup.spnLoanDays->value(), 7);
+            QCOMPARE(setup.grpRules->isEnabled(), admin);
+            if (!admin) {
+                QTest::keyClick(setup.Text2, Qt::Key_Return);
+                return;
+            }
+            setup.spnLoanDays->setValue(14);
+            setup.spnFinePerDay->setValue(0.25);
+            QTest::keyClicks(setup.txtMaxLoans, QStringLiteral("0"));
+            QTest::keyClick(setup.Text2, Qt::Key_Return);
+            QVERIFY(setup.isVisible());
+            QCOMPARE(setup.focusWidget(), setup.txtMaxLoans);
+            QTest::keyClicks(setup.txtMaxLoans, QStringLiteral("3"));
+            QTest::keyClicks(setup.txtFineCap, QStringLiteral("20"));
+            setup.chkOverdueBlocks->setChecked(true);
+            QTest::keyClick(setup.Text2, Qt::Key_Return);
+            QVERIFY(!setup.isVisible());
+        });
+        const Circulation::Rules rules = Circulation::load(db_connection);
+        QCOMPARE(rules.loanDays, admin ? 14 : 7);
+        QCOMPARE(rules.finePerDay, admin ? 0.25 : 0.0);
+        QCOMPARE(rules.maxLoans, admin ? std::optional<int>(3) : std::nullopt);
+        QCOMPARE(rules.fineCap, admin ? std::optional<double>(20) : std::nullopt);
+        QCOMPARE(rules.overdueBlocks, admin);
+        QCOMPARE(shown.texts().constLast(), setupSaved);
+        current_user.Admin = false;
     }
 
     void emptyBoxesAndCancelSaveNothing()

@@ -1,0 +1,319 @@
+#include "FRM_CIRCULATION_DESK.h"
+
+#include "data/DisplayFormat.h"
+#include "data/Globals.h"
+#include "data/Loans.h"
+#include "data/Students.h"
+#include "ui/Clock.h"
+#include "ui/ImageLists.h"
+#include "ui/KeyFilter.h"
+#include "ui/ScreenHeader.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString bookText(const QString& bookNo, const QString& title)
+{
+    return title.isEmpty() ? bookNo : QStringLiteral("%1 \"%2\"").arg(bookNo, title);
+}
+
+QString lateText(int days)
+{
+    return days == 1 ? QStringLiteral("1 day late") : QStringLiteral("%1 days late").arg(days);
+}
+
+} // namespace
+
+FRM_CIRCULATION_DESK::FRM_CIRCULATION_DESK(QWidget* parent)
+    : QWidget(parent)
+    , txtCode(new QLineEdit(this))
+    , grpBorrower(new QGroupBox(QStringLiteral("Borrower"), this))
+    , lblBorrower(new QLabel(grpBorrower))
+    , lblClass(new QLabel(grpBorrower))
+    , lblStatus(new QLabel(grpBorrower))
+    , lstLoans(new QListWidget(grpBorrower))
+    , grpReturn(new QGroupBox(QStringLiteral("Return"), this))
+    , lblReturn(new QLabel(grpReturn))
+    , txtFine(new QLineEdit(grpReturn))
+    , grpHolders(new QGroupBox(QStringLiteral("Which borrower returns it?"), this))
+    , lstHolders(new QListWidget(grpHolders))
+    , lstLog(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("FRM_CIRCULATION_DESK"));
+    setWindowTitle(QStringLiteral("Circulation Desk"));
+    setWindowIcon(ImageLists::i32x32(ImageLists::Large::BorrowedBooks));
+    txtCode->setObjectName(QStringLiteral("txtCode"));
+    txtCode->setPlaceholderText(
+        QStringLiteral("Scan or type a student ID or a book number, then Enter"));
+    txtFine->setObjectName(QStringLiteral("txtFine"));
+    KeyFilter::allowOnly(txtFine, KeyFilter::Money);
+    lstLoans->setFocusPolicy(Qt::NoFocus);
+    lstLog->setFocusPolicy(Qt::NoFocus);
+    lblReturn->setWordWrap(true);
+
+    auto* borrower = new QVBoxLayout(grpBorrower);
+    borrower->addWidget(lblBorrower);
+    borrower->addWidget(lblClass);
+    borrower->addWidget(lblStatus);
+    borrower->addWidget(lstLoans);
+    auto* giveBack = new QVBoxLayout(grpReturn);
+    giveBack->addWidget(lblReturn);
+    auto* fineLabel = new QLabel(QStringLiteral("&Fine (Enter returns the book, Esc leaves it "
+                                                "out):"),
+                                 grpReturn);
+    fineLabel->setBuddy(txtFine);
+    giveBack->addWidget(fineLabel);
+    giveBack->addWidget(txtFine);
+    auto* holders = new QVBoxLayout(grpHolders);
+    holders->addWidget(lstHolders);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new ScreenHeader(ImageLists::Large::BorrowedBooks, 32,
+                                       QStringLiteral("Circulation Desk"),
+                                       QStringLiteral("Scan a student's card, then the books to "
+                                                      "lend or take back. Esc ends the turn."),
+                                       this));
+    layout->addWidget(txtCode);
+    layout->addWidget(grpBorrower, 1);
+    layout->addWidget(grpReturn);
+    layout->addWidget(grpHolders);
+    layout->addWidget(new QLabel(QStringLiteral("Done at this desk:"), this));
+    layout->addWidget(lstLog, 1);
+    resize(560, 600);
+
+    connect(txtCode, &QLineEdit::returnPressed, this, &FRM_CIRCULATION_DESK::takeCode);
+    connect(txtFine, &QLineEdit::returnPressed, this, &FRM_CIRCULATION_DESK::confirmReturn);
+    connect(lstHolders, &QListWidget::itemActivated, this, &FRM_CIRCULATION_DESK::chooseHolder);
+    endTurn();
+    backToScan();
+}
+
+void FRM_CIRCULATION_DESK::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    setFocusProxy(m_step == Step::Scan ? txtCode : nullptr);
+}
+
+void FRM_CIRCULATION_DESK::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (m_step) {
+    case Step::Fine:
+        leaveOut();
+        break;
+    case Step::Holder:
+        log(QStringLiteral("%1 stays out.")
+                .arg(bookText(m_holders.value(0).bookNo, m_holders.value(0).bookTitle)));
+        backToScan();
+        break;
+    case Step::Scan:
+        endTurn();
+        break;
+    }
+}
+
+void FRM_CIRCULATION_DESK::takeCode()
+{
+    const QString code = txtCode->text().trimmed();
+    txtCode->clear();
+    if (code.isEmpty())
+        return;
+    try {
+        // A turn's codes are books first; otherwise a card is looked for first.
+        const std::optional<QString> title = Circulation::bookTitle(db_connection, code);
+        const bool student = !(m_borrower && title) && Students::exists(db_connection, code);
+        if (student)
+            startTurn(code);
+        else if (title && m_borrower)
+            lend(code, *title);
+        else if (title)
+            returnBook(code, *title);
+        else
+            log(QStringLiteral("No book or borrower has the number %1.").arg(code), true);
+    } catch (const DbError& error) {
+        log(error.description(), true);
+    }
+}
+
+void FRM_CIRCULATION_DESK::startTurn(const QString& studentId)
+{
+    m_borrower = Circulation::borrower(db_connection, studentId, Clock::today());
+    showBorrower();
+}
+
+void FRM_CIRCULATION_DESK::endTurn()
+{
+    m_borrower.reset();
+    showBorrower();
+}
+
+void FRM_CIRCULATION_DESK::showBorrower()
+{
+    lstLoans->clear();
+    if (!m_borrower) {
+        lblBorrower->setText(QStringLiteral("No borrower: scan a student's card."));
+        lblClass->clear();
+        lblStatus->clear();
+        return;
+    }
+    const Circulation::Borrower& b = *m_borrower;
+    lblBorrower->setText(QStringLiteral("%1 (%2)").arg(b.name, b.studentId));
+    lblClass->setText(QStringLiteral("Course: %1    Level: %2").arg(b.course, b.level));
+    QStringList fines;
+    for (double fine : b.recentFines)
+        fines << DisplayFormat::money(fine);
+    lblStatus->setText(
+        QStringLiteral("Books out: %1    Overdue: %2    Fines of the last returns: %3")
+            .arg(b.loansOut.size())
+            .arg(b.overdue)
+            .arg(fines.isEmpty() ? QStringLiteral("none") : fines.join(QStringLiteral(", "))));
+    const QDate today = Clock::today();
+    for (const Circulation::LoanOut& loan : b.loansOut)
+        lstLoans->addItem(QStringLiteral("%1, due %2%3")
+                              .arg(bookText(loan.bookNo, loan.bookTitle),
+                                   DisplayFormat::shortDate(loan.due),
+                                   loan.due < today ? QStringLiteral(" (overdue)") : QString()));
+}
+
+void FRM_CIRCULATION_DESK::lend(const QString& bookNo, const QString& title)
+{
+    for (const Circulation::LoanOut& loan : m_borrower->loansOut)
+        if (loan.bookNo.compare(bookNo, Qt::CaseInsensitive) == 0) {
+            askFine(loan); // the borrower brings it back
+            return;
+        }
+    const QDate today = Clock::today();
+    const QDate due = today.addDays(Circulation::load(db_connection).loanDays);
+    const Loans::Outcome outcome =
+        Loans::lend(db_connection, bookNo, m_borrower->studentId, today, due);
+    if (outcome == Loans::Outcome::Done)
+        log(QStringLiteral("Lent %1 to %2, due %3.")
+                .arg(bookText(bookNo, title), m_borrower->name, DisplayFormat::shortDate(due)));
+    else
+        log(QStringLiteral("Not lent: %1. %2")
+                .arg(bookText(bookNo, title), Loans::refusal(outcome)),
+            true);
+    startTurn(m_borrower->studentId);
+}
+
+void FRM_CIRCULATION_DESK::returnBook(const QString& bookNo, const QString& title)
+{
+    m_holders = Circulation::loansOfBook(db_connection, bookNo);
+    if (m_holders.isEmpty()) {
+        log(QStringLiteral("%1 is not out.").arg(bookText(bookNo, title)), true);
+        return;
+    }
+    if (m_holders.size() == 1) {
+        askFine(m_holders.constFirst());
+        return;
+    }
+    // A book number names a title with copies, not one copy.
+    lstHolders->clear();
+    for (const Circulation::LoanOut& loan : m_holders)
+        lstHolders->addItem(
+            QStringLiteral("%1 (%2), due %3")
+                .arg(loan.studentName, loan.studentId, DisplayFormat::shortDate(loan.due)));
+    grpHolders->setTitle(QStringLiteral("%1 copies of %2 are out. Which borrower returns one?")
+                             .arg(m_holders.size())
+                             .arg(bookText(bookNo, title)));
+    m_step = Step::Holder;
+    grpHolders->show();
+    lstHolders->setCurrentRow(0);
+    setFocusProxy(nullptr);
+    lstHolders->setFocus();
+}
+
+void FRM_CIRCULATION_DESK::chooseHolder()
+{
+    const int row = lstHolders->currentRow();
+    if (m_step == Step::Holder && row >= 0 && row < m_holders.size())
+        askFine(m_holders[row]);
+}
+
+void FRM_CIRCULATION_DESK::askFine(const Circulation::LoanOut& loan)
+{
+    m_returning = loan;
+    const int late = Circulation::daysLate(loan.due, Clock::today());
+    grpHolders->hide();
+    lblReturn->setText(QStringLiteral("%1 from %2, due %3: %4.")
+                           .arg(bookText(loan.bookNo, loan.bookTitle), loan.studentName,
+                                DisplayFormat::shortDate(loan.due),
+                                late > 0 ? lateText(late) : QStringLiteral("on time")));
+    txtFine->setText(
+        DisplayFormat::money(Circulation::suggestedFine(Circulation::load(db_connection), late)));
+    m_step = Step::Fine;
+    grpReturn->show();
+    setFocusProxy(nullptr);
+    txtFine->setFocus();
+    txtFine->selectAll();
+}
+
+void FRM_CIRCULATION_DESK::confirmReturn()
+{
+    if (m_step != Step::Fine)
+        return;
+    bool ok = false;
+    double fine = txtFine->text().toDouble(&ok);
+    if (!ok && !txtFine->text().isEmpty()) {
+        QApplication::beep();
+        txtFine->selectAll(); // an amount such as 2.50, with one dot
+        return;
+    }
+    if (fine < 1)
+        fine = 0; // as the return editor takes a fine
+    const Circulation::LoanOut loan = m_returning;
+    const int late = Circulation::daysLate(loan.due, Clock::today());
+    try {
+        if (Loans::giveBack(db_connection, loan.sort, {Clock::today(), late, fine, {}}) ==
+            Loans::Outcome::Done)
+            log(QStringLiteral("Returned %1 from %2: %3, fine %4.")
+                    .arg(bookText(loan.bookNo, loan.bookTitle), loan.studentName,
+                         late > 0 ? lateText(late) : QStringLiteral("on time"),
+                         DisplayFormat::money(fine)));
+        else
+            log(QStringLiteral("Not returned: %1 was returned or removed at another desk.")
+                    .arg(bookText(loan.bookNo, loan.bookTitle)),
+                true);
+    } catch (const DbError& error) {
+        log(error.description(), true);
+    }
+    backToScan();
+    if (m_borrower)
+        startTurn(m_borrower->studentId);
+}
+
+void FRM_CIRCULATION_DESK::leaveOut()
+{
+    log(QStringLiteral("%1 stays out.").arg(bookText(m_returning.bookNo, m_returning.bookTitle)));
+    backToScan();
+}
+
+void FRM_CIRCULATION_DESK::backToScan()
+{
+    m_step = Step::Scan;
+    grpReturn->hide();
+    grpHolders->hide();
+    m_holders.clear();
+    setFocusProxy(txtCode);
+    txtCode->setFocus();
+}
+
+void FRM_CIRCULATION_DESK::log(const QString& line, bool refused)
+{
+    auto* item = new QListWidgetItem(line, lstLog);
+    if (refused) {
+        item->setForeground(Qt::darkRed);
+        QApplication::beep(); // heard by a librarian who looks at the books, not the screen
+    }
+    lstLog->scrollToItem(item);
+}

@@ -1,0 +1,229 @@
+#include "MessageScript.h"
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+
+#include "circulation/FRM_CIRCULATION_DESK.h"
+#include "circulation/frm_barrowed_ret.h"
+#include "data/Circulation.h"
+#include "data/Globals.h"
+#include "ui/Clock.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+const QDate Today(2026, 12, 12);
+
+// Ana (S-1) holds one copy of Gamma, due today; Ben (S-2) holds the only Beta, due a week ago.
+struct Library {
+    TestDatabase db;
+    Library()
+    {
+        Clock::set(QDateTime(Today, QTime(10, 0)));
+        db.addCategory(QStringLiteral("Fiction"));
+        db.addCourse(QStringLiteral("BSIT"));
+        db.addLevel(QStringLiteral("First"));
+        db.addBook(QStringLiteral("B-1"), QStringLiteral("Alpha"), 1, 2);
+        db.addBook(QStringLiteral("B-2"), QStringLiteral("Beta"), 1, 1);
+        db.addBook(QStringLiteral("B-3"), QStringLiteral("Gamma"), 1, 3);
+        db.addStudent(QStringLiteral("S-1"), QStringLiteral("Ana"));
+        db.addStudent(QStringLiteral("S-2"), QStringLiteral("Ben"));
+        db.addLoan(QStringLiteral("B-3"), QStringLiteral("S-1"), QStringLiteral("2026-12-05"),
+                   QStringLiteral("2026-12-12"));
+        db.addLoan(QStringLiteral("B-2"), QStringLiteral("S-2"), QStringLiteral("2026-11-28"),
+                   QStringLiteral("2026-12-05"));
+        Circulation::Rules rules;
+        rules.loanDays = 14;
+        rules.finePerDay = 0.5;
+        Circulation::save(db_connection, rules);
+    }
+    ~Library() { Clock::set(std::nullopt); }
+    void setRules(const std::function<void(Circulation::Rules&)>& change)
+    {
+        Circulation::Rules rules = Circulation::load(db_connection);
+        change(rules);
+        Circulation::save(db_connection, rules);
+    }
+    // Each loan as book:student:returned:fine, oldest first.
+    QStringList loans()
+    {
+        return rowsOf(db_connection,
+                      QStringLiteral("SELECT BookNo, StudentID, Returned, Fines, DateDue "
+                                     "FROM tblBarrowed ORDER BY Sort"));
+    }
+    int copiesOut(const char* bookNo)
+    {
+        return db_connection
+            .scalar(QStringLiteral("SELECT Barrowed FROM tblBooks WHERE BookNo = ?"),
+                    {QString::fromLatin1(bookNo)})
+            .toInt();
+    }
+};
+
+// Keys as a scanner or a librarian sends them: each to the box that has the focus, with no
+// pause between them. The window is shown but never activated.
+void keys(FRM_CIRCULATION_DESK& desk, const QString& text)
+{
+    for (const QChar c : text) {
+        QWidget* focus = desk.focusWidget();
+        QVERIFY(focus);
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(focus, Qt::Key_Return);
+        else if (c == QLatin1Char('~'))
+            QTest::keyClick(focus, Qt::Key_Escape);
+        else if (c == QLatin1Char('v'))
+            QTest::keyClick(focus, Qt::Key_Down);
+        else
+            QTest::keyClick(focus, c.toLatin1());
+    }
+}
+
+QString lastLine(const FRM_CIRCULATION_DESK& desk)
+{
+    return desk.lstLog->count() ? desk.lstLog->item(desk.lstLog->count() - 1)->text() : QString();
+}
+
+} // namespace
+
+// The desk window served by keys alone: a card opens a turn, books are lent or taken back.
+class CirculationDeskTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aScannerBurstServesABorrower()
+    {
+        Library library;
+        FRM_CIRCULATION_DESK desk;
+        desk.show();
+        desk.setFocus();
+        keys(desk, QStringLiteral("S-1\nB-1\n"));
+        QVERIFY(desk.borrower());
+        QCOMPARE(desk.lblBorrower->text(), QStringLiteral("Ana (S-1)"));
+        QCOMPARE(desk.borrower()->loansOut.size(), 2);
+        QVERIFY2(lastLine(desk).startsWith(QStringLiteral("Lent B-1 \"Alpha\" to Ana, due ")),
+                 qPrintable(lastLine(desk)));
+        QCOMPARE(library.copiesOut("B-1"), 1);
+
+        // Gamma is Ana's: scanning it takes it back, on time, with the fine Enter confirms.
+        keys(desk, QStringLiteral("B-3\n"));
+        QVERIFY(desk.grpReturn->isVisibleTo(&desk));
+        QCOMPARE(desk.focusWidget(), desk.txtFine);
+        QCOMPARE(desk.txtFine->text(), QStringLiteral("0.00"));
+        keys(desk, QStringLiteral("\n"));
+        QCOMPARE(library.loans(), (QStringList{QStringLiteral("B-3:S-1:1:0:2026-12-12"),
+                                               QStringLiteral("B-2:S-2:0::2026-12-05"),
+                                               QStringLiteral("B-1:S-1:0::2026-12-26")}));
+        QCOMPARE(library.copiesOut("B-3"), 0);
+        QCOMPARE(desk.focusWidget(), desk.txtCode);
+
+        // Another card starts the next turn; Esc ends it.
+        keys(desk, QStringLiteral("S-2\n"));
+        QCOMPARE(desk.borrower()->studentId, QStringLiteral("S-2"));
+        QCOMPARE(desk.borrower()->overdue, 1);
+        keys(desk, QStringLiteral("~"));
+        QVERIFY(!desk.borrower());
+    }
+
+    // Every refusal says why, beeps and writes nothing.
+    void refusalsWriteNothing_data()
+    {
+        QTest::addColumn<QString>("scanned");
+        QTest::addColumn<int>("maxLoans"); // 0: no limit
+        QTest::addColumn<bool>("overdueBlocks");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("unknown number")
+            << QStringLiteral("S-1\nX-9\n") << 0 << false
+            << QStringLiteral("No book or borrower has the number X-9.");
+        QTest::newRow("no copy left") << QStringLiteral("S-1\nB-2\n") << 0 << false
+                                      << QStringLiteral("Every copy of the book is out.");
+        QTest::newRow("limit reached") << QStringLiteral("S-1\nB-1\n") << 1 << false
+                                       << QStringLiteral("as many books as the library lends");
+        QTest::newRow("a book overdue")
+            << QStringLiteral("S-2\nB-1\n") << 0 << true << QStringLiteral("has a book overdue");
+        QTest::newRow("not out") << QStringLiteral("B-1\n") << 0 << false
+                                 << QStringLiteral("B-1 \"Alpha\" is not out.");
+    }
+    void refusalsWriteNothing()
+    {
+        QFETCH(QString, scanned);
+        QFETCH(int, maxLoans);
+        QFETCH(bool, overdueBlocks);
+        QFETCH(QString, line);
+        Library library;
+        library.setRules([&](Circulation::Rules& rules) {
+            if (maxLoans > 0)
+                rules.maxLoans = maxLoans;
+            rules.overdueBlocks = overdueBlocks;
+        });
+        const QStringList before = library.loans();
+        FRM_CIRCULATION_DESK desk;
+        desk.show();
+        desk.setFocus();
+        keys(desk, scanned);
+        QVERIFY2(lastLine(desk).contains(line), qPrintable(lastLine(desk)));
+        QCOMPARE(library.loans(), before);
+        QCOMPARE(library.copiesOut("B-1"), 0);
+        QCOMPARE(desk.focusWidget(), desk.txtCode);
+    }
+
+    // A book number names a title with copies: with several out and no turn open, the desk
+    // asks which borrower returns it; Esc at the fine leaves the loan out.
+    void severalCopiesOutAskWhichBorrower()
+    {
+        Library library;
+        library.db.addLoan(QStringLiteral("B-3"), QStringLiteral("S-2"),
+                           QStringLiteral("2026-11-20"), QStringLiteral("2026-12-02"));
+        FRM_CIRCULATION_DESK desk;
+        desk.show();
+        desk.setFocus();
+        keys(desk, QStringLiteral("B-3\n"));
+        QVERIFY(desk.grpHolders->isVisibleTo(&desk));
+        QCOMPARE(desk.lstHolders->count(), 2);
+        QCOMPARE(desk.focusWidget(), desk.lstHolders);
+        keys(desk, QStringLiteral("~"));
+        QCOMPARE(desk.focusWidget(), desk.txtCode);
+
+        // Ben's copy, ten days late: 5.00 suggested, 2.5 typed instead.
+        keys(desk, QStringLiteral("B-3\nv\n"));
+        QCOMPARE(desk.txtFine->text(), QStringLiteral("5.00"));
+        keys(desk, QStringLiteral("2.5\n"));
+        QVERIFY2(lastLine(desk).contains(QStringLiteral("from Ben: 10 days late, fine 2.50")),
+                 qPrintable(lastLine(desk)));
+        QVERIFY(library.loans().contains(QStringLiteral("B-3:S-2:1:2.5:2026-12-02")));
+
+        // One copy left out: no question; Esc leaves it out.
+        const QStringList before = library.loans();
+        keys(desk, QStringLiteral("B-3\n~"));
+        QCOMPARE(lastLine(desk), QStringLiteral("B-3 \"Gamma\" stays out."));
+        QCOMPARE(library.loans(), before);
+    }
+
+    // The return editor starts its fine at the one the rules suggest, and follows the return
+    // date until the librarian types one.
+    void theReturnEditorSuggestsTheFine()
+    {
+        Library library;
+        const qint64 ben =
+            db_connection
+                .scalar(QStringLiteral("SELECT Sort FROM tblBarrowed WHERE StudentID = "
+                                       "'S-2'"))
+                .toLongLong();
+        frm_barrowed_ret editor;
+        editor.IDENTIFIER = ben;
+        editor.Form_Load();
+        QCOMPARE(editor.Text6->text(), QStringLiteral("7"));
+        QCOMPARE(editor.Text7->text(), QStringLiteral("3.50"));
+        editor.DTPicker1->setDate(Today.addDays(3));
+        QCOMPARE(editor.Text7->text(), QStringLiteral("5.00"));
+        QTest::keyClicks(editor.Text7, QStringLiteral("9"));
+        editor.DTPicker1->setDate(Today);
+        QCOMPARE(editor.Text7->text(), QStringLiteral("5.009"));
+    }
+};
+SHELVANE_TEST(CirculationDeskTest)
+
+#include "test_circulation_desk.moc"
