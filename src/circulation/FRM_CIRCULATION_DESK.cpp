@@ -95,12 +95,6 @@ FRM_CIRCULATION_DESK::FRM_CIRCULATION_DESK(QWidget* parent)
     backToScan();
 }
 
-void FRM_CIRCULATION_DESK::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    setFocusProxy(m_step == Step::Scan ? txtCode : nullptr);
-}
-
 void FRM_CIRCULATION_DESK::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Escape) {

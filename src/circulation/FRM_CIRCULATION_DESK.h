@@ -38,7 +38,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     enum class Step { Scan, Fine, Holder };
