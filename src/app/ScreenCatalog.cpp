@@ -3,6 +3,7 @@
 #include "circulation/FRM_BARROWED.h"
 #include "circulation/FRM_CIRCULATION_DESK.h"
 #include "circulation/FRM_DUE_BOOKS.h"
+#include "circulation/FRM_OVERDUE_BOOKS.h"
 #include "circulation/FRM_RETURNED_BOOKS.h"
 #include "records/FRM_BARROWER.h"
 #include "records/FRM_BOOKS.h"
@@ -29,6 +30,7 @@ void registerScreens(MAIN_CONTAINER& window)
     window.setScreen(Command::BookRecords, [] { return new FRM_BOOKS; });
     window.setScreen(Command::BorrowedBooks, [] { return new FRM_BARROWED; });
     window.setScreen(Command::DueBooks, [] { return new FRM_DUE_BOOKS; });
+    window.setScreen(Command::OverdueBooks, [] { return new FRM_OVERDUE_BOOKS; });
     window.setScreen(Command::CirculationDesk, [] { return new FRM_CIRCULATION_DESK; });
     window.setScreen(Command::ReturnedBooks, [] { return new FRM_RETURNED_BOOKS; });
     window.setScreen(Command::Librarian, [&window] {

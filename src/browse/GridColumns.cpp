@@ -34,4 +34,18 @@ QList<GridColumn> loans()
             shown("StudentName", 3000), shown("DateBarrowed", 1590), shown("DateDue", 1590)};
 }
 
+QList<GridColumn> overdueLoans()
+{
+    return {shown("BookNo", 1785),
+            shown("BookTitle", 3000),
+            shown("StudentID", 1785),
+            shown("StudentName", 3000),
+            shown("CourseName", 1800),
+            shown("LevelName", 1500),
+            shown("DateBarrowed", 1590),
+            shown("DateDue", 1590),
+            shown("DaysLate", 1080, "Days Late"),
+            shown("SuggestedFine", 1590, "Suggested Fine")};
+}
+
 } // namespace GridColumns

@@ -8,5 +8,7 @@ namespace GridColumns {
 QList<GridColumn> books();
 QList<GridColumn> borrowers();
 QList<GridColumn> loans();
+// Loans past their due day, with the borrower's class, the days late and the fine.
+QList<GridColumn> overdueLoans();
 
 } // namespace GridColumns

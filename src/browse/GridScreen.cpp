@@ -71,6 +71,8 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     m_rs.setReadsInBackground(true);
     if (config.readerPlan)
         m_rs.setReaderPlan(*config.readerPlan);
+    for (const auto& [field, type] : config.fieldTypes)
+        m_rs.setFieldType(field, type);
 
     DataGrid1->setColumns(config.columns);
 

@@ -30,6 +30,8 @@ struct GridScreenConfig {
     QString statement;
     QVariantList parameters;
     std::optional<RowReader::Plan> readerPlan; // the same rows, quicker for a long list
+    // Computed columns whose type no table declares (an amount of money).
+    std::vector<std::pair<QString, RecordSet::ColumnType>> fieldTypes;
     QList<GridColumn> columns;
     QString command1; // action captions; empty: the button is absent
     QString command2;

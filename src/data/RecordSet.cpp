@@ -210,6 +210,11 @@ void RecordSet::close()
     m_sort.clear();
 }
 
+void RecordSet::setFieldType(const QString& field, ColumnType type)
+{
+    m_namedTypes.emplace_back(field, type);
+}
+
 void RecordSet::load()
 {
     stopReading();
@@ -229,7 +234,13 @@ void RecordSet::load()
     for (int c = 0; c < m_columnCount; ++c) {
         m_names.push_back(statement.columnName(c));
         bool known = false;
-        m_types.push_back(typeFromDeclaration(statement.declaredType(c), known));
+        ColumnType type = typeFromDeclaration(statement.declaredType(c), known);
+        for (const auto& [field, named] : m_namedTypes)
+            if (field.compare(m_names.back(), Qt::CaseInsensitive) == 0) {
+                type = named;
+                known = true;
+            }
+        m_types.push_back(type);
         m_typeKnown.push_back(known);
     }
     m_arena.clear();

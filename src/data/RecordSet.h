@@ -48,6 +48,10 @@ public:
     void setReadsInBackground(bool background) { m_readsInBackground = background; }
     // A quicker way for the reader thread to the same rows as the statement; set before open.
     void setReaderPlan(RowReader::Plan plan) { m_readerPlan = std::move(plan); }
+    // A column the statement computes declares no type, and its values tell only whether it
+    // holds whole numbers; an amount of money is named here to be shown, found and sorted as
+    // money. Set before open.
+    void setFieldType(const QString& field, ColumnType type);
     bool isLoading() const { return m_reader != nullptr; }
     // Takes the rest of a background read now, for a caller that needs every row at once
     // (a typed code to find). The window keeps painting; user input waits meanwhile.
@@ -152,6 +156,7 @@ private:
     std::vector<QString> m_names;
     std::vector<ColumnType> m_types;
     std::vector<bool> m_typeKnown;
+    std::vector<std::pair<QString, ColumnType>> m_namedTypes; // from setFieldType
 
     GrowBuffer<char> m_arena;                  // every cell's UTF-8 text, back to back
     GrowBuffer<std::uint32_t> m_cellEnd;       // end offset of each cell; high bit marks a null

@@ -26,12 +26,16 @@ struct Screen {
     Command command;
     const char* name;
 };
-const Screen screens[] = {
-    {Command::BookRecords, "FRM_BOOKS"},   {Command::Borrowers, "FRM_BARROWER"},
-    {Command::Librarian, "FRM_LIBRARIAN"}, {Command::BorrowedBooks, "FRM_BARROWED"},
-    {Command::DueBooks, "FRM_DUE_BOOKS"},  {Command::ReturnedBooks, "FRM_RETURNED_BOOKS"},
-    {Command::Level, "FRM_LEVEL"},         {Command::Course, "FRM_COURSE"},
-    {Command::Category, "FRM_CATEGORY"}};
+const Screen screens[] = {{Command::BookRecords, "FRM_BOOKS"},
+                          {Command::Borrowers, "FRM_BARROWER"},
+                          {Command::Librarian, "FRM_LIBRARIAN"},
+                          {Command::BorrowedBooks, "FRM_BARROWED"},
+                          {Command::DueBooks, "FRM_DUE_BOOKS"},
+                          {Command::OverdueBooks, "FRM_OVERDUE_BOOKS"},
+                          {Command::ReturnedBooks, "FRM_RETURNED_BOOKS"},
+                          {Command::Level, "FRM_LEVEL"},
+                          {Command::Course, "FRM_COURSE"},
+                          {Command::Category, "FRM_CATEGORY"}};
 
 // One run of the program on the library: the main window as it is wired, shown, with an
 // administrator logged in.
@@ -140,7 +144,7 @@ private slots:
         QTest::addColumn<bool>("horizontally");
         QTest::addColumn<int>("open");
         for (const bool horizontally : {true, false}) {
-            for (const int open : {2, 9})
+            for (const int open : {2, int(std::size(screens))})
                 QTest::addRow("%s, %d screens", horizontally ? "horizontally" : "vertically", open)
                     << horizontally << open;
         }
@@ -188,7 +192,7 @@ private slots:
     {
         QTest::addColumn<int>("open");
         QTest::newRow("three screens") << 3;
-        QTest::newRow("all nine screens") << 9;
+        QTest::newRow("every screen") << int(std::size(screens));
     }
     void cascadeKeepsEveryTitleBarInView()
     {
