@@ -78,6 +78,8 @@ void registerScreens(MAIN_CONTAINER& window)
         ui::show_modal(dialog);
     });
     window.setHandler(Command::DueReport, [] { ReportRequests::dueBooks(); });
+    window.setHandler(Command::OverdueReport, [] { ReportRequests::overdueByCourseAndLevel(); });
+    window.setHandler(Command::OverdueNotices, [] { ReportRequests::overdueNotices(); });
     window.setHandler(Command::ReturnedReport, [&window] {
         FRM_PRINT_BARROWED dialog(&window);
         dialog.USE_FOR_RETURN = true;

@@ -84,7 +84,10 @@ double suggestedFine(const Rules& rules, int daysLate)
     return fine < 1 ? 0 : fine; // the return editor's rule for a fine
 }
 
-Query overdueList(const Connection& connection, const Rules& rules, const QDate& today)
+namespace {
+
+Query overdueLoans(const Connection& connection, const Rules& rules, const QDate& today,
+                   const QString& order)
 {
     // The rules are numbers of the setup row, written into the statement as such.
     QString fine = QStringLiteral("%1 * %2").arg(
@@ -97,9 +100,23 @@ Query overdueList(const Connection& connection, const Rules& rules, const QDate&
                            "LevelName, DateBarrowed, DateDue, DaysLate, "
                            "CASE WHEN %1 < 1 THEN 0 ELSE %1 END AS SuggestedFine "
                            "FROM (SELECT q.*, %2 AS DaysLate FROM qryBarrowed q "
-                           "WHERE q.DateDue < ?) overdue ORDER BY DateDue, Sort")
-                .arg(fine, Dialect::daysUntilBound(connection, QStringLiteral("q.DateDue"))),
+                           "WHERE q.DateDue < ?) overdue ORDER BY %3")
+                .arg(fine, Dialect::daysUntilBound(connection, QStringLiteral("q.DateDue")), order),
             {today, today}};
+}
+
+} // namespace
+
+Query overdueList(const Connection& connection, const Rules& rules, const QDate& today)
+{
+    return overdueLoans(connection, rules, today, QStringLiteral("DateDue, Sort"));
+}
+
+Query overdueByCourseAndLevel(const Connection& connection, const Rules& rules, const QDate& today)
+{
+    return overdueLoans(
+        connection, rules, today,
+        QStringLiteral("CourseName, LevelName, StudentName, StudentID, DateDue, Sort"));
 }
 
 std::optional<Borrower> borrower(Connection& connection, const QString& studentId,

@@ -37,6 +37,9 @@ double suggestedFine(const Rules& rules, int daysLate);
 // Every loan out whose due day is before `today`, the longest overdue first, with DaysLate
 // and SuggestedFine.
 Query overdueList(const Connection& connection, const Rules& rules, const QDate& today);
+// The same loans by course, level and borrower (name, then ID, so that a borrower's loans
+// stand together), each borrower's longest overdue first: the order of the printed lists.
+Query overdueByCourseAndLevel(const Connection& connection, const Rules& rules, const QDate& today);
 
 struct LoanOut {
     qint64 sort = 0;

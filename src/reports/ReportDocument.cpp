@@ -309,6 +309,10 @@ void ReportDocument::paint(QPainter& painter, int page) const
             painter.drawLine(rect.topLeft(), rect.topRight());
             break;
         }
+        case ReportItem::Kind::CutLine:
+            painter.setPen(QPen(QColor(0x66, 0x66, 0x66), 0.5 * scale, Qt::DashLine));
+            painter.drawLine(rect.topLeft(), rect.topRight());
+            break;
         case ReportItem::Kind::Text: {
             painter.setFont(fontFor(item.style, item.scale));
             painter.setPen(textColor(item.style));

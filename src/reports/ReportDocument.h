@@ -49,7 +49,7 @@ constexpr qreal Padding = 2.5;
 // One thing drawn on a page. Positions are in points from the top left of the printable area,
 // so what a report says can be checked without pixels.
 struct ReportItem {
-    enum class Kind { Text, Line, Shade };
+    enum class Kind { Text, Line, CutLine, Shade };
     Kind kind = Kind::Text;
     QString section;
     QString control;

@@ -16,10 +16,20 @@ namespace reports {
 
 const QString ReportLayout::Heading = QStringLiteral("Section2");
 const QString ReportLayout::Detail = QStringLiteral("Section1");
-const QString ReportLayout::GroupHeader = QStringLiteral("GroupHeader1");
-const QString ReportLayout::GroupFooter = QStringLiteral("GroupFooter1");
+const QString ReportLayout::GroupHeader = ReportLayout::groupHeader(1);
+const QString ReportLayout::GroupFooter = ReportLayout::groupFooter(1);
 const QString ReportLayout::ReportFooter = QStringLiteral("ReportFooter");
 const QString ReportLayout::PageFooter = QStringLiteral("PageFooter");
+
+QString ReportLayout::groupHeader(int level)
+{
+    return QStringLiteral("GroupHeader") + QString::number(level);
+}
+
+QString ReportLayout::groupFooter(int level)
+{
+    return QStringLiteral("GroupFooter") + QString::number(level);
+}
 
 QString nothingToList()
 {
@@ -116,6 +126,11 @@ ReportControl& ReportSection::addLine(const QString& name, qreal top)
     return m_controls.emplace_back(ControlKind::Line, name).place(0, 1000, top, 0);
 }
 
+ReportControl& ReportSection::addCutLine(const QString& name, qreal top)
+{
+    return m_controls.emplace_back(ControlKind::CutLine, name).place(0, 1000, top, 0);
+}
+
 ReportControl& ReportSection::addShade(const QString& name, qreal top, qreal height)
 {
     return m_controls.emplace_back(ControlKind::Shade, name).place(0, 1000, top, height);
@@ -132,6 +147,12 @@ ReportLayout::ReportLayout(const QString& name)
 ReportSection& ReportLayout::addSection(const QString& name, qreal height)
 {
     return m_sections.emplace_back(name, height);
+}
+
+int ReportLayout::addGroup(const Group& group)
+{
+    m_groups.push_back(group);
+    return int(m_groups.size());
 }
 
 const ReportSection* ReportLayout::findSection(const QString& name) const
@@ -173,21 +194,22 @@ public:
                      c.valueSource() == ValueSource::Sum) &&
                     c.kind() == ControlKind::TextBox && !c.dataField().isEmpty())
                     m_fields[&c] = records.fieldIndex(c.dataField()); // throws for a stranger
-        if (!layout.groupField().isEmpty() && (layout.findSection(ReportLayout::GroupHeader) ||
-                                               layout.findSection(ReportLayout::GroupFooter)))
-            m_groupColumn = records.fieldIndex(layout.groupField());
+        for (const ReportLayout::Group& group : layout.groups())
+            m_groupColumns.push_back(records.fieldIndex(group.field));
     }
 
     int rows() const { return m_records.recordCount(); }
-    bool grouped() const { return m_groupColumn >= 0; }
-    QString groupKey(int row) const { return m_records.displayText(row, m_groupColumn); }
-    bool groupStarts(int row) const
+    int groupLevels() const { return int(m_groupColumns.size()); }
+    // The outermost group level (0 the outermost) that begins at the row: there and inside it
+    // groups begin; groupLevels() when none does.
+    int firstGroupStarting(int row) const
     {
-        return grouped() && (row == 0 || groupKey(row) != groupKey(row - 1));
-    }
-    bool groupEnds(int row) const
-    {
-        return grouped() && (row + 1 == rows() || groupKey(row + 1) != groupKey(row));
+        if (row == 0)
+            return 0;
+        for (int level = 0; level < groupLevels(); ++level)
+            if (groupKey(row, level) != groupKey(row - 1, level))
+                return level;
+        return groupLevels();
     }
 
     // The text of a label or text box; `first` and `last` bound the rows a count or sum covers.
@@ -252,9 +274,14 @@ private:
                                          : DisplayFormat::groupedMoney(sum);
     }
 
+    QString groupKey(int row, int level) const
+    {
+        return m_records.displayText(row, m_groupColumns[std::size_t(level)]);
+    }
+
     const RecordSet& m_records;
     std::map<const ReportControl*, int> m_fields;
-    int m_groupColumn = -1;
+    std::vector<int> m_groupColumns; // by level, the outermost first
 };
 
 // One detail text box that makes a column, with its heading and what it must hold.
@@ -287,9 +314,9 @@ public:
                 Column* column = single(c);
                 if (!column || &c == column->box)
                     continue;
-                if (s.name() == ReportLayout::Heading)
-                    column->heading =
-                        qMax(column->heading, textWidth(c.caption(), TextStyle::ColumnHeading));
+                // Column headings, in the page heading or in a group's own heading.
+                if (c.kind() == ControlKind::Label)
+                    column->heading = qMax(column->heading, textWidth(c.caption(), c.textStyle()));
                 else if (c.valueSource() == ValueSource::Sum)
                     // The grand total is the widest sum of the non-negative amounts listed.
                     column->widest =
@@ -406,11 +433,15 @@ public:
         , m_scale(scale)
         , m_heading(layout.findSection(ReportLayout::Heading))
         , m_detail(layout.findSection(ReportLayout::Detail))
-        , m_groupHeader(layout.findSection(ReportLayout::GroupHeader))
-        , m_groupFooter(layout.findSection(ReportLayout::GroupFooter))
         , m_reportFooter(layout.findSection(ReportLayout::ReportFooter))
         , m_pageFooter(layout.findSection(ReportLayout::PageFooter))
     {
+        for (int level = 1; level <= int(layout.groups().size()); ++level) {
+            const ReportLayout::Group& group = layout.groups()[std::size_t(level - 1)];
+            m_groups.push_back({layout.findSection(ReportLayout::groupHeader(level)),
+                                layout.findSection(ReportLayout::groupFooter(level)),
+                                group.keepTogether});
+        }
         m_bottom = printable.height() - height(m_pageFooter);
         paginate();
     }
@@ -470,39 +501,63 @@ private:
                         column.width - 2 * Padding);
     }
 
+    // Whether a group of the level (0 the outermost) begins or ends at the row.
+    bool groupStarts(int row, int level) const { return m_starting[std::size_t(row)] <= level; }
+    bool groupEnds(int row, int level) const { return groupStarts(row + 1, level); }
+
     void paginate()
     {
         const int rows = m_values.rows();
         std::vector<qreal> heights(static_cast<std::size_t>(rows));
-        for (int row = 0; row < rows; ++row)
+        m_starting.resize(std::size_t(rows) + 1, 0); // after the last row every group has ended
+        for (int row = 0; row < rows; ++row) {
             heights[std::size_t(row)] = rowHeight(row);
+            m_starting[std::size_t(row)] = m_values.firstGroupStarting(row);
+        }
         newPage(-1);
         if (rows == 0)
             m_pages.back().push_back({nullptr, -1, 0, 0, m_y + 24, 24});
-        int groupFirst = 0;
+        const int levels = int(m_groups.size());
         int rowsOnPage = 0;
         for (int row = 0; row < rows; ++row) {
+            const int starting = m_starting[std::size_t(row)];
+            for (int level = starting; level < levels; ++level)
+                m_groups[std::size_t(level)].firstRow = row;
             if (row == rows - RowsWithTotals && rowsOnPage > 0 && m_reportFooter &&
                 m_y + tailHeight(row, heights) > m_bottom)
                 rowsOnPage = newPage(row);
-            if (m_values.groupStarts(row)) {
-                groupFirst = row;
-                m_groupRow = row;
-                if (m_groupHeader) {
-                    // A group heading never stands alone at the foot of a page.
-                    if (m_y + height(m_groupHeader) + heights[std::size_t(row)] > m_bottom)
-                        rowsOnPage = newPage(-1);
-                    add(m_groupHeader, row, row, row + 1, height(m_groupHeader));
+            // A group's totals never stand alone at the top of a page: its last row goes
+            // with them.
+            const qreal rowAndTotals = heights[std::size_t(row)] + groupFooters(row);
+            if (starting < levels) {
+                // A group kept together goes whole to a new page when that holds it; group
+                // headings never stand alone at the foot of a page.
+                const int kept = outermostKeptTogether(starting);
+                qreal headings = 0, whole = 0;
+                for (int level = starting; level < levels; ++level) {
+                    if (level == kept)
+                        whole = headings + groupHeight(row, kept, heights);
+                    headings += height(m_groups[std::size_t(level)].header);
                 }
+                if ((whole > 0 && m_y > m_contentTop && m_y + whole > m_bottom &&
+                     whole <= m_bottom - m_contentTop) ||
+                    m_y + headings + rowAndTotals > m_bottom)
+                    rowsOnPage = newPage(row);
+                for (int level = starting; level < levels; ++level)
+                    if (const ReportSection* header = m_groups[std::size_t(level)].header)
+                        add(header, row, row, row + 1, height(header));
             }
-            if (m_y + heights[std::size_t(row)] > m_bottom)
+            if (m_y + rowAndTotals > m_bottom)
                 rowsOnPage = newPage(row);
             add(m_detail, row, row, row + 1, heights[std::size_t(row)]);
             ++rowsOnPage;
-            if (m_values.groupEnds(row) && m_groupFooter) {
-                if (m_y + height(m_groupFooter) > m_bottom)
+            for (int level = levels - 1; level >= 0; --level) {
+                const GroupBands& group = m_groups[std::size_t(level)];
+                if (!group.footer || !groupEnds(row, level))
+                    continue;
+                if (m_y + height(group.footer) > m_bottom) // a row taller than a page
                     rowsOnPage = newPage(-1);
-                add(m_groupFooter, row, groupFirst, row + 1, height(m_groupFooter));
+                add(group.footer, row, group.firstRow, row + 1, height(group.footer));
             }
         }
         if (rows > 0 && m_reportFooter) {
@@ -515,29 +570,73 @@ private:
                 page.push_back({m_pageFooter, -1, 0, rows, m_bottom, height(m_pageFooter)});
     }
 
-    // What the rows from `row` to the end take with their group bands and the totals.
-    qreal tailHeight(int row, const std::vector<qreal>& heights) const
+    // The bands a row prints besides itself: the headings of the groups it begins from
+    // `level` inward, and the footers of those it ends.
+    qreal groupBands(int row, int level) const
     {
-        qreal total = height(m_reportFooter);
-        for (int r = row; r < m_values.rows(); ++r) {
-            total += heights[std::size_t(r)];
-            if (m_values.groupStarts(r))
-                total += height(m_groupHeader);
-            if (m_values.groupEnds(r))
-                total += height(m_groupFooter);
+        qreal total = 0;
+        for (int l = level; l < int(m_groups.size()); ++l) {
+            if (groupStarts(row, l))
+                total += height(m_groups[std::size_t(l)].header);
+            if (groupEnds(row, l))
+                total += height(m_groups[std::size_t(l)].footer);
         }
         return total;
     }
 
-    // continuing: the row about to be printed when a group runs on from the last page.
+    // The footers of the groups that end at the row.
+    qreal groupFooters(int row) const
+    {
+        qreal total = 0;
+        for (int level = 0; level < int(m_groups.size()); ++level)
+            if (groupEnds(row, level))
+                total += height(m_groups[std::size_t(level)].footer);
+        return total;
+    }
+
+    // What the rows from `row` to the end take with their group bands and the totals.
+    qreal tailHeight(int row, const std::vector<qreal>& heights) const
+    {
+        qreal total = height(m_reportFooter);
+        for (int r = row; r < m_values.rows(); ++r)
+            total += heights[std::size_t(r)] + groupBands(r, 0);
+        return total;
+    }
+
+    // What the group at `level` that begins at `row` takes, with the groups inside it.
+    qreal groupHeight(int row, int level, const std::vector<qreal>& heights) const
+    {
+        qreal total = 0;
+        for (int r = row; r < m_values.rows(); ++r) {
+            total += heights[std::size_t(r)] + groupBands(r, level);
+            if (groupEnds(r, level))
+                break;
+        }
+        return total;
+    }
+
+    // The outermost group from `level` inward that is kept together; the number of levels
+    // when none is.
+    int outermostKeptTogether(int level) const
+    {
+        while (level < int(m_groups.size()) && !m_groups[std::size_t(level)].keepTogether)
+            ++level;
+        return level;
+    }
+
+    // continuing: the row about to be printed, whose groups that began on an earlier page
+    // repeat their headings here.
     int newPage(int continuing)
     {
         m_pages.emplace_back();
         m_y = 0;
         if (m_heading)
             add(m_heading, -1, 0, 0, height(m_heading));
-        if (continuing >= 0 && m_groupHeader && m_groupRow >= 0 && continuing != m_groupRow)
-            add(m_groupHeader, continuing, continuing, continuing + 1, height(m_groupHeader));
+        if (continuing >= 0)
+            for (const GroupBands& group : m_groups)
+                if (group.header && group.firstRow >= 0 && group.firstRow != continuing)
+                    add(group.header, continuing, continuing, continuing + 1, height(group.header));
+        m_contentTop = m_y;
         return 0;
     }
 
@@ -578,6 +677,9 @@ private:
             case ControlKind::Line:
                 item.kind = ReportItem::Kind::Line;
                 break;
+            case ControlKind::CutLine:
+                item.kind = ReportItem::Kind::CutLine;
+                break;
             case ControlKind::Shade:
                 item.kind = ReportItem::Kind::Shade;
                 break;
@@ -613,13 +715,19 @@ private:
     qreal m_scale;
     const ReportSection* m_heading;
     const ReportSection* m_detail;
-    const ReportSection* m_groupHeader;
-    const ReportSection* m_groupFooter;
     const ReportSection* m_reportFooter;
     const ReportSection* m_pageFooter;
+    struct GroupBands {
+        const ReportSection* header;
+        const ReportSection* footer;
+        bool keepTogether;
+        int firstRow = -1; // of the group being printed at this level
+    };
+    std::vector<GroupBands> m_groups; // by level, the outermost first
+    std::vector<int> m_starting;      // by row, the outermost group level that begins there
     std::vector<std::vector<Band>> m_pages;
-    int m_groupRow = -1; // first row of the group being printed
     qreal m_y = 0;
+    qreal m_contentTop = 0; // below the heading and the repeated group headings
     qreal m_bottom = 0;
 };
 

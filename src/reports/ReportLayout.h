@@ -38,6 +38,7 @@ enum class ControlKind {
     Label,   // fixed text: its caption
     TextBox, // a value of the rows: a field, a running number, a count or a sum
     Line,    // a rule across the control's width, at its top
+    CutLine, // a dashed rule to cut the page along (between slips)
     Shade,   // a filled band behind other controls
 };
 
@@ -135,6 +136,7 @@ public:
     ReportControl& addLabel(const QString& name, const QString& caption);
     ReportControl& addTextBox(const QString& name, const QString& field);
     ReportControl& addLine(const QString& name, qreal top);
+    ReportControl& addCutLine(const QString& name, qreal top);
     ReportControl& addShade(const QString& name, qreal top, qreal height);
 
 private:
@@ -145,16 +147,25 @@ private:
 
 // A layout: named bands and the record set they are laid out over. Section2 is the heading
 // printed at the top of every page, Section1 the band printed once for each row. Optional
-// bands: GroupHeader1 and GroupFooter1 around the rows that share the group field's value,
-// ReportFooter after the last row, PageFooter at the foot of every page.
+// bands: GroupHeader1 and GroupFooter1 around the rows of a group (GroupHeader2 and
+// GroupFooter2 around those of a group inside it, and so on), ReportFooter after the last row,
+// PageFooter at the foot of every page.
 class ReportLayout {
 public:
     static const QString Heading;     // "Section2"
     static const QString Detail;      // "Section1"
-    static const QString GroupHeader; // "GroupHeader1"
+    static const QString GroupHeader; // "GroupHeader1", the outermost group's
     static const QString GroupFooter; // "GroupFooter1"
     static const QString ReportFooter;
     static const QString PageFooter;
+    // The bands of the group at `level`, 1 the outermost.
+    static QString groupHeader(int level);
+    static QString groupFooter(int level);
+
+    struct Group {
+        QString field;
+        bool keepTogether = false; // starts a new page rather than split, when it fits on one
+    };
 
     explicit ReportLayout(const QString& name);
     virtual ~ReportLayout() = default;
@@ -172,10 +183,10 @@ public:
     const ReportSection* findSection(const QString& name) const;
     const std::deque<ReportSection>& sections() const { return m_sections; }
 
-    // Rows with the same value in this field (consecutive in the record set's order) form a
-    // group with its own header and footer bands.
-    void setGroupField(const QString& field) { m_groupField = field; }
-    QString groupField() const { return m_groupField; }
+    // Rows with the same value in the field, and in the fields of the groups added before it
+    // (consecutive in the record set's order), form a group inside those; returns its level.
+    int addGroup(const Group& group);
+    const std::vector<Group>& groups() const { return m_groups; }
 
     // Measures the columns from the rows and lays the rows on pages of this paper. When the
     // columns do not fit even with wrapped text and the smallest type, a portrait paper is
@@ -193,7 +204,7 @@ protected:
 private:
     QString m_name;
     QString m_caption;
-    QString m_groupField;
+    std::vector<Group> m_groups;
     RecordSet* m_records = nullptr;
     std::deque<ReportSection> m_sections;
 };

@@ -11,6 +11,7 @@ constexpr qreal HeadingHeight = 112;
 constexpr qreal ColumnsTop = 90;
 constexpr qreal ColumnsHeight = 18;
 constexpr qreal RowHeight = 15;
+constexpr qreal GroupIndent = 25; // thousandths of the width, for each group inside another
 
 } // namespace
 
@@ -20,7 +21,7 @@ StandardReport::StandardReport(const QString& name, const QString& caption, cons
 {
     setCaption(caption);
     ReportSection& heading = section(Heading);
-    heading.setHeight(HeadingHeight);
+    heading.setHeight(ColumnsTop); // until the columns are headed here
     heading.addLabel(QStringLiteral("lblInstitutionName"), institution.InstitutionName)
         .place(0, 1000, 0, 22)
         .style(TextStyle::Institution, Qt::AlignHCenter);
@@ -34,9 +35,6 @@ StandardReport::StandardReport(const QString& name, const QString& caption, cons
     heading.addLabel(QStringLiteral("Label7"), subtitle)
         .place(0, 1000, 68, 15)
         .style(TextStyle::Subtitle, Qt::AlignHCenter);
-    heading.addShade(QStringLiteral("shdColumns"), ColumnsTop, ColumnsHeight)
-        .style(TextStyle::ColumnHeading);
-    heading.addLine(QStringLiteral("linColumns"), ColumnsTop + ColumnsHeight);
 
     section(Detail).setHeight(RowHeight);
 
@@ -59,12 +57,19 @@ StandardReport::StandardReport(const QString& name, const QString& caption, cons
 
 void StandardReport::addColumns(const QList<Column>& columns)
 {
-    ReportSection& heading = section(Heading);
+    section(Heading).setHeight(HeadingHeight);
+    addColumns(columns, section(Heading), ColumnsTop);
+}
+
+void StandardReport::addColumns(const QList<Column>& columns, ReportSection& headings, qreal top)
+{
+    headings.addShade(QStringLiteral("shdColumns"), top, ColumnsHeight)
+        .style(TextStyle::ColumnHeading);
     ReportSection& detail = section(Detail);
     for (const Column& c : columns) {
-        heading.addLabel(c.label, c.heading)
+        headings.addLabel(c.label, c.heading)
             .alignTo(c.box, c.box)
-            .place(0, 0, ColumnsTop, ColumnsHeight)
+            .place(0, 0, top, ColumnsHeight)
             .style(TextStyle::ColumnHeading, c.alignment);
         detail.addTextBox(c.box, c.field)
             .source(c.source, c.format)
@@ -74,25 +79,29 @@ void StandardReport::addColumns(const QList<Column>& columns)
             .style(TextStyle::Body, c.alignment);
         m_columns[c.box] = {c.field, c.alignment};
     }
+    headings.addLine(QStringLiteral("linColumns"), top + ColumnsHeight);
 }
 
 ReportSection& StandardReport::addGroupHeader(const QString& field, const QString& pattern,
                                               const QString& emptyText)
 {
-    setGroupField(field);
-    ReportSection& band = addSection(GroupHeader, 24);
-    band.addShade(QStringLiteral("shdGroup"), 6, 16).style(TextStyle::Group);
+    const int level = addGroup({field});
+    const int indent = int((level - 1) * GroupIndent);
+    ReportSection& band = addSection(groupHeader(level), 24);
+    band.addShade(QStringLiteral("shdGroup"), 6, 16)
+        .place(indent, 1000 - indent, 6, 16)
+        .style(TextStyle::Group);
     band.addTextBox(QStringLiteral("txtGroup"), field)
         .pattern(pattern)
         .whenEmpty(emptyText)
-        .place(0, 1000, 6, 16)
+        .place(indent, 1000 - indent, 6, 16)
         .style(TextStyle::Group);
     return band;
 }
 
 ReportSection& StandardReport::addGroupFooter()
 {
-    ReportSection& band = addSection(GroupFooter, 20);
+    ReportSection& band = addSection(groupFooter(int(groups().size())), 20);
     band.addLine(QStringLiteral("linGroupFooter"), 1);
     return band;
 }
@@ -319,6 +328,92 @@ RPT_LOGIN_HISTORY::RPT_LOGIN_HISTORY()
     });
     addCount(addReportFooter(), s("txtCount"), s("Number of log-ins: %1"), s("txtLibrarianID"),
              s("txtUserName"));
+}
+
+QList<StandardReport::Column> StandardReport::overdueColumns()
+{
+    return {
+        {s("lblDue"), s("Date Due"), s("txtDue"), s("DateDue"), Fit::Keep},
+        {s("lblDaysLate"), s("Days Late"), s("txtDaysLate"), s("DaysLate"), Fit::Keep, Right},
+        {s("lblFine"), s("Suggested Fine"), s("txtFine"), s("SuggestedFine"), Fit::Keep, Right,
+         Format::Money},
+    };
+}
+
+// The loans past their due day, by course and level, with the fines the rules suggest.
+RPT_OVERDUE::RPT_OVERDUE()
+    : StandardReport(s("RPT_OVERDUE"), s("Overdue Books by Course and Level"),
+                     s("Overdue Books by Course and Level"))
+{
+    addColumns(loanColumns() + overdueColumns());
+    struct Level {
+        const char* field;
+        const char* heading;
+        const char* count;
+        const char* fines;
+    };
+    const Level levels[] = {
+        {"CourseName", "Course", "Overdue books in this course: %1", "Fines in this course"},
+        {"LevelName", "Level", "Overdue books in this level: %1", "Fines in this level"},
+    };
+    for (const Level& level : levels) {
+        addGroupHeader(s(level.field), QString(s(level.heading) + s(": %1")),
+                       QString(s(level.heading) + s(": (none)")));
+        ReportSection& footer = addGroupFooter();
+        addCount(footer, s("txtGroupCount"), s(level.count), s("txtBookNo"), s("txtStudentName"));
+        addTotalLabel(footer, s("lblGroupTotal"), s(level.fines), s("txtDue"), s("txtDaysLate"));
+        addSum(footer, s("txtGroupFines"), s("txtFine"), Format::Money);
+    }
+    ReportSection& total = addReportFooter();
+    addCount(total, s("txtCount"), s("Number of overdue books: %1"), s("txtBookNo"),
+             s("txtStudentName"));
+    addTotalLabel(total, s("lblTotal"), s("Total fines"), s("txtDue"), s("txtDaysLate"));
+    addSum(total, s("txtTotalFines"), s("txtFine"), Format::Money);
+}
+
+namespace {
+// A slip's bands in points: who (name, ID, course and level) over its own column headings;
+// after the totals, room and the line to cut along.
+constexpr qreal SlipHeadingHeight = 78;
+constexpr qreal SlipColumnsTop = 58;
+constexpr qreal SlipEndHeight = 44;
+constexpr qreal SlipCut = 34;
+} // namespace
+
+// One slip for each borrower with books overdue, to hand to the class teacher. A slip goes
+// whole to the next page rather than split across two.
+RPT_OVERDUE_NOTICES::RPT_OVERDUE_NOTICES()
+    : StandardReport(s("RPT_OVERDUE_NOTICES"), s("Overdue Notices"), s("Overdue Notices"))
+{
+    addGroup({s("StudentID"), true});
+    ReportSection& slip = addSection(groupHeader(1), SlipHeadingHeight);
+    slip.addShade(s("shdGroup"), 6, 18).style(TextStyle::Group);
+    slip.addTextBox(s("txtStudentName"), s("StudentName"))
+        .place(0, 650, 6, 18)
+        .style(TextStyle::Group);
+    slip.addLabel(s("lblAsOf"), {}).place(650, 350, 6, 18).style(TextStyle::Group, Qt::AlignRight);
+    // The ID has the whole line: a key is never cut.
+    slip.addTextBox(s("txtStudentID"), s("StudentID"))
+        .pattern(s("Student ID: %1"))
+        .place(0, 1000, 26, 14);
+    slip.addTextBox(s("txtCourse"), s("CourseName"))
+        .pattern(s("Course: %1"))
+        .whenEmpty(s("Course: (none)"))
+        .place(0, 500, 40, 14);
+    slip.addTextBox(s("txtLevel"), s("LevelName"))
+        .pattern(s("Level: %1"))
+        .whenEmpty(s("Level: (none)"))
+        .place(500, 500, 40, 14);
+    addColumns(QList<Column>{bookColumns().at(0), bookColumns().at(1)} + overdueColumns(), slip,
+               SlipColumnsTop);
+
+    ReportSection& slipEnd = addGroupFooter();
+    addCount(slipEnd, s("txtSlipCount"), s("Overdue books: %1"), s("txtBookNo"), s("txtTitle"));
+    addTotalLabel(slipEnd, s("lblSlipTotal"), s("Total"), s("txtDue"), s("txtDaysLate"));
+    addSum(slipEnd, s("txtSlipFines"), s("txtFine"), Format::Money);
+    // The totals stand where the footer band put them; below them, room and the cut.
+    slipEnd.setHeight(SlipEndHeight);
+    slipEnd.addCutLine(s("cutSlip"), SlipCut);
 }
 
 } // namespace reports

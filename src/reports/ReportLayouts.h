@@ -7,8 +7,9 @@
 namespace reports {
 
 // What every printed list of the library shares: the institution's name and address, a
-// title (Label28) and a subtitle (Label7) over the column headings on every page, and the
-// print date and page number at the foot of every page.
+// title (Label28) and a subtitle (Label7) over the column headings on every page (or, for
+// slips, over the slips that each carry their own), and the print date and page number at
+// the foot of every page.
 class StandardReport : public ReportLayout {
 protected:
     StandardReport(const QString& name, const QString& caption, const QString& title,
@@ -24,14 +25,19 @@ protected:
         Format format = Format::Auto;
         ValueSource source = ValueSource::Field;
     };
+    // The columns, headed at the foot of the page heading.
     void addColumns(const QList<Column>& columns);
+    // The columns, headed in another band (a slip's heading) at `top`.
+    void addColumns(const QList<Column>& columns, ReportSection& headings, qreal top);
     // Columns more than one list starts with.
     static Column runningNumber();          // No.
     static QList<Column> bookColumns();     // Book No., Title, Author
     static QList<Column> borrowerColumns(); // Student ID, Name, Level
     static QList<Column> loanColumns();     // Book No., Book Title, Student ID, Barrower
+    static QList<Column> overdueColumns();  // Date Due, Days Late, Suggested Fine
 
-    // Rows that share the field's value get a heading band, and a footer band for totals.
+    // Rows that share the field's value (inside the groups added before) get a heading band;
+    // the footer band for totals belongs to the group added last.
     ReportSection& addGroupHeader(const QString& field, const QString& pattern,
                                   const QString& emptyText);
     ReportSection& addGroupFooter();
@@ -88,6 +94,16 @@ public:
 class RPT_LOGIN_HISTORY : public StandardReport {
 public:
     RPT_LOGIN_HISTORY();
+};
+
+class RPT_OVERDUE : public StandardReport {
+public:
+    RPT_OVERDUE();
+};
+
+class RPT_OVERDUE_NOTICES : public StandardReport {
+public:
+    RPT_OVERDUE_NOTICES();
 };
 
 } // namespace reports

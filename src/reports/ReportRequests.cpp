@@ -1,6 +1,7 @@
 #include "ReportRequests.h"
 
 #include "ReportLayouts.h"
+#include "data/Circulation.h"
 #include "data/DbError.h"
 #include "data/Globals.h"
 #include "data/RecordSet.h"
@@ -11,6 +12,7 @@
 #include "ui/WaitCursor.h"
 
 #include <functional>
+#include <optional>
 
 namespace ReportRequests {
 
@@ -59,6 +61,24 @@ void setField(ReportLayout& layout, const QString& section, const QString& contr
               const QString& field)
 {
     layout.section(section).control(control).setDataField(field);
+}
+
+// The loans overdue on the day, with the library's rules; nothing when the rules cannot be
+// read (the failure is reported).
+std::optional<Query> overdueSource(const QDate& today)
+{
+    try {
+        return Circulation::overdueByCourseAndLevel(db_connection, Circulation::load(db_connection),
+                                                    today);
+    } catch (const DbError& e) {
+        ModProcedures::show_error(e);
+    }
+    return std::nullopt;
+}
+
+QString overdueSubtitle(const QDate& today)
+{
+    return QString(QStringLiteral("Books overdue as of ") + headingDate(today));
 }
 
 const QString Section1 = QStringLiteral("Section1");
@@ -173,6 +193,32 @@ bool loginHistory(int month, int year)
 {
     reports::RPT_LOGIN_HISTORY layout;
     return preview(layout, UsersLog::month(month, year), RecordSet::Kind::Lookup);
+}
+
+bool overdueByCourseAndLevel()
+{
+    const QDate today = Clock::today();
+    const std::optional<Query> source = overdueSource(today);
+    if (!source)
+        return false;
+    reports::RPT_OVERDUE layout;
+    return preview(layout, *source, RecordSet::Kind::Lookup, [&today](ReportLayout& l) {
+        setLabel(l, Section2, Label7, overdueSubtitle(today));
+    });
+}
+
+bool overdueNotices()
+{
+    const QDate today = Clock::today();
+    const std::optional<Query> source = overdueSource(today);
+    if (!source)
+        return false;
+    reports::RPT_OVERDUE_NOTICES layout;
+    return preview(layout, *source, RecordSet::Kind::Lookup, [&today](ReportLayout& l) {
+        setLabel(l, Section2, Label7, overdueSubtitle(today));
+        setLabel(l, ReportLayout::groupHeader(1), QStringLiteral("lblAsOf"),
+                 QString(QStringLiteral("Overdue as of ") + headingDate(today)));
+    });
 }
 
 } // namespace ReportRequests

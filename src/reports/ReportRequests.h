@@ -33,5 +33,8 @@ bool books(int option);                                        // Book Records
 bool loans(const QDate& from, const QDate& to, bool returned); // Barrowed or Returned Books
 bool fines(const QDate& from, const QDate& to);                // Barrowers w/ Fines
 bool loginHistory(int month, int year);                        // one month of log-ins
+// The loans past their due day as of today, with the library's rules.
+bool overdueByCourseAndLevel(); // Overdue Books by Course and Level
+bool overdueNotices();          // a slip for each borrower
 
 } // namespace ReportRequests

@@ -123,6 +123,8 @@ struct WideLibrary {
         db.addStudent(QStringLiteral("2026-MMMM-00001"), longName);
         db.addLoan(QStringLiteral("BK-9999999"), QStringLiteral("2026-MMMM-00001"),
                    QStringLiteral("2026-11-30"), QStringLiteral("2026-12-12"));
+        db.addLoan(QStringLiteral("WWW-MMMM-0001"), QStringLiteral("2026-MMMM-00001"),
+                   QStringLiteral("2026-11-20"), QStringLiteral("2026-11-27"));
         const qint64 back =
             db.addLoan(QStringLiteral("WWW-MMMM-0001"), QStringLiteral("2026-MMMM-00001"),
                        QStringLiteral("2026-11-01"), QStringLiteral("2026-11-08"), true);
@@ -170,7 +172,11 @@ private slots:
         QVERIFY(ReportRequests::loans(from, to, true));
         QVERIFY(ReportRequests::dueBooks());
         QVERIFY(ReportRequests::loginHistory(12, 2026));
-        QCOMPARE(catcher.shown.size(), 8);
+        QVERIFY(ReportRequests::overdueByCourseAndLevel());
+        QVERIFY(ReportRequests::overdueNotices());
+        QCOMPARE(catcher.shown.size(), 10);
+        const int overdue = rowsOf(QStringLiteral(
+            "SELECT count(*) FROM tblBarrowed WHERE Returned = 0 AND DateDue < '2026-12-12'"));
         const int expected[] = {
             rowsOf(QStringLiteral("SELECT count(*) FROM tblBooks")),
             rowsOf(QStringLiteral("SELECT count(*) FROM tblStudent")),
@@ -181,6 +187,8 @@ private slots:
             rowsOf(QStringLiteral(
                 "SELECT count(*) FROM tblBarrowed WHERE Returned = 0 AND DateDue = '2026-12-12'")),
             -1,
+            overdue,
+            overdue,
         };
         for (int i = 0; i < catcher.shown.size(); ++i) {
             const ShownReport& report = catcher.shown.at(i);
@@ -197,6 +205,10 @@ private slots:
         const QStringList keys = catcher.shown.at(3).column(QStringLiteral("txtBookNo"));
         QVERIFY(keys.contains(QStringLiteral("WWW-MMMM-0001")));
         QVERIFY(keys.contains(QStringLiteral("BK-9999999")));
+        // A slip gives the borrower's ID a line of its own.
+        QVERIFY(catcher.shown.at(9)
+                    .document.texts(ReportLayout::GroupHeader, QStringLiteral("txtStudentID"))
+                    .contains(QStringLiteral("Student ID: 2026-MMMM-00001")));
     }
 
     // Too wide for the paper: text columns wrap first, then the type shrinks, then the paper
