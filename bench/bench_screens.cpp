@@ -9,6 +9,7 @@
 #include "browse/FRM_SORT.h"
 #include "circulation/FRM_BARROWED.h"
 #include "circulation/FRM_DUE_BOOKS.h"
+#include "circulation/FRM_OVERDUE_BOOKS.h"
 #include "circulation/FRM_RETURNED_BOOKS.h"
 #include "data/Globals.h"
 #include "records/FRM_BARROWER.h"
@@ -255,6 +256,7 @@ BENCHMARK_CAPTURE(BM_OpenListScreen, borrowers, make<FRM_BARROWER>, StudentColum
 BENCHMARK_CAPTURE(BM_OpenListScreen, borrowed, make<FRM_BARROWED>, LoanColumns)->Apply(lists);
 BENCHMARK_CAPTURE(BM_OpenListScreen, returned, make<FRM_RETURNED_BOOKS>, LoanColumns)->Apply(lists);
 BENCHMARK_CAPTURE(BM_OpenListScreen, due, make<FRM_DUE_BOOKS>, LoanColumns)->Apply(lists);
+BENCHMARK_CAPTURE(BM_OpenListScreen, overdue, make<FRM_OVERDUE_BOOKS>, LoanColumns)->Apply(lists);
 BENCHMARK(BM_FilterDialog)->Apply(sizes);
 BENCHMARK(BM_SortDialog)->Apply(sizes);
 BENCHMARK(BM_SortSetOnScreen)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
