@@ -242,6 +242,27 @@ private slots:
     }
 
     // The database holds the library's data and its settings file the key to it.
+    // Every command answers --help and --version with no window system at all.
+    void everyCommandAnswersHelpAndVersionWithoutADisplay()
+    {
+        QProcessEnvironment noDisplay;
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            noDisplay.insert(QString::fromLatin1(name), QString());
+        for (const char* program : {DESK_PROGRAM, NEWDB_PROGRAM, ADMIN_PROGRAM}) {
+            const QString name = QFileInfo(QString::fromLocal8Bit(program)).fileName();
+            ToolRun::Result run = runTool({QStringLiteral("--version")}, {},
+                                          {QString::fromLocal8Bit(program), noDisplay});
+            QVERIFY2(run.finished && run.exitCode == 0, qPrintable(name + run.output));
+            QCOMPARE(run.output.trimmed(),
+                     name + QLatin1Char(' ') + QStringLiteral(SHELVANE_VERSION));
+            run = runTool({QStringLiteral("--help")}, {},
+                          {QString::fromLocal8Bit(program), noDisplay});
+            QVERIFY2(run.finished && run.exitCode == 0, qPrintable(name + run.output));
+            QVERIFY2(run.output.startsWith(QStringLiteral("Usage: ")) && run.output.contains(name),
+                     qPrintable(run.output));
+        }
+    }
+
     void filesAreForTheOwnerOnly()
     {
         QTemporaryDir dir;

@@ -353,6 +353,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ostrel-shelvane-admin"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SHELVANE_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -384,6 +385,7 @@ int main(int argc, char* argv[])
         "the database, or from OSTREL_DB_PASSWORD: whoever can read that file can use this "
         "tool."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption databaseOption(
         QStringLiteral("database"),
         QStringLiteral("The library file, or a URL postgresql://... of a server database "

@@ -232,6 +232,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ostrel-shelvane-newdb"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SHELVANE_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -247,6 +248,7 @@ int main(int argc, char* argv[])
         "server's beside this tool where that file also names the server (database/url); "
         "without one, libpq's PGPASSFILE or PGPASSWORD apply. Passwords are never shown."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const NewDatabase::Options defaults;
     const QCommandLineOption databaseOption(
         QStringLiteral("database"),
