@@ -25,7 +25,7 @@ void check(const QString& path, const QByteArray& key)
 {
     Connection copy;
     copy.open(Connection::Access{path, key, nullptr, false});
-    const QString verdict = copy.scalar(QStringLiteral("PRAGMA quick_check")).toString();
+    const QString verdict = integrity(copy, true);
     if (verdict != QLatin1String("ok"))
         throw failure(QStringLiteral("The copy does not read back whole: %1").arg(verdict));
 }
