@@ -1,7 +1,7 @@
 #include "BenchDatabase.h"
 
 #include "DemoLibrary.h"
-#include "NewDatabase.h"
+#include "data/NewDatabase.h"
 
 #include "data/Schema.h"
 

@@ -81,11 +81,16 @@ void Connection::fail(int code) const
 
 void Connection::open(const QString& path, const QString& password)
 {
+    requireFile(path);
+    openFile(path, password, FileEngine::readWriteFlags());
+}
+
+void Connection::requireFile(const QString& path)
+{
     // The engine's "unable to open database file" would not say where it looked.
     if (!QFileInfo::exists(path))
         throw DbError(DbError::Kind::Database, CannotOpenNumber,
                       QStringLiteral("There is no database file at %1.").arg(path));
-    openFile(path, password, FileEngine::readWriteFlags());
 }
 
 void Connection::create(const QString& path, const QString& password)

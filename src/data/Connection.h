@@ -61,6 +61,8 @@ public:
     // Opens an existing file only; a missing file, a wrong password or a file that is not a
     // database fails here, before anything is written.
     void open(const QString& path, const QString& password);
+    // Throws the DbError that open gives for a missing file, which names where it looked.
+    static void requireFile(const QString& path);
     // Creates a new encrypted file (the newdb tool and tests); fails if it exists.
     void create(const QString& path, const QString& password);
     // What a second connection to the same file needs (a reader on another thread): taken

@@ -4,7 +4,12 @@
 #include "DbError.h"
 #include "Settings.h"
 
+#include <QFileInfo>
+#include <QRandomGenerator>
+
 #include <sqlcipher/sqlite3.h>
+
+#include <array>
 
 namespace DatabaseKey {
 
@@ -15,10 +20,49 @@ DbError refusal(const QString& text)
     return DbError(DbError::Kind::Database, SQLITE_READONLY, text);
 }
 
+// 256 bits from the system's cryptographic source, as hex so the settings format keeps it as is.
+QString randomKey()
+{
+    std::array<quint32, 8> words;
+    QRandomGenerator::system()->fillRange(words.data(), qsizetype(words.size()));
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(words.data()), sizeof(words)).toHex());
+}
+
 } // namespace
+
+QString forNewFile(const QString& databasePath, const QString& toolFolder, QString* settingsFile)
+{
+    QString keeper =
+        Settings::passwordFromEnvironment() ? QString() : Settings::settingsPath(databasePath);
+    QString key;
+    if (keeper.isEmpty()) {
+        key = Settings::databasePassword(databasePath);
+    } else {
+        const bool inUserFolders =
+            QFileInfo(keeper).absolutePath() != QFileInfo(databasePath).absolutePath();
+        const QString toolDatabase = toolFolder + QStringLiteral("/MasterFile.mdb");
+        if (QFileInfo::exists(keeper)) {
+            // A user's settings file without a key (say, only backup/keep) gets one.
+            if (!inUserFolders || Settings::hasDatabasePassword(databasePath))
+                key = Settings::databasePassword(databasePath);
+        } else if (!inUserFolders && QFileInfo::exists(Settings::settingsPath(toolDatabase))) {
+            keeper = Settings::settingsPath(toolDatabase);
+            key = Settings::databasePassword(toolDatabase);
+        }
+        if (key.isEmpty()) {
+            key = randomKey();
+            Settings::setDatabasePassword(databasePath, key);
+        }
+    }
+    if (settingsFile)
+        *settingsFile = keeper;
+    return key;
+}
 
 void open(Connection& connection, const QString& databasePath)
 {
+    Connection::requireFile(databasePath); // before the settings: name what is missing first
     const QString pending = Settings::pendingPassword(databasePath);
     if (!pending.isEmpty()) {
         try {

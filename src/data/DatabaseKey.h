@@ -14,6 +14,14 @@ namespace DatabaseKey {
 // Throws SettingsError or DbError as Connection::open does.
 void open(Connection& connection, const QString& databasePath);
 
+// The key for a new file at databasePath: OSTREL_DB_PASSWORD; else the one its settings file
+// gives; else, beside a file named elsewhere, the one beside the tool (toolFolder); else a new
+// random key written to its settings file, readable by the owner only. settingsFile tells
+// which file gave or keeps it (empty when the environment gave it). Throws SettingsError when
+// a settings file found gives none or cannot be written.
+QString forNewFile(const QString& databasePath, const QString& toolFolder,
+                   QString* settingsFile = nullptr);
+
 // Why the open file's password cannot be changed here; empty when it can.
 QString whyUnchangeable(const Connection& connection, const QString& databasePath);
 

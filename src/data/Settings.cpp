@@ -1,8 +1,11 @@
 #include "Settings.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <functional>
 
@@ -12,6 +15,13 @@ namespace {
 const QString PasswordKey = QStringLiteral("database/password");
 const QString UrlKey = QStringLiteral("database/url");
 const QString PendingKey = QStringLiteral("database/pending-password");
+const QString DatabaseName = QStringLiteral("MasterFile.mdb");
+const QString SettingsName = QStringLiteral("ostrel-shelvane.ini");
+
+QString ownFolder(QStandardPaths::StandardLocation location)
+{
+    return QStandardPaths::writableLocation(location) + QStringLiteral("/ostrel-shelvane");
+}
 
 QString environmentPassword()
 {
@@ -74,19 +84,66 @@ bool takePendingPassword(const QString& databasePath)
     });
 }
 
+bool hasDatabasePassword(const QString& databasePath)
+{
+    return !setting(databasePath, PasswordKey).isEmpty();
+}
+
+void setDatabasePassword(const QString& databasePath, const QString& password)
+{
+    const QString path = settingsPath(databasePath);
+    const QString folder = QFileInfo(path).absolutePath();
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    bool ready = QDir().mkpath(folder);
+    if (ready && !QFileInfo::exists(path)) {
+        // Made owner-only before the key goes in; the settings format keeps a file's mode.
+        QFile file(path);
+        ready = file.open(QIODevice::NewOnly, ownerOnly);
+    }
+    if (!ready || !rewrite(databasePath,
+                           [&](QSettings& settings) { settings.setValue(PasswordKey, password); }))
+        throw SettingsError(
+            QStringLiteral("The settings file %1 could not be written, so no database password "
+                           "could be kept for a new library.")
+                .arg(path));
+}
+
 QString programFolder()
 {
     return QCoreApplication::applicationDirPath();
 }
 
-QString databasePath()
+QString userDataFolder()
 {
-    return programFolder() + QStringLiteral("/MasterFile.mdb");
+    return ownFolder(QStandardPaths::GenericDataLocation);
+}
+
+QString userConfigFolder()
+{
+    return ownFolder(QStandardPaths::GenericConfigLocation);
+}
+
+QString databasePath(const QString& programFolder)
+{
+    const QString portable = programFolder + QLatin1Char('/') + DatabaseName;
+    if (QFileInfo::exists(portable) || !serverUrl(portable).isEmpty())
+        return portable;
+    return userDataFolder() + QLatin1Char('/') + DatabaseName;
 }
 
 QString settingsPath(const QString& databasePath)
 {
-    return QFileInfo(databasePath).absolutePath() + QStringLiteral("/ostrel-shelvane.ini");
+    const QString folder = QFileInfo(databasePath).absolutePath();
+    // The data folder may be backed up or shared where the key must not go with it.
+    if (folder == QDir::cleanPath(userDataFolder()))
+        return userConfigFolder() + QLatin1Char('/') + SettingsName;
+    return folder + QLatin1Char('/') + SettingsName;
+}
+
+bool isServerUrl(const QString& text)
+{
+    return text.startsWith(QLatin1String("postgresql://")) ||
+           text.startsWith(QLatin1String("postgres://"));
 }
 
 QString databasePassword(const QString& databasePath)

@@ -18,14 +18,26 @@ private:
 };
 
 // Where the database lives and the password that opens it. The password is a setting
-// (ostrel-shelvane.ini beside the database, key database/password), which the environment
-// variable OSTREL_DB_PASSWORD overrides; it is never written in the code. The key
-// database/url names a PostgreSQL server that several desks share, in place of the file.
+// (ostrel-shelvane.ini, key database/password), which the environment variable
+// OSTREL_DB_PASSWORD overrides; it is never written in the code. The key database/url names a
+// PostgreSQL server that several desks share, in place of the file.
 namespace Settings {
 
 QString programFolder();
-QString databasePath(); // MasterFile.mdb in the program's folder
+// The user's own folders, for a library that is not portable: $XDG_DATA_HOME/ostrel-shelvane
+// holds the database, $XDG_CONFIG_HOME/ostrel-shelvane the settings file with its key.
+QString userDataFolder();
+QString userConfigFolder();
+// The library when no --database names one: MasterFile.mdb beside the program when it is
+// there or the settings file beside it names a server (a portable folder), else MasterFile.mdb
+// in the user's data folder.
+QString databasePath(const QString& programFolder = Settings::programFolder());
+// ostrel-shelvane.ini beside the database, or in the user's config folder for a database in
+// the user's data folder.
 QString settingsPath(const QString& databasePath);
+// Whether a --database value names a PostgreSQL server (postgresql://user@host/name) rather
+// than a file.
+bool isServerUrl(const QString& text);
 // Throws SettingsError when neither the environment nor the settings file gives a password.
 QString databasePassword(const QString& databasePath);
 
@@ -42,6 +54,11 @@ bool settingsWritable(const QString& databasePath);
 bool setPendingPassword(const QString& databasePath, const QString& password);
 // The pending password becomes database/password; false when the file cannot be written.
 bool takePendingPassword(const QString& databasePath);
+// Whether the settings file gives a database password (the environment aside).
+bool hasDatabasePassword(const QString& databasePath);
+// Writes database/password, making the settings file (readable by its owner only) and its
+// folder when missing. Throws SettingsError naming the file when it cannot be written.
+void setDatabasePassword(const QString& databasePath, const QString& password);
 
 // The server's URL under database/url; empty when the settings give none and the file is used.
 QString serverUrl(const QString& databasePath);

@@ -7,6 +7,7 @@
 #include "MainStatusBar.h"
 #include "MainToolbar.h"
 #include "MdiTiling.h"
+#include "NewLibraryDialog.h"
 #include "data/Backup.h"
 #include "data/DatabaseKey.h"
 #include "data/DisplayFormat.h"
@@ -84,9 +85,9 @@ QWidget* screenIn(const QMdiSubWindow* window)
 
 } // namespace
 
-MAIN_CONTAINER::MAIN_CONTAINER(const QString& databasePath, QWidget* parent)
+MAIN_CONTAINER::MAIN_CONTAINER(const LibraryLocation& library, QWidget* parent)
     : QMainWindow(parent)
-    , m_databasePath(databasePath)
+    , m_library(library)
     , m_mdi(new QMdiArea(this))
     , m_toolbar(new MainToolbar([this](int p) { Toolbar1_ButtonClick(p); },
                                 [this](int p, int i) { Toolbar1_ButtonMenuClick(p, i); }, this))
@@ -458,7 +459,7 @@ void MAIN_CONTAINER::run(Command command)
             ListExport::run(*list, this);
         return;
     case Command::Backup:
-        LibrarySafety::backUp(this, m_databasePath);
+        LibrarySafety::backUp(this, m_library.databasePath);
         return;
     case Command::Restore:
         restoreLibrary();
@@ -516,7 +517,8 @@ void MAIN_CONTAINER::restoreLibrary()
     }
     if (!closeScreens())
         return;
-    std::optional<Restore::Staged> staged = LibrarySafety::chooseBackup(this, m_databasePath);
+    std::optional<Restore::Staged> staged =
+        LibrarySafety::chooseBackup(this, m_library.databasePath);
     if (!staged)
         return;
     delete m_check; // it reads the file about to go
@@ -525,8 +527,8 @@ void MAIN_CONTAINER::restoreLibrary()
         WaitCursor wait;
         if (current_user.LogRow > 0)
             UsersLog::logOut(db_connection, current_user.LogRow, Clock::now());
-        safety = Restore::replace(db_connection, m_databasePath, *staged);
-        DatabaseKey::open(db_connection, m_databasePath);
+        safety = Restore::replace(db_connection, m_library.databasePath, *staged);
+        DatabaseKey::open(db_connection, m_library.databasePath);
     } catch (const DbError& error) {
         if (db_connection.isOpen()) {
             ui::message(ui::Icon::Warning, error.description(), QStringLiteral("Restore"));
@@ -555,7 +557,7 @@ void MAIN_CONTAINER::changeDatabasePassword()
     // A list that reads in the background holds the old password.
     if (db_connection.kind() == Connection::Kind::File && !closeScreens())
         return;
-    LibrarySafety::changePassword(this, m_databasePath);
+    LibrarySafety::changePassword(this, m_library.databasePath);
 }
 
 void MAIN_CONTAINER::checkLibrary(bool asked)
@@ -579,11 +581,11 @@ void MAIN_CONTAINER::checkLibrary(bool asked)
                 updateAvailability();
                 if (verdict != QLatin1String("ok"))
                     ui::message(ui::Icon::Critical,
-                                Backup::describeDamage(m_databasePath, verdict, goodCopy));
+                                Backup::describeDamage(m_library.databasePath, verdict, goodCopy));
                 else if (asked)
                     ui::message(ui::Icon::Information,
                                 QStringLiteral("The library file %1 is whole.")
-                                    .arg(QDir::toNativeSeparators(m_databasePath)));
+                                    .arg(QDir::toNativeSeparators(m_library.databasePath)));
             });
     updateAvailability();
 }
@@ -655,21 +657,28 @@ void MAIN_CONTAINER::showStartUpError(const DbError& error)
 bool MAIN_CONTAINER::startUp()
 {
     try {
-        // The settings file beside the database may name a server that several desks share.
-        const QString serverUrl = Settings::serverUrl(m_databasePath);
-        m_instance = serverUrl.isEmpty()
-                         ? SingleInstance(m_databasePath)
-                         : SingleInstance::forServer(Connection::serverIdentity(serverUrl));
+        m_instance =
+            m_library.isServer()
+                ? SingleInstance::forServer(Connection::serverIdentity(m_library.serverUrl))
+                : SingleInstance(m_library.databasePath);
         if (!m_instance->tryAcquire()) {
             ui::message(ui::Icon::Information,
                         QStringLiteral("You already run the library system application."));
             terminate_app = true;
             return false;
         }
-        if (serverUrl.isEmpty())
-            DatabaseKey::open(db_connection, m_databasePath);
+        if (m_library.offerNew && !QFileInfo::exists(m_library.databasePath)) {
+            NewLibraryDialog offer(m_library.databasePath);
+            if (ui::show_modal(offer) != QDialog::Accepted || !offer.create()) {
+                terminate_app = true; // declined, or told why not
+                return false;
+            }
+        }
+        if (m_library.isServer())
+            db_connection.openServer(m_library.serverUrl,
+                                     Settings::serverPassword(m_library.databasePath));
         else
-            db_connection.openServer(serverUrl, Settings::serverPassword(m_databasePath));
+            DatabaseKey::open(db_connection, m_library.databasePath);
         // No parent: this window is not shown yet.
         UpgradeProgress progress;
         Schema::upgrade(db_connection, progress.callback());
@@ -682,9 +691,9 @@ bool MAIN_CONTAINER::startUp()
     }
     m_toolbar->applyPictures();
     if (db_connection.kind() == Connection::Kind::File) {
-        Backup::removeLeftovers(m_databasePath);
+        Backup::removeLeftovers(m_library.databasePath);
         // After a run that did not end cleanly the file may hold a damaged page.
-        if (m_session.emplace(m_databasePath).begin())
+        if (m_session.emplace(m_library.databasePath).begin())
             checkLibrary(false);
     }
     return logIn();
@@ -768,7 +777,7 @@ void MAIN_CONTAINER::closeEvent(QCloseEvent* event)
         const bool wrote = db_connection.totalChanges() > m_changesAtLogIn;
         record_logout();
         if (wrote)
-            LibrarySafety::keepAutomaticCopy(m_databasePath);
+            LibrarySafety::keepAutomaticCopy(m_library.databasePath);
     }
     delete m_check;
     db_connection.close();

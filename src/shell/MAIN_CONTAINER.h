@@ -3,6 +3,7 @@
 #include "Command.h"
 #include "LibraryCheck.h"
 #include "data/DbError.h"
+#include "data/LibraryLocation.h"
 #include "data/SessionMark.h"
 #include "data/SingleInstance.h"
 
@@ -29,15 +30,20 @@ public:
     using ScreenFactory = std::function<QWidget*()>;
     using Handler = std::function<void()>;
 
-    explicit MAIN_CONTAINER(const QString& databasePath, QWidget* parent = nullptr);
+    explicit MAIN_CONTAINER(const LibraryLocation& library, QWidget* parent = nullptr);
+    // The library in a folder of its own: the file there, or the server its settings name.
+    explicit MAIN_CONTAINER(const QString& databasePath, QWidget* parent = nullptr)
+        : MAIN_CONTAINER(LibraryLocation::inFolderOf(databasePath), parent)
+    {}
     ~MAIN_CONTAINER() override;
 
     // What the commands open; a command with nothing to open stays disabled.
     void setScreen(Command command, ScreenFactory factory);
     void setHandler(Command command, Handler handler);
 
-    // Refuses a second copy, opens the database, logs in, fills the status bar and title.
-    // False when the program must end at once.
+    // Refuses a second copy, opens the database (offering to make the user's own library
+    // when there is none yet), logs in, fills the status bar and title. False when the
+    // program must end at once.
     bool startUp();
 
     void run(Command command);
@@ -86,7 +92,7 @@ private:
     static Command toolbarCommand(int position, bool* found);
     static Command menuItemCommand(int position, int item, bool* found);
 
-    QString m_databasePath;
+    LibraryLocation m_library;
     std::optional<SingleInstance> m_instance; // taken at start-up, once the database is known
     std::optional<SessionMark> m_session;     // while this copy has the file open
     QPointer<LibraryCheck> m_check;

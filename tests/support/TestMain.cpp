@@ -42,9 +42,12 @@ namespace {
 int main(int argc, char* argv[])
 {
     std::set_terminate(endOnEscapedException);
-    // Screens remember where they stood in the user's own settings: never the real ones.
+    // Screens remember where they stood in the user's own settings, and a library may live in
+    // the user's folders: never the real ones.
     const QTemporaryDir config;
+    const QTemporaryDir data;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     // Fixtures add librarians by the dozen; the program's own cost is checked where the
     // real program makes a hash.
     PasswordHash::useMinimumCostForTests();

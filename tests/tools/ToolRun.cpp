@@ -48,10 +48,10 @@ void writeSettings(const QString& folder, const QString& password, const QString
         file.write("url=" + serverUrl.toUtf8() + '\n');
 }
 
-PlacedTool::PlacedTool(const QString& password, const QString& serverUrl)
-    : m_program(m_dir.filePath(QFileInfo(builtTool()).fileName()))
+PlacedTool::PlacedTool(const QString& password, const QString& serverUrl, const QString& tool)
+    : m_program(m_dir.filePath(QFileInfo(tool).fileName()))
 {
-    if (!QFile::copy(builtTool(), m_program) ||
+    if (!QFile::copy(tool, m_program) ||
         !QFile::setPermissions(m_program, QFile::ReadOwner | QFile::ExeOwner))
         throw std::runtime_error("cannot place a copy of the tool");
     if (!password.isNull())

@@ -33,8 +33,9 @@ Result runTool(const QStringList& arguments, const QString& passwordVariable = {
 // password (none for a null password); the tool reads a server's password beside itself.
 class PlacedTool {
 public:
-    // With a null password, no settings file beside it.
-    explicit PlacedTool(const QString& password, const QString& serverUrl = {});
+    // With a null password, no settings file beside it, as an installed tool has none.
+    explicit PlacedTool(const QString& password, const QString& serverUrl = {},
+                        const QString& tool = builtTool());
     QString program() const { return m_program; }
     QString folder() const { return m_dir.path(); }
 

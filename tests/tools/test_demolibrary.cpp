@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
 #include "DemoLibrary.h"
-#include "NewDatabase.h"
+#include "data/NewDatabase.h"
 
 #include "data/Connection.h"
 

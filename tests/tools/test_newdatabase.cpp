@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "NewDatabase.h"
-#include "StagedFile.h"
+#include "data/NewDatabase.h"
+#include "data/StagedFile.h"
 
 #include "data/Connection.h"
 #include "data/PasswordHash.h"

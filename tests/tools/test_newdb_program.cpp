@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 #include "ToolRun.h"
+#include "UserFolders.h"
 
 #include "data/Connection.h"
 #include "data/PasswordHash.h"
@@ -261,6 +262,44 @@ private slots:
             QVERIFY2(run.output.startsWith(QStringLiteral("Usage: ")) && run.output.contains(name),
                      qPrintable(run.output));
         }
+    }
+
+    // An installed tool, with no settings file beside it, makes the user's own library with a
+    // key of its own; the admin tool then finds it by the same rule.
+    void makesTheUsersOwnLibraryWhenNoneIsNamed()
+    {
+        const UserFolders user;
+        const ToolRun::PlacedTool newdb{QString()};
+        const QStringList admin{QStringLiteral("--admin-user"), QStringLiteral("head"),
+                                QStringLiteral("--admin-password"), QStringLiteral("Secret9")};
+        ToolRun::Result run = runTool(admin, {}, {newdb.program(), {}});
+        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+        QVERIFY2(run.output.contains(user.database()), qPrintable(run.output));
+        QCOMPARE(permissions(user.database()), mode_t(0600));
+        QCOMPARE(permissions(user.settings()), mode_t(0600));
+        const QString key = QSettings(user.settings(), QSettings::IniFormat)
+                                .value(QStringLiteral("database/password"))
+                                .toString();
+        QCOMPARE(key.size(), 64);
+        QVERIFY(!run.output.contains(key));
+        {
+            Connection c;
+            c.open(user.database(), key);
+            QCOMPARE(c.scalar(QStringLiteral("SELECT UserName FROM tblLibrarian")).toString(),
+                     QStringLiteral("head"));
+        }
+
+        const QByteArray made = digest(user.database());
+        run = runTool(admin, {}, {newdb.program(), {}});
+        QVERIFY(run.finished && run.exitCode != 0);
+        QVERIFY2(run.output.contains(QLatin1String("already exists")), qPrintable(run.output));
+        QCOMPARE(digest(user.database()), made);
+
+        const ToolRun::PlacedTool adminTool(QString(), {}, QStringLiteral(ADMIN_PROGRAM));
+        run = runTool({QStringLiteral("check")}, {}, {adminTool.program(), {}});
+        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+        QVERIFY2(run.output.contains(user.database() + QStringLiteral(" is whole")),
+                 qPrintable(run.output));
     }
 
     void filesAreForTheOwnerOnly()

@@ -4,7 +4,7 @@
 #include "ToolRun.h"
 
 #include "DemoLibrary.h"
-#include "NewDatabase.h"
+#include "data/NewDatabase.h"
 
 #include "data/Connection.h"
 #include "data/PasswordHash.h"

@@ -3,8 +3,8 @@
 #include "TestServer.h"
 #include "ToolRun.h"
 
-#include "NewDatabase.h"
 #include "ServerCopy.h"
+#include "data/NewDatabase.h"
 
 #include "data/Connection.h"
 #include "data/Dialect.h"

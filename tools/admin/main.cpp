@@ -5,6 +5,7 @@
 #include "data/DatabaseKey.h"
 #include "data/DbError.h"
 #include "data/Import.h"
+#include "data/LibraryLocation.h"
 #include "data/RecordSet.h"
 #include "data/Restore.h"
 #include "data/Schema.h"
@@ -39,29 +40,21 @@ int fail(const QString& message)
     return 1;
 }
 
-bool isServerUrl(const QString& text)
-{
-    return text.startsWith(QLatin1String("postgresql://")) ||
-           text.startsWith(QLatin1String("postgres://"));
-}
-
-// Opens what --database names, or else what the program beside this tool opens: its
-// MasterFile.mdb, or the server its settings name. Whoever can read the settings file that
-// holds the key can use the library: the operating system's access to that file is the check.
-// Empty on success, else why not.
+// Opens what --database names, or else what the program beside this tool opens (its portable
+// folder's library, or the user's). Whoever can read the settings file that holds the key can
+// use the library: the operating system's access to that file is the check. Empty on success,
+// else why not.
 QString openLibrary(Connection& connection, const QString& given)
 {
-    const QString programDatabase = Settings::databasePath();
-    const QString target = given.isEmpty() ? Settings::serverUrl(programDatabase) : given;
+    const LibraryLocation library = LibraryLocation::find(given);
     try {
-        if (isServerUrl(target)) {
-            connection.openServer(target, Settings::serverPassword(programDatabase));
+        if (library.isServer()) {
+            connection.openServer(library.serverUrl,
+                                  Settings::serverPassword(library.databasePath));
         } else {
-            const QString path =
-                QFileInfo(target.isEmpty() ? programDatabase : target).absoluteFilePath();
-            if (!QFileInfo(path).isFile())
-                return QStringLiteral("There is no database file at %1.").arg(path);
-            DatabaseKey::open(connection, path);
+            if (!QFileInfo(library.databasePath).isFile())
+                return QStringLiteral("There is no database file at %1.").arg(library.databasePath);
+            DatabaseKey::open(connection, library.databasePath);
         }
         Schema::upgrade(connection);
     } catch (const SettingsError& error) {
@@ -76,10 +69,7 @@ QString openLibrary(Connection& connection, const QString& given)
 // The file or server the tool works on, as openLibrary would choose it.
 QString libraryTarget(const QString& given)
 {
-    const QString target = given.isEmpty() ? Settings::serverUrl(Settings::databasePath()) : given;
-    if (isServerUrl(target))
-        return target;
-    return QFileInfo(target.isEmpty() ? Settings::databasePath() : target).absoluteFilePath();
+    return LibraryLocation::find(given).target();
 }
 
 // What writes to the library takes the program's own guard, so it never changes a file that
@@ -90,8 +80,9 @@ std::unique_ptr<SingleInstance> guard(const QString& given)
     std::unique_ptr<SingleInstance> instance;
     try {
         instance = std::make_unique<SingleInstance>(
-            isServerUrl(target) ? SingleInstance::forServer(Connection::serverIdentity(target))
-                                : SingleInstance(target));
+            Settings::isServerUrl(target)
+                ? SingleInstance::forServer(Connection::serverIdentity(target))
+                : SingleInstance(target));
     } catch (const DbError& error) {
         fail(error.description());
         return nullptr;
@@ -283,7 +274,7 @@ int runRestore(const QString& backup, const QString& database, bool askPassword)
     if (!held)
         return 1;
     const QString target = libraryTarget(database);
-    if (isServerUrl(target))
+    if (Settings::isServerUrl(target))
         return fail(QStringLiteral("A library on a PostgreSQL server is restored with the "
                                    "server's own tools (pg_restore); nothing was changed."));
     // A damaged or missing library is what a restore is for: it need not open.
@@ -382,7 +373,9 @@ int main(int argc, char* argv[])
         "import, restore and rekey refuse while the program has the library open on this "
         "computer.\n\n"
         "The library's password comes from ostrel-shelvane.ini (key database/password) beside "
-        "the database, or from OSTREL_DB_PASSWORD: whoever can read that file can use this "
+        "the database, or for a library in the user's data folder ($XDG_DATA_HOME/"
+        "ostrel-shelvane) from the one in the user's config folder ($XDG_CONFIG_HOME/"
+        "ostrel-shelvane), or from OSTREL_DB_PASSWORD: whoever can read that file can use this "
         "tool."));
     parser.addHelpOption();
     parser.addVersionOption();

@@ -1,14 +1,15 @@
 #include "DemoLibrary.h"
-#include "NewDatabase.h"
 #include "ServerCopy.h"
-#include "StagedFile.h"
 
 #include "data/Connection.h"
+#include "data/DatabaseKey.h"
 #include "data/DbError.h"
+#include "data/NewDatabase.h"
 #include "data/Settings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTextStream>
@@ -100,36 +101,27 @@ int createFile(const QString& path, bool force, const NewLibrary& library)
     QString password;
     try {
         password =
-            NewDatabase::password(path, QCoreApplication::applicationDirPath(), &settingsFile);
+            DatabaseKey::forNewFile(path, QCoreApplication::applicationDirPath(), &settingsFile);
     } catch (const SettingsError& error) {
         return fail(error.message() + PasswordVariableNote);
     }
 
     QElapsedTimer clock;
     clock.start();
-    StagedFile staged(path);
-    if (!staged.create())
-        return fail(QStringLiteral("%1 was not created: %2").arg(path, staged.error()));
     DemoCounts counts;
-    try {
-        // An empty file is an empty database; the key set first encrypts all that is written.
-        Connection connection;
-        connection.open(staged.path(), password);
-        counts = write(connection, library);
-    } catch (const DbError& error) {
-        return fail(QStringLiteral("%1 was not created: %2 (%3)")
-                        .arg(path, error.description())
-                        .arg(error.number()));
-    }
-    switch (staged.place(force)) {
-    case StagedFile::Placement::Placed:
+    const NewDatabase::Creation creation =
+        NewDatabase::createFile(path, password, force, [&](Connection& connection) {
+            counts = write(connection, library);
+        });
+    switch (creation.made) {
+    case NewDatabase::Made::Done:
         break;
-    case StagedFile::Placement::TargetTaken:
+    case NewDatabase::Made::TargetTaken:
         return fail(QStringLiteral("%1 appeared while the new database was made; it was left as "
                                    "it is. Use --force to replace it with a new database.")
                         .arg(path));
-    case StagedFile::Placement::Failed:
-        return fail(QStringLiteral("%1 was not created: %2").arg(path, staged.error()));
+    case NewDatabase::Made::Failed:
+        return fail(QStringLiteral("%1 was not created: %2").arg(path, creation.error));
     }
 
     if (!settingsFile.isEmpty() && settingsFile != Settings::settingsPath(path))
@@ -242,11 +234,17 @@ int main(int argc, char* argv[])
         "server (--database postgresql://user@host:port/name), written in one transaction. "
         "With --copy-from, the server database gets a copy of an existing MasterFile.mdb "
         "instead.\n\n"
+        "Without --database the file is MasterFile.mdb beside this tool when the program's "
+        "portable folder holds one, else MasterFile.mdb in the user's data folder "
+        "($XDG_DATA_HOME/ostrel-shelvane), whose settings file is in the user's config folder "
+        "($XDG_CONFIG_HOME/ostrel-shelvane).\n\n"
         "Passwords come from ostrel-shelvane.ini (key database/password); "
         "OSTREL_DB_PASSWORD overrides it, for the file and the server alike. A new file's is "
-        "read beside the file (else beside this tool), a copied file's beside that file, a "
-        "server's beside this tool where that file also names the server (database/url); "
-        "without one, libpq's PGPASSFILE or PGPASSWORD apply. Passwords are never shown."));
+        "read from its settings file (beside it, or the user's), else for a file elsewhere "
+        "beside this tool; else a new random key is written to its settings file, readable by "
+        "its owner only. A copied file's is read from its settings file, a server's beside "
+        "this tool where that file also names the server (database/url); without one, libpq's "
+        "PGPASSFILE or PGPASSWORD apply. Passwords are never shown."));
     parser.addHelpOption();
     parser.addVersionOption();
     const NewDatabase::Options defaults;
@@ -308,7 +306,7 @@ int main(int argc, char* argv[])
 
     const QString database =
         parser.isSet(databaseOption) ? parser.value(databaseOption) : Settings::databasePath();
-    const bool server = NewDatabase::isServer(database);
+    const bool server = Settings::isServerUrl(database);
     if (server && parser.isSet(forceOption))
         return fail(QStringLiteral("--force replaces a file only; a server database is never "
                                    "replaced, only filled when it is empty."));
@@ -345,5 +343,7 @@ int main(int argc, char* argv[])
 
     if (server)
         return createOnServer(database, library);
+    if (!parser.isSet(databaseOption))
+        QDir().mkpath(QFileInfo(database).absolutePath()); // the user's data folder, at first
     return createFile(QFileInfo(database).absoluteFilePath(), parser.isSet(forceOption), library);
 }

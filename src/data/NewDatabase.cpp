@@ -1,9 +1,10 @@
 #include "NewDatabase.h"
 
-#include "data/Connection.h"
-#include "data/PasswordHash.h"
-#include "data/Schema.h"
-#include "data/Settings.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "PasswordHash.h"
+#include "Schema.h"
+#include "StagedFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,23 +30,30 @@ void initialize(Connection& connection, const Options& options)
     transaction.commit();
 }
 
-QString password(const QString& databasePath, const QString& toolFolder, QString* settingsFile)
+Creation createFile(const QString& path, const QString& password, bool replace,
+                    const std::function<void(Connection&)>& fill)
 {
-    QString source = Settings::settingsPath(databasePath);
-    QString target = databasePath;
-    if (!QFileInfo::exists(source)) {
-        target = toolFolder + QStringLiteral("/MasterFile.mdb");
-        source = Settings::settingsPath(target);
+    StagedFile staged(path);
+    if (!staged.create())
+        return {Made::Failed, staged.error()};
+    try {
+        // An empty file is an empty database; the key set first encrypts all that is written.
+        Connection connection;
+        connection.open(staged.path(), password);
+        fill(connection);
+    } catch (const DbError& error) {
+        return {Made::Failed,
+                QStringLiteral("%1 (%2)").arg(error.description()).arg(error.number())};
     }
-    if (settingsFile)
-        *settingsFile = qEnvironmentVariableIsEmpty("OSTREL_DB_PASSWORD") ? source : QString();
-    return Settings::databasePassword(target);
-}
-
-bool isServer(const QString& database)
-{
-    return database.startsWith(QLatin1String("postgresql://")) ||
-           database.startsWith(QLatin1String("postgres://"));
+    switch (staged.place(replace)) {
+    case StagedFile::Placement::Placed:
+        return {Made::Done, {}};
+    case StagedFile::Placement::TargetTaken:
+        return {Made::TargetTaken, {}};
+    case StagedFile::Placement::Failed:
+        break;
+    }
+    return {Made::Failed, staged.error()};
 }
 
 QStringList existingTables(Connection& server)

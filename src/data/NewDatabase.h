@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Connection;
 
 // What a fresh library database holds before anyone has used it, in a file or on a server: the
@@ -21,16 +23,15 @@ struct Options {
 // only as its Argon2id hash.
 void initialize(Connection& connection, const Options& options);
 
-// The password for a new file at databasePath: the settings file beside it when there is
-// one, else the one beside the tool (toolFolder); OSTREL_DB_PASSWORD overrides both.
-// settingsFile tells which file was read (empty when the environment gave it). Throws
-// SettingsError when that file gives no password.
-QString password(const QString& databasePath, const QString& toolFolder,
-                 QString* settingsFile = nullptr);
-
-// Whether --database names a PostgreSQL server database (postgresql://user@host/name)
-// rather than a file.
-bool isServer(const QString& database);
+enum class Made { Done, TargetTaken, Failed };
+struct Creation {
+    Made made;
+    QString error; // why it failed
+};
+// A new file built aside under the key and put at path only when whole; fill writes into the
+// open, empty database. Without replace, a file found at path stays as it is (TargetTaken).
+Creation createFile(const QString& path, const QString& password, bool replace,
+                    const std::function<void(Connection&)>& fill);
 
 // The tables and views a server database holds already; a new library goes only into one
 // that holds none.

@@ -1,0 +1,117 @@
+#include "NewLibraryDialog.h"
+
+#include "data/Connection.h"
+#include "data/DatabaseKey.h"
+#include "data/NewDatabase.h"
+#include "data/Settings.h"
+#include "ui/Messages.h"
+#include "ui/WaitCursor.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString Title = QStringLiteral("New Library");
+
+} // namespace
+
+NewLibraryDialog::NewLibraryDialog(const QString& databasePath, QWidget* parent)
+    : QDialog(parent)
+    , txtInstitution(new QLineEdit(this))
+    , txtAddress(new QLineEdit(this))
+    , txtUser(new QLineEdit(this))
+    , txtPassword(new QLineEdit(this))
+    , txtAgain(new QLineEdit(this))
+    , m_databasePath(databasePath)
+{
+    setObjectName(QStringLiteral("NewLibraryDialog"));
+    setWindowTitle(Title);
+    auto* form = new QFormLayout(this);
+    auto* intro = new QLabel(
+        QStringLiteral("There is no library in %1 yet. Create a new one: type the name of your "
+                       "school and the user name and password of its first administrator, who "
+                       "then adds the other librarians.")
+            .arg(QDir::toNativeSeparators(QFileInfo(databasePath).absolutePath())),
+        this);
+    intro->setWordWrap(true);
+    form->addRow(intro);
+    const std::pair<QLineEdit*, const char*> boxes[] = {{txtInstitution, "txtInstitution"},
+                                                        {txtAddress, "txtAddress"},
+                                                        {txtUser, "txtUser"},
+                                                        {txtPassword, "txtPassword"},
+                                                        {txtAgain, "txtAgain"}};
+    for (const auto& [box, name] : boxes) {
+        box->setObjectName(QString::fromLatin1(name));
+        box->setMinimumWidth(260);
+    }
+    txtInstitution->setMaxLength(255);
+    txtAddress->setMaxLength(255);
+    txtUser->setMaxLength(50);
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtAgain->setEchoMode(QLineEdit::Password);
+    form->addRow(QStringLiteral("&Institution name:"), txtInstitution);
+    form->addRow(QStringLiteral("A&ddress:"), txtAddress);
+    form->addRow(QStringLiteral("Administrator's &user name:"), txtUser);
+    form->addRow(QStringLiteral("&Password:"), txtPassword);
+    form->addRow(QStringLiteral("&Once more:"), txtAgain);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Create"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &NewLibraryDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    form->addRow(buttons);
+}
+
+void NewLibraryDialog::accept()
+{
+    const auto refuse = [this](const QString& text, QLineEdit* box) {
+        ui::message(ui::Icon::Warning, text, Title);
+        box->setFocus();
+        box->selectAll();
+    };
+    if (txtInstitution->text().trimmed().isEmpty())
+        return refuse(QStringLiteral("Type the name of the institution."), txtInstitution);
+    if (txtUser->text().trimmed().isEmpty())
+        return refuse(QStringLiteral("Type the administrator's user name."), txtUser);
+    if (txtPassword->text().isEmpty())
+        return refuse(QStringLiteral("Type the administrator's password."), txtPassword);
+    if (txtPassword->text() != txtAgain->text()) {
+        txtAgain->clear();
+        return refuse(QStringLiteral("The two passwords differ: type the password once more."),
+                      txtAgain);
+    }
+    QDialog::accept();
+}
+
+bool NewLibraryDialog::create()
+{
+    NewDatabase::Options options;
+    options.institution = txtInstitution->text().trimmed();
+    options.address = txtAddress->text().trimmed();
+    options.adminUser = txtUser->text().trimmed();
+    options.adminPassword = txtPassword->text();
+    NewDatabase::Creation creation{NewDatabase::Made::Failed, {}};
+    try {
+        WaitCursor wait;
+        QDir().mkpath(QFileInfo(m_databasePath).absolutePath());
+        const QString key = DatabaseKey::forNewFile(m_databasePath, Settings::programFolder());
+        creation = NewDatabase::createFile(m_databasePath, key, false, [&](Connection& connection) {
+            NewDatabase::initialize(connection, options);
+        });
+    } catch (const SettingsError& error) {
+        creation.error = error.message();
+    }
+    // Another copy of the program made one meanwhile: that one is opened.
+    if (creation.made != NewDatabase::Made::Failed)
+        return true;
+    ui::message(ui::Icon::Critical,
+                QStringLiteral("The new library could not be created in %1: %2")
+                    .arg(QDir::toNativeSeparators(m_databasePath), creation.error),
+                Title);
+    return false;
+}
