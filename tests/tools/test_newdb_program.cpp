@@ -300,6 +300,18 @@ private slots:
         QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
         QVERIFY2(run.output.contains(user.database() + QStringLiteral(" is whole")),
                  qPrintable(run.output));
+        // A new password goes to the settings file that gave the old one.
+        QProcess rekey;
+        ToolRun::startTool(rekey, {QStringLiteral("rekey")}, {}, {adminTool.program(), {}});
+        rekey.write("second-key\n");
+        rekey.closeWriteChannel();
+        QVERIFY(rekey.waitForFinished() && rekey.exitCode() == 0);
+        QCOMPARE(QSettings(user.settings(), QSettings::IniFormat)
+                     .value(QStringLiteral("database/password"))
+                     .toString(),
+                 QStringLiteral("second-key"));
+        QVERIFY(!QFile::exists(QFileInfo(user.database()).absolutePath() +
+                               QStringLiteral("/ostrel-shelvane.ini")));
     }
 
     void filesAreForTheOwnerOnly()
