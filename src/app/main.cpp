@@ -39,6 +39,8 @@ int main(int argc, char* argv[])
         }
     }
     GuardedApplication app(argc, argv);
+    // Lets the desktop match the window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SHELVANE_APP_ID));
     QApplication::setApplicationName(ui::applicationTitle());
     MAIN_CONTAINER window(Settings::databasePath());
     registerScreens(window);
