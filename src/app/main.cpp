@@ -71,6 +71,8 @@ int main(int argc, char* argv[])
     if (arguments.exitCode >= 0)
         return arguments.exitCode;
     GuardedApplication app(argc, argv);
+    // Lets the desktop match the window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SHELVANE_APP_ID));
     QApplication::setApplicationName(ui::applicationTitle());
     MAIN_CONTAINER window(LibraryLocation::find(arguments.database));
     registerScreens(window);

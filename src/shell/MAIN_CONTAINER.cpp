@@ -95,7 +95,7 @@ MAIN_CONTAINER::MAIN_CONTAINER(const LibraryLocation& library, QWidget* parent)
 {
     setObjectName(QStringLiteral("MAIN_CONTAINER"));
     setWindowTitle(ui::applicationTitle());
-    setWindowIcon(ImageLists::i32x32(ImageLists::Large::Books));
+    setWindowIcon(ImageLists::i32x32(ImageLists::ProgramPicture));
     m_mdi->setBackground(QColor(128, 128, 128));
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

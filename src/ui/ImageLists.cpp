@@ -511,17 +511,24 @@ constexpr std::array<Drawing, ImageLists::LargeCount> LargeDrawings = {
 
 constexpr std::array<Drawing, ImageLists::SmallCount> SmallDrawings = {browse};
 
-QPixmap render(Drawing draw, int size)
+void paintDrawing(QPainter& painter, Drawing draw, int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / Grid, size / Grid);
     // About 1 px of rim at 16, 2 px at 64.
     const qreal rimPixels = 0.75 + 1.25 * size / Grid;
     Ink ink{painter, rimPixels * Grid / size};
     draw(ink);
+    painter.restore();
+}
+
+QPixmap render(Drawing draw, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintDrawing(painter, draw, size);
     painter.end();
     return QPixmap::fromImage(image);
 }
@@ -574,6 +581,15 @@ QIcon i16x16(Small picture)
 {
     watchApplication();
     return cached(smallCache, SmallDrawings, int(picture), {16, 24, 32});
+}
+
+bool paint(QPainter& painter, Large picture, int size)
+{
+    const int number = int(picture);
+    if (number < 1 || number > LargeCount)
+        return false;
+    paintDrawing(painter, LargeDrawings[std::size_t(number - 1)], size);
+    return true;
 }
 
 } // namespace ImageLists
