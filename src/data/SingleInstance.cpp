@@ -1,5 +1,8 @@
 #include "SingleInstance.h"
 
+#include "Connection.h"
+#include "LibraryLocation.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -63,6 +66,12 @@ SingleInstance SingleInstance::forServer(const QString& identity)
     instance.m_path =
         QDir(folder).filePath(lockName(QStringLiteral("server-") + shortHash(identity)));
     return instance;
+}
+
+SingleInstance SingleInstance::forLibrary(const LibraryLocation& library)
+{
+    return library.isServer() ? forServer(Connection::serverIdentity(library.serverUrl))
+                              : SingleInstance(library.databasePath);
 }
 
 bool SingleInstance::tryAcquire()

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+struct LibraryLocation;
+
 // Tells whether another copy of the program already works on the same database file, however
 // it is reached (another path, a symbolic or a hard link). A lock file named after the file's
 // identity holds the running copy's process ID, in the user's private runtime folder; a copy
@@ -16,6 +18,8 @@ public:
     explicit SingleInstance(const QString& databasePath);
     // identity: Connection::serverIdentity of the server's URL.
     static SingleInstance forServer(const QString& identity);
+    // The file's lock, or the server's. Throws DbError for a server URL that cannot be read.
+    static SingleInstance forLibrary(const LibraryLocation& library);
     bool tryAcquire(); // false when another copy holds the lock
     QString lockPath() const { return m_path; }
 

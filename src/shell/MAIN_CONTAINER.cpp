@@ -657,10 +657,7 @@ void MAIN_CONTAINER::showStartUpError(const DbError& error)
 bool MAIN_CONTAINER::startUp()
 {
     try {
-        m_instance =
-            m_library.isServer()
-                ? SingleInstance::forServer(Connection::serverIdentity(m_library.serverUrl))
-                : SingleInstance(m_library.databasePath);
+        m_instance = SingleInstance::forLibrary(m_library);
         if (!m_instance->tryAcquire()) {
             ui::message(ui::Icon::Information,
                         QStringLiteral("You already run the library system application."));

@@ -66,23 +66,14 @@ QString openLibrary(Connection& connection, const QString& given)
     return {};
 }
 
-// The file or server the tool works on, as openLibrary would choose it.
-QString libraryTarget(const QString& given)
-{
-    return LibraryLocation::find(given).target();
-}
-
 // What writes to the library takes the program's own guard, so it never changes a file that
 // the program on this computer has open. Null, with the message printed, when it is taken.
 std::unique_ptr<SingleInstance> guard(const QString& given)
 {
-    const QString target = libraryTarget(given);
+    const LibraryLocation library = LibraryLocation::find(given);
     std::unique_ptr<SingleInstance> instance;
     try {
-        instance = std::make_unique<SingleInstance>(
-            Settings::isServerUrl(target)
-                ? SingleInstance::forServer(Connection::serverIdentity(target))
-                : SingleInstance(target));
+        instance = std::make_unique<SingleInstance>(SingleInstance::forLibrary(library));
     } catch (const DbError& error) {
         fail(error.description());
         return nullptr;
@@ -91,7 +82,7 @@ std::unique_ptr<SingleInstance> guard(const QString& given)
         return instance;
     fail(QStringLiteral("Ostrel Shelvane has %1 open on this computer. Close the program, then "
                         "try again; nothing was changed.")
-             .arg(target));
+             .arg(library.target()));
     return nullptr;
 }
 
@@ -273,10 +264,11 @@ int runRestore(const QString& backup, const QString& database, bool askPassword)
     const std::unique_ptr<SingleInstance> held = guard(database);
     if (!held)
         return 1;
-    const QString target = libraryTarget(database);
-    if (Settings::isServerUrl(target))
+    const LibraryLocation location = LibraryLocation::find(database);
+    if (location.isServer())
         return fail(QStringLiteral("A library on a PostgreSQL server is restored with the "
                                    "server's own tools (pg_restore); nothing was changed."));
+    const QString target = location.databasePath;
     // A damaged or missing library is what a restore is for: it need not open.
     Connection library;
     try {
