@@ -75,6 +75,7 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
         m_rs.setFieldType(field, type);
 
     DataGrid1->setColumns(config.columns);
+    setFocusProxy(DataGrid1); // work starts in the list: the arrows move it at once
 
     // Below a double line: icon and texts, the picture buttons, the navigation bar.
 

@@ -44,7 +44,6 @@ RecordPicker::RecordPicker(const QString& title, const QString& gridCaption,
     row->addStretch();
     for (const auto& [button, name] : buttons) {
         button->setObjectName(QString::fromLatin1(name));
-        button->setAutoDefault(false);
         row->addWidget(button);
     }
     Command1->setDefault(true);
@@ -155,6 +154,7 @@ void RecordPicker::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     ScreenPlacement::place(this, ModProcedures::center_on_screen);
+    DataGrid1->setFocus(); // on the current row, where the arrows and typing start
 }
 
 void RecordPicker::closeEvent(QCloseEvent* event)

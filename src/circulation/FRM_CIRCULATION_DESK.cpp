@@ -7,7 +7,10 @@
 #include "ui/Clock.h"
 #include "ui/ImageLists.h"
 #include "ui/KeyFilter.h"
+#include "ui/Messages.h"
+#include "ui/ModProceduresWidgets.h"
 #include "ui/ScreenHeader.h"
+#include "ui/ScreenPlacement.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -86,13 +89,32 @@ FRM_CIRCULATION_DESK::FRM_CIRCULATION_DESK(QWidget* parent)
     layout->addWidget(grpHolders);
     layout->addWidget(new QLabel(QStringLiteral("Done at this desk:"), this));
     layout->addWidget(lstLog, 1);
-    resize(560, 600);
 
     connect(txtCode, &QLineEdit::returnPressed, this, &FRM_CIRCULATION_DESK::takeCode);
     connect(txtFine, &QLineEdit::returnPressed, this, &FRM_CIRCULATION_DESK::confirmReturn);
     connect(lstHolders, &QListWidget::itemActivated, this, &FRM_CIRCULATION_DESK::chooseHolder);
     endTurn();
     backToScan();
+}
+
+// Borrower, loans and log readable at once: the size it was left at, else the room its
+// contents ask for. Never maximised: the screens opened after it would be maximised too.
+void FRM_CIRCULATION_DESK::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ScreenPlacement::place(
+        this,
+        [](QWidget* desk) {
+            QWidget* window = screenWindow(desk);
+            window->resize(window->sizeHint());
+            ModProcedures::center_on_screen(desk);
+        },
+        ScreenPlacement::Maximised::Never);
+}
+
+QSize FRM_CIRCULATION_DESK::sizeHint() const
+{
+    return QWidget::sizeHint().expandedTo(QSize(560, 600));
 }
 
 void FRM_CIRCULATION_DESK::keyPressEvent(QKeyEvent* event)
@@ -257,14 +279,18 @@ void FRM_CIRCULATION_DESK::confirmReturn()
     if (m_step != Step::Fine)
         return;
     bool ok = false;
-    double fine = txtFine->text().toDouble(&ok);
+    const double fine = txtFine->text().toDouble(&ok);
     if (!ok && !txtFine->text().isEmpty()) {
         QApplication::beep();
         txtFine->selectAll(); // an amount such as 2.50, with one dot
         return;
     }
-    if (fine < 1)
-        fine = 0; // as the return editor takes a fine
+    if (fine > 0 && fine < 1) { // as the return editor takes a fine
+        ui::message(ui::Icon::Warning, QStringLiteral("A fine below 1 cannot be entered."));
+        txtFine->setFocus();
+        txtFine->selectAll();
+        return;
+    }
     const Circulation::LoanOut loan = m_returning;
     const int late = Circulation::daysLate(loan.due, Clock::today());
     try {

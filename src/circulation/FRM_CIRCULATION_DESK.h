@@ -20,6 +20,8 @@ class FRM_CIRCULATION_DESK : public QWidget {
 public:
     explicit FRM_CIRCULATION_DESK(QWidget* parent = nullptr);
 
+    QSize sizeHint() const override;
+
     QLineEdit* txtCode;     // the scanner's line
     QGroupBox* grpBorrower; // the borrower whose turn it is
     QLabel* lblBorrower;    // name and ID
@@ -38,6 +40,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     enum class Step { Scan, Fine, Holder };

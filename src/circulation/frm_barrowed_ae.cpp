@@ -41,12 +41,11 @@ frm_barrowed_ae::frm_barrowed_ae(RecordScreen& borrowedBooks, QWidget* parent)
     Text3->setMaxLength(50);
     Command1 = button(QStringLiteral("Update"), "Command1");
     Command2 = button(QStringLiteral("Reset"), "Command2");
-    Command3 = button(QStringLiteral("Cancel"), "Command3");
+    Command3 = cancelButton(QStringLiteral("Cancel"), "Command3");
     Command1->setDefault(true);
 
     connect(Command1, &QPushButton::clicked, this, &frm_barrowed_ae::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frm_barrowed_ae::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void frm_barrowed_ae::Form_Load()

@@ -50,7 +50,7 @@ frm_barrowed_ret::frm_barrowed_ret(QWidget* parent)
     Command4 = sideButton("Command4", 1);
     Text9 = memoRow(QStringLiteral("Notes:"), "Text9", {.column = 1});
     Command1 = button(QStringLiteral("Update"), "Command1");
-    Command3 = button(QStringLiteral("Cancel"), "Command3");
+    Command3 = cancelButton(QStringLiteral("Cancel"), "Command3");
     Command1->setDefault(true);
     Command4->setToolTip(QStringLiteral("Use calculator."));
     Command4->setIcon(
@@ -76,7 +76,6 @@ frm_barrowed_ret::frm_barrowed_ret(QWidget* parent)
             Text6->setText(QStringLiteral("0"));
     });
     connect(Command1, &QPushButton::clicked, this, &frm_barrowed_ret::Command1_Click);
-    connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
     connect(Command4, &QToolButton::clicked, this, &frm_barrowed_ret::Command4_Click);
 }
 

@@ -133,6 +133,9 @@ ImportDialog::ImportDialog(const QString& path, const CsvTable& file, QWidget* p
     tblPreview->setObjectName(QStringLiteral("tblPreview"));
     tblPreview->setHorizontalHeaderLabels(file.header);
     tblPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The field boxes in its first row take the keys; Tab goes from box to box, then on.
+    tblPreview->setFocusPolicy(Qt::NoFocus);
+    tblPreview->setTabKeyNavigation(false);
     tblPreview->verticalHeader()->hide();
     for (int c = 0; c < file.header.size(); ++c) {
         auto* box = new QComboBox;

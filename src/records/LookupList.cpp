@@ -336,11 +336,9 @@ LookupEditor::LookupEditor(LookupList& list)
     if (!Lookups::table(config.kind).descriptionColumn.isEmpty())
         Text2 = textRow(QStringLiteral("Course Description:"), "Text2", 255, {.label = "Label1"});
     Command1 = button(QStringLiteral("Update"), "Command1");
-    Command2 = button(QStringLiteral("Cancel"), "Command2");
+    Command2 = cancelButton(QStringLiteral("Cancel"), "Command2");
     Command1->setDefault(true);
-    Command1->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &LookupEditor::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void LookupEditor::Form_Load()

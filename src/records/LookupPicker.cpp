@@ -45,8 +45,6 @@ LookupPicker::LookupPicker(const LookupPickerConfig& config, qint32& index, QLin
         ModProcedures::prepare_list_view(ListView1, config.headers, config.widthsTwips);
 
     Command1->setDefault(true);
-    Command1->setAutoDefault(true);
-    Command13->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Command1);

@@ -19,7 +19,7 @@ RecordEditor::RecordEditor(RecordSet& list, const QString& keyColumn, QWidget* p
           parent)
     , Command1(button(QStringLiteral("Update"), "Command1"))
     , Command2(button(QStringLiteral("Reset"), "Command2"))
-    , Command3(button(QStringLiteral("Cancel"), "Command3"))
+    , Command3(cancelButton(QStringLiteral("Cancel"), "Command3"))
     , m_list(list)
     , m_keyColumn(keyColumn)
 {
@@ -27,7 +27,6 @@ RecordEditor::RecordEditor(RecordSet& list, const QString& keyColumn, QWidget* p
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &RecordEditor::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &RecordEditor::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void RecordEditor::Form_Load()

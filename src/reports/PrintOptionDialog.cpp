@@ -1,6 +1,7 @@
 #include "PrintOptionDialog.h"
 
 #include "data/DisplayFormat.h"
+#include "ui/DatePicker.h"
 #include "ui/DialogSetup.h"
 #include "ui/ModProceduresWidgets.h"
 
@@ -56,9 +57,9 @@ void PrintOptionDialog::showEvent(QShowEvent* event)
 DateRangeDialog::DateRangeDialog(QWidget* parent)
     : PrintOptionDialog(parent)
     , Label8(new QLabel(QStringLiteral("From Date:"), this))
-    , DTPicker1(new QDateEdit(this))
+    , DTPicker1(new DatePicker(this))
     , Label1(new QLabel(QStringLiteral("To Date:"), this))
-    , DTPicker2(new QDateEdit(this))
+    , DTPicker2(new DatePicker(this))
 {
     Label8->setObjectName(QStringLiteral("Label8"));
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));

@@ -53,7 +53,6 @@ FRM_LIBRARY_SETUP::FRM_LIBRARY_SETUP(MAIN_CONTAINER* mainWindow)
     selectAllOnFocus(Text1);
     selectAllOnFocus(Text2);
     Command1->setDefault(true);
-    Command2->setAutoDefault(false);
 
     auto* fields = new QGridLayout;
     fields->addWidget(Label4, 0, 0, Qt::AlignRight);
@@ -111,17 +110,16 @@ void FRM_LIBRARY_SETUP::Form_Load()
 {
     // A missing row or value just leaves its box empty; a file that cannot be read is said,
     // so that empty boxes are never taken for an empty setup.
-    std::optional<Institution> setup;
+    bool nameRead = true;
     try {
-        setup = LibrarySetup::load(db_connection);
+        if (const std::optional<Institution> setup = LibrarySetup::load(db_connection)) {
+            Text1->setText(setup->InstitutionName);
+            Text2->setText(setup->InstitutionAddress);
+        }
     } catch (const DbError& error) {
+        nameRead = false;
         ModProcedures::show_error(error);
-        return;
     }
-    if (!setup)
-        return;
-    Text1->setText(setup->InstitutionName);
-    Text2->setText(setup->InstitutionAddress);
     try {
         const Circulation::Rules rules = Circulation::load(db_connection);
         spnLoanDays->setValue(rules.loanDays);
@@ -130,8 +128,18 @@ void FRM_LIBRARY_SETUP::Form_Load()
         txtFineCap->setText(rules.fineCap ? QString::number(*rules.fineCap, 'f', 2) : QString());
         txtMaxLoans->setText(rules.maxLoans ? QString::number(*rules.maxLoans) : QString());
         chkOverdueBlocks->setChecked(rules.overdueBlocks);
+        m_rulesRead = true;
     } catch (const DbError& error) {
-        ModProcedures::show_error(error);
+        // The boxes hold no rules, only their lowest values: never shown or saved as rules.
+        if (nameRead)
+            ModProcedures::show_error(error);
+        grpRules->setTitle(QStringLiteral("Lending rules (could not be read)"));
+        grpRules->setEnabled(false);
+        grpRules->setToolTip(QStringLiteral("The lending rules could not be read; they are "
+                                            "kept as they are."));
+        for (QWidget* box : grpRules->findChildren<QWidget*>())
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(box))
+                spin->setSpecialValueText(QStringLiteral(" ")); // no value to show
     }
 }
 
@@ -168,9 +176,10 @@ void FRM_LIBRARY_SETUP::Command1_Click()
 {
     if (ModFunctions::field_is_empty(Text1) || ModFunctions::field_is_empty(Text2))
         return;
+    const bool savesRules = current_user.Admin && m_rulesRead;
     const std::optional<Circulation::Rules> rules =
-        current_user.Admin ? typedRules() : std::optional<Circulation::Rules>();
-    if (current_user.Admin && !rules)
+        savesRules ? typedRules() : std::optional<Circulation::Rules>();
+    if (savesRules && !rules)
         return;
     try {
         // A row deleted since the dialog opened is reported, not "saved". Name and rules are

@@ -49,4 +49,5 @@ private:
     std::optional<Circulation::Rules> typedRules();
 
     MAIN_CONTAINER* m_main;
+    bool m_rulesRead = false; // an unread part is never written back
 };

@@ -69,8 +69,6 @@ FRM_LOGIN::FRM_LOGIN(QWidget* parent)
         selectAllOnFocus(box);
     }
     Command2->setDefault(true);
-    Command2->setAutoDefault(true);
-    Command1->setAutoDefault(false);
     QFont small = Label5->font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
     Label5->setFont(small);

@@ -55,6 +55,9 @@ DataGrid::DataGrid(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setAlternatingRowColors(true);
+    // Tab and Shift+Tab leave the grid for the screen's next control; the keys that move
+    // the current row stay with it.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     // A fixed row height keeps a very long list instant to show and scroll.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -118,6 +121,24 @@ void DataGrid::applyColumnLayout()
             setColumnWidth(c, m_widths[c]);
     }
     m_applying = false;
+}
+
+// A grid lists records, not cells: Home and End go to the first and last row, as Ctrl+Home
+// and Ctrl+End do, and keep the column (the key that Ctrl+Insert copies).
+QModelIndex DataGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if ((action != MoveHome && action != MoveEnd) || m_model->rowCount() == 0)
+        return QTableView::moveCursor(action, modifiers);
+    const int column = currentIndex().isValid() ? currentIndex().column() : firstVisibleColumn();
+    return m_model->index(action == MoveHome ? 0 : m_model->rowCount() - 1, column);
+}
+
+int DataGrid::firstVisibleColumn() const
+{
+    int column = 0;
+    while (column < m_model->columnCount() && isColumnHidden(column))
+        ++column;
+    return column;
 }
 
 void DataGrid::showEvent(QShowEvent* event)
@@ -191,10 +212,7 @@ void DataGrid::followRecordSet()
     RecordSet* rs = m_model->recordSet();
     const int row = rs ? rs->absolutePosition() - 1 : -1;
     if (row >= 0) {
-        int column = 0;
-        while (column < m_model->columnCount() && isColumnHidden(column))
-            ++column;
-        const QModelIndex index = m_model->index(row, column);
+        const QModelIndex index = m_model->index(row, firstVisibleColumn());
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                      QItemSelectionModel::Rows);
         scrollTo(index);

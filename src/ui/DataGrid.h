@@ -25,6 +25,7 @@ signals:
     void rowChanged(); // the current row moved, from either side
 
 protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -34,6 +35,7 @@ private:
     void applyColumnLayout();
     void measureRowsInView();
     void shareRoom();
+    int firstVisibleColumn() const;
     int rowsOnScreen() const;
     int roomForColumns() const;
 

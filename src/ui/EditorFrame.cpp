@@ -1,6 +1,7 @@
 #include "EditorFrame.h"
 
 #include "data/DisplayFormat.h"
+#include "ui/DatePicker.h"
 #include "ui/DialogSetup.h"
 #include "ui/ImageLists.h"
 #include "ui/Messages.h"
@@ -10,9 +11,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -137,7 +140,7 @@ QLineEdit* EditorFrame::pickerRow(const QString& caption, const char* box, const
 
 QDateEdit* EditorFrame::dateRow(const QString& caption, const char* box, RowOptions options)
 {
-    auto* picker = new QDateEdit(this);
+    auto* picker = new DatePicker(this);
     picker->setObjectName(QString::fromLatin1(box));
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(DisplayFormat::shortDateFormat());
@@ -179,9 +182,15 @@ QPushButton* EditorFrame::button(const QString& caption, const char* name)
 {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
     m_buttons->addWidget(b);
     return b;
+}
+
+QPushButton* EditorFrame::cancelButton(const QString& caption, const char* name)
+{
+    m_cancel = button(caption, name);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    return m_cancel;
 }
 
 void EditorFrame::offerAnother(const std::function<void()>& startAnother, const QString& added,
@@ -205,12 +214,13 @@ bool EditorFrame::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && event->type() == QEvent::FocusOut && m_leaveRules.contains(box) && !m_validating) {
+        // Focus that goes to another window (a message, or the editor closing) is not the
+        // librarian leaving the box.
         QWidget* next = QApplication::focusWidget();
-        const bool toAnotherBox =
-            next && next != box && next->window() == this &&
-            (qobject_cast<QLineEdit*>(next) || qobject_cast<QDateEdit*>(next) ||
-             qobject_cast<QPlainTextEdit*>(next));
-        if (toAnotherBox) {
+        const bool clickedButton =
+            static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason &&
+            qobject_cast<QPushButton*>(next);
+        if (next && next != box && next->window() == this && next != m_cancel && !clickedButton) {
             m_validating = true;
             const bool accepted = m_leaveRules.value(box)();
             m_validating = false;
@@ -219,6 +229,17 @@ bool EditorFrame::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// Enter on the small button beside a box presses it, as on any other button.
+void EditorFrame::keyPressEvent(QKeyEvent* event)
+{
+    auto* focused = qobject_cast<QToolButton*>(focusWidget());
+    if (focused && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        focused->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void EditorFrame::showEvent(QShowEvent* event)

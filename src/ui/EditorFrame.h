@@ -52,7 +52,11 @@ protected:
     QCheckBox* checkRow(const QString& caption, const char* box, RowOptions options = {});
     // A small button beside the last box of the column.
     QToolButton* sideButton(const char* name, int column = 0);
+    // A button: Enter presses it while it has the focus, the default button otherwise.
     QPushButton* button(const QString& caption, const char* name);
+    // The button that closes the editor without writing; the focus moving to it runs no
+    // leave-the-box rule.
+    QPushButton* cancelButton(const QString& caption, const char* name);
 
     // The end of a successful add: the confirmation, then the offer to add another. Yes runs
     // `startAnother` and keeps the editor open; No closes it.
@@ -61,12 +65,13 @@ protected:
                  const QString& added = QStringLiteral("New record has been successfully added."),
                  const QString& question = QStringLiteral("Do you want to add a new record?"));
 
-    // A leave-the-box rule, run when the focus moves from the box to another box (not to a
-    // button, so Cancel always works and Update runs the checks itself); a false answer keeps
-    // the focus in the box.
+    // A leave-the-box rule, run whenever the focus moves from the box to anything else in the
+    // editor but Cancel (so Cancel always cancels), or to a button clicked with the mouse (that
+    // button's own checks follow); a false answer keeps the focus in the box.
     void validateOnLeave(QLineEdit* box, std::function<bool()> accept);
 
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -76,6 +81,7 @@ private:
     int m_rowCount[2] = {0, 0};
     QHBoxLayout* m_lastRow[2] = {nullptr, nullptr};
     QHBoxLayout* m_buttons;
+    QPushButton* m_cancel = nullptr;
     QHash<QLineEdit*, std::function<bool()>> m_leaveRules;
     bool m_validating = false;
 };

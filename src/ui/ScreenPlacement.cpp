@@ -33,13 +33,14 @@ QWidget* screenWindow(QWidget* screen)
     return screen->window();
 }
 
-void ScreenPlacement::place(QWidget* screen, const std::function<void(QWidget*)>& firstTime)
+void ScreenPlacement::place(QWidget* screen, const std::function<void(QWidget*)>& firstTime,
+                            Maximised maximised)
 {
     QWidget* window = screenWindow(screen);
     if (window->findChild<ScreenPlacement*>(QString(), Qt::FindDirectChildrenOnly))
         return; // placed at its first show already
     auto* placement = new ScreenPlacement(window, screen->objectName());
-    if (placement->restore())
+    if (placement->restore(maximised))
         return;
     firstTime(screen);
     placement->m_normal = placement->m_window->geometry();
@@ -65,7 +66,7 @@ QRect ScreenPlacement::visibleArea() const
     return m_window->screen()->availableGeometry();
 }
 
-bool ScreenPlacement::restore()
+bool ScreenPlacement::restore(Maximised maximised)
 {
     UserSettings settings;
     settings.beginGroup(m_group);
@@ -74,7 +75,7 @@ bool ScreenPlacement::restore()
         return false;
     m_window->setGeometry(keptInside(saved, visibleArea()));
     m_normal = m_window->geometry();
-    if (settings.value(maximizedKey).toBool())
+    if (maximised == Maximised::AsLeft && settings.value(maximizedKey).toBool())
         m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
     return true;
 }

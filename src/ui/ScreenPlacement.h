@@ -17,9 +17,12 @@ QWidget* screenWindow(QWidget* screen);
 class ScreenPlacement : public QObject {
     Q_OBJECT
 public:
+    enum class Maximised { AsLeft, Never };
+
     // At a screen's first show (later shows change nothing): its window goes back where it
     // was left, kept inside the visible area; with nothing remembered, `firstTime` places it.
-    static void place(QWidget* screen, const std::function<void(QWidget*)>& firstTime);
+    static void place(QWidget* screen, const std::function<void(QWidget*)>& firstTime,
+                      Maximised maximised = Maximised::AsLeft);
 
     // The settings group of a screen, by its object name.
     static QString group(const QString& screenName);
@@ -29,7 +32,7 @@ protected:
 
 private:
     ScreenPlacement(QWidget* window, const QString& screenName);
-    bool restore();
+    bool restore(Maximised maximised);
     void save() const;
     QRect visibleArea() const;
 

@@ -1,7 +1,8 @@
 #include "TypeAhead.h"
 
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QWidget>
 
 QString typedText(const QKeyEvent& key)
 {
@@ -11,24 +12,34 @@ QString typedText(const QKeyEvent& key)
     return text;
 }
 
-TypeAhead::TypeAhead(QWidget* list, Action moveTo, Action choose)
+TypeAhead::TypeAhead(QAbstractItemView* list, Action moveTo, Action choose)
     : QObject(list)
     , m_list(list)
     , m_moveTo(std::move(moveTo))
     , m_choose(std::move(choose))
 {
     list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
+    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!m_moving)
+            m_typed.clear();
+    });
 }
 
 void TypeAhead::setTyped(const QString& typed)
 {
     m_typed = typed;
-    if (!m_typed.isEmpty())
-        m_moveTo(m_typed);
+    if (m_typed.isEmpty())
+        return;
+    m_moving = true;
+    m_moveTo(m_typed);
+    m_moving = false;
 }
 
 bool TypeAhead::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_typed.clear(); // a click on the row already highlighted chooses it too
     if (watched != m_list || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -52,7 +63,7 @@ bool TypeAhead::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_PageDown:
     case Qt::Key_Home:
     case Qt::Key_End:
-        m_typed.clear(); // the highlighted row is now the choice
+        m_typed.clear(); // the highlighted row is now the choice, even where it cannot move
         return false;
     default:
         break;
