@@ -130,16 +130,12 @@ void FRM_LIBRARY_SETUP::Form_Load()
         chkOverdueBlocks->setChecked(rules.overdueBlocks);
         m_rulesRead = true;
     } catch (const DbError& error) {
-        // The boxes hold no rules, only their lowest values: never shown or saved as rules.
+        // The boxes hold their lowest values, not the rules: they are neither changed nor
+        // saved. One fault is said once.
         if (nameRead)
             ModProcedures::show_error(error);
         grpRules->setTitle(QStringLiteral("Lending rules (could not be read)"));
         grpRules->setEnabled(false);
-        grpRules->setToolTip(QStringLiteral("The lending rules could not be read; they are "
-                                            "kept as they are."));
-        for (QWidget* box : grpRules->findChildren<QWidget*>())
-            if (auto* spin = qobject_cast<QAbstractSpinBox*>(box))
-                spin->setSpecialValueText(QStringLiteral(" ")); // no value to show
     }
 }
 

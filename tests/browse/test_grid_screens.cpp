@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -263,6 +264,78 @@ private slots:
         QCOMPARE(screen.DataGrid1->model()->data(price).toString(), QStringLiteral("11.50"));
     }
 
+    // A screen opens with the focus in its list, on the current row's key; the keys that move
+    // rows move them at once, keeping the column, and Tab leaves the list without moving it.
+    void theListTakesTheKeysFromTheStart()
+    {
+        TestDatabase db;
+        addBooks(db, 5);
+        MAIN_CONTAINER window(db.path());
+        registerScreens(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.action(Command::BookRecords)->trigger();
+        auto* screen = qobject_cast<GridScreen*>(window.screen(Command::BookRecords));
+        DataGrid* grid = screen->DataGrid1;
+        QCOMPARE(QApplication::focusWidget(), grid);
+        const int key = columnOf(grid, QStringLiteral("BookNo"));
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* counter;
+        } steps[] = {{Qt::Key_Down, Qt::NoModifier, "2 of 5"},
+                     {Qt::Key_End, Qt::NoModifier, "5 of 5"},
+                     {Qt::Key_Up, Qt::NoModifier, "4 of 5"},
+                     {Qt::Key_Home, Qt::NoModifier, "1 of 5"},
+                     {Qt::Key_End, Qt::ControlModifier, "5 of 5"},
+                     {Qt::Key_Home, Qt::ControlModifier, "1 of 5"},
+                     {Qt::Key_PageDown, Qt::NoModifier, "5 of 5"}};
+        for (const auto& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+            QCOMPARE(counter(*screen), QString::fromLatin1(step.counter));
+            QCOMPARE(grid->currentIndex().column(), key);
+        }
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != grid);
+        QVERIFY(screen->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(counter(*screen), QStringLiteral("5 of 5"));
+        terminate_app = true;
+    }
+
+    // Closing the front screen, or choosing a screen in the Windows menu, brings one forward
+    // with the focus in its list.
+    void theScreenThatComesForwardTakesTheFocus()
+    {
+        TestDatabase db;
+        addBooks(db, 5);
+        db.addStudent(QStringLiteral("S-1"), QStringLiteral("Ana"));
+        MAIN_CONTAINER window(db.path());
+        registerScreens(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.action(Command::BookRecords)->trigger();
+        auto* books = qobject_cast<GridScreen*>(window.screen(Command::BookRecords));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        window.action(Command::Borrowers)->trigger();
+        auto* borrowers = qobject_cast<GridScreen*>(window.screen(Command::Borrowers));
+        QCOMPARE(QApplication::focusWidget(), borrowers->DataGrid1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        QTRY_VERIFY(!window.screen(Command::Borrowers));
+        QCOMPARE(QApplication::focusWidget(), books->DataGrid1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(counter(*books), QStringLiteral("3 of 5"));
+
+        window.action(Command::Borrowers)->trigger();
+        window.windowsMenu()->aboutToShow();
+        for (QAction* entry : window.windowsMenu()->actions())
+            if (entry->text().endsWith(books->windowTitle()))
+                entry->trigger();
+        QCOMPARE(QApplication::focusWidget(), books->DataGrid1);
+        terminate_app = true;
+    }
+
     void dueListKeepsItsDay()
     {
         TestDatabase db;
@@ -384,6 +457,28 @@ private slots:
         QVERIFY(picker.chooseTyped(QStringLiteral("B-30"), true));
         QCOMPARE(bookNo.text(), QStringLiteral("B-30"));
         QVERIFY(picker.Command2->isEnabled());
+    }
+
+    // A row clicked after typing is the choice: Enter takes it, not the typed text.
+    void aClickForgetsWhatWasTyped()
+    {
+        TestDatabase db;
+        addBooks(db, 5);
+        QLineEdit bookNo, title;
+        FRM_SELECT_BOOK picker(&bookNo, &title);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowActive(&picker));
+        QCOMPARE(QApplication::focusWidget(), picker.DataGrid1);
+        MessageScript shown;
+        QTest::keyClicks(picker.DataGrid1, QStringLiteral("b-"));
+        DataGrid* grid = picker.DataGrid1;
+        QTest::mouseClick(
+            grid->viewport(), Qt::LeftButton, {},
+            grid->visualRect(grid->model()->index(2, columnOf(grid, QStringLiteral("BookNo"))))
+                .center());
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(bookNo.text(), QStringLiteral("B-3"));
+        QVERIFY2(shown.texts().isEmpty(), qPrintable(shown.texts().join(QLatin1Char('|'))));
     }
 
     // A picker can be resized and maximised, and opens the next time as it was left.

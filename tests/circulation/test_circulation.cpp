@@ -487,7 +487,9 @@ private slots:
     void finesAsTyped_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("how"); // "leave" for the notes box, "click" or "enter" to update
+        // "leave" for the notes box, "tab" to the calculator, "click" or "enter" to update,
+        // "cancel" to click Cancel
+        QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("box"); // the box afterwards
         QTest::addColumn<QString>("message");
         QTest::addColumn<double>("stored"); // -1: nothing written
@@ -498,6 +500,8 @@ private slots:
                                      << QStringLiteral("0.50") << belowOne << -1.0;
         QTest::newRow("half, left") << QStringLiteral(".5") << QStringLiteral("leave")
                                     << QStringLiteral("0") << QString() << -1.0;
+        QTest::newRow("half, Tab") << QStringLiteral(".5") << QStringLiteral("tab")
+                                   << QStringLiteral("0") << QString() << -1.0;
         QTest::newRow("emptied, left")
             << QString() << QStringLiteral("leave") << QStringLiteral("0") << QString() << -1.0;
         QTest::newRow("emptied, Update")
@@ -512,6 +516,11 @@ private slots:
         QTest::newRow("two dots, left")
             << QStringLiteral("1.2.3") << QStringLiteral("leave") << QStringLiteral("1.2.3")
             << QStringLiteral("Only one dot or (.) allowed.Please check it!") << -1.0;
+        QTest::newRow("two dots, Tab")
+            << QStringLiteral("1.2.3") << QStringLiteral("tab") << QStringLiteral("1.2.3")
+            << QStringLiteral("Only one dot or (.) allowed.Please check it!") << -1.0;
+        QTest::newRow("two dots, Cancel") << QStringLiteral("1.2.3") << QStringLiteral("cancel")
+                                          << QStringLiteral("1.2.3") << QString() << -1.0;
         QTest::newRow("not an amount")
             << QStringLiteral("1a") << QStringLiteral("click") << QStringLiteral("1a")
             << QStringLiteral("Data type conversion error.") << -1.0;
@@ -543,11 +552,16 @@ private slots:
         MessageScript shown;
         if (how == QLatin1String("leave"))
             editor.Text9->setFocus(Qt::TabFocusReason);
+        else if (how == QLatin1String("tab"))
+            QTest::keyClick(editor.Text7, Qt::Key_Tab);
         else if (how == QLatin1String("enter"))
             QTest::keyClick(editor.Text7, Qt::Key_Return);
+        else if (how == QLatin1String("cancel"))
+            QTest::mouseClick(editor.Command3, Qt::LeftButton);
         else
             QTest::mouseClick(editor.Command1, Qt::LeftButton);
         QCOMPARE(editor.Text7->text(), box);
+        QCOMPARE(editor.isVisible(), how != QLatin1String("cancel") && stored < 0);
         QCOMPARE(shown.shown().size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty())
             QVERIFY2(shown.texts().first().startsWith(message), qPrintable(shown.texts().first()));

@@ -2,17 +2,24 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
+#include "app/ScreenCatalog.h"
 #include "circulation/FRM_CIRCULATION_DESK.h"
 #include "circulation/frm_barrowed_ret.h"
 #include "data/Circulation.h"
 #include "data/Globals.h"
+#include "shell/MAIN_CONTAINER.h"
 #include "ui/Clock.h"
+#include "ui/ScreenPlacement.h"
+#include "ui/UserSettings.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -126,6 +133,57 @@ private slots:
         QCOMPARE(desk.borrower()->overdue, 1);
         keys(desk, QStringLiteral("~"));
         QVERIFY(!desk.borrower());
+    }
+
+    // A fine is taken as the return editor takes it: below 1 it is refused, and the box keeps
+    // the focus; the amount stored is the amount shown.
+    void aFineBelowOneIsRefused()
+    {
+        Library library;
+        FRM_CIRCULATION_DESK desk;
+        desk.show();
+        desk.setFocus();
+        const QStringList before = library.loans();
+        keys(desk, QStringLiteral("S-1\nB-3\n"));
+        MessageScript shown;
+        keys(desk, QStringLiteral("0.50\n"));
+        QCOMPARE(shown.texts(), QStringList{QStringLiteral("A fine below 1 cannot be entered.")});
+        QCOMPARE(library.loans(), before);
+        QCOMPARE(desk.focusWidget(), desk.txtFine);
+        keys(desk, QStringLiteral("1.25\n"));
+        QCOMPARE(library.loans().first(), QStringLiteral("B-3:S-1:1:1.25:2026-12-12"));
+        QVERIFY2(lastLine(desk).endsWith(QStringLiteral("fine 1.25.")), qPrintable(lastLine(desk)));
+        QCOMPARE(desk.focusWidget(), desk.txtCode);
+    }
+
+    // The desk opens at a size where its panels are read without scrolling, and never
+    // maximised, even when it was left so: the screens opened after it would be too.
+    void theDeskOpensAtItsOwnSize()
+    {
+        Library library;
+        UserSettings().remove(ScreenPlacement::group(QStringLiteral("FRM_CIRCULATION_DESK")));
+        const auto reset = qScopeGuard([] { terminate_app = false; }); // after the window goes
+        MAIN_CONTAINER window(library.db.path());
+        registerScreens(window);
+        window.resize(1200, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.action(Command::CirculationDesk)->trigger();
+        auto* desk = qobject_cast<FRM_CIRCULATION_DESK*>(window.screen(Command::CirculationDesk));
+        QVERIFY(desk);
+        QVERIFY2(desk->width() >= desk->sizeHint().width() &&
+                     desk->height() >= desk->sizeHint().height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(desk->width()).arg(desk->height())));
+        QCOMPARE(QApplication::focusWidget(), desk->txtCode);
+        QMdiSubWindow* child = window.mdiArea()->activeSubWindow();
+        child->showMaximized();
+        child->close();
+        QTRY_VERIFY(!window.screen(Command::CirculationDesk));
+        window.action(Command::CirculationDesk)->trigger();
+        QVERIFY(!window.mdiArea()->activeSubWindow()->isMaximized());
+        window.action(Command::BookRecords)->trigger();
+        QVERIFY(!window.mdiArea()->activeSubWindow()->isMaximized());
+        terminate_app = true;
     }
 
     // Every refusal says why, beeps and writes nothing.

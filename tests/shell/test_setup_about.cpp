@@ -138,6 +138,47 @@ private slots:
         current_user.Admin = false;
     }
 
+    // Rules that could not be read are shown as such and kept: a Save writes the name only,
+    // never the boxes' lowest values over the stored rules.
+    void rulesThatCouldNotBeReadAreKept()
+    {
+        Window w;
+        current_user.Admin = true;
+        for (const char* sql :
+             {"ALTER TABLE tblLibrarySetup RENAME TO tblSetupBefore",
+              "CREATE TABLE tblLibrarySetup (InstitutionName TEXT, InstitutionAddress TEXT)",
+              "INSERT INTO tblLibrarySetup SELECT InstitutionName, InstitutionAddress "
+              "FROM tblSetupBefore"})
+            db_connection.execute(QString::fromLatin1(sql));
+        MessageScript shown;
+        w.openSetup([&](FRM_LIBRARY_SETUP& setup) {
+            QVERIFY(!setup.grpRules->isEnabled());
+            QVERIFY(setup.grpRules->title().contains(QStringLiteral("could not be read")));
+            QCOMPARE(shown.shown().size(), 1); // why, once
+            // The rules can be read again by the time the name is saved.
+            for (const char* sql :
+                 {"ALTER TABLE tblLibrarySetup ADD COLUMN LoanDays INTEGER NOT NULL DEFAULT 21",
+                  "ALTER TABLE tblLibrarySetup ADD COLUMN FinePerDay CURRENCY NOT NULL DEFAULT 0.5",
+                  "ALTER TABLE tblLibrarySetup ADD COLUMN GraceDays INTEGER NOT NULL DEFAULT 2",
+                  "ALTER TABLE tblLibrarySetup ADD COLUMN FineCap CURRENCY",
+                  "ALTER TABLE tblLibrarySetup ADD COLUMN MaxLoans INTEGER",
+                  "ALTER TABLE tblLibrarySetup ADD COLUMN OverdueBlocks BOOLEAN NOT NULL DEFAULT "
+                  "1"})
+                db_connection.execute(QString::fromLatin1(sql));
+            setup.Text1->setText(QStringLiteral("Northfield High"));
+            QTest::keyClick(setup.Text1, Qt::Key_Return);
+            QVERIFY(!setup.isVisible());
+        });
+        QCOMPARE(shown.texts().constLast(), setupSaved);
+        QCOMPARE(w.setupRow().value(0), QStringLiteral("Northfield High"));
+        const Circulation::Rules rules = Circulation::load(db_connection);
+        QCOMPARE(rules.loanDays, 21);
+        QCOMPARE(rules.finePerDay, 0.5);
+        QCOMPARE(rules.graceDays, 2);
+        QVERIFY(rules.overdueBlocks);
+        current_user.Admin = false;
+    }
+
     void emptyBoxesAndCancelSaveNothing()
     {
         Window w;
