@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Starts the program on a fresh library under Xvfb and works it from the keyboard alone: logs
-# in as the first administrator, opens and closes a menu, locks and unlocks, lends a book by
-# its typed number and takes it back, serves a borrower at the circulation desk, exits with
-# Ctrl+E, and checks the rows the run left;
+# in as the first administrator, opens and closes a menu, locks and unlocks, cancels Library
+# Setup with Enter on Cancel, lends a book by its typed number, returns the second of two due
+# loans by the arrows, cancels the return editor with Enter on Cancel and then takes the book
+# back, serves a borrower at the circulation desk (a fine below 1 refused), exits with Ctrl+E,
+# and checks the rows the run left;
 # then fails a log-in four times and checks that the program ends by itself. With
 # SHELVANE_TEST_PG_STATE set (tests/support/pg-cluster), the library is a database of its own
 # on that cluster, named in the settings file, instead of the file beside the program.
@@ -50,12 +52,20 @@ else
     printf "PRAGMA key = '%s';\n%s\n" "$password" "$1" | sqlcipher "$work/MasterFile.mdb"
   }
 fi
-# One book with two copies and one student: the pickers open on them.
+# One book with two copies and one student: the pickers open on them. Another student holds
+# the one copy of a second book, due today: Due Books lists it below the loan the run makes.
+today=$(date +%F)
+week_ago=$(date -d '7 days ago' +%F)
 query "INSERT INTO tblCategory (CategoryName) VALUES ('Fiction');
        INSERT INTO tblCourse (CourseName) VALUES ('BSIT');
        INSERT INTO tblLevel (LevelName) VALUES ('First Year');
        INSERT INTO tblBooks (BookNo, BookTitle, Category, Qty, Price) VALUES ('E2E-1', 'Keyboard Book', 1, 2, 10);
-       INSERT INTO tblStudent (StudentID, StudentName, Course, Level) VALUES ('S-77', 'Kim Keys', 1, 1);" >/dev/null
+       INSERT INTO tblStudent (StudentID, StudentName, Course, Level) VALUES ('S-77', 'Kim Keys', 1, 1);
+       INSERT INTO tblBooks (BookNo, BookTitle, Category, Qty, Price, Barrowed) VALUES ('E2E-2', 'Arrow Book', 1, 1, 10, 1);
+       INSERT INTO tblStudent (StudentID, StudentName, Course, Level) VALUES ('S-88', 'Lee Lines', 1, 1);
+       INSERT INTO tblBarrowed (BookNo, StudentID, DateBarrowed, DateDue) VALUES ('E2E-2', 'S-88', '$week_ago', '$today');" >/dev/null
+institution=$(query "SELECT InstitutionName FROM tblLibrarySetup;")
+[ -n "$institution" ] || fail "no institution name to keep"
 rows_before=$(query "SELECT count(*) FROM tblUsersLog;")
 
 xdpyinfo >/dev/null 2>&1 || fail "no X server"
@@ -100,6 +110,26 @@ until_true() {
   return 1
 }
 
+# Whether a message box (titled with the program's name alone) is shown.
+message_shown() { xdotool search --onlyvisible --name '^Ostrel Shelvane$' >/dev/null 2>&1; }
+
+# Waits until the window with this id closes, failing as soon as a message box shows on the
+# way or just after: a Cancel that saves says so.
+closes_quietly() {
+  local shown=1
+  for _ in $(seq 100); do
+    message_shown && fail "$2 showed a message"
+    xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1" || { shown=0; break; }
+    sleep 0.1
+  done
+  [ "$shown" = 0 ] || fail "$2 did not close"
+  for _ in 1 2 3 4 5; do
+    sleep 0.1
+    message_shown && fail "$2 showed a message"
+  done
+  return 0
+}
+
 "$work/ostrel-shelvane" >"$work/app.log" 2>&1 &
 app_pid=$!
 
@@ -121,6 +151,18 @@ xdotool type --delay 20 pexil
 xdotool key Return
 gone "$lock"
 
+# Library Setup opens in the name box; Shift+Tab wraps back to Cancel, and Enter there cancels
+# what was typed: no "saved" message, the name as it was.
+window '^Ostrel Shelvane - ' >/dev/null
+xdotool key ctrl+s
+setup=$(window '^Library Setup$')
+xdotool type --delay 15 'Typed Then Cancelled'
+xdotool key shift+Tab
+xdotool key Return                      # Cancel
+closes_quietly "$setup" "Enter on Library Setup's Cancel"
+[ "$(query "SELECT InstitutionName FROM tblLibrarySetup;")" = "$institution" ] ||
+  fail "Enter on Library Setup's Cancel saved the name"
+
 # Lend as a scanner does: Book Records is open and Ctrl+W still opens Borrowed Books; Enter
 # for Add New; the book's number and Enter, Tab, the student's ID and Enter; Enter saves.
 window '^Ostrel Shelvane - ' >/dev/null
@@ -139,23 +181,51 @@ sleep 0.5
 xdotool key Return                      # Update
 answer Return                           # "New record has been successfully added."
 answer Escape                           # No to another
-until_true "[ \"\$(query \"SELECT BookNo || '/' || StudentID || '/' || Returned FROM tblBarrowed;\")\" = E2E-1/S-77/0 ]" || fail "no loan written"
-[ "$(query "SELECT Barrowed FROM tblBooks;")" = "1" ] || fail "copies out not raised"
+until_true "[ \"\$(query \"SELECT BookNo || '/' || StudentID || '/' || Returned FROM tblBarrowed WHERE BookNo = 'E2E-1';\")\" = E2E-1/S-77/0 ]" || fail "no loan written"
+[ "$(query "SELECT Barrowed FROM tblBooks WHERE BookNo = 'E2E-1';")" = "1" ] || fail "copies out not raised"
 
-# Take it back: it is due today, so Due Books lists it and Enter there is Return.
+# Both loans are due today, so Due Books lists them, the newest first; it opens with the focus
+# in its list, so Down moves to the second row (the earlier loan) and Enter there is Return.
 window '^Ostrel Shelvane - ' >/dev/null  # a window manager would give the focus back
 xdotool key ctrl+d
 sleep 1
+xdotool key Down
+xdotool key Return
+window '^Return$' >/dev/null
+xdotool key Return                      # Update
+answer Return                           # "Book has been successfully returned."
+until_true "[ \"\$(query \"SELECT Returned FROM tblBarrowed WHERE BookNo = 'E2E-2';\")\" = 1 ]" ||
+  fail "Down then Enter in Due Books did not return the second row's loan"
+[ "$(query "SELECT Returned FROM tblBarrowed WHERE BookNo = 'E2E-1';")" = "0" ] ||
+  fail "Down then Enter in Due Books returned the first row's loan"
+[ "$(query "SELECT Barrowed FROM tblBooks WHERE BookNo = 'E2E-2';")" = "0" ] || fail "copies out of the second row's book not lowered"
+
+# The list is left with the run's loan. The return editor opens in Fines; four Tabs (the
+# calculator, Notes, Update) reach Cancel, and Enter there leaves the loan out.
+window '^Ostrel Shelvane - ' >/dev/null
+xdotool key Return
+editor=$(window '^Return$')
+xdotool key Tab Tab Tab Tab
+xdotool key Return                      # Cancel
+closes_quietly "$editor" "Enter on the return editor's Cancel"
+[ "$(query "SELECT Returned FROM tblBarrowed WHERE BookNo = 'E2E-1';")" = "0" ] ||
+  fail "Enter on the return editor's Cancel returned the book"
+[ "$(query "SELECT Barrowed FROM tblBooks WHERE BookNo = 'E2E-1';")" = "1" ] ||
+  fail "Enter on the return editor's Cancel put the copy back"
+
+# Take it back after all.
+window '^Ostrel Shelvane - ' >/dev/null
 xdotool key Return
 window '^Return$' >/dev/null
 [ -n "${SCREENSHOTS:-}" ] && import -window root "$SCREENSHOTS/return.png"
 xdotool key Return                      # Update
 answer Return                           # "Book has been successfully returned."
-until_true "[ \"\$(query \"SELECT Returned || '/' || DelayedDays FROM tblBarrowed;\")\" = 1/0 ]" || fail "loan not returned"
-[ "$(query "SELECT Barrowed FROM tblBooks;")" = "0" ] || fail "copies out not lowered"
+until_true "[ \"\$(query \"SELECT Returned || '/' || DelayedDays FROM tblBarrowed WHERE BookNo = 'E2E-1';\")\" = 1/0 ]" || fail "loan not returned"
+[ "$(query "SELECT Barrowed FROM tblBooks WHERE BookNo = 'E2E-1';")" = "0" ] || fail "copies out not lowered"
 
 # The circulation desk, by keys alone: F8, the student's card, the book (lent), the same book
-# again (the borrower brings it back: Enter takes the suggested fine), Esc ends the turn.
+# again (the borrower brings it back): a fine of 0.50 is refused with a warning and nothing
+# written, a fine of 0 returns it; Esc ends the turn.
 window '^Ostrel Shelvane - ' >/dev/null
 xdotool key F8
 sleep 1
@@ -164,13 +234,22 @@ xdotool key Return
 xdotool type --delay 15 E2E-1
 xdotool key Return
 until_true "[ \"\$(query \"SELECT count(*) FROM tblBarrowed WHERE Returned = 0;\")\" = 1 ]" || fail "the desk lent nothing"
-[ "$(query "SELECT Barrowed FROM tblBooks;")" = "1" ] || fail "the desk's loan did not count the copy"
+[ "$(query "SELECT Barrowed FROM tblBooks WHERE BookNo = 'E2E-1';")" = "1" ] || fail "the desk's loan did not count the copy"
 xdotool type --delay 15 E2E-1
 xdotool key Return
 sleep 0.3
-xdotool key Return                      # the fine, as suggested
-until_true "[ \"\$(query \"SELECT count(*) FROM tblBarrowed WHERE Returned = 1;\")\" = 2 ]" || fail "the desk took nothing back"
-[ "$(query "SELECT Barrowed FROM tblBooks;")" = "0" ] || fail "the desk's return did not count the copy"
+xdotool type --delay 15 0.50            # replaces the suggested fine, all selected
+xdotool key Return
+until_true message_shown || fail "the desk took a fine of 0.50 without a warning"
+answer Return                           # "A fine below 1 cannot be entered."
+[ "$(query "SELECT count(*) FROM tblBarrowed WHERE Returned = 0;")" = 1 ] || fail "the desk returned the book with a fine below 1"
+window '^Ostrel Shelvane - ' >/dev/null
+xdotool type --delay 15 0               # the fine box has the focus again, all selected
+xdotool key Return
+until_true "[ \"\$(query \"SELECT count(*) FROM tblBarrowed WHERE Returned = 1;\")\" = 3 ]" || fail "the desk took nothing back"
+[ "$(query "SELECT count(*) FROM tblBarrowed WHERE Sort = (SELECT max(Sort) FROM tblBarrowed) AND Returned = 1 AND Fines = 0;")" = 1 ] ||
+  fail "the desk's return did not write a fine of 0"
+[ "$(query "SELECT Barrowed FROM tblBooks WHERE BookNo = 'E2E-1';")" = "0" ] || fail "the desk's return did not count the copy"
 xdotool key Escape                      # the turn ends
 
 window '^Ostrel Shelvane - ' >/dev/null
@@ -207,4 +286,4 @@ wait "$app_pid" || fail "the program ended with an error after a failed log-in"
 app_pid=""
 [ "$(query "SELECT count(*) FROM tblUsersLog;")" -eq "$rows_after" ] || fail "a failed log-in wrote a log-in row"
 
-echo "e2e${server_db:+ on the server}: logged in, locked, lent and took back a book, served a borrower at the desk, logged out, a failed log-in ended the program; 1 passed, 0 failed"
+echo "e2e${server_db:+ on the server}: logged in, locked, cancelled Library Setup, lent a book, returned the second due loan by the arrows, cancelled and then made a return, served a borrower at the desk and refused a fine below 1, logged out, a failed log-in ended the program; 1 passed, 0 failed"
