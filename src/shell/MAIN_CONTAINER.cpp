@@ -657,10 +657,22 @@ void MAIN_CONTAINER::showStartUpError(const DbError& error)
 bool MAIN_CONTAINER::startUp()
 {
     try {
+        // The user's first library is guarded before it is made, in the folder it will have.
+        if (m_library.offerNew)
+            QDir().mkpath(QFileInfo(m_library.databasePath).absolutePath());
         m_instance = SingleInstance::forLibrary(m_library);
         if (!m_instance->tryAcquire()) {
-            ui::message(ui::Icon::Information,
-                        QStringLiteral("You already run the library system application."));
+            if (!m_instance->problem().isEmpty())
+                ui::message(ui::Icon::Critical, m_instance->problem());
+            else if (m_instance->heldByThisProgram() || m_instance->holderName().isEmpty())
+                ui::message(ui::Icon::Information,
+                            QStringLiteral("You already run the library system application."));
+            else
+                ui::message(ui::Icon::Information,
+                            QStringLiteral("The library %1 is in use by %2 (process %3). Start "
+                                           "the program again when it has finished.")
+                                .arg(m_library.target(), m_instance->holderName())
+                                .arg(m_instance->holderPid()));
             terminate_app = true;
             return false;
         }

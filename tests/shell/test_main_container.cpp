@@ -164,6 +164,30 @@ private slots:
         QVERIFY(!third.tryAcquire()); // the first copy still holds it
     }
 
+    // A tool that holds the library is named, with its process, so the librarian knows what
+    // to wait for.
+    void aToolThatHoldsTheLibraryIsNamed()
+    {
+        ShellFixture fixture;
+        db_connection.close();
+        const QString program = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("ostrel-shelvane-admin"));
+        SingleInstance tool(fixture.db.path());
+        const bool held = tool.tryAcquire();
+        QCoreApplication::setApplicationName(program);
+        QVERIFY(held);
+        MessageScript shown;
+        MAIN_CONTAINER window(fixture.db.path());
+        QVERIFY(!window.startUp());
+        QCOMPARE(shown.texts(),
+                 QStringList{QStringLiteral("The library %1 is in use by ostrel-shelvane-admin "
+                                            "(process %2). Start the program again when it has "
+                                            "finished.")
+                                 .arg(fixture.db.path())
+                                 .arg(QCoreApplication::applicationPid())});
+        QVERIFY(terminate_app);
+    }
+
     void logInRunAndLogOut()
     {
         ShellFixture fixture;

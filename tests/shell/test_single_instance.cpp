@@ -3,13 +3,13 @@
 #include "data/Connection.h"
 #include "data/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <pwd.h>
 #include <unistd.h>
 
 class SingleInstanceTest : public QObject {
@@ -22,7 +22,6 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::newRow("same path") << QStringLiteral("same") << true;
         QTest::newRow("symbolic link") << QStringLiteral("symlink") << true;
-        QTest::newRow("hard link") << QStringLiteral("hardlink") << true;
         QTest::newRow("linked folder, no file yet") << QStringLiteral("linked-folder") << true;
         QTest::newRow("another file") << QStringLiteral("copy") << false;
     }
@@ -44,10 +43,6 @@ private slots:
             second = database;
         } else if (how == QLatin1String("symlink")) {
             QVERIFY(QFile::link(database, second));
-        } else if (how == QLatin1String("hardlink")) {
-            QCOMPARE(::link(QFile::encodeName(database).constData(),
-                            QFile::encodeName(second).constData()),
-                     0);
         } else if (how == QLatin1String("copy")) {
             QVERIFY(QFile::copy(database, second));
         } else {
@@ -60,11 +55,50 @@ private slots:
         QVERIFY(first.tryAcquire());
         SingleInstance next(second);
         QCOMPARE(next.tryAcquire(), !refused);
+        if (refused) { // says who holds it
+            QCOMPARE(next.problem(), QString());
+            QVERIFY(next.heldByThisProgram());
+            QCOMPARE(next.holderPid(), QCoreApplication::applicationPid());
+        }
 
-        // Nobody else may write where the lock lives, so nobody else can plant it.
-        const QFileInfo folder(QFileInfo(first.lockPath()).absolutePath());
-        QCOMPARE(folder.ownerId(), ::geteuid());
-        QVERIFY(!(folder.permissions() & (QFile::WriteGroup | QFile::WriteOther)));
+        // Beside the library's real path, for its owner only.
+        QCOMPARE(first.lockPath(),
+                 QFileInfo(root.filePath(QStringLiteral("desk"))).canonicalFilePath() +
+                     QStringLiteral("/MasterFile.mdb.lock"));
+        QCOMPARE(QFileInfo(first.lockPath()).permissions(),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    }
+
+    // A second hard link would give the file a second lock: such a library is refused. So is
+    // a lock file that someone made a link, which is never followed.
+    void libraryThatCannotBeGuardedIsRefused_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("hard link") << QStringLiteral("hardlink") << QStringLiteral("hard links");
+        QTest::newRow("planted link") << QStringLiteral("planted") << QStringLiteral("is a link");
+    }
+    void libraryThatCannotBeGuardedIsRefused()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString database = dir.filePath(QStringLiteral("MasterFile.mdb"));
+        QFile file(database);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QString elsewhere = dir.filePath(QStringLiteral("authorized_keys"));
+        if (how == QLatin1String("hardlink"))
+            QCOMPARE(
+                ::link(QFile::encodeName(database).constData(),
+                       QFile::encodeName(dir.filePath(QStringLiteral("Other.mdb"))).constData()),
+                0);
+        else
+            QVERIFY(QFile::link(elsewhere, database + QStringLiteral(".lock")));
+        SingleInstance guard(database);
+        QVERIFY(!guard.tryAcquire());
+        QVERIFY2(guard.problem().contains(said), qPrintable(guard.problem()));
+        QCOMPARE(guard.refusal(database), guard.problem());
+        QVERIFY(!QFileInfo::exists(elsewhere));
     }
 
     // On a shared server one copy runs per database and account, however the URL spells them;
@@ -100,37 +134,27 @@ private slots:
         QVERIFY(!first.lockPath().contains(QLatin1String("secret")));
     }
 
-    // Without XDG_RUNTIME_DIR the runtime folder is runtime-<user> in the temporary folder,
-    // where another account may have put something first (here a plain file); then the lock
-    // stays beside the database.
-    void aRuntimeFolderPlantedByOthersIsNotUsed()
+    // The guard outlives the file: a restore or a replacement puts another file under the
+    // name, and the holder still holds it. A holder that ends lets it go.
+    void theGuardOutlivesTheFile()
     {
         QTemporaryDir dir;
         const QString database = dir.filePath(QStringLiteral("MasterFile.mdb"));
         QFile file(database);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        const QString planted = dir.filePath(QStringLiteral("runtime-") +
-                                             QString::fromLocal8Bit(getpwuid(geteuid())->pw_name));
-        QFile plant(planted);
-        QVERIFY(plant.open(QIODevice::WriteOnly));
-        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-        const QByteArray temporary = qgetenv("TMPDIR");
-        qunsetenv("XDG_RUNTIME_DIR");
-        qputenv("TMPDIR", QFile::encodeName(dir.path()));
-        SingleInstance first(database);
-        SingleInstance second(database);
-        const auto restore = [](const char* name, const QByteArray& value) {
-            if (value.isNull())
-                qunsetenv(name);
-            else
-                qputenv(name, value);
-        };
-        restore("XDG_RUNTIME_DIR", runtime);
-        restore("TMPDIR", temporary);
-        QCOMPARE(QFileInfo(first.lockPath()).absolutePath(),
-                 QFileInfo(dir.path()).canonicalFilePath());
-        QVERIFY(first.tryAcquire());
-        QVERIFY(!second.tryAcquire());
+        file.close();
+        {
+            SingleInstance first(database);
+            QVERIFY(first.tryAcquire());
+            const QString staged = dir.filePath(QStringLiteral("restored.part"));
+            QVERIFY(QFile::copy(database, staged));
+            QVERIFY(QFile::remove(database) && QFile::rename(staged, database));
+            SingleInstance second(database);
+            QVERIFY(!second.tryAcquire());
+        }
+        SingleInstance after(database);
+        QVERIFY(after.tryAcquire());
+        QVERIFY(QFileInfo::exists(after.lockPath())); // never deleted, so never raced
     }
 };
 

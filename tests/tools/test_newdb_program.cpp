@@ -223,11 +223,13 @@ private slots:
                 QVERIFY2(process.waitForFinished(60000), when.constData());
             }
 
-            const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+            QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
             for (const QString& file : files)
                 QVERIFY2(file == QLatin1String("MasterFile.mdb") ||
+                             file == QLatin1String("MasterFile.mdb.lock") ||
                              file.startsWith(QLatin1String(".MasterFile.mdb.")),
                          qPrintable(file + QLatin1Char(' ') + QString::fromUtf8(when)));
+            files.removeOne(QStringLiteral("MasterFile.mdb.lock")); // the guard, kept for good
             if (signal != SIGKILL)
                 QVERIFY2(files.isEmpty() || files == QStringList{QStringLiteral("MasterFile.mdb")},
                          qPrintable(files.join(QLatin1Char(' ')) + QLatin1Char(' ') +

@@ -80,9 +80,7 @@ std::unique_ptr<SingleInstance> guard(const QString& given)
     }
     if (instance->tryAcquire())
         return instance;
-    fail(QStringLiteral("Ostrel Shelvane has %1 open on this computer. Close the program, then "
-                        "try again; nothing was changed.")
-             .arg(library.target()));
+    fail(instance->refusal(library.target()));
     return nullptr;
 }
 

@@ -1,19 +1,23 @@
 #include "DemoLibrary.h"
 #include "ServerCopy.h"
 
+#include "data/Backup.h"
 #include "data/Connection.h"
 #include "data/DatabaseKey.h"
 #include "data/DbError.h"
 #include "data/NewDatabase.h"
 #include "data/Settings.h"
+#include "data/SingleInstance.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -85,10 +89,54 @@ void reportCreated(const QString& where, const NewLibrary& library, const DemoCo
         << ") in " << seconds(clock) << " s" << Qt::endl;
 }
 
+// A second name in the backups folder for the library a new one replaces (and for its
+// journal, which it needs to read whole), taken by no other run: once the new file has the
+// library's name, the old one lives on there. Empty, with `error` set, when it cannot be kept.
+QString keepReplaced(const QString& path, QString& error)
+{
+    QString folder;
+    try {
+        folder = Backup::madeFolderFor(path);
+    } catch (const DbError& failure) {
+        error = failure.description();
+        return {};
+    }
+    const QString stem = QDir(folder).filePath(
+        QFileInfo(path).completeBaseName() + QStringLiteral("-replaced-") +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
+    const QString journal = path + QStringLiteral("-journal");
+    for (int n = 1; n < 1000; ++n) {
+        const QString kept =
+            stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QStringLiteral(".mdb");
+        if (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0) {
+            if (errno == EEXIST)
+                continue;
+            // A file system without hard links (a memory stick): a copy, never over another.
+            if (!QFile::copy(path, kept)) {
+                error = QStringLiteral("%1 could not be kept as %2").arg(path, kept);
+                return {};
+            }
+        }
+        if (QFileInfo::exists(journal) &&
+            !QFile::copy(journal, kept + QStringLiteral("-journal"))) {
+            QFile::remove(kept);
+            error = QStringLiteral("%1 could not be kept").arg(journal);
+            return {};
+        }
+        return kept;
+    }
+    error = QStringLiteral("no free name for the old file in %1").arg(folder);
+    return {};
+}
+
 int createFile(const QString& path, bool force, const NewLibrary& library)
 {
     if (QFileInfo(path).isDir())
         return fail(QStringLiteral("%1 is a folder, not a database file.").arg(path));
+    // The program's own guard: a library open anywhere on this computer is never replaced.
+    SingleInstance guard(path);
+    if (!guard.tryAcquire())
+        return fail(guard.refusal(path));
     // A leftover rollback journal would be replayed into the new file, so it counts too.
     const bool exists =
         QFileInfo::exists(path) || QFileInfo::exists(path + QStringLiteral("-journal"));
@@ -106,6 +154,20 @@ int createFile(const QString& path, bool force, const NewLibrary& library)
         return fail(error.message() + PasswordVariableNote);
     }
 
+    QString kept;
+    if (exists && QFileInfo::exists(path)) {
+        QString error;
+        kept = keepReplaced(path, error);
+        if (kept.isEmpty())
+            return fail(QStringLiteral("%1 was left as it is: %2.").arg(path, error));
+    }
+    const auto dropKept = [&kept] {
+        if (!kept.isEmpty()) {
+            QFile::remove(kept + QStringLiteral("-journal"));
+            QFile::remove(kept);
+        }
+    };
+
     QElapsedTimer clock;
     clock.start();
     DemoCounts counts;
@@ -117,12 +179,16 @@ int createFile(const QString& path, bool force, const NewLibrary& library)
     case NewDatabase::Made::Done:
         break;
     case NewDatabase::Made::TargetTaken:
+        dropKept();
         return fail(QStringLiteral("%1 appeared while the new database was made; it was left as "
                                    "it is. Use --force to replace it with a new database.")
                         .arg(path));
     case NewDatabase::Made::Failed:
+        dropKept();
         return fail(QStringLiteral("%1 was not created: %2").arg(path, creation.error));
     }
+    if (!kept.isEmpty())
+        QTextStream(stdout) << "The library that was there is kept as " << kept << Qt::endl;
 
     if (!settingsFile.isEmpty() && settingsFile != Settings::settingsPath(path))
         err() << "Note: the password came from " << settingsFile
@@ -258,7 +324,8 @@ int main(int argc, char* argv[])
         QStringLiteral("path or URL"));
     const QCommandLineOption forceOption(
         QStringLiteral("force"),
-        QStringLiteral("Replace the file if it exists. A server database is never replaced."));
+        QStringLiteral("Replace the file if it exists and nobody has it open; the old file is kept "
+                       "in backups/ beside it. A server database is never replaced."));
     const QCommandLineOption copyOption(
         QStringLiteral("copy-from"),
         QStringLiteral("Copy this MasterFile.mdb, every row and key, into the server database "
