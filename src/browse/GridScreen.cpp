@@ -308,6 +308,10 @@ void GridScreen::navigate(QToolButton* button)
 
 void GridScreen::reloadRecord()
 {
+    if (!m_rs.isOpen()) { // its first read failed (a server that went away): read it anew
+        load();
+        return;
+    }
     try {
         m_rs.clearFilter();
         m_rs.requery();

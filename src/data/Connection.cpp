@@ -140,6 +140,18 @@ void Connection::openServer(const QString& url, const QString& password)
     m_target = url;
     m_key = password.toUtf8();
     m_readers = std::make_shared<Readers>();
+    static_cast<ServerEngine&>(*m_engine).setWatcher([this](Reconnect stage) {
+        // A kept reader's connection went with the server: it is not used again.
+        if (stage == Reconnect::Back && m_readers)
+            m_readers->dropIdle();
+        if (m_watcher)
+            m_watcher(stage);
+    });
+}
+
+void Connection::setReconnectWatcher(std::function<void(Reconnect)> watcher)
+{
+    m_watcher = std::move(watcher);
 }
 
 QString Connection::serverIdentity(const QString& url)

@@ -81,6 +81,10 @@ public:
     // Where a server URL leads and as whom: host, port, database and user, with what the URL
     // leaves out filled in as the client library fills it. Throws DbError for a bad URL.
     static QString serverIdentity(const QString& url);
+    // Told while a lost server connection is made again (starting, and how it ended), so the
+    // program shows that it waits and reads its lists again. This connection's only.
+    enum class Reconnect { Trying, Back, Failed };
+    void setReconnectWatcher(std::function<void(Reconnect)> watcher);
     // Encrypts the open file with a new password (every page rewritten in one transaction).
     // A file's only; background readers opened with the old one are not kept.
     void changeKey(const QString& password);
@@ -128,6 +132,7 @@ private:
     QString m_target; // what access() reopens: the file, or the server's whole URL
     QByteArray m_key; // for access()
     std::shared_ptr<Readers> m_readers;
+    std::function<void(Reconnect)> m_watcher;
 };
 
 // The background readers beside one connection. An idle one is kept between two reads,

@@ -12,6 +12,7 @@ public:
         UnknownColumn,    // a criterion, sort or field names a column the set does not have
         InvalidCriterion, // a criterion, sort order or position that cannot be understood
         TypeMismatch,     // a criterion value that does not suit the column's type
+        ConnectionLost,   // the server went away; what was being done was not done
     };
 
     // Numbers the screens were written against, kept so messages read as before.

@@ -3,6 +3,8 @@
 #include "DisplayFormat.h"
 #include "ServerSchema.h"
 
+#include <QThread>
+
 #include <libpq-fe.h>
 
 #include <vector>
@@ -239,6 +241,8 @@ private:
             message += QStringLiteral(" (SQLSTATE %1)").arg(QString::fromLatin1(state));
         PQclear(m_result);
         m_result = nullptr;
+        if (PQstatus(m_engine.handle()) == CONNECTION_BAD)
+            m_engine.connectionLost();
         m_engine.fail(message);
     }
 
@@ -275,13 +279,63 @@ ServerEngine::ServerEngine(const QString& url, const QString& password)
         throw DbError(DbError::Kind::Database, ServerErrorNumber, message);
     }
     try {
-        // Dates travel as the file engine stores them: 2026-03-02 and 2026-03-02 08:00:00.
-        run("SET DateStyle = 'ISO, YMD'");
-        run("SET client_min_messages = warning");
+        setUp();
     } catch (...) {
         PQfinish(m_conn);
         throw;
     }
+}
+
+void ServerEngine::setUp()
+{
+    // Dates travel as the file engine stores them: 2026-03-02 and 2026-03-02 08:00:00.
+    run("SET DateStyle = 'ISO, YMD'");
+    run("SET client_min_messages = warning");
+}
+
+bool ServerEngine::reconnect()
+{
+    if (m_watcher)
+        m_watcher(Connection::Reconnect::Trying);
+    // Long enough for a server restart; the desk waits, and is shown that it does.
+    for (const int pauseMs : {0, 250, 500, 1000, 2000, 4000}) {
+        QThread::msleep(pauseMs);
+        PQreset(m_conn);
+        if (PQstatus(m_conn) != CONNECTION_OK)
+            continue;
+        try {
+            setUp();
+        } catch (const DbError&) {
+            continue;
+        }
+        if (m_watcher)
+            m_watcher(Connection::Reconnect::Back);
+        return true;
+    }
+    if (m_watcher)
+        m_watcher(Connection::Reconnect::Failed);
+    return false;
+}
+
+void ServerEngine::connectionLost()
+{
+    if (reconnect())
+        throw DbError(DbError::Kind::ConnectionLost, ServerErrorNumber,
+                      QStringLiteral("The connection to the library's server was lost, and "
+                                     "has been made again. What was being done when it was "
+                                     "lost was not done: please do it again."));
+    throw DbError(DbError::Kind::ConnectionLost, ServerErrorNumber,
+                  QStringLiteral("The connection to the library's server was lost and could "
+                                 "not be made again (%1). Nothing more was done; try again when "
+                                 "the server is back.")
+                      .arg(messageOf(PQerrorMessage(m_conn))));
+}
+
+QString ServerEngine::single(const char* sql, const QVariantList& params)
+{
+    ServerCursor cursor(*this, QString::fromUtf8(sql));
+    cursor.bind(params);
+    return cursor.step() ? cursor.value(0).toString() : QString();
 }
 
 QString ServerEngine::identity(const QString& url)
@@ -348,7 +402,19 @@ void ServerEngine::begin()
 
 void ServerEngine::commit()
 {
-    run("COMMIT");
+    // The transaction's number, if it wrote anything: asked before, since a lost reply to
+    // COMMIT leaves only the server able to tell whether it was done.
+    const QString written = single("SELECT txid_current_if_assigned()");
+    try {
+        run("COMMIT");
+    } catch (const DbError& error) {
+        if (error.kind() != DbError::Kind::ConnectionLost || written.isEmpty() ||
+            PQstatus(m_conn) != CONNECTION_OK)
+            throw;
+        if (single("SELECT txid_status($1)", {written.toLongLong()}) != QLatin1String("committed"))
+            throw;
+        // Done before the connection went: the caller goes on as after any commit.
+    }
 }
 
 void ServerEngine::rollback()

@@ -8,6 +8,8 @@ struct pg_conn;
 // `?` marks and the bracketed names are put in the server's form before they are sent.
 class ServerEngine : public Engine {
 public:
+    using Watcher = std::function<void(Connection::Reconnect)>;
+
     ServerEngine(const QString& url, const QString& password);
     ~ServerEngine() override;
     static QString identity(const QString& url);
@@ -15,6 +17,10 @@ public:
     pg_conn* handle() const { return m_conn; }
     void setChanges(int changes) { m_changes = changes; }
     [[noreturn]] void fail(const QString& message) const;
+    // A lost connection (a server restarted, a network cut) is made again, a few times with a
+    // growing pause; then the statement that found it lost throws ConnectionLost.
+    [[noreturn]] void connectionLost();
+    void setWatcher(Watcher watcher) { m_watcher = std::move(watcher); }
 
     Connection::Kind kind() const override { return Connection::Kind::Server; }
     std::unique_ptr<Cursor> prepare(const QString& sql) override;
@@ -28,7 +34,11 @@ public:
 
 private:
     void run(const char* sql);
+    QString single(const char* sql, const QVariantList& params = {});
+    void setUp();
+    bool reconnect();
 
     pg_conn* m_conn = nullptr;
     int m_changes = 0;
+    Watcher m_watcher;
 };

@@ -158,6 +158,10 @@ void LookupList::Load_Rec()
 
 void LookupList::reloadRecord()
 {
+    if (!m_rs.isOpen()) { // its first read failed (a server that went away): read it anew
+        load();
+        return;
+    }
     try {
         m_rs.requery();
     } catch (const DbError& error) {

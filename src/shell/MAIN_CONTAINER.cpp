@@ -118,6 +118,7 @@ MAIN_CONTAINER::~MAIN_CONTAINER()
 {
     // The area outlives this window's members and still tells of its windows going.
     m_mdi->disconnect(this);
+    db_connection.setReconnectWatcher({});
     delete m_check;
     // Also after a start that ended at the log-in: only a crash leaves the mark.
     if (m_session)
@@ -598,6 +599,31 @@ ExportableList* MAIN_CONTAINER::activeList() const
     return holder ? dynamic_cast<ExportableList*>(holder->widget()) : nullptr;
 }
 
+// A server that went away is waited for with the hourglass; once it is back, the open lists
+// are read again, after the librarian has read why what they did was not done.
+void MAIN_CONTAINER::serverReconnecting(Connection::Reconnect stage)
+{
+    if (stage == Connection::Reconnect::Trying) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        statusBar()->showMessage(QStringLiteral("Connecting to the library's server again..."));
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    statusBar()->clearMessage();
+    if (stage == Connection::Reconnect::Back)
+        reloadWhenIdle();
+}
+
+void MAIN_CONTAINER::reloadWhenIdle()
+{
+    QTimer::singleShot(QApplication::activeModalWidget() ? 200 : 0, this, [this] {
+        if (QApplication::activeModalWidget())
+            reloadWhenIdle(); // not under a message or an editor still on screen
+        else
+            reloadScreens();
+    });
+}
+
 void MAIN_CONTAINER::reloadScreens()
 {
     for (const QMdiSubWindow* window : m_mdi->subWindowList())
@@ -683,10 +709,12 @@ bool MAIN_CONTAINER::startUp()
                 return false;
             }
         }
-        if (m_library.isServer())
+        if (m_library.isServer()) {
             db_connection.openServer(m_library.serverUrl,
                                      Settings::serverPassword(m_library.databasePath));
-        else
+            db_connection.setReconnectWatcher(
+                [this](Connection::Reconnect stage) { serverReconnecting(stage); });
+        } else
             DatabaseKey::open(db_connection, m_library.databasePath);
         // No parent: this window is not shown yet.
         UpgradeProgress progress;

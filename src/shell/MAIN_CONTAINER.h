@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "LibraryCheck.h"
+#include "data/Connection.h"
 #include "data/DbError.h"
 #include "data/LibraryLocation.h"
 #include "data/SessionMark.h"
@@ -73,6 +74,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void serverReconnecting(Connection::Reconnect stage);
+    void reloadWhenIdle();
     void createActions();
     void createMenus();
     void fillWindowsMenu();

@@ -160,7 +160,11 @@ void show_error(int number, const QString& description)
 
 void show_error(const DbError& error)
 {
-    show_error(error.number(), error.description());
+    // Not the program's fault, and nothing the programmer could add: said in plain words.
+    if (error.kind() == DbError::Kind::ConnectionLost)
+        ui::message(ui::Icon::Warning, error.description());
+    else
+        show_error(error.number(), error.description());
 }
 
 } // namespace ModProcedures

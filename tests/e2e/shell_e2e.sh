@@ -163,6 +163,28 @@ closes_quietly "$setup" "Enter on Library Setup's Cancel"
 [ "$(query "SELECT InstitutionName FROM tblLibrarySetup;")" = "$institution" ] ||
   fail "Enter on Library Setup's Cancel saved the name"
 
+# On a server: it restarts under the logged-in program. The next list that reads it says so
+# once, in plain words; the program connects again, reads the list, and the session goes on
+# to its log-out row below.
+if [ -n "$server_db" ]; then
+  bash "$(dirname "$0")/../support/pg-cluster" restart "$SHELVANE_TEST_PG_STATE" ||
+    fail "the cluster did not restart"
+  window '^Ostrel Shelvane - ' >/dev/null
+  xdotool key ctrl+d
+  box=$(window '^Ostrel Shelvane$')
+  xdotool key Return                    # "The connection to the library's server was lost..."
+  gone "$box"
+  message_shown && fail "the lost connection was reported more than once"
+  window '^Ostrel Shelvane - ' >/dev/null
+  xdotool key Return                    # Return: the list was read again, so a loan is there
+  editor=$(window '^Return$')
+  xdotool key Escape
+  gone "$editor"
+  window '^Ostrel Shelvane - ' >/dev/null
+  xdotool key ctrl+F4                   # the run opens Due Books later anew
+  sleep 0.5
+fi
+
 # Lend as a scanner does: Book Records is open and Ctrl+W still opens Borrowed Books; Enter
 # for Add New; the book's number and Enter, Tab, the student's ID and Enter; Enter saves.
 window '^Ostrel Shelvane - ' >/dev/null
@@ -286,4 +308,4 @@ wait "$app_pid" || fail "the program ended with an error after a failed log-in"
 app_pid=""
 [ "$(query "SELECT count(*) FROM tblUsersLog;")" -eq "$rows_after" ] || fail "a failed log-in wrote a log-in row"
 
-echo "e2e${server_db:+ on the server}: logged in, locked, cancelled Library Setup, lent a book, returned the second due loan by the arrows, cancelled and then made a return, served a borrower at the desk and refused a fine below 1, logged out, a failed log-in ended the program; 1 passed, 0 failed"
+echo "e2e${server_db:+ on the server}: logged in, locked, cancelled Library Setup,${server_db:+ went on after a server restart,} lent a book, returned the second due loan by the arrows, cancelled and then made a return, served a borrower at the desk and refused a fine below 1, logged out, a failed log-in ended the program; 1 passed, 0 failed"

@@ -6,6 +6,7 @@
 #include "data/Schema.h"
 
 #include <QDate>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -31,6 +32,58 @@ private slots:
     {
         m_db.close();
         m_server.reset();
+    }
+
+    // A server restarted under an open connection: the next statement says so in plain words,
+    // the connection is made again meanwhile, and what comes after works as before.
+    void aRestartedServerIsConnectedAgain()
+    {
+        m_db.execute(QStringLiteral("INSERT INTO tblThing (Name) VALUES ('before')"));
+        QList<Connection::Reconnect> stages;
+        m_db.setReconnectWatcher([&](Connection::Reconnect stage) { stages << stage; });
+        const auto forget = qScopeGuard([this] { m_db.setReconnectWatcher({}); });
+        QProcess restart;
+        restart.start(QStringLiteral("bash"),
+                      {QStringLiteral(PG_CLUSTER_SCRIPT), QStringLiteral("restart"),
+                       qEnvironmentVariable("SHELVANE_TEST_PG_STATE")});
+        QVERIFY(restart.waitForFinished(120000) && restart.exitCode() == 0);
+        try {
+            m_db.scalar(QStringLiteral("SELECT count(*) FROM tblThing"));
+            QFAIL("the lost connection went unseen");
+        } catch (const DbError& error) {
+            QCOMPARE(error.kind(), DbError::Kind::ConnectionLost);
+            QVERIFY2(error.description().contains(QStringLiteral("has been made again")),
+                     qPrintable(error.description()));
+        }
+        QCOMPARE(stages, (QList<Connection::Reconnect>{Connection::Reconnect::Trying,
+                                                       Connection::Reconnect::Back}));
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT count(*) FROM tblThing")).toInt(), 1);
+        // The session is set up as at the start: dates still travel as the file keeps them.
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT CAST('2026-03-02' AS date)")).toString(),
+                 QStringLiteral("2026-03-02"));
+    }
+
+    // A write whose connection is cut before it commits is not done, and the caller is told.
+    void aWriteCutOffIsNotDone()
+    {
+        Connection other;
+        other.openServer(m_server->url(), m_server->password());
+        const qint64 backend = m_db.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+        try {
+            Transaction transaction(m_db);
+            m_db.execute(QStringLiteral("INSERT INTO tblThing (Name) VALUES ('cut off')"));
+            other.scalar(QStringLiteral("SELECT pg_terminate_backend(?)"), {backend});
+            transaction.commit();
+            QFAIL("a write cut off was taken as done");
+        } catch (const DbError& error) {
+            QCOMPARE(error.kind(), DbError::Kind::ConnectionLost);
+        }
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT count(*) FROM tblThing")).toInt(), 0);
+        // What is committed after it is kept.
+        Transaction transaction(m_db);
+        m_db.execute(QStringLiteral("INSERT INTO tblThing (Name) VALUES ('again')"));
+        transaction.commit();
+        QCOMPARE(other.scalar(QStringLiteral("SELECT count(*) FROM tblThing")).toInt(), 1);
     }
 
     void connectionFailuresCarryTheServersMessage_data()
