@@ -346,6 +346,13 @@ void ServerEngine::begin()
     run("BEGIN");
 }
 
+void ServerEngine::beginRead()
+{
+    // One snapshot for every statement; readers never wait for writers here, nor writers
+    // for them.
+    run("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+}
+
 void ServerEngine::commit()
 {
     run("COMMIT");
