@@ -265,6 +265,36 @@ bool Connection::inTransaction() const
     return m_engine && m_engine->inTransaction();
 }
 
+void Connection::beginRead()
+{
+    m_engine->beginRead();
+}
+
+ReadTransaction::ReadTransaction(Connection& connection)
+    : m_connection(connection)
+    , m_open(!connection.inTransaction())
+{
+    if (m_open)
+        m_connection.beginRead();
+}
+
+ReadTransaction::~ReadTransaction()
+{
+    try {
+        end();
+    } catch (...) {
+        // Nothing was written; the engine ends the read on close.
+    }
+}
+
+void ReadTransaction::end()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    m_connection.rollback();
+}
+
 Transaction::Transaction(Connection& connection)
     : m_connection(connection)
     , m_nested(connection.inTransaction())

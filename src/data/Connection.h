@@ -107,6 +107,8 @@ public:
     // Takes the write lock at once (waiting up to the busy timeout), so a change that
     // re-checks its condition reads what no other writer can alter before the commit.
     void begin();
+    // A consistent read of several statements that takes no write lock (ReadTransaction).
+    void beginRead();
     void commit();
     void rollback();
     bool inTransaction() const;
@@ -156,6 +158,22 @@ private:
     std::unique_ptr<Connection> m_idle;
     std::vector<sqlite3*> m_running;
     bool m_discarded = false;
+};
+
+// What several reads see as one moment of the database, without the write lock a
+// Transaction takes, so no other desk's write waits for it longer than the reads last. Inside
+// a Transaction it is that transaction's own view.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Connection& connection);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+    void end(); // before the object goes
+
+private:
+    Connection& m_connection;
+    bool m_open;
 };
 
 // Rolls back unless committed, so an exception half way leaves both tables as before. One

@@ -37,6 +37,8 @@ public:
     virtual int changes() const = 0;
     virtual qint64 lastInsertRowId() = 0;
     virtual void begin() = 0;
+    // A consistent view for reading that takes no write lock.
+    virtual void beginRead() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
     virtual bool inTransaction() const = 0;

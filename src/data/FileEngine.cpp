@@ -258,6 +258,13 @@ void FileEngine::begin()
     run(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
+void FileEngine::beginRead()
+{
+    // A shared lock from the first read until the end: another desk's write waits at most
+    // for that end, never for a write lock of ours.
+    run(QStringLiteral("BEGIN DEFERRED"));
+}
+
 void FileEngine::commit()
 {
     run(QStringLiteral("COMMIT"));

@@ -24,6 +24,7 @@ public:
     int changes() const override;
     qint64 lastInsertRowId() override;
     void begin() override;
+    void beginRead() override;
     void commit() override;
     void rollback() override;
     bool inTransaction() const override;

@@ -224,6 +224,7 @@ public:
     Summary go();
 
 private:
+    Summary dryRun();
     void problem(int line, const QString& column, const QString& message,
                  Severity severity = Severity::Error)
     {
@@ -623,6 +624,8 @@ Summary Run::go()
         problem(m_file.headerLine, {}, QStringLiteral("The file has a header but no rows."));
     if (!matchColumns() || m_summary.errors() > 0)
         return m_summary;
+    if (m_options.dryRun)
+        return dryRun();
 
     Transaction transaction(m_connection);
     loadStored();
@@ -638,10 +641,40 @@ Summary Run::go()
         m_summary.added = m_summary.updated = m_summary.unchanged = m_summary.lookupsCreated = 0;
         return m_summary;
     }
-    if (!m_options.dryRun) {
-        transaction.commit();
-        m_summary.written = true;
+    transaction.commit();
+    m_summary.written = true;
+    return m_summary;
+}
+
+// The same checks on what the library holds at one moment, read without the write lock, and
+// the changes counted rather than made: a check never makes another desk wait.
+Summary Run::dryRun()
+{
+    {
+        ReadTransaction read(m_connection);
+        loadStored();
+        read.end();
     }
+    int done = 0;
+    for (const CsvTable::Row& row : m_file.rows) {
+        if (!progress(++done))
+            break;
+        check(row);
+    }
+    if (!m_summary.cancelled && m_summary.errors() == 0)
+        progress(int(m_file.rows.size()) * 2);
+    if (m_summary.cancelled || m_summary.errors() > 0) {
+        m_summary.unchanged = 0;
+        return m_summary;
+    }
+    for (const Change& change : m_changes) {
+        if (change.adding)
+            ++m_summary.added;
+        else if (m_def.fields.size() > 1) // a list without descriptions has nothing to change
+            ++m_summary.updated;
+    }
+    for (const QHash<QString, QString>& names : std::as_const(m_toCreate))
+        m_summary.lookupsCreated += int(names.size());
     return m_summary;
 }
 

@@ -9,7 +9,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryFile>
+
+#include <cerrno>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -25,18 +28,38 @@ Refused refused(Check check, const QString& message)
     return Refused{check, message};
 }
 
+// The library's folder has no room for what a restore writes there.
+DbError noRoomBeside(const QString& databasePath, qint64 needed)
+{
+    return DbError(DbError::Kind::Database, SQLITE_FULL,
+                   Backup::diskFull(QFileInfo(databasePath).absolutePath()) +
+                       QStringLiteral(" The backup (%1) does not fit beside the library, so "
+                                      "nothing was changed; make room there and try again.")
+                           .arg(QLocale::c().formattedDataSize(
+                               needed, 1, QLocale::DataSizeTraditionalFormat)));
+}
+
 // The bytes of `backup` under a temporary name beside the library, readable by the owner only.
 std::unique_ptr<QTemporaryFile> copyBeside(const QString& backup, const QString& databasePath)
 {
+    const qint64 size = QFileInfo(backup).size();
     auto staged = std::make_unique<QTemporaryFile>(QFileInfo(databasePath).absoluteFilePath() +
                                                    QStringLiteral(".XXXXXX.part"));
-    if (!staged->open())
+    errno = 0;
+    if (!staged->open()) {
+        if (FileSync::Error{errno, {}}.noRoom())
+            throw noRoomBeside(databasePath, size);
         throw DbError(DbError::Kind::Database, SQLITE_CANTOPEN,
                       QStringLiteral("No copy can be written beside %1: %2")
                           .arg(databasePath, staged->errorString()));
-    QString error;
-    if (!FileSync::copyBytes(backup, *staged, &error))
-        throw refused(Check::Readable, QStringLiteral("%1 cannot be read: %2").arg(backup, error));
+    }
+    FileSync::Error error;
+    if (!FileSync::copyBytes(backup, *staged, &error)) {
+        if (error.noRoom())
+            throw noRoomBeside(databasePath, size);
+        throw refused(Check::Readable,
+                      QStringLiteral("%1 cannot be read: %2").arg(backup, error.text));
+    }
     staged->close();
     return staged;
 }
@@ -132,6 +155,8 @@ Staged stage(const QString& backup, const QString& databasePath, const QString& 
             copy.changeKey(key);
         Schema::upgrade(copy);
     } catch (const DbError& error) {
+        if ((error.number() & 0xff) == SQLITE_FULL)
+            throw noRoomBeside(databasePath, file.size());
         throw refused(Check::Version, QStringLiteral("%1 could not be brought up to date: %2")
                                           .arg(backup, error.description()));
     }
@@ -139,42 +164,57 @@ Staged stage(const QString& backup, const QString& databasePath, const QString& 
     return staged;
 }
 
-QString replace(Connection& connection, const QString& databasePath, Staged& staged)
+QString replace(Connection& connection, const QString& databasePath, Staged& staged,
+                const QDateTime& when)
 {
     const QString journal = databasePath + QStringLiteral("-journal");
+    const bool keepsSafety = QFileInfo::exists(databasePath);
+    const QString folder = keepsSafety ? Backup::madeFolderFor(databasePath) : QString();
+    // A name of its own even for two restores in the same second, never one over the other.
+    const QString stem =
+        QDir(folder).filePath(QFileInfo(databasePath).completeBaseName() +
+                              when.toString(QStringLiteral("-'before-restore'-yyyy-MM-dd-HHmmss")));
+    const auto safetyName = [&](int n) -> QString {
+        return stem + (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) + QStringLiteral(".mdb");
+    };
     QString safety;
-    if (QFileInfo::exists(databasePath))
-        safety = QDir(Backup::madeFolderFor(databasePath))
-                     .filePath(QFileInfo(databasePath).completeBaseName() +
-                               QDateTime::currentDateTime().toString(
-                                   QStringLiteral("-'before-restore'-yyyy-MM-dd-HHmmss")) +
-                               QStringLiteral(".mdb"));
     // With the file's exclusive lock no other connection is half way through a write, so no
     // journal of the old file is there to be played into the new one. A file that does not
     // open has no lock to take; its journal goes with the safety copy.
     const bool locked = connection.isOpen();
     if (locked)
         connection.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-    QString error;
-    const bool done = [&] {
-        if (!safety.isEmpty() && !FileSync::copyFile(databasePath, safety, &error))
-            return false;
-        if (QFileInfo::exists(journal) &&
-            (locked || !QFile::rename(journal, safety + QStringLiteral("-journal")))) {
-            error = QStringLiteral("a write to it is not finished");
-            return false;
+    QString why; // empty when done
+    const auto failed = [&](const FileSync::Error& error, const QString& where, const char* what) {
+        why = error.noRoom()
+                  ? Backup::diskFull(where) +
+                        QStringLiteral(" %1, so nothing was restored; make room there and try "
+                                       "again.")
+                            .arg(QLatin1String(what))
+                  : QStringLiteral("%1 could not be replaced: %2. Nothing was restored.")
+                        .arg(databasePath, error.text);
+    };
+    [&] {
+        FileSync::Error error;
+        if (keepsSafety) {
+            safety = FileSync::copyToFreeName(databasePath, safetyName, &error);
+            if (safety.isEmpty())
+                return failed(error, folder, "The library as it is could not be kept there");
         }
+        if (QFileInfo::exists(journal) &&
+            (locked || !QFile::rename(journal, safety + QStringLiteral("-journal"))))
+            return failed({0, QStringLiteral("a write to it is not finished")}, {}, "");
         // The library keeps who may open it; the copy was its owner's only until now.
-        if (!safety.isEmpty())
+        if (keepsSafety)
             QFile::setPermissions(staged.path(), QFile::permissions(databasePath));
-        return FileSync::putInPlace(staged.path(), databasePath, &error);
+        if (!FileSync::putInPlace(staged.path(), databasePath, FileSync::Existing::Replace, &error))
+            failed(error, QFileInfo(databasePath).absolutePath(),
+                   "The backup could not be put in the library's place");
     }();
     if (locked)
         connection.execute(QStringLiteral("ROLLBACK"));
-    if (!done)
-        throw DbError(DbError::Kind::Database, SQLITE_CANTOPEN,
-                      QStringLiteral("%1 could not be replaced: %2. Nothing was restored.")
-                          .arg(databasePath, error));
+    if (!why.isEmpty())
+        throw DbError(DbError::Kind::Database, SQLITE_CANTOPEN, why);
     staged.m_file->setAutoRemove(false);
     connection.close();
     return safety;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -29,22 +30,26 @@ public:
     QString path() const;
 
 private:
-    friend QString replace(Connection&, const QString&, Staged&);
+    friend QString replace(Connection&, const QString&, Staged&, const QDateTime&);
     std::unique_ptr<QTemporaryFile> m_file;
 };
 
 // Checks `backup` on a copy beside `databasePath`: that it opens with `key` (or, for a backup
 // made before the password changed, with `backupPassword`, after which the copy takes `key`),
 // that it is this program's library, that every page reads whole and that its version is one
-// this program knows. Throws Refused, or DbError when the copy cannot be written.
+// this program knows. Throws Refused, or DbError when the copy cannot be written (a full
+// disk told as such, with the library's folder).
 Staged stage(const QString& backup, const QString& databasePath, const QString& key,
              const QString& backupPassword = {});
 
 // Puts the staged copy in the library file's place. `connection` holds the library when it
 // opens (it is closed afterwards); a missing or unreadable file is replaced without. The file
 // as it was is first copied byte for byte into the backups folder, under the file's exclusive
-// lock when it opens. Returns that safety copy's path (empty when there was no file). Throws
-// DbError, with the library as it was, when it cannot be done.
-QString replace(Connection& connection, const QString& databasePath, Staged& staged);
+// lock when it opens, as MasterFile-before-restore-2026-12-13-113000.mdb by `when`, with -2,
+// -3, ... after a name another restore took: a safety copy is never replaced. Returns its path
+// (empty when there was no file). Throws DbError, with the library as it was, when it cannot
+// be done; a full disk is told as such, with its folder.
+QString replace(Connection& connection, const QString& databasePath, Staged& staged,
+                const QDateTime& when = QDateTime::currentDateTime());
 
 } // namespace Restore

@@ -400,6 +400,13 @@ void ServerEngine::begin()
     run("BEGIN");
 }
 
+void ServerEngine::beginRead()
+{
+    // One snapshot for every statement; readers never wait for writers here, nor writers
+    // for them.
+    run("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+}
+
 void ServerEngine::commit()
 {
     // The transaction's number, if it wrote anything: asked before, since a lost reply to

@@ -27,6 +27,7 @@ public:
     int changes() const override { return m_changes; }
     qint64 lastInsertRowId() override;
     void begin() override;
+    void beginRead() override;
     void commit() override;
     void rollback() override;
     bool inTransaction() const override;

@@ -95,7 +95,9 @@ void backUp(QWidget* parent, const QString& databasePath)
         return;
     try {
         WaitCursor wait;
-        Backup::copyTo(db_connection, target);
+        // The save dialog has asked before a file is replaced; the library's own files are
+        // refused even so.
+        Backup::copyTo(db_connection, target, Backup::Existing::Replace);
     } catch (const DbError& error) {
         ui::message(ui::Icon::Warning, error.description());
         return;

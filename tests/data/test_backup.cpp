@@ -1,19 +1,48 @@
+#include "SmallDisk.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
 #include "data/Backup.h"
 #include "data/Globals.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
 QStringList catalogue(Connection& connection)
 {
     return rowsOf(connection, QStringLiteral("SELECT BookNo, BookTitle FROM tblBooks ORDER BY 1"));
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Every file under `folder` with a digest of its bytes.
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        files.insert(file.fileName(),
+                     file.open(QIODevice::ReadOnly)
+                         ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                         : QByteArray("unreadable"));
+    }
+    return files;
 }
 
 } // namespace
@@ -92,19 +121,164 @@ private slots:
                  0);
     }
 
-    void automaticCopiesKeepTheNewest()
+    // Whatever it is asked, a copy never goes over the library, its journal, its settings or
+    // a copy kept in its backups folder, by any name of theirs.
+    void theLibrarysOwnFilesAreNeverReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("refusal"); // empty: the copy is made
+        const auto row = [](const char* name, const char* kind, const char* refusal) {
+            QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromLatin1(refusal);
+        };
+        row("the library", "library", "is the library file itself");
+        row("the library through a link", "symlink", "is the library file itself");
+        row("the library through ..", "dotdot", "is the library file itself");
+        row("a hard link to the library", "hardlink", "is the library file itself");
+        row("the journal", "journal", "the library's journal");
+        row("the settings file", "settings", "the library's settings file");
+        row("a copy in backups", "kept", "a copy kept in the library's backups folder");
+        row("a hard link to a copy in backups", "kept-hardlink",
+            "a copy kept in the library's backups folder");
+        row("a new name in backups", "new-in-backups", "");
+        row("another file", "other", "");
+    }
+    void theLibrarysOwnFilesAreNeverReplaced()
+    {
+        SKIP_ON_SERVER("a server is backed up by its own tools");
+        QFETCH(QString, kind);
+        QFETCH(QString, refusal);
+        TestDatabase db;
+        db.addCategory(QStringLiteral("Science"));
+        db.addBook(QStringLiteral("B-1"), QStringLiteral("Atoms"));
+        const QDir folder(db.folder());
+        write(folder.filePath(QStringLiteral("ostrel-shelvane.ini")),
+              "[database]\npassword=" + TestDatabase::password().toUtf8() + '\n');
+        const QString kept = Backup::keepCopy(db.connection(), db.path(),
+                                              QDateTime(QDate(2026, 12, 13), QTime(8, 30)), 5);
+        db.addBook(QStringLiteral("B-2"), QStringLiteral("Bees")); // the copy differs from here
+
+        QString target = folder.filePath(kind + QStringLiteral(".mdb"));
+        if (kind == QLatin1String("library"))
+            target = db.path();
+        else if (kind == QLatin1String("symlink"))
+            QVERIFY(QFile::link(db.path(), target));
+        else if (kind == QLatin1String("dotdot"))
+            target = folder.filePath(QStringLiteral("backups/../MasterFile.mdb"));
+        else if (kind == QLatin1String("hardlink"))
+            QCOMPARE(::link(QFile::encodeName(db.path()).constData(),
+                            QFile::encodeName(target).constData()),
+                     0);
+        else if (kind == QLatin1String("journal"))
+            write(target = db.path() + QStringLiteral("-journal"), {});
+        else if (kind == QLatin1String("settings"))
+            target = folder.filePath(QStringLiteral("ostrel-shelvane.ini"));
+        else if (kind == QLatin1String("kept"))
+            target = kept;
+        else if (kind == QLatin1String("kept-hardlink"))
+            QCOMPARE(
+                ::link(QFile::encodeName(kept).constData(), QFile::encodeName(target).constData()),
+                0);
+        else if (kind == QLatin1String("new-in-backups"))
+            target = QDir(Backup::folderFor(db.path())).filePath(QStringLiteral("mine.mdb"));
+        else
+            write(target, "the librarian's own");
+        const QMap<QString, QByteArray> before = snapshot(folder.path());
+
+        // As File > Backup... does once the save dialog has asked about replacing.
+        try {
+            Backup::copyTo(db.connection(), target, Backup::Existing::Replace);
+            QVERIFY2(refusal.isEmpty(), "a copy went over one of the library's own files");
+        } catch (const DbError& error) {
+            QVERIFY2(!refusal.isEmpty() && error.description().contains(refusal) &&
+                         error.description().contains(QStringLiteral("never replaces it")),
+                     qPrintable(error.description()));
+            QCOMPARE(snapshot(folder.path()), before);
+            return;
+        }
+        Connection copy;
+        copy.open(target, TestDatabase::password());
+        QCOMPARE(catalogue(copy), catalogue(db.connection()));
+    }
+
+    // Without being told to replace, an existing file stays, even one that is not the
+    // library's.
+    void anExistingFileStaysUnlessReplaced()
     {
         SKIP_ON_SERVER("a server is backed up by its own tools");
         TestDatabase db;
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("friday.mdb"));
+        write(target, "the librarian's own");
+        try {
+            Backup::copyTo(db.connection(), target);
+            QFAIL("the file was replaced");
+        } catch (const DbError& error) {
+            QVERIFY2(error.description().contains(QStringLiteral("exists already")),
+                     qPrintable(error.description()));
+        }
+        QCOMPARE(snapshot(dir.path()).keys(), QStringList{target});
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the librarian's own"));
+    }
+
+    // Rotation removes the oldest of its own copies and nothing else: not a copy the
+    // librarian keeps there, nor a restore's safety copy.
+    void rotationRemovesOnlyItsOwnCopies()
+    {
+        SKIP_ON_SERVER("a server is backed up by its own tools");
+        TestDatabase db;
+        const QString stem = QFileInfo(db.path()).completeBaseName();
+        const QDir folder(Backup::madeFolderFor(db.path()));
+        QStringList expected;
+        for (const char* name :
+             {"-2024-06-30-end-of-year-KEEP.mdb", "-before-restore-2026-12-13-083000.mdb",
+              "-before-restore-2026-12-13-083000-2.mdb", "-replaced-2026-12-13-083000.mdb",
+              "-2026-12-13-0830.mdb", "-2026-12-13-083000.mdb.old", "-2026-12-13-083000 (1).mdb"}) {
+            expected << stem + QString::fromLatin1(name);
+            write(folder.filePath(expected.constLast()), "the librarian's own");
+        }
+        expected << QStringLiteral("Other-2026-12-13-083000.mdb");
+        write(folder.filePath(expected.constLast()), "another library's");
+
         QStringList made;
         for (int hour = 8; hour <= 11; ++hour)
             made << Backup::keepCopy(db.connection(), db.path(),
                                      QDateTime(QDate(2026, 12, 13), QTime(hour, 30)), 2);
-        const QDir folder(Backup::folderFor(db.path()));
-        QCOMPARE(folder.entryList(QDir::Files),
-                 (QStringList{QFileInfo(made[2]).fileName(), QFileInfo(made[3]).fileName()}));
-        QCOMPARE(QFileInfo(made[3]).fileName(), QFileInfo(db.path()).completeBaseName() +
-                                                    QStringLiteral("-2026-12-13-113000.mdb"));
+        expected << QFileInfo(made[2]).fileName() << QFileInfo(made[3]).fileName();
+        expected.sort();
+        QCOMPARE(folder.entryList(QDir::Files, QDir::Name), expected);
+        QCOMPARE(QFileInfo(made[3]).fileName(), stem + QStringLiteral("-2026-12-13-113000.mdb"));
+        QCOMPARE(Backup::automaticCopies(db.path()), made.mid(2));
+    }
+
+    // A copy that runs out of room says so and where, leaves nothing on that disk, and the
+    // library goes on.
+    void aFullDiskIsToldWithItsFolder()
+    {
+        SKIP_ON_SERVER("a server is backed up by its own tools");
+        TestDatabase db;
+        db.addCategory(QStringLiteral("Science"));
+        db.addRows(QStringLiteral("INSERT INTO tblBooks (BookNo, BookTitle) VALUES (?, ?)"), 500,
+                   [](int row) {
+                       return QVariantList{QStringLiteral("B-%1").arg(row),
+                                           QStringLiteral("A title long enough to fill pages")};
+                   });
+        SmallDisk disk(16 * 1024);
+        if (!disk.ready())
+            QSKIP(qPrintable(disk.why()));
+        try {
+            Backup::copyTo(db.connection(), disk.filePath(QStringLiteral("copy.mdb")));
+            QFAIL("the copy fitted");
+        } catch (const DbError& error) {
+            QVERIFY2(error.description().startsWith(
+                         QStringLiteral("The disk that holds %1 is full.").arg(disk.path())),
+                     qPrintable(error.description()));
+        }
+        QCOMPARE(snapshot(disk.path()), (QMap<QString, QByteArray>()));
+        QVERIFY(!db.connection().inTransaction());
+        QCOMPARE(db.connection().scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt(),
+                 500);
     }
 };
 SHELVANE_TEST(BackupTest)

@@ -1,3 +1,4 @@
+#include "SmallDisk.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
@@ -235,6 +236,94 @@ private slots:
         QCOMPARE(books(before), names({"B-1", "B-2"}));
         // Nothing beside the library but what was there, and no journal.
         QCOMPARE(desk.files(), names({"MasterFile.mdb", "backup.mdb", "ostrel-shelvane.ini"}));
+    }
+
+    // Two restores in the same second, and a name another restore took meanwhile: each keeps
+    // the library as it was under a name of its own, and no safety copy is replaced.
+    void everyRestoreKeepsASafetyCopyOfItsOwn()
+    {
+        Desk desk;
+        const QString backup = desk.backup("backup.mdb");
+        const QDateTime when(QDate(2026, 12, 13), QTime(11, 30, 5));
+        const QString stem = Backup::folderFor(desk.path) +
+                             QStringLiteral("/MasterFile-before-restore-2026-12-13-113005");
+        const auto restoreAfterAdding = [&](const char* bookNo) {
+            if (!desk.connection.isOpen())
+                desk.connection.open(desk.path, DeskKey);
+            desk.addBook(QString::fromLatin1(bookNo));
+            Restore::Staged staged = Restore::stage(backup, desk.path, DeskKey);
+            return Restore::replace(desk.connection, desk.path, staged, when);
+        };
+        QCOMPARE(restoreAfterAdding("B-2"), stem + QStringLiteral(".mdb"));
+        QCOMPARE(restoreAfterAdding("B-3"), stem + QStringLiteral("-2.mdb"));
+        writeFile(stem + QStringLiteral("-3.mdb"), "another restore's, a moment ago");
+        QCOMPARE(restoreAfterAdding("B-4"), stem + QStringLiteral("-4.mdb"));
+
+        Connection first;
+        first.open(stem + QStringLiteral(".mdb"), DeskKey);
+        QCOMPARE(books(first), names({"B-1", "B-2"}));
+        Connection second;
+        second.open(stem + QStringLiteral("-2.mdb"), DeskKey);
+        QCOMPARE(books(second), names({"B-1", "B-3"}));
+        QFile taken(stem + QStringLiteral("-3.mdb"));
+        QVERIFY(taken.open(QIODevice::ReadOnly));
+        QCOMPARE(taken.readAll(), QByteArray("another restore's, a moment ago"));
+        Connection fourth;
+        fourth.open(stem + QStringLiteral("-4.mdb"), DeskKey);
+        QCOMPARE(books(fourth), names({"B-1", "B-4"}));
+        QCOMPARE(mode(stem + QStringLiteral("-4.mdb")), 0600);
+        QCOMPARE(QDir(Backup::folderFor(desk.path)).entryList(QDir::Files | QDir::Hidden).size(),
+                 4); // no temporary file left behind
+    }
+
+    // A restore that runs out of room on the library's disk says so and where, and leaves the
+    // library as it was: for the backup's copy beside it, or for the safety copy.
+    void aFullDiskIsToldWithItsFolder_data()
+    {
+        QTest::addColumn<bool>("roomForTheBackup");
+        QTest::newRow("no room for the backup") << false;
+        QTest::newRow("no room for the safety copy") << true;
+    }
+    void aFullDiskIsToldWithItsFolder()
+    {
+        QFETCH(bool, roomForTheBackup);
+        Desk desk;
+        for (int n = 2; n <= 300; ++n)
+            desk.addBook(QStringLiteral("B-%1 with a number long enough to fill pages").arg(n));
+        const QString backup = desk.backup("backup.mdb");
+        desk.connection.close();
+        const auto pages = [](const QString& path) {
+            return (QFileInfo(path).size() + 4095) / 4096 * 4096;
+        };
+        SmallDisk disk(pages(desk.path) + (roomForTheBackup ? pages(backup) : 0) + 8192);
+        if (!disk.ready())
+            QSKIP(qPrintable(disk.why()));
+        const QString library = disk.filePath(QStringLiteral("MasterFile.mdb"));
+        QVERIFY(QFile::copy(desk.path, library));
+        const QByteArray before = digest(library);
+        const QString folder = roomForTheBackup ? Backup::folderFor(library) : disk.path();
+
+        Connection connection;
+        connection.open(library, DeskKey);
+        try {
+            Restore::Staged staged = Restore::stage(backup, library, DeskKey);
+            QVERIFY2(roomForTheBackup, "the backup fitted beside the library");
+            Restore::replace(connection, library, staged);
+            QFAIL("the safety copy fitted");
+        } catch (const DbError& error) {
+            QVERIFY2(error.description().startsWith(
+                         QStringLiteral("The disk that holds %1 is full.").arg(folder)) &&
+                         error.description().contains(QStringLiteral("nothing was")),
+                     qPrintable(error.description()));
+        } catch (const Restore::Refused& refused) {
+            QFAIL(qPrintable(refused.message));
+        }
+        connection.close();
+        QCOMPARE(digest(library), before);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("MasterFile.mdb")});
+        QCOMPARE(QDir(Backup::folderFor(library)).entryList(QDir::Files | QDir::Hidden),
+                 QStringList());
     }
 
     // A backup made before the password changed opens with the one it was made with, and

@@ -9,6 +9,7 @@
 #include "data/RecordSet.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -352,6 +353,54 @@ private slots:
         QCOMPARE(rowsOf(db.connection(), QStringLiteral("SELECT CourseName, CourseDescription "
                                                         "FROM tblCourse ORDER BY 1")),
                  (QStringList{QStringLiteral("ABM:Accountancy"), QStringLiteral("HUMSS:People")}));
+    }
+
+    // A dry run holds no write lock, so another desk's write to the very rows it checks goes
+    // through at once; its counts are still those the import would give.
+    void aDryRunNeverMakesAnotherDeskWait()
+    {
+        TestDatabase db;
+        library(db);
+        Connection desk;
+        desk.open(db.connection().access());
+        Connection::setBusyTimeout(300);
+        const auto restore = qScopeGuard([] { Connection::setBusyTimeout(15000); });
+        if (TestDatabase::onServer())
+            desk.execute(QStringLiteral("SET lock_timeout = 300"));
+        Import::Options options = with(&Import::Options::dryRun);
+        options.createLookups = true;
+        int writes = 0;
+        options.progress = [&](int, int) {
+            Transaction transaction(desk);
+            desk.execute(QStringLiteral("UPDATE tblBooks SET Qty = Qty + 1 WHERE BookNo = 'B1'"));
+            desk.execute(QStringLiteral("INSERT INTO tblBooks (BookNo, BookTitle) VALUES (?, ?)"),
+                         {QStringLiteral("D%1").arg(++writes), QStringLiteral("At the desk")});
+            transaction.commit();
+            return true;
+        };
+        const Import::Summary summary =
+            importText(Import::Target::Books,
+                       "BookNo,BookTitle,Category,YearPublished,Price,Qty\n"
+                       "B1,Living Cells,,,,\n"
+                       "B3,Stars,Poetry,1980,5,1\n",
+                       options);
+        QVERIFY2(summary.errors() == 0, qPrintable(problemsOf(summary)));
+        QVERIFY(writes > 0);
+        QVERIFY(!summary.written);
+        QCOMPARE(summary.added, 1);
+        QCOMPARE(summary.updated, 1);
+        QCOMPARE(summary.lookupsCreated, 1);
+        QCOMPARE(rowsOf(db.connection(), QStringLiteral("SELECT BookNo, BookTitle, Qty FROM "
+                                                        "tblBooks WHERE BookNo LIKE 'B%' ORDER "
+                                                        "BY 1")),
+                 (QStringList{QStringLiteral("B1:Cells:%1").arg(3 + writes),
+                              QStringLiteral("B2:Rome:2")}));
+        QCOMPARE(rowsOf(db.connection(), QStringLiteral("SELECT count(*) FROM tblBooks WHERE "
+                                                        "BookNo LIKE 'D%'")),
+                 QStringList{QString::number(writes)});
+        QCOMPARE(rowsOf(db.connection(),
+                        QStringLiteral("SELECT CategoryName FROM tblCategory ORDER BY 1")),
+                 (QStringList{QStringLiteral("History"), QStringLiteral("Science")}));
     }
 
     // A demo library exported and imported into an empty one comes back row for row.

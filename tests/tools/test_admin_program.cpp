@@ -1,3 +1,4 @@
+#include "SmallDisk.h"
 #include "TestRegistry.h"
 #include "ToolRun.h"
 
@@ -7,13 +8,16 @@
 #include "data/SingleInstance.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +39,19 @@ void write(const QString& path, const QByteArray& text)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
+}
+
+// Every file under `folder` with its bytes.
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, contents(path));
+    }
+    return files;
 }
 
 // The tool with `input` on its standard input, as a pipe gives a password.
@@ -180,6 +197,145 @@ private slots:
                      QStringLiteral("--database"), path("copy.mdb")});
         QVERIFY2(run.exitCode == 0 && run.output.contains(QStringLiteral("Exported 200 books")),
                  qPrintable(run.output));
+    }
+
+    // --to replaces a file only with --force, and never one of the library's own, by any of
+    // its names.
+    void backupReplacesOnlyWhatItMay_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<QString>("told"); // empty: the copy is made
+        const auto row = [](const char* name, const char* kind, bool force, const char* told) {
+            QTest::newRow(name) << QString::fromLatin1(kind) << force << QString::fromLatin1(told);
+        };
+        row("a file of the librarian's", "other", false,
+            "exists already; give --force to replace it.");
+        row("a file of the librarian's, forced", "other", true, "");
+        row("the library", "library", false, "is the library file itself");
+        row("the library, forced", "library", true, "is the library file itself");
+        row("the library through a link, forced", "symlink", true, "is the library file itself");
+        row("the library through .., forced", "dotdot", true, "is the library file itself");
+        row("a hard link to the library, forced", "hardlink", true, "is the library file itself");
+        row("the settings file, forced", "settings", true, "the library's settings file");
+        row("a copy in backups, forced", "kept", true,
+            "a copy kept in the library's backups folder");
+    }
+    void backupReplacesOnlyWhatItMay()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, force);
+        QFETCH(QString, told);
+        DeskFolder desk(m_database);
+        const QDir folder(desk.dir.path());
+        QCOMPARE(admin(desk.on({QStringLiteral("backup")})).exitCode, 0);
+        const QFileInfoList kept = QDir(folder.filePath(QStringLiteral("backups")))
+                                       .entryInfoList({QStringLiteral("*.mdb")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QString target = folder.filePath(QStringLiteral("friday.mdb"));
+        if (kind == QLatin1String("other"))
+            write(target, "the librarian's own");
+        else if (kind == QLatin1String("library"))
+            target = desk.database;
+        else if (kind == QLatin1String("symlink"))
+            QVERIFY(QFile::link(desk.database, target));
+        else if (kind == QLatin1String("dotdot"))
+            target = folder.filePath(QStringLiteral("backups/../MasterFile.mdb"));
+        else if (kind == QLatin1String("hardlink"))
+            QCOMPARE(::link(QFile::encodeName(desk.database).constData(),
+                            QFile::encodeName(target).constData()),
+                     0);
+        else if (kind == QLatin1String("settings"))
+            target = folder.filePath(QStringLiteral("ostrel-shelvane.ini"));
+        else
+            target = kept.constFirst().absoluteFilePath();
+        const QMap<QString, QByteArray> before = snapshot(folder.path());
+
+        QStringList arguments{QStringLiteral("backup"), QStringLiteral("--to"), target};
+        if (force)
+            arguments << QStringLiteral("--force");
+        const ToolRun::Result run = admin(desk.on(arguments));
+        if (told.isEmpty()) {
+            QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+            Connection copy;
+            copy.open(target, Key);
+            QCOMPARE(copy.scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt(), 200);
+            return;
+        }
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains(QStringLiteral("No backup was made: ")) &&
+                     run.output.contains(told),
+                 qPrintable(run.output));
+        QCOMPARE(snapshot(folder.path()), before);
+    }
+
+    // A backup cut short leaves its temporary file; the next one to the same name removes
+    // those an hour old, and nothing else beside it.
+    void backupRemovesOldLeftoversOfItsName()
+    {
+        DeskFolder desk(m_database);
+        const QDir folder(desk.dir.path());
+        const QStringList old{QStringLiteral("friday.mdb.Ab12Cd.part"),
+                              QStringLiteral("friday.mdb.Ab12Cd.part-journal")};
+        const QStringList others{
+            QStringLiteral("friday.mdb.Zz99yy.part"), // fresh: maybe still being written
+            QStringLiteral("friday.mdb.Ab12.part"), QStringLiteral("friday.mdb.Ab12Cd.part.txt"),
+            QStringLiteral("monday.mdb.Ab12Cd.part"), QStringLiteral("my friday.mdb.Ab12Cd.part")};
+        for (const QString& name : old + others) {
+            write(folder.filePath(name), "left");
+            if (name != others.constFirst()) {
+                QFile file(folder.filePath(name));
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600),
+                                         QFileDevice::FileModificationTime));
+            }
+        }
+        const ToolRun::Result run = admin(desk.on({QStringLiteral("backup"), QStringLiteral("--to"),
+                                                   folder.filePath(QStringLiteral("friday.mdb"))}));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        for (const QString& name : old)
+            QVERIFY2(!folder.exists(name), qPrintable(name));
+        for (const QString& name : others)
+            QVERIFY2(folder.exists(name), qPrintable(name));
+    }
+
+    // Out of room, the tool says which disk is full: the target's for a backup, the
+    // library's for a restore; and nothing is left on it.
+    void aFullDiskIsToldWithItsFolder_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("backup") << QStringLiteral("backup");
+        QTest::newRow("restore") << QStringLiteral("restore");
+    }
+    void aFullDiskIsToldWithItsFolder()
+    {
+        QFETCH(QString, command);
+        const QString backup = path("before-full-disk.mdb");
+        if (!QFile::exists(backup))
+            QCOMPARE(admin(on({QStringLiteral("backup"), QStringLiteral("--to"), backup})).exitCode,
+                     0);
+        const qint64 library = (QFileInfo(m_database).size() + 4095) / 4096 * 4096;
+        SmallDisk disk(command == QLatin1String("backup") ? 16 * 1024 : library + 8192);
+        if (!disk.ready())
+            QSKIP(qPrintable(disk.why()));
+        ToolRun::Result run;
+        QMap<QString, QByteArray> left;
+        if (command == QLatin1String("backup")) {
+            run = admin(
+                on({command, QStringLiteral("--to"), disk.filePath(QStringLiteral("copy.mdb"))}));
+        } else {
+            const QString database = disk.filePath(QStringLiteral("MasterFile.mdb"));
+            QVERIFY(QFile::copy(m_database, database));
+            ToolRun::writeSettings(disk.path(), Key);
+            left = snapshot(disk.path());
+            run = admin({command, backup, QStringLiteral("--database"), database});
+        }
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(
+            run.output.contains(QStringLiteral("The disk that holds %1 is full.").arg(disk.path())),
+            qPrintable(run.output));
+        QCOMPARE(snapshot(disk.path()).keys(), left.keys());
+        QCOMPARE(snapshot(disk.path()), left);
     }
 
     // Killed at any moment, a backup leaves the library whole and either no copy or a whole

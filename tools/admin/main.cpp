@@ -217,18 +217,29 @@ int runExport(const QString& word, const QString& output, const QString& databas
 }
 
 // A copy of the library: to `target`, or else into the backups folder beside it, where only
-// the newest copies are kept.
-int runBackup(const QString& target, const QString& database)
+// the newest copies are kept. A file at `target` is replaced only when `force` says so, and
+// never when it is one of the library's own.
+int runBackup(const QString& target, bool force, const QString& database)
 {
     Connection connection;
     if (const QString refused = openLibrary(connection, database); !refused.isEmpty())
         return fail(refused);
     try {
+        if (!target.isEmpty() && !force && QFileInfo(target).exists()) {
+            const QString why = Backup::forbiddenTarget(connection.path(), target);
+            return fail(QStringLiteral("No backup was made: %1")
+                            .arg(!why.isEmpty() ? why
+                                                : QStringLiteral("%1 exists already; give --force "
+                                                                 "to replace it.")
+                                                      .arg(target)));
+        }
         const QString written =
             target.isEmpty()
                 ? Backup::keepCopy(connection, connection.path(), QDateTime::currentDateTime(),
                                    Settings::backupsKept(connection.path()))
-                : (Backup::copyTo(connection, target), target);
+                : (Backup::copyTo(connection, target,
+                                  force ? Backup::Existing::Replace : Backup::Existing::Keep),
+                   target);
         out() << "Backed up " << connection.path() << " to " << written << '.' << Qt::endl;
     } catch (const DbError& error) {
         return fail(QStringLiteral("No backup was made: %1").arg(error.description()));
@@ -345,10 +356,11 @@ int main(int argc, char* argv[])
         "is written unless every row passes.\n"
         "  export books|students|loans|returned|categories|courses|levels FILE.csv\n"
         "      Writes the list as CSV, with ISO dates and plain numbers.\n"
-        "  backup [--to FILE]\n"
+        "  backup [--to FILE [--force]]\n"
         "      Copies the library file, encrypted with its own key; without --to into the "
         "backups folder beside it, which keeps the newest copies (setting backup/keep, "
-        "default 10).\n"
+        "default 10). An existing FILE is replaced only with --force, and never when it is "
+        "the library, its settings file or a file in its backups folder.\n"
         "  check\n"
         "      Reads every page and index of the library file; exit code 1 when it is "
         "damaged.\n"
@@ -392,12 +404,14 @@ int main(int argc, char* argv[])
     const QCommandLineOption toOption(QStringLiteral("to"),
                                       QStringLiteral("Where backup writes its copy."),
                                       QStringLiteral("file"));
+    const QCommandLineOption forceOption(QStringLiteral("force"),
+                                         QStringLiteral("backup: replace the file --to names."));
     const QCommandLineOption askPasswordOption(
         QStringLiteral("ask-password"),
         QStringLiteral("restore: read the password a backup was made with, for one made before "
                        "the database password changed."));
     parser.addOptions({databaseOption, dryRunOption, strictOption, createLookupsOption,
-                       errorsOption, toOption, askPasswordOption});
+                       errorsOption, toOption, forceOption, askPasswordOption});
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("import, export, backup, check, restore or rekey"));
     parser.addPositionalArgument(QStringLiteral("list"),
@@ -426,7 +440,11 @@ int main(int argc, char* argv[])
     if (arguments.value(0) == QLatin1String("backup")) {
         if (arguments.size() != 1)
             return fail(QStringLiteral("backup takes no file of its own; give --to FILE."));
-        return runBackup(parser.value(toOption), parser.value(databaseOption));
+        if (parser.isSet(forceOption) && !parser.isSet(toOption))
+            return fail(QStringLiteral("--force replaces the file that --to names; give --to "
+                                       "FILE too."));
+        return runBackup(parser.value(toOption), parser.isSet(forceOption),
+                         parser.value(databaseOption));
     }
     if (arguments.size() != 3)
         return fail(QStringLiteral("give a command, a list and a file; see --help."));
