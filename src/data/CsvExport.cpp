@@ -1,95 +1,44 @@
 #include "CsvExport.h"
 
 #include "Books.h"
+#include "CsvWriter.h"
 #include "Loans.h"
 #include "Lookups.h"
 #include "RecordSet.h"
 #include "Students.h"
-
-#include <QSaveFile>
-
-#include <algorithm>
-#include <array>
 
 namespace CsvExport {
 
 namespace {
 
 constexpr int RowsBetweenReports = 4096;
-constexpr qsizetype FlushBytes = 1 << 20;
-
-bool needsQuotes(QByteArrayView text)
-{
-    static constexpr auto special = [] {
-        std::array<bool, 256> table{};
-        for (const unsigned char c : {',', '"', '\n', '\r'})
-            table[c] = true;
-        return table;
-    }();
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return special[static_cast<unsigned char>(c)]; });
-}
 
 } // namespace
-
-void appendField(QByteArray& line, QByteArrayView text)
-{
-    if (!needsQuotes(text)) {
-        line.append(text);
-        return;
-    }
-    line.append('"');
-    for (const char c : text) {
-        if (c == '"')
-            line.append('"');
-        line.append(c);
-    }
-    line.append('"');
-}
 
 Outcome write(const RecordSet& rows, const QList<int>& fields, const QString& path,
               const std::function<bool(int done, int total)>& progress, QString* error)
 {
-    QSaveFile file(path);
+    CsvWriter file(path, CsvWriter::Existing::Replaced);
     const auto failed = [&] {
         if (error)
-            *error = file.errorString();
-        file.cancelWriting();
+            *error = file.error();
         return Outcome::Failed;
     };
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open())
         return failed();
-    QByteArray text;
-    text.reserve(FlushBytes + FlushBytes / 8);
-    const auto endLine = [&] {
-        text.append("\r\n");
-        if (text.size() < FlushBytes)
-            return true;
-        const bool written = file.write(text) == text.size();
-        text.clear();
-        return written;
-    };
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            text.append(',');
-        appendField(text, rows.fieldName(fields[i]).toUtf8());
-    }
-    endLine();
+    for (const int field : fields)
+        file.cell(rows.fieldName(field));
+    file.endRow();
     const int total = rows.recordCount();
     for (int row = 0; row < total; ++row) {
-        if (progress && row % RowsBetweenReports == 0 && !progress(row, total)) {
-            file.cancelWriting();
+        if (progress && row % RowsBetweenReports == 0 && !progress(row, total))
             return Outcome::Cancelled;
-        }
-        for (qsizetype i = 0; i < fields.size(); ++i) {
-            if (i > 0)
-                text.append(',');
-            appendField(text, rows.rawText(row, fields[i]));
-        }
-        if (!endLine())
+        for (const int field : fields)
+            file.cell(rows.rawText(row, field));
+        if (!file.endRow())
             return failed();
     }
-    if (file.write(text) != text.size() || !file.commit())
+    if (!file.commit())
         return failed();
     if (progress)
         progress(total, total);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QByteArray>
-#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,7 +11,7 @@
 
 class RecordSet;
 
-// A list written out as CSV (RFC 4180, UTF-8) for a spreadsheet or for the import to read
+// A list written out as CSV (through CsvWriter) for a spreadsheet or for the import to read
 // back: a header of the field names, then the rows as the list holds them, in its current
 // order. Cells keep the form the database stores, so dates are ISO and numbers plain
 // decimals in every locale.
@@ -21,11 +19,9 @@ namespace CsvExport {
 
 enum class Outcome { Written, Cancelled, Failed };
 
-// One cell appended to a line: quoted when it holds a comma, a quote or a line break.
-void appendField(QByteArray& line, QByteArrayView text);
-
 // Writes `fields` of every row of `rows` to `path`, through a temporary file that takes the
-// name only when complete: a failure or Cancel leaves whatever was at `path` as it was.
+// name only when complete: a failure or Cancel leaves whatever was at `path` as it was. A
+// regular file there is replaced; a symbolic link or anything else is refused.
 // progress(done, total) is told as rows go; false from it cancels. `error` gets the reason
 // of a failure.
 Outcome write(const RecordSet& rows, const QList<int>& fields, const QString& path,

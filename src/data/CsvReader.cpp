@@ -1,6 +1,14 @@
 #include "CsvReader.h"
 
+#include "CsvWriter.h"
+
 #include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csv.h>
 
@@ -41,7 +49,9 @@ struct Collector {
     // Cells of the row being read are kept for the error message of a broken one.
     void field(const char* text, size_t size)
     {
-        cells.append(QString::fromUtf8(text, qsizetype(size)));
+        QString cell = QString::fromUtf8(text, qsizetype(size));
+        CsvWriter::unguard(cell);
+        cells.append(std::move(cell));
     }
     void record()
     {
@@ -79,6 +89,12 @@ QString brokenAt(int line)
                           "field that holds a quote must be written in quotes, with the quote "
                           "doubled (\"\").")
         .arg(line);
+}
+
+QString tooLarge()
+{
+    return QStringLiteral("it is larger than %1 GiB, the most a file to import may hold.")
+        .arg(MaxFileBytes >> 30);
 }
 
 } // namespace
@@ -133,13 +149,41 @@ Result read(const QByteArray& bytes)
 
 Result readFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Result result;
-        result.error = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+    Result result;
+    const auto refuse = [&](const QString& why) {
+        result.error = QStringLiteral("%1 cannot be read: %2").arg(path, why);
         return result;
+    };
+    // Opened without waiting, so a pipe with no writer cannot hold the import; only a
+    // regular file goes on to be read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return refuse(QString::fromLocal8Bit(std::strerror(errno)));
+    QFile file;
+    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return refuse(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISREG(status.st_mode))
+        return refuse(QStringLiteral("it is a folder, a device or a pipe, not a file. Import "
+                                     "takes a CSV file."));
+    if (status.st_size > MaxFileBytes)
+        return refuse(tooLarge());
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // Read to the end or past the limit: the file may have grown since.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(status.st_size));
+    for (;;) {
+        const QByteArray chunk = file.read(qint64(1) << 20);
+        if (file.error() != QFileDevice::NoError)
+            return refuse(file.errorString());
+        if (chunk.isEmpty() || bytes.size() > MaxFileBytes)
+            break;
+        bytes += chunk;
     }
-    return read(file.readAll());
+    if (bytes.size() > MaxFileBytes)
+        return refuse(tooLarge());
+    return read(bytes);
 }
 
 } // namespace CsvReader

@@ -26,7 +26,13 @@ struct Result {
     QString error; // empty when the whole file was read
 };
 
+// A file to import is read whole into memory.
+constexpr qint64 MaxFileBytes = qint64(1) << 30;
+
+// A cell that begins with an apostrophe before =, +, -, @, a tab, a carriage return or another
+// apostrophe loses that apostrophe: CsvWriter puts it there.
 Result read(const QByteArray& bytes);
+// A regular file of up to MaxFileBytes; anything else is refused, naming the file.
 Result readFile(const QString& path);
 
 } // namespace CsvReader

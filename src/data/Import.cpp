@@ -2,17 +2,17 @@
 
 #include "BatchInsert.h"
 #include "Connection.h"
-#include "CsvExport.h"
+#include "CsvWriter.h"
 #include "Dialect.h"
 #include "DisplayFormat.h"
 #include "FieldRules.h"
 #include "Lookups.h"
+#include "StagedFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -773,26 +773,25 @@ QString severityWord(Severity severity)
 
 bool saveProblems(const Summary& summary, const QString& path, QString* error)
 {
-    if (QFileInfo::exists(path)) {
-        if (error)
-            *error = QStringLiteral("%1 exists already; it was left as it is.").arg(path);
-        return false;
+    CsvWriter file(path, CsvWriter::Existing::Kept);
+    bool written = file.open();
+    if (written) {
+        for (const char* heading : {"Line", "Column", "Kind", "Problem"})
+            file.cell(QByteArrayView(heading));
+        file.endRow();
+        for (const Problem& p : summary.problems) {
+            file.cell(QByteArrayView(QByteArray::number(p.line)));
+            file.cell(p.column);
+            file.cell(severityWord(p.severity));
+            file.cell(p.message);
+            if (!(written = file.endRow()))
+                break;
+        }
+        written = written && file.commit();
     }
-    QByteArray text("Line,Column,Kind,Problem\r\n");
-    for (const Problem& p : summary.problems) {
-        text += QByteArray::number(p.line) + ',';
-        CsvExport::appendField(text, p.column.toUtf8());
-        text += ',' + severityWord(p.severity).toUtf8() + ',';
-        CsvExport::appendField(text, p.message.toUtf8());
-        text += "\r\n";
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("%1 could not be written: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    if (!written && error)
+        *error = QStringLiteral("The problems were not saved to %1: %2").arg(path, file.error());
+    return written;
 }
 
 QString problemsPathFor(const QString& input)
@@ -800,7 +799,8 @@ QString problemsPathFor(const QString& input)
     const QFileInfo info(input);
     const QString stem = info.dir().filePath(info.completeBaseName());
     QString path = stem + QStringLiteral(".errors.csv");
-    for (int n = 2; QFileInfo::exists(path); ++n)
+    // A name taken by anything, a dangling link too, is passed over.
+    for (int n = 2; StagedFile::occupant(path) != StagedFile::Occupant::Nothing; ++n)
         path = stem + QStringLiteral(".errors.%1.csv").arg(n);
     return path;
 }

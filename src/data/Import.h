@@ -79,10 +79,11 @@ Summary run(Connection& connection, Target target, const CsvTable& file, const O
 Summary unreadable(const QString& error);
 
 // The problems as a CSV file for a spreadsheet: line, column, kind, message. Never replaces a
-// file: false, with the reason, when `path` exists or cannot be written.
+// file nor writes through a link: false, with a sentence saying why, when something is at
+// `path` or it cannot be written.
 bool saveProblems(const Summary& summary, const QString& path, QString* error);
 // Where the problems of `input` go by default: beside it, its name with .errors.csv, the
-// first such name that is free.
+// first such name that nothing (not even a dangling link) takes.
 QString problemsPathFor(const QString& input);
 
 // "3 added, 12 updated, 40 unchanged" and the lookups made.

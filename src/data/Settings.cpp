@@ -7,7 +7,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Settings {
 
@@ -36,14 +39,31 @@ QString setting(const QString& databasePath, const QString& key)
     return value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
                                                     : value.toString();
 }
+// The file holds the library's key: owner-only before anything goes in, made so when
+// missing. The settings format gives its new file the old one's mode.
+bool makeOwnerOnly(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd =
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return false;
+    const bool done = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    ::close(fd);
+    return done;
+}
+
 // Written through a file beside it that takes the name when whole (the settings format's
 // own way), so a crash leaves the old file or the new one.
 bool rewrite(const QString& databasePath, const std::function<void(QSettings&)>& change)
 {
-    QSettings settings(settingsPath(databasePath), QSettings::IniFormat);
+    const QString path = settingsPath(databasePath);
+    if (!makeOwnerOnly(path))
+        return false;
+    QSettings settings(path, QSettings::IniFormat);
     change(settings);
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    return settings.status() == QSettings::NoError && makeOwnerOnly(path);
 }
 } // namespace
 
@@ -92,16 +112,9 @@ bool hasDatabasePassword(const QString& databasePath)
 void setDatabasePassword(const QString& databasePath, const QString& password)
 {
     const QString path = settingsPath(databasePath);
-    const QString folder = QFileInfo(path).absolutePath();
-    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
-    bool ready = QDir().mkpath(folder);
-    if (ready && !QFileInfo::exists(path)) {
-        // Made owner-only before the key goes in; the settings format keeps a file's mode.
-        QFile file(path);
-        ready = file.open(QIODevice::NewOnly, ownerOnly);
-    }
-    if (!ready || !rewrite(databasePath,
-                           [&](QSettings& settings) { settings.setValue(PasswordKey, password); }))
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) ||
+        !rewrite(databasePath,
+                 [&](QSettings& settings) { settings.setValue(PasswordKey, password); }))
         throw SettingsError(
             QStringLiteral("The settings file %1 could not be written, so no database password "
                            "could be kept for a new library.")

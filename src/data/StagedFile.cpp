@@ -90,6 +90,17 @@ bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
 
 } // namespace
 
+StagedFile::Occupant StagedFile::occupant(const QString& path)
+{
+    struct stat status {};
+    // A name that cannot be looked at cannot be made either: making it tells why.
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return Occupant::Nothing;
+    if (S_ISLNK(status.st_mode))
+        return Occupant::Link;
+    return S_ISREG(status.st_mode) ? Occupant::RegularFile : Occupant::Other;
+}
+
 StagedFile::StagedFile(const QString& target)
     : m_target(QFileInfo(target).absoluteFilePath())
 {}

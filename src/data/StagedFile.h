@@ -10,6 +10,9 @@
 class StagedFile {
 public:
     enum class Placement { Placed, TargetTaken, Failed };
+    // What a name stands for, a symbolic link not followed.
+    enum class Occupant { Nothing, RegularFile, Link, Other };
+    static Occupant occupant(const QString& path);
 
     explicit StagedFile(const QString& target);
     ~StagedFile();

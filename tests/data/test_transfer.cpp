@@ -4,14 +4,19 @@
 #include "DemoLibrary.h"
 #include "data/CsvExport.h"
 #include "data/CsvReader.h"
+#include "data/CsvWriter.h"
 #include "data/Globals.h"
 #include "data/Import.h"
 #include "data/RecordSet.h"
 
+#include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +35,32 @@ Import::Options with(bool Import::Options::*flag)
     options.*flag = true;
     return options;
 }
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// Files made while it lives get the very mode they ask for.
+class OpenUmask {
+public:
+    OpenUmask()
+        : m_previous(::umask(0))
+    {}
+    ~OpenUmask() { ::umask(m_previous); }
+    OpenUmask(const OpenUmask&) = delete;
+    OpenUmask& operator=(const OpenUmask&) = delete;
+
+private:
+    mode_t m_previous;
+};
 
 QString problemsOf(const Import::Summary& summary)
 {
@@ -133,6 +164,210 @@ private slots:
     }
 };
 SHELVANE_TEST(CsvReaderTest)
+
+// The one CSV writer and the reader together: every cell reads back as it was, a spreadsheet
+// never runs one, and nothing is written through a link or read from what is not a file.
+class CsvFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyCellReadsBackAsWritten_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QByteArray>("written"); // as the line holds it
+        QTest::newRow("a formula that runs a command")
+            << QStringLiteral("=cmd|' /C calc'!A0") << QByteArray("'=cmd|' /C calc'!A0");
+        QTest::newRow("a formula with quotes")
+            << QStringLiteral("=HYPERLINK(\"x\")") << QByteArray("\"'=HYPERLINK(\"\"x\"\")\"");
+        QTest::newRow("plus") << QStringLiteral("+1") << QByteArray("'+1");
+        QTest::newRow("a negative number") << QStringLiteral("-2") << QByteArray("'-2");
+        QTest::newRow("at") << QStringLiteral("@SUM(A1)") << QByteArray("'@SUM(A1)");
+        QTest::newRow("a tab first") << QStringLiteral("\tx") << QByteArray("'\tx");
+        QTest::newRow("a carriage return first") << QStringLiteral("\rx") << QByteArray("\"'\rx\"");
+        QTest::newRow("an apostrophe before a formula")
+            << QStringLiteral("'=x") << QByteArray("''=x");
+        QTest::newRow("two apostrophes") << QStringLiteral("''") << QByteArray("'''");
+        QTest::newRow("an apostrophe before a letter")
+            << QStringLiteral("'plain") << QByteArray("'plain");
+        QTest::newRow("a lone apostrophe") << QStringLiteral("'") << QByteArray("'");
+        QTest::newRow("plain text") << QStringLiteral("Plain text") << QByteArray("Plain text");
+        QTest::newRow("empty") << QString() << QByteArray();
+        QTest::newRow("spaces at both ends") << QStringLiteral(" a b ") << QByteArray("\" a b \"");
+        QTest::newRow("a tab last") << QStringLiteral("x\t") << QByteArray("\"x\t\"");
+        QTest::newRow("a semicolon") << QStringLiteral("a;b") << QByteArray("\"a;b\"");
+        QTest::newRow("a comma and a line break")
+            << QStringLiteral("a,b\nc") << QByteArray("\"a,b\nc\"");
+        QTest::newRow("accents") << QStringLiteral("Zoë") << QByteArray("Zo\xC3\xAB");
+    }
+    // In the header, beside another cell and alone on its row.
+    void everyCellReadsBackAsWritten()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QByteArray, written);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cells.csv"));
+        const QList<QStringList> rows{
+            {cell, QStringLiteral("h")}, {cell, QStringLiteral("x")}, {cell}};
+        CsvWriter writer(path, CsvWriter::Existing::Kept);
+        QVERIFY2(writer.open(), qPrintable(writer.error()));
+        for (const QStringList& row : rows) {
+            for (const QString& text : row)
+                writer.cell(text);
+            QVERIFY(writer.endRow());
+        }
+        QVERIFY2(writer.commit(), qPrintable(writer.error()));
+        QCOMPARE(contents(path), written + ",h\r\n" + written + ",x\r\n" +
+                                     (written.isEmpty() ? QByteArray("\"\"") : written) + "\r\n");
+
+        const CsvReader::Result read = CsvReader::readFile(path);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QCOMPARE(read.table.header, rows[0]);
+        QCOMPARE(read.table.rows.size(), 2);
+        QCOMPARE(read.table.rows[0].cells, rows[1]);
+        QCOMPARE(read.table.rows[1].cells, rows[2]);
+    }
+
+    // Whatever was at the name stays as it was, and so does whatever a link points at.
+    void writesOnlyAFileOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("occupant");
+        QTest::addColumn<bool>("replacing");
+        QTest::addColumn<QString>("refusal"); // empty: written
+        const QString link = QStringLiteral("it is a symbolic link");
+        const QString notAFile = QStringLiteral("it is a folder, a device or a pipe");
+        QTest::newRow("a dangling link, kept") << QStringLiteral("dangling link") << false << link;
+        QTest::newRow("a dangling link, replaced")
+            << QStringLiteral("dangling link") << true << link;
+        QTest::newRow("a link to a file, replaced") << QStringLiteral("link") << true << link;
+        QTest::newRow("a folder") << QStringLiteral("folder") << true << notAFile;
+        QTest::newRow("a pipe") << QStringLiteral("pipe") << true << notAFile;
+        QTest::newRow("a file, kept")
+            << QStringLiteral("file") << false << QStringLiteral("a file of that name exists");
+        QTest::newRow("a file, replaced") << QStringLiteral("file") << true << QString();
+        QTest::newRow("nothing") << QString() << false << QString();
+    }
+    void writesOnlyAFileOfItsOwn()
+    {
+        QFETCH(QString, occupant);
+        QFETCH(bool, replacing);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.csv"));
+        const QString victim = dir.filePath(QStringLiteral("victim"));
+        const QByteArray pathName = QFile::encodeName(path);
+        const auto writeTheirs = [](const QString& file) {
+            QFile theirs(file);
+            QVERIFY(theirs.open(QIODevice::WriteOnly));
+            theirs.write("theirs");
+        };
+        if (occupant == QLatin1String("link"))
+            writeTheirs(victim);
+        if (occupant.endsWith(QLatin1String("link")))
+            QVERIFY(::symlink(QFile::encodeName(victim).constData(), pathName.constData()) == 0);
+        else if (occupant == QLatin1String("folder"))
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("list.csv")));
+        else if (occupant == QLatin1String("pipe"))
+            QVERIFY(::mkfifo(pathName.constData(), 0600) == 0);
+        else if (occupant == QLatin1String("file")) {
+            writeTheirs(path);
+            QVERIFY(::chmod(pathName.constData(), 0644) == 0);
+        }
+        const auto names = [&] {
+            return QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = names();
+
+        const OpenUmask anyMode;
+        CsvWriter writer(path,
+                         replacing ? CsvWriter::Existing::Replaced : CsvWriter::Existing::Kept);
+        bool written = writer.open();
+        if (written) {
+            writer.cell(QStringLiteral("Ana Cruz"));
+            written = writer.endRow() && writer.commit();
+        }
+        if (refusal.isEmpty()) {
+            QVERIFY2(written, qPrintable(writer.error()));
+            QCOMPARE(contents(path), QByteArray("Ana Cruz\r\n"));
+            QCOMPARE(modeOf(path), mode_t(0600));
+            QCOMPARE(names(), (QStringList{QStringLiteral("list.csv")}));
+            return;
+        }
+        QVERIFY(!written);
+        QVERIFY2(writer.error().startsWith(refusal), qPrintable(writer.error()));
+        QCOMPARE(names(), before);
+        if (occupant == QLatin1String("file"))
+            QCOMPARE(contents(path), QByteArray("theirs"));
+        if (occupant.endsWith(QLatin1String("link")))
+            QCOMPARE(contents(victim),
+                     occupant == QLatin1String("link") ? QByteArray("theirs") : QByteArray());
+    }
+
+    // Only a regular file of at most 1 GiB is read, and nothing waits for a pipe's writer.
+    void readsOnlyARegularFileOfAtMostAGibibyte_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("error");
+        const QString notAFile = QStringLiteral(" cannot be read: it is a folder, a device or a "
+                                                "pipe, not a file.");
+        QTest::newRow("a device that never ends") << QStringLiteral("device") << notAFile;
+        QTest::newRow("a pipe with no writer") << QStringLiteral("pipe") << notAFile;
+        QTest::newRow("a folder") << QStringLiteral("folder") << notAFile;
+        QTest::newRow("a file over 1 GiB")
+            << QStringLiteral("large")
+            << QStringLiteral(" cannot be read: it is larger than 1 GiB");
+    }
+    void readsOnlyARegularFileOfAtMostAGibibyte()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("books.csv"));
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == QLatin1String("device")) {
+            path = QStringLiteral("/dev/zero");
+        } else if (kind == QLatin1String("pipe")) {
+            QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("books.csv")));
+        } else {
+            // Sparse: its zeros take no room on the disk.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(CsvReader::MaxFileBytes + 1));
+        }
+        const CsvReader::Result read = CsvReader::readFile(path);
+        QVERIFY2(read.error.startsWith(path + error), qPrintable(read.error));
+    }
+
+    // The default name passes over a dangling link; a link named outright is refused.
+    void problemsNeverGoThroughALink()
+    {
+        QTemporaryDir dir;
+        const QString input = dir.filePath(QStringLiteral("books.csv"));
+        const QString planted = dir.filePath(QStringLiteral("books.errors.csv"));
+        const QString victim = dir.filePath(QStringLiteral("authorized_keys"));
+        QVERIFY(::symlink(QFile::encodeName(victim).constData(),
+                          QFile::encodeName(planted).constData()) == 0);
+        Import::Summary summary;
+        summary.problems.append(
+            {2, QStringLiteral("Title"), Import::Severity::Error, QStringLiteral("=1+1")});
+
+        const OpenUmask anyMode;
+        QString error;
+        QVERIFY(!Import::saveProblems(summary, planted, &error));
+        QVERIFY2(error.contains(QStringLiteral("symbolic link")), qPrintable(error));
+        QVERIFY(!QFile::exists(victim));
+
+        const QString path = Import::problemsPathFor(input);
+        QCOMPARE(path, dir.filePath(QStringLiteral("books.errors.2.csv")));
+        QVERIFY2(Import::saveProblems(summary, path, &error), qPrintable(error));
+        QCOMPARE(contents(path), QByteArray("Line,Column,Kind,Problem\r\n2,Title,error,'=1+1\r\n"));
+        QCOMPARE(modeOf(path), mode_t(0600));
+        QVERIFY(!QFile::exists(victim));
+    }
+};
+SHELVANE_TEST(CsvFilesTest)
 
 // Import on a small library, on either engine.
 class ImportTest : public QObject {
@@ -416,11 +651,22 @@ private slots:
             DemoOptions demo;
             demo.books = 400;
             DemoLibrary::fill(db.connection(), demo);
-            // What a file must survive: quotes, commas, a line break, accents.
+            // What a file must survive: quotes, commas, a line break, accents, and cells a
+            // spreadsheet would run.
             db.connection().execute(
-                QStringLiteral("UPDATE tblBooks SET BookTitle = ?, Author = ? WHERE BookNo = "
-                               "(SELECT min(BookNo) FROM tblBooks)"),
-                {QStringLiteral("The \"Odd\", Book;\nPart 2"), QStringLiteral("Zoë Ångström")});
+                QStringLiteral("UPDATE tblBooks SET BookTitle = ?, Author = ?, ISBN = ? WHERE "
+                               "BookNo = (SELECT min(BookNo) FROM tblBooks)"),
+                {QStringLiteral("The \"Odd\", Book;\nPart 2"), QStringLiteral("Zoë Ångström"),
+                 QStringLiteral("-2")});
+            db.connection().execute(
+                QStringLiteral("UPDATE tblBooks SET BookTitle = ?, Author = ?, ISBN = ? WHERE "
+                               "BookNo = (SELECT max(BookNo) FROM tblBooks)"),
+                {QStringLiteral("=HYPERLINK(\"http://x.example\",\"Open\")"), QStringLiteral("'=x"),
+                 QStringLiteral("+1")});
+            db.connection().execute(
+                QStringLiteral("UPDATE tblStudent SET StudentName = ? WHERE StudentID = "
+                               "(SELECT min(StudentID) FROM tblStudent)"),
+                {QStringLiteral("=cmd|' /C calc'!A0")});
             original = libraryRows();
             for (const QString& word : lists) {
                 const CsvExport::List list = *CsvExport::listNamed(word);
@@ -432,6 +678,10 @@ private slots:
                     CsvExport::write(rows, fields, dir.filePath(word + QStringLiteral(".csv"))),
                     CsvExport::Outcome::Written);
             }
+        }
+        for (const QString& word : {QStringLiteral("books"), QStringLiteral("students")}) {
+            const QByteArray text = contents(dir.filePath(word + QStringLiteral(".csv")));
+            QVERIFY(text.contains("'=") && !text.contains(",=") && !text.contains("\n="));
         }
         TestDatabase fresh;
         for (const QString& word : lists) {

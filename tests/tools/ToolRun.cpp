@@ -30,6 +30,10 @@ Result runTool(const QStringList& arguments, const QString& passwordVariable, co
 {
     QProcess process;
     startTool(process, arguments, passwordVariable, setup);
+    if (!setup.input.isNull()) {
+        process.write(setup.input);
+        process.closeWriteChannel();
+    }
     Result result;
     result.finished =
         process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit;

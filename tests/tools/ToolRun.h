@@ -20,6 +20,9 @@ struct Result {
 struct Setup {
     QString program = builtTool();
     QProcessEnvironment variables; // set on top of a librarian's environment
+    // Written to standard input, which is then closed; null leaves it open and unwritten, so
+    // a tool that reads it waits.
+    QByteArray input = {};
 };
 
 // A librarian's environment has none of the password variables (OSTREL_DB_PASSWORD,

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +34,12 @@ QByteArray contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+mode_t permissions(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
 void write(const QString& path, const QByteArray& text)
@@ -181,6 +189,148 @@ private slots:
             {QStringLiteral("export"), QStringLiteral("books"), path("no-such-folder/books.csv")}));
         QCOMPARE(run.exitCode, 1);
         QVERIFY(!QDir(path("no-such-folder")).exists());
+    }
+
+    // A link planted where a list is written is refused, and neither it nor what it points
+    // at changes: a dangling one would otherwise have made its target with borrowers in it.
+    void neverWritesThroughALink_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("export through a dangling link")
+            << QStringList{QStringLiteral("export"), QStringLiteral("students"),
+                           QStringLiteral("<link>")}
+            << true;
+        QTest::newRow("export through a link to a file")
+            << QStringList{QStringLiteral("export"), QStringLiteral("students"),
+                           QStringLiteral("<link>")}
+            << false;
+        QTest::newRow("problems through a dangling link")
+            << QStringList{QStringLiteral("import"), QStringLiteral("books"),
+                           QStringLiteral("<bad>"), QStringLiteral("--errors"),
+                           QStringLiteral("<link>")}
+            << true;
+    }
+    void neverWritesThroughALink()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(bool, dangling);
+        QTemporaryDir dir;
+        const QString link = dir.filePath(QStringLiteral("list.csv"));
+        const QString victim = dir.filePath(QStringLiteral("authorized_keys"));
+        if (!dangling)
+            write(victim, "theirs");
+        QVERIFY(::symlink(QFile::encodeName(victim).constData(),
+                          QFile::encodeName(link).constData()) == 0);
+        write(dir.filePath(QStringLiteral("bad.csv")), "BookNo,Qty\nNEW-1,many\n");
+        command.replaceInStrings(QStringLiteral("<link>"), link);
+        command.replaceInStrings(QStringLiteral("<bad>"), dir.filePath(QStringLiteral("bad.csv")));
+
+        const ToolRun::Result run = admin(on(command));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains(link + QStringLiteral(" cannot take the problems: it is a "
+                                                           "symbolic link")) ||
+                     run.output.contains(link + QStringLiteral(" was not written: it is a "
+                                                               "symbolic link")),
+                 qPrintable(run.output));
+        QCOMPARE(QFileInfo(link).symLinkTarget(), victim);
+        QCOMPARE(QFile::exists(victim), !dangling);
+        if (!dangling)
+            QCOMPARE(contents(victim), QByteArray("theirs"));
+        QStringList left{QStringLiteral("bad.csv"), QStringLiteral("list.csv")};
+        if (!dangling)
+            left.prepend(QStringLiteral("authorized_keys"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), left);
+    }
+
+    // Exports and lists of problems name borrowers: only their owner may read them, whatever
+    // the umask; the default name of a list passes over a link planted there.
+    void listsAreForTheirOwnerOnly()
+    {
+        QTemporaryDir dir;
+        const QString bad = dir.filePath(QStringLiteral("bad.csv"));
+        write(bad, "BookNo,Qty\nNEW-1,many\n");
+        const QString planted = dir.filePath(QStringLiteral("bad.errors.csv"));
+        const QString victim = dir.filePath(QStringLiteral("authorized_keys"));
+        QVERIFY(::symlink(QFile::encodeName(victim).constData(),
+                          QFile::encodeName(planted).constData()) == 0);
+        const QString exported = dir.filePath(QStringLiteral("students.csv"));
+        write(exported, "an older export, readable by all");
+        QVERIFY(QFile::setPermissions(exported, QFile::permissions(exported) | QFile::ReadOther));
+
+        const mode_t previous = ::umask(0);
+        const ToolRun::Result exporting =
+            admin(on({QStringLiteral("export"), QStringLiteral("students"), exported}));
+        const ToolRun::Result importing =
+            admin(on({QStringLiteral("import"), QStringLiteral("books"), bad}));
+        ::umask(previous);
+
+        QVERIFY2(exporting.exitCode == 0, qPrintable(exporting.output));
+        QVERIFY(contents(exported).startsWith("StudentID,"));
+        QCOMPARE(permissions(exported), mode_t(0600));
+        const QString problems = dir.filePath(QStringLiteral("bad.errors.2.csv"));
+        QVERIFY2(
+            importing.output.contains(QStringLiteral("The problems are listed in ") + problems),
+            qPrintable(importing.output));
+        QCOMPARE(permissions(problems), mode_t(0600));
+        QCOMPARE(QFileInfo(planted).symLinkTarget(), victim);
+        QVERIFY(!QFile::exists(victim));
+    }
+
+    // Only a regular file is imported, and the refusal comes at once: a device never ends and
+    // a pipe with no writer never starts.
+    void importsOnlyARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        const QString notAFile = QStringLiteral("it is a folder, a device or a pipe, not a file.");
+        QTest::newRow("a device") << QStringLiteral("device") << notAFile;
+        QTest::newRow("a pipe with no writer") << QStringLiteral("pipe") << notAFile;
+        QTest::newRow("a file over 1 GiB")
+            << QStringLiteral("large") << QStringLiteral("it is larger than 1 GiB");
+    }
+    void importsOnlyARegularFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QString input = dir.filePath(QStringLiteral("books.csv"));
+        if (kind == QLatin1String("device")) {
+            input = QStringLiteral("/dev/zero");
+        } else if (kind == QLatin1String("pipe")) {
+            QVERIFY(::mkfifo(QFile::encodeName(input).constData(), 0600) == 0);
+        } else {
+            QFile file(input); // sparse
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize((qint64(1) << 30) + 1));
+        }
+        const ToolRun::Result run = admin(on({QStringLiteral("import"), QStringLiteral("books"),
+                                              input, QStringLiteral("--dry-run")}));
+        QVERIFY2(run.finished, "the import did not end");
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains(input + QStringLiteral(" cannot be read: ") + reason),
+                 qPrintable(run.output));
+    }
+
+    // Cells and column names a tool prints cannot drive the terminal: ESC, BEL and the C1
+    // CSI show as U+FFFD.
+    void printsNoControlCharacterFromAFile()
+    {
+        QTemporaryDir dir;
+        const QString input = dir.filePath(QStringLiteral("books.csv"));
+        write(input, "BookNo,\x1b]0;owned\x07,Qty\nNEW-1,x,\x1b[2J\xc2\x9b"
+                     "31mmany\n");
+        const ToolRun::Result run = admin(on({QStringLiteral("import"), QStringLiteral("books"),
+                                              input, QStringLiteral("--dry-run")}));
+        QCOMPARE(run.exitCode, 1);
+        const QString replaced = QString(QChar::ReplacementCharacter);
+        QVERIFY2(run.output.contains(replaced + QStringLiteral("]0;owned") + replaced),
+                 qPrintable(run.output));
+        QVERIFY2(run.output.contains(replaced + QStringLiteral("[2J") + replaced +
+                                     QStringLiteral("31mmany")),
+                 qPrintable(run.output));
+        for (const QChar control : {QChar(0x1b), QChar(0x07), QChar(0x9b)})
+            QVERIFY2(!run.output.contains(control), qPrintable(run.output));
     }
 
     // Without --to, into the backups folder beside the library, named by the time.
@@ -428,10 +578,15 @@ private slots:
             adminWithInput(desk.on({QStringLiteral("backup"), QStringLiteral("--to"), copy}), {})
                 .exitCode,
             0);
+        // Readable by others until now: the new key goes in for its owner only.
+        const QString settings = desk.dir.filePath(QStringLiteral("ostrel-shelvane.ini"));
+        QVERIFY(QFile::setPermissions(settings, QFile::permissions(settings) | QFile::ReadGroup |
+                                                    QFile::ReadOther));
         ToolRun::Result run = adminWithInput(desk.on({QStringLiteral("rekey")}), "new-key\n");
         QVERIFY2(run.exitCode == 0 &&
                      run.output.contains(QStringLiteral("Older backups keep the password")),
                  qPrintable(run.output));
+        QCOMPARE(permissions(settings), mode_t(0600));
         QVERIFY_THROWS_EXCEPTION(DbError, desk.books(Key));
         QCOMPARE(desk.books(QStringLiteral("new-key")), 200);
 

@@ -67,12 +67,12 @@ private slots:
         QVERIFY2(run.output.contains(QLatin1String("already exists")), qPrintable(run.output));
         QCOMPARE(digest(path), created);
 
-        run = runTool(
-            target + QStringList{QStringLiteral("--force"), QStringLiteral("--institution"),
-                                 QStringLiteral("Second School"),
-                                 QStringLiteral("--admin-password"), QStringLiteral("Heron-4242"),
-                                 QStringLiteral("--demo"), QStringLiteral("200")},
-            key);
+        run =
+            runTool(target + QStringList{QStringLiteral("--force"), QStringLiteral("--institution"),
+                                         QStringLiteral("Second School"),
+                                         QStringLiteral("--admin-password-stdin"),
+                                         QStringLiteral("--demo"), QStringLiteral("200")},
+                    key, {Program, {}, "Heron-4242\n"});
         QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
         QVERIFY2(run.output.contains(QLatin1String("200 books")), qPrintable(run.output));
         QVERIFY(!run.output.contains(key));
@@ -148,6 +148,60 @@ private slots:
         QCOMPARE(c.scalar(QStringLiteral("SELECT count(*) FROM tblLibrarian")).toInt(), 1);
     }
 
+    // The first administrator's password comes on standard input, never on the command line;
+    // without the option standard input is left alone, as scripts/run leaves it open.
+    void takesTheAdministratorsPasswordFromStandardInput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input"); // null: left open, never written
+        QTest::addColumn<QString>("password"); // empty: refused, with this message
+        QTest::addColumn<QString>("message");
+        const QStringList fromInput{QStringLiteral("--admin-password-stdin")};
+        QTest::newRow("a line from a pipe")
+            << fromInput << QByteArray("Heron-4242\n") << QStringLiteral("Heron-4242") << QString();
+        QTest::newRow("a line ended as on Windows, spaces kept")
+            << fromInput << QByteArray(" Heron 4242\r\n") << QStringLiteral(" Heron 4242")
+            << QString();
+        QTest::newRow("no option: the default, nothing read")
+            << QStringList() << QByteArray() << QStringLiteral("pexil") << QString();
+        QTest::newRow("an empty line")
+            << fromInput << QByteArray("\n") << QString() << QStringLiteral("read no password");
+        QTest::newRow("nothing at all")
+            << fromInput << QByteArray("") << QString() << QStringLiteral("read no password");
+        QTest::newRow("on the command line")
+            << QStringList{QStringLiteral("--admin-password"), QStringLiteral("Heron-4242")}
+            << QByteArray() << QString() << QStringLiteral("--admin-password-stdin");
+    }
+    void takesTheAdministratorsPasswordFromStandardInput()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("MasterFile.mdb"));
+        const ToolRun::Result run =
+            runTool(QStringList{QStringLiteral("--database"), path} + arguments,
+                    QStringLiteral("stdin-key"), {Program, {}, input});
+        QVERIFY2(run.finished, "the tool waited for standard input");
+        if (password.isEmpty()) {
+            QVERIFY(run.exitCode != 0);
+            QVERIFY2(run.output.contains(message), qPrintable(run.output));
+            QVERIFY(!run.output.contains(QLatin1String("Heron")));
+            QVERIFY(!QFile::exists(path));
+            return;
+        }
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        if (!input.isNull()) // the default is also the default user's name
+            QVERIFY(!run.output.contains(password));
+        Connection c;
+        c.open(path, QStringLiteral("stdin-key"));
+        QVERIFY(PasswordHash::verify(
+            c.scalar(QStringLiteral("SELECT Password FROM tblLibrarian WHERE Admin = 1"))
+                .toString(),
+            password));
+    }
+
     void rejectsBadArguments_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -155,8 +209,6 @@ private slots:
             << QStringList{QStringLiteral("--demo"), QStringLiteral("many")};
         QTest::newRow("demo of no books")
             << QStringList{QStringLiteral("--demo"), QStringLiteral("0")};
-        QTest::newRow("empty admin password")
-            << QStringList{QStringLiteral("--admin-password"), QString()};
         QTest::newRow("stray argument") << QStringList{QStringLiteral("MasterFile.mdb")};
         // Refused before any server is asked; the last --database counts.
         const QStringList server{QStringLiteral("--database"),
@@ -273,8 +325,8 @@ private slots:
         const UserFolders user;
         const ToolRun::PlacedTool newdb{QString()};
         const QStringList admin{QStringLiteral("--admin-user"), QStringLiteral("head"),
-                                QStringLiteral("--admin-password"), QStringLiteral("Secret9")};
-        ToolRun::Result run = runTool(admin, {}, {newdb.program(), {}});
+                                QStringLiteral("--admin-password-stdin")};
+        ToolRun::Result run = runTool(admin, {}, {newdb.program(), {}, "Secret9\n"});
         QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
         QVERIFY2(run.output.contains(user.database()), qPrintable(run.output));
         QCOMPARE(permissions(user.database()), mode_t(0600));
@@ -292,7 +344,7 @@ private slots:
         }
 
         const QByteArray made = digest(user.database());
-        run = runTool(admin, {}, {newdb.program(), {}});
+        run = runTool(admin, {}, {newdb.program(), {}, "Secret9\n"});
         QVERIFY(run.finished && run.exitCode != 0);
         QVERIFY2(run.output.contains(QLatin1String("already exists")), qPrintable(run.output));
         QCOMPARE(digest(user.database()), made);
@@ -314,6 +366,28 @@ private slots:
                  QStringLiteral("second-key"));
         QVERIFY(!QFile::exists(QFileInfo(user.database()).absolutePath() +
                                QStringLiteral("/ostrel-shelvane.ini")));
+    }
+
+    // A user's settings file made readable by others (say, only backup/keep in it) is the
+    // owner's alone once the new library's key is in it.
+    void aKeyNeverGoesIntoAFileOthersCanRead()
+    {
+        const UserFolders user;
+        QVERIFY(QDir().mkpath(QFileInfo(user.settings()).absolutePath()));
+        {
+            QFile settings(user.settings());
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write("[backup]\nkeep=3\n");
+        }
+        QVERIFY(QFile::setPermissions(user.settings(), QFile::ReadOwner | QFile::WriteOwner |
+                                                           QFile::ReadGroup | QFile::ReadOther));
+        const ToolRun::PlacedTool newdb{QString()};
+        const ToolRun::Result run = runTool({}, {}, {newdb.program(), {}});
+        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+        QCOMPARE(permissions(user.settings()), mode_t(0600));
+        const QSettings settings(user.settings(), QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("database/password")).toString().size(), 64);
+        QCOMPARE(settings.value(QStringLiteral("backup/keep")).toInt(), 3);
     }
 
     void filesAreForTheOwnerOnly()

@@ -46,13 +46,13 @@ private slots:
             passwordFrom == QLatin1String("settings")   ? PlacedTool(secret, server.url())
             : passwordFrom == QLatin1String("file key") ? PlacedTool(QStringLiteral("the-file-key"))
                                                         : PlacedTool(QString());
-        ToolRun::Setup setup{tool.program(), {}};
+        ToolRun::Setup setup{tool.program(), {}, "Heron-4242\n"};
         if (passwordFrom == QLatin1String("libpq") || passwordFrom == QLatin1String("file key"))
             setup.variables.insert(QStringLiteral("PGPASSWORD"), secret);
         QString url = server.url();
         url.replace(0, url.indexOf(QLatin1Char(':')), scheme);
-        QStringList arguments{QStringLiteral("--database"), url, QStringLiteral("--admin-password"),
-                              QStringLiteral("Heron-4242")};
+        QStringList arguments{QStringLiteral("--database"), url,
+                              QStringLiteral("--admin-password-stdin")};
         if (books > 0)
             arguments << QStringLiteral("--demo") << QString::number(books);
 

@@ -2,6 +2,7 @@
 #include "data/Connection.h"
 #include "data/CsvExport.h"
 #include "data/CsvReader.h"
+#include "data/CsvWriter.h"
 #include "data/DatabaseKey.h"
 #include "data/DbError.h"
 #include "data/Import.h"
@@ -11,13 +12,13 @@
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "data/SingleInstance.h"
+#include "data/TerminalText.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
-#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -34,10 +35,17 @@ QTextStream& out()
     return stream;
 }
 
+// Messages carry paths, cells and the engine's words: none of them may drive the terminal.
 int fail(const QString& message)
 {
-    err() << QCoreApplication::applicationName() << ": " << message << Qt::endl;
+    err() << QCoreApplication::applicationName() << ": " << TerminalText::lines(message)
+          << Qt::endl;
     return 1;
+}
+
+QString shown(const QString& text)
+{
+    return TerminalText::line(text);
 }
 
 // Opens what --database names, or else what the program beside this tool opens (its portable
@@ -84,27 +92,6 @@ std::unique_ptr<SingleInstance> guard(const QString& given)
     return nullptr;
 }
 
-// A password typed at the terminal without showing it, or one line of a pipe.
-QString readSecret(const QString& prompt)
-{
-    const bool terminal = isatty(STDIN_FILENO);
-    termios saved{};
-    if (terminal) {
-        err() << prompt << Qt::flush;
-        tcgetattr(STDIN_FILENO, &saved);
-        termios quiet = saved;
-        quiet.c_lflag &= ~tcflag_t(ECHO);
-        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
-    }
-    QTextStream in(stdin);
-    const QString line = in.readLine();
-    if (terminal) {
-        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-        err() << Qt::endl;
-    }
-    return line;
-}
-
 // A progress line on a terminal only; a log or a pipe gets the summary alone.
 std::function<bool(int, int)> progressLine(const QString& doing)
 {
@@ -124,9 +111,9 @@ std::function<bool(int, int)> progressLine(const QString& doing)
 void printProblems(const Import::Summary& summary)
 {
     constexpr int Shown = 20;
-    int shown = 0;
+    int printed = 0;
     for (const Import::Problem& p : summary.problems) {
-        if (shown++ == Shown) {
+        if (printed++ == Shown) {
             err() << "... and " << summary.problems.size() - Shown << " more." << Qt::endl;
             break;
         }
@@ -134,8 +121,8 @@ void printProblems(const Import::Summary& summary)
             err() << "line " << p.line << ": ";
         err() << Import::severityWord(p.severity) << ": ";
         if (!p.column.isEmpty())
-            err() << p.column << ": ";
-        err() << p.message << Qt::endl;
+            err() << shown(p.column) << ": ";
+        err() << shown(p.message) << Qt::endl;
     }
 }
 
@@ -177,19 +164,19 @@ int runImport(const ImportRequest& request)
                                                           : request.errorsFile;
         QString error;
         if (Import::saveProblems(summary, path, &error))
-            err() << "The problems are listed in " << path << '.' << Qt::endl;
+            err() << "The problems are listed in " << shown(path) << '.' << Qt::endl;
         else
-            err() << "The problems were not saved: " << error << Qt::endl;
+            err() << shown(error) << Qt::endl;
     }
     if (summary.errors() > 0)
         return fail(QStringLiteral("%1: %2 error(s); nothing was changed.")
                         .arg(request.input)
                         .arg(summary.errors()));
     if (request.options.dryRun)
-        out() << request.input << ": checked, nothing was changed; it would give "
+        out() << shown(request.input) << ": checked, nothing was changed; it would give "
               << Import::describe(summary) << '.' << Qt::endl;
     else
-        out() << request.input << ": " << Import::describe(summary) << '.' << Qt::endl;
+        out() << shown(request.input) << ": " << Import::describe(summary) << '.' << Qt::endl;
     return 0;
 }
 
@@ -208,7 +195,7 @@ int runExport(const QString& word, const QString& output, const QString& databas
         if (CsvExport::write(rows, fields, output, progressLine(QStringLiteral("Exporting")),
                              &error) != CsvExport::Outcome::Written)
             return fail(QStringLiteral("%1 was not written: %2").arg(output, error));
-        out() << "Exported " << rows.recordCount() << ' ' << word << " to " << output << '.'
+        out() << "Exported " << rows.recordCount() << ' ' << word << " to " << shown(output) << '.'
               << Qt::endl;
     } catch (const DbError& error) {
         return fail(QStringLiteral("%1 was not written: %2").arg(output, error.description()));
@@ -240,7 +227,8 @@ int runBackup(const QString& target, bool force, const QString& database)
                 : (Backup::copyTo(connection, target,
                                   force ? Backup::Existing::Replace : Backup::Existing::Keep),
                    target);
-        out() << "Backed up " << connection.path() << " to " << written << '.' << Qt::endl;
+        out() << "Backed up " << shown(connection.path()) << " to " << shown(written) << '.'
+              << Qt::endl;
     } catch (const DbError& error) {
         return fail(QStringLiteral("No backup was made: %1").arg(error.description()));
     }
@@ -258,7 +246,7 @@ int runCheck(const QString& database)
                                    "itself; nothing was read."));
     const QString verdict = Backup::integrity(connection, false);
     if (verdict == QLatin1String("ok")) {
-        out() << connection.path() << " is whole." << Qt::endl;
+        out() << shown(connection.path()) << " is whole." << Qt::endl;
         return 0;
     }
     return fail(
@@ -295,12 +283,13 @@ int runRestore(const QString& backup, const QString& database, bool askPassword)
     }
     try {
         const QString backupPassword =
-            askPassword ? readSecret(QStringLiteral("Password of the backup: ")) : QString();
+            askPassword ? TerminalText::readSecret(QStringLiteral("Password of the backup: "))
+                        : QString();
         Restore::Staged staged = Restore::stage(backup, target, key, backupPassword);
         const QString safety = Restore::replace(library, target, staged);
-        out() << "Restored " << target << " from " << backup << '.' << Qt::endl;
+        out() << "Restored " << shown(target) << " from " << shown(backup) << '.' << Qt::endl;
         if (!safety.isEmpty())
-            out() << "The library as it was is kept in " << safety << '.' << Qt::endl;
+            out() << "The library as it was is kept in " << shown(safety) << '.' << Qt::endl;
     } catch (const Restore::Refused& refused) {
         return fail(refused.message +
                     (refused.check == Restore::Check::Password && !askPassword
@@ -325,16 +314,16 @@ int runRekey(const QString& database)
     const QString path = connection.path();
     if (const QString why = DatabaseKey::whyUnchangeable(connection, path); !why.isEmpty())
         return fail(why);
-    const QString password = readSecret(QStringLiteral("New database password: "));
-    if (isatty(STDIN_FILENO) && readSecret(QStringLiteral("Once more: ")) != password)
+    const QString password = TerminalText::readSecret(QStringLiteral("New database password: "));
+    if (isatty(STDIN_FILENO) && TerminalText::readSecret(QStringLiteral("Once more: ")) != password)
         return fail(QStringLiteral("The two passwords differ; nothing was changed."));
     try {
         DatabaseKey::change(connection, path, password);
     } catch (const DbError& error) {
         return fail(error.description());
     }
-    out() << "The database password of " << path << " was changed, and "
-          << Settings::settingsPath(path)
+    out() << "The database password of " << shown(path) << " was changed, and "
+          << shown(Settings::settingsPath(path))
           << " gives the new one. Older backups keep the password they were made with." << Qt::endl;
     return 0;
 }
@@ -353,9 +342,12 @@ int main(int argc, char* argv[])
         "  import books|students|categories|courses|levels FILE.csv\n"
         "      Adds the rows whose key (BookNo, StudentID, the name) is new and updates the "
         "others in the columns the file has; an empty cell leaves its field as it is. Nothing "
-        "is written unless every row passes.\n"
+        "is written unless every row passes. FILE.csv is a regular file of up to 1 GiB.\n"
         "  export books|students|loans|returned|categories|courses|levels FILE.csv\n"
-        "      Writes the list as CSV, with ISO dates and plain numbers.\n"
+        "      Writes the list as CSV, with ISO dates and plain numbers, readable by its owner "
+        "only. A cell that a spreadsheet would run as a formula (=, +, -, @, a tab or a "
+        "carriage return first) gets an apostrophe before it, which the import drops again. "
+        "A symbolic link at FILE.csv is refused.\n"
         "  backup [--to FILE [--force]]\n"
         "      Copies the library file, encrypted with its own key; without --to into the "
         "backups folder beside it, which keeps the newest copies (setting backup/keep, "
@@ -399,7 +391,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption errorsOption(
         QStringLiteral("errors"),
         QStringLiteral("Where the problems are listed (default: beside the input, its name "
-                       "with .errors.csv). An existing file is never replaced."),
+                       "with .errors.csv), readable by its owner only. An existing file is "
+                       "never replaced, nor a symbolic link written through."),
         QStringLiteral("file"));
     const QCommandLineOption toOption(QStringLiteral("to"),
                                       QStringLiteral("Where backup writes its copy."),
@@ -472,8 +465,10 @@ int main(int argc, char* argv[])
     request.options.dryRun = parser.isSet(dryRunOption);
     request.options.strict = parser.isSet(strictOption);
     request.options.createLookups = parser.isSet(createLookupsOption);
-    if (!request.errorsFile.isEmpty() && QFileInfo::exists(request.errorsFile))
-        return fail(
-            QStringLiteral("%1 exists already; give --errors a new file.").arg(request.errorsFile));
+    if (!request.errorsFile.isEmpty())
+        if (const QString why = CsvWriter::refusal(request.errorsFile, CsvWriter::Existing::Kept);
+            !why.isEmpty())
+            return fail(QStringLiteral("%1 cannot take the problems: %2 Give --errors a new file.")
+                            .arg(request.errorsFile, why));
     return runImport(request);
 }

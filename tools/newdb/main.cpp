@@ -8,6 +8,7 @@
 #include "data/NewDatabase.h"
 #include "data/Settings.h"
 #include "data/SingleInstance.h"
+#include "data/TerminalText.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <QTextStream>
 
 #include <cerrno>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -28,10 +30,23 @@ QTextStream& err()
     return stream;
 }
 
+// Messages carry paths and the server's words: none of them may drive the terminal.
 int fail(const QString& message)
 {
-    err() << QCoreApplication::applicationName() << ": " << message << Qt::endl;
+    err() << QCoreApplication::applicationName() << ": " << TerminalText::lines(message)
+          << Qt::endl;
     return 1;
+}
+
+// The first administrator's password from standard input: typed twice at a terminal, one
+// line of a pipe. Nothing when the two typed differ.
+std::optional<QString> adminPasswordFromInput()
+{
+    const QString password =
+        TerminalText::readSecret(QStringLiteral("Password of the first administrator: "));
+    if (isatty(STDIN_FILENO) && TerminalText::readSecret(QStringLiteral("Once more: ")) != password)
+        return std::nullopt;
+    return password;
 }
 
 QString seconds(const QElapsedTimer& clock)
@@ -227,7 +242,8 @@ void vacuum(Connection& server)
     try {
         server.execute(QStringLiteral("VACUUM (ANALYZE)"));
     } catch (const DbError& error) {
-        err() << "Note: the new tables were not vacuumed (" << error.description()
+        err() << "Note: the new tables were not vacuumed ("
+              << TerminalText::lines(error.description())
               << "); the server's own maintenance will do it." << Qt::endl;
     }
 }
@@ -347,11 +363,16 @@ int main(int argc, char* argv[])
             .arg(defaults.adminUser),
         QStringLiteral("name"), defaults.adminUser);
     const QCommandLineOption passwordOption(
-        QStringLiteral("admin-password"),
-        QStringLiteral("Password of the first administrator (default: %1; change it "
-                       "after the first log-in).")
-            .arg(defaults.adminPassword),
-        QStringLiteral("password"), defaults.adminPassword);
+        QStringLiteral("admin-password-stdin"),
+        QStringLiteral("Read the password of the first administrator from standard input: one "
+                       "line, or typed twice at a terminal without being shown. Without it the "
+                       "password is %1; change it after the first log-in.")
+            .arg(defaults.adminPassword));
+    // A password on the command line is shown to every user of the computer and kept in the
+    // shell's history: refused with the way to give it instead.
+    QCommandLineOption visiblePasswordOption(QStringLiteral("admin-password"), {},
+                                             QStringLiteral("password"));
+    visiblePasswordOption.setFlags(QCommandLineOption::HiddenFromHelp);
     const QCommandLineOption demoOption(
         QStringLiteral("demo"),
         QStringLiteral("Also fill in a sample library of N books (1 to %1).")
@@ -364,12 +385,16 @@ int main(int argc, char* argv[])
         QStringLiteral("number"), QStringLiteral("1"));
     const QList<QCommandLineOption> newLibraryOptions{institutionOption, addressOption, userOption,
                                                       passwordOption,    demoOption,    seedOption};
-    parser.addOptions({databaseOption, forceOption, copyOption});
+    parser.addOptions({databaseOption, forceOption, copyOption, visiblePasswordOption});
     parser.addOptions(newLibraryOptions);
     parser.process(app);
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("unexpected argument: %1 (see --help)")
                         .arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(visiblePasswordOption))
+        return fail(QStringLiteral("--admin-password would show the password to everyone on this "
+                                   "computer; give it on standard input with "
+                                   "--admin-password-stdin. Nothing was created."));
 
     const QString database =
         parser.isSet(databaseOption) ? parser.value(databaseOption) : Settings::databasePath();
@@ -393,9 +418,9 @@ int main(int argc, char* argv[])
     library.options.institution = parser.value(institutionOption);
     library.options.address = parser.value(addressOption);
     library.options.adminUser = parser.value(userOption).trimmed();
-    library.options.adminPassword = parser.value(passwordOption);
-    if (library.options.adminUser.isEmpty() || library.options.adminPassword.isEmpty())
-        return fail(QStringLiteral("the administrator needs a user name and a password."));
+    if (library.options.adminUser.isEmpty())
+        return fail(QStringLiteral("the administrator needs a user name."));
+
     if (parser.isSet(demoOption)) {
         bool ok = false;
         library.demoBooks = parser.value(demoOption).toInt(&ok);
@@ -407,6 +432,17 @@ int main(int argc, char* argv[])
     library.seed = parser.value(seedOption).toULongLong(&seedOk);
     if (!seedOk)
         return fail(QStringLiteral("--seed takes a whole number."));
+
+    // Read last, once every argument has passed.
+    if (parser.isSet(passwordOption)) {
+        const std::optional<QString> password = adminPasswordFromInput();
+        if (!password)
+            return fail(QStringLiteral("the two passwords differ; nothing was created."));
+        if (password->isEmpty())
+            return fail(QStringLiteral("--admin-password-stdin read no password: give it as one "
+                                       "line on standard input. Nothing was created."));
+        library.options.adminPassword = *password;
+    }
 
     if (server)
         return createOnServer(database, library);
