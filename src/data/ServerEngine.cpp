@@ -418,7 +418,7 @@ void ServerEngine::commit()
         if (error.kind() != DbError::Kind::ConnectionLost || written.isEmpty() ||
             PQstatus(m_conn) != CONNECTION_OK)
             throw;
-        if (single("SELECT txid_status($1)", {written.toLongLong()}) != QLatin1String("committed"))
+        if (single("SELECT txid_status(?)", {written.toLongLong()}) != QLatin1String("committed"))
             throw;
         // Done before the connection went: the caller goes on as after any commit.
     }

@@ -7,8 +7,125 @@
 
 #include <QDate>
 #include <QProcess>
+#include <QUrl>
+
 #include <QScopeGuard>
 #include <QTest>
+#include <arpa/inet.h>
+#include <atomic>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Passes connections through to the server, and can cut one off at the moment the server
+// answers COMMIT: the commit is done, but its reply never reaches the desk.
+class CuttingProxy {
+public:
+    explicit CuttingProxy(quint16 serverPort)
+        : m_serverPort(serverPort)
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(m_listen, 8);
+        socklen_t length = sizeof address;
+        ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~CuttingProxy()
+    {
+        m_stop = true;
+        m_thread.join();
+        ::close(m_listen);
+    }
+    quint16 port() const { return m_port; }
+    void cutAtCommitReply() { m_armed = true; }
+
+private:
+    struct Pair {
+        int desk;
+        int server;
+        bool commitSent = false;
+    };
+
+    void run()
+    {
+        std::vector<Pair> pairs;
+        while (!m_stop) {
+            std::vector<pollfd> watched{{m_listen, POLLIN, 0}};
+            for (const Pair& pair : pairs) {
+                watched.push_back({pair.desk, POLLIN, 0});
+                watched.push_back({pair.server, POLLIN, 0});
+            }
+            if (::poll(watched.data(), watched.size(), 50) <= 0)
+                continue;
+            if (watched[0].revents & POLLIN)
+                pairs.push_back({::accept(m_listen, nullptr, nullptr), connectServer()});
+            for (std::size_t i = 0; i < pairs.size(); ++i) {
+                Pair& pair = pairs[i];
+                const bool fromDesk = watched[1 + 2 * i].revents & (POLLIN | POLLHUP);
+                const bool fromServer = watched[2 + 2 * i].revents & (POLLIN | POLLHUP);
+                char bytes[65536];
+                bool closed = false;
+                if (fromDesk) {
+                    const ssize_t n = ::read(pair.desk, bytes, sizeof bytes);
+                    closed = n <= 0;
+                    if (!closed) {
+                        if (m_armed && QByteArray(bytes, n).contains("COMMIT"))
+                            pair.commitSent = true;
+                        closed = ::write(pair.server, bytes, size_t(n)) != n;
+                    }
+                }
+                if (!closed && fromServer) {
+                    const ssize_t n = ::read(pair.server, bytes, sizeof bytes);
+                    closed = n <= 0 || pair.commitSent;
+                    if (pair.commitSent)
+                        m_armed = false; // the server has committed: its answer is lost
+                    if (!closed)
+                        closed = ::write(pair.desk, bytes, size_t(n)) != n;
+                }
+                if (closed) {
+                    ::close(pair.desk);
+                    ::close(pair.server);
+                    pairs.erase(pairs.begin() + std::ptrdiff_t(i));
+                    break; // the watched list no longer matches: poll again
+                }
+            }
+        }
+        for (const Pair& pair : pairs) {
+            ::close(pair.desk);
+            ::close(pair.server);
+        }
+    }
+
+    int connectServer() const
+    {
+        const int server = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(m_serverPort);
+        ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        return server;
+    }
+
+    quint16 m_serverPort;
+    quint16 m_port = 0;
+    int m_listen = -1;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_armed{false};
+};
+
+} // namespace
 
 // The connection's server engine on a PostgreSQL cluster of the tests' own: statements
 // written for the file engine run unchanged, values go as parameters and come back typed.
@@ -84,6 +201,24 @@ private slots:
         m_db.execute(QStringLiteral("INSERT INTO tblThing (Name) VALUES ('again')"));
         transaction.commit();
         QCOMPARE(other.scalar(QStringLiteral("SELECT count(*) FROM tblThing")).toInt(), 1);
+    }
+
+    // The server committed, but the connection went before its answer came: the server is
+    // asked, and the write counts as done.
+    void aCommitWhoseAnswerWasLostIsDone()
+    {
+        QUrl url(m_server->url());
+        CuttingProxy proxy(quint16(url.port()));
+        url.setPort(proxy.port());
+        Connection desk;
+        desk.openServer(url.toString(), m_server->password());
+        Transaction transaction(desk);
+        desk.execute(QStringLiteral("INSERT INTO tblThing (Name) VALUES ('done')"));
+        proxy.cutAtCommitReply();
+        transaction.commit(); // no error: it was done
+        QCOMPARE(m_db.scalar(QStringLiteral("SELECT count(*) FROM tblThing")).toInt(), 1);
+        QCOMPARE(desk.scalar(QStringLiteral("SELECT Name FROM tblThing")).toString(),
+                 QStringLiteral("done"));
     }
 
     void connectionFailuresCarryTheServersMessage_data()

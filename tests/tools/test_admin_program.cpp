@@ -484,8 +484,10 @@ private slots:
         QVERIFY2(
             run.output.contains(QStringLiteral("The disk that holds %1 is full.").arg(disk.path())),
             qPrintable(run.output));
-        QCOMPARE(snapshot(disk.path()).keys(), left.keys());
-        QCOMPARE(snapshot(disk.path()), left);
+        QMap<QString, QByteArray> after = snapshot(disk.path());
+        after.remove(disk.filePath(QStringLiteral("MasterFile.mdb.lock"))); // the guard stays
+        QCOMPARE(after.keys(), left.keys());
+        QCOMPARE(after, left);
     }
 
     // Killed at any moment, a backup leaves the library whole and either no copy or a whole
