@@ -31,6 +31,8 @@ int sync(const QString& path)
     return result;
 }
 
+} // namespace
+
 // rename(2) that fails with EEXIST instead of replacing. A file system without
 // RENAME_NOREPLACE (NFS) gets the same from link(2); one without hard links either (some
 // network shares) from a look just before, which is the best it allows.
@@ -51,8 +53,6 @@ int renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
         return EEXIST;
     return std::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
-
-} // namespace
 
 bool Error::noRoom() const
 {

@@ -23,6 +23,8 @@ struct Error {
 enum class Existing { Keep, Replace };
 
 bool syncToDisk(const QString& path); // a file's bytes, or a folder's names
+// rename(2) that fails with EEXIST instead of replacing a file at `to`. 0, or the error number.
+int renameWithoutReplacing(const QByteArray& from, const QByteArray& to);
 // Syncs `staged`, renames it to `target` and syncs the folder. With Existing::Keep a file at
 // `target` (even one that appeared a moment ago) stays, and it fails with taken(). False, with
 // the reason, when any step fails; `target` is then as it was.

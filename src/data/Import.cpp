@@ -242,6 +242,7 @@ private:
     }
     bool matchColumns();
     void loadStored();
+    void checkRows(); // each row against what is stored, until cancelled
     std::optional<QVariant> convert(const FieldDef& field, const QString& cell, int line,
                                     const QString& column);
     void check(const CsvTable::Row& row);
@@ -629,12 +630,7 @@ Summary Run::go()
 
     Transaction transaction(m_connection);
     loadStored();
-    int done = 0;
-    for (const CsvTable::Row& row : m_file.rows) {
-        if (!progress(++done))
-            break;
-        check(row);
-    }
+    checkRows();
     if (!m_summary.cancelled && m_summary.errors() == 0)
         write();
     if (m_summary.cancelled || m_summary.errors() > 0) {
@@ -646,6 +642,16 @@ Summary Run::go()
     return m_summary;
 }
 
+void Run::checkRows()
+{
+    int done = 0;
+    for (const CsvTable::Row& row : m_file.rows) {
+        if (!progress(++done))
+            break;
+        check(row);
+    }
+}
+
 // The same checks on what the library holds at one moment, read without the write lock, and
 // the changes counted rather than made: a check never makes another desk wait.
 Summary Run::dryRun()
@@ -655,12 +661,7 @@ Summary Run::dryRun()
         loadStored();
         read.end();
     }
-    int done = 0;
-    for (const CsvTable::Row& row : m_file.rows) {
-        if (!progress(++done))
-            break;
-        check(row);
-    }
+    checkRows();
     if (!m_summary.cancelled && m_summary.errors() == 0)
         progress(int(m_file.rows.size()) * 2);
     if (m_summary.cancelled || m_summary.errors() > 0) {

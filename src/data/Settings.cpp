@@ -40,12 +40,14 @@ QString setting(const QString& databasePath, const QString& key)
                                                     : value.toString();
 }
 // The file holds the library's key: owner-only before anything goes in, made so when
-// missing. The settings format gives its new file the old one's mode.
+// missing. The settings format gives its new file the old one's mode. A link planted there is
+// refused, never followed.
 bool makeOwnerOnly(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     const int fd =
-        ::open(name.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW,
+               S_IRUSR | S_IWUSR);
     if (fd < 0)
         return false;
     const bool done = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;

@@ -1,5 +1,7 @@
 #include "StagedFile.h"
 
+#include "FileSync.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -74,20 +76,6 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// rename(2) that fails with EEXIST instead of replacing. A file system without
-// RENAME_NOREPLACE (NFS) gets the same guarantee from link(2).
-bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
-{
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL)
-        return false;
-    if (::link(from.constData(), to.constData()) != 0)
-        return false;
-    ::unlink(from.constData());
-    return true;
-}
-
 } // namespace
 
 StagedFile::Occupant StagedFile::occupant(const QString& path)
@@ -146,10 +134,9 @@ StagedFile::Placement StagedFile::place(bool replace)
             m_error = systemError();
             return Placement::Failed;
         }
-    } else if (!renameWithoutReplacing(from, to)) {
-        const bool taken = errno == EEXIST;
-        m_error = systemError();
-        return taken ? Placement::TargetTaken : Placement::Failed;
+    } else if (const int failed = FileSync::renameWithoutReplacing(from, to); failed != 0) {
+        m_error = QString::fromLocal8Bit(std::strerror(failed));
+        return failed == EEXIST ? Placement::TargetTaken : Placement::Failed;
     }
     SignalsBlocked blocked;
     pending = 0;

@@ -5,6 +5,7 @@
 #include "data/Connection.h"
 #include "data/DatabaseKey.h"
 #include "data/DbError.h"
+#include "data/FileSync.h"
 #include "data/NewDatabase.h"
 #include "data/Settings.h"
 #include "data/SingleInstance.h"
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-#include <cerrno>
 #include <optional>
 #include <unistd.h>
 
@@ -104,9 +104,9 @@ void reportCreated(const QString& where, const NewLibrary& library, const DemoCo
         << ") in " << seconds(clock) << " s" << Qt::endl;
 }
 
-// A second name in the backups folder for the library a new one replaces (and for its
-// journal, which it needs to read whole), taken by no other run: once the new file has the
-// library's name, the old one lives on there. Empty, with `error` set, when it cannot be kept.
+// A copy in the backups folder of the library a new one replaces (and of its journal, which
+// it needs to read whole), under a name no other run takes. Empty, with `error` set, when it
+// cannot be kept.
 QString keepReplaced(const QString& path, QString& error)
 {
     QString folder;
@@ -119,29 +119,22 @@ QString keepReplaced(const QString& path, QString& error)
     const QString stem = QDir(folder).filePath(
         QFileInfo(path).completeBaseName() + QStringLiteral("-replaced-") +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
-    const QString journal = path + QStringLiteral("-journal");
-    for (int n = 1; n < 1000; ++n) {
-        const QString kept =
-            stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QStringLiteral(".mdb");
-        if (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0) {
-            if (errno == EEXIST)
-                continue;
-            // A file system without hard links (a memory stick): a copy, never over another.
-            if (!QFile::copy(path, kept)) {
-                error = QStringLiteral("%1 could not be kept as %2").arg(path, kept);
-                return {};
-            }
-        }
-        if (QFileInfo::exists(journal) &&
-            !QFile::copy(journal, kept + QStringLiteral("-journal"))) {
-            QFile::remove(kept);
-            error = QStringLiteral("%1 could not be kept").arg(journal);
-            return {};
-        }
-        return kept;
+    const auto keptName = [&](int n) -> QString {
+        return stem + (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) + QStringLiteral(".mdb");
+    };
+    FileSync::Error failure;
+    const QString kept = FileSync::copyToFreeName(path, keptName, &failure);
+    if (kept.isEmpty()) {
+        error = failure.text;
+        return {};
     }
-    error = QStringLiteral("no free name for the old file in %1").arg(folder);
-    return {};
+    const QString journal = path + QStringLiteral("-journal");
+    if (QFileInfo::exists(journal) && !QFile::copy(journal, kept + QStringLiteral("-journal"))) {
+        QFile::remove(kept);
+        error = QStringLiteral("%1 could not be kept").arg(journal);
+        return {};
+    }
+    return kept;
 }
 
 int createFile(const QString& path, bool force, const NewLibrary& library)
