@@ -1,9 +1,9 @@
 #include "BenchDatabase.h"
 
 #include "DemoLibrary.h"
-#include "data/NewDatabase.h"
+#include "data/library/NewDatabase.h"
 
-#include "data/Schema.h"
+#include "data/schema/Schema.h"
 
 #include <benchmark/benchmark.h>
 

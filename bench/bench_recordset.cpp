@@ -6,8 +6,8 @@
 
 #include "BenchDatabase.h"
 
-#include "data/Connection.h"
-#include "data/RecordSet.h"
+#include "data/engine/Connection.h"
+#include "data/recordset/RecordSet.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>

@@ -3,8 +3,8 @@
 
 #include "BenchDatabase.h"
 
-#include "data/Globals.h"
-#include "data/RecordSet.h"
+#include "data/library/Globals.h"
+#include "data/recordset/RecordSet.h"
 #include "reports/ReportLayouts.h"
 #include "reports/ReportRequests.h"
 

@@ -11,7 +11,7 @@
 #include "circulation/FRM_DUE_BOOKS.h"
 #include "circulation/FRM_OVERDUE_BOOKS.h"
 #include "circulation/FRM_RETURNED_BOOKS.h"
-#include "data/Globals.h"
+#include "data/library/Globals.h"
 #include "records/FRM_BARROWER.h"
 #include "records/FRM_BOOKS.h"
 #include "ui/Messages.h"

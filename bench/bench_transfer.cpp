@@ -4,12 +4,12 @@
 
 #include "BenchDatabase.h"
 
-#include "data/Connection.h"
-#include "data/CsvExport.h"
-#include "data/CsvReader.h"
-#include "data/Import.h"
-#include "data/RecordSet.h"
-#include "data/Schema.h"
+#include "data/engine/Connection.h"
+#include "data/recordset/RecordSet.h"
+#include "data/schema/Schema.h"
+#include "data/transfer/CsvExport.h"
+#include "data/transfer/CsvReader.h"
+#include "data/transfer/Import.h"
 
 #include <benchmark/benchmark.h>
 

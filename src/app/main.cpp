@@ -1,6 +1,6 @@
 #include "app/ScreenCatalog.h"
-#include "data/Globals.h"
-#include "data/LibraryLocation.h"
+#include "data/library/Globals.h"
+#include "data/location/LibraryLocation.h"
 #include "shell/MAIN_CONTAINER.h"
 #include "ui/GuardedApplication.h"
 #include "ui/Messages.h"

@@ -1,7 +1,7 @@
 #include "BrowseDialog.h"
 
-#include "data/DbError.h"
-#include "data/RecordSet.h"
+#include "data/engine/DbError.h"
+#include "data/recordset/RecordSet.h"
 #include "ui/DialogSetup.h"
 #include "ui/ImageLists.h"
 #include "ui/Messages.h"

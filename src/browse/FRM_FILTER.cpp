@@ -1,7 +1,7 @@
 #include "FRM_FILTER.h"
 
-#include "data/DbError.h"
-#include "data/RecordSet.h"
+#include "data/engine/DbError.h"
+#include "data/recordset/RecordSet.h"
 
 FRM_FILTER::FRM_FILTER(QWidget* parent)
     : CriterionDialog(

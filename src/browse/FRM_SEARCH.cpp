@@ -1,7 +1,7 @@
 #include "FRM_SEARCH.h"
 
-#include "data/DbError.h"
-#include "data/RecordSet.h"
+#include "data/engine/DbError.h"
+#include "data/recordset/RecordSet.h"
 #include "ui/Messages.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "FRM_SELECT_BARROWER.h"
 
 #include "GridColumns.h"
-#include "data/Students.h"
+#include "data/library/Students.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #include "FRM_SELECT_BOOK.h"
 
 #include "GridColumns.h"
-#include "data/Books.h"
+#include "data/library/Books.h"
 #include "ui/Messages.h"
 
 #include <QLineEdit>

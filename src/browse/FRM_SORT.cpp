@@ -1,7 +1,7 @@
 #include "FRM_SORT.h"
 
-#include "data/DbError.h"
-#include "data/RecordSet.h"
+#include "data/engine/DbError.h"
+#include "data/recordset/RecordSet.h"
 #include "ui/ModProceduresWidgets.h"
 
 #include <QComboBox>

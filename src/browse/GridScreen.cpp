@@ -4,7 +4,7 @@
 #include "FRM_SEARCH.h"
 #include "FRM_SORT.h"
 #include "OpenBrowseDialog.h"
-#include "data/Globals.h"
+#include "data/library/Globals.h"
 #include "ui/ImageLists.h"
 #include "ui/KeyFilter.h"
 #include "ui/ModProceduresWidgets.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/RecordSet.h"
+#include "data/recordset/RecordSet.h"
 #include "ui/DataGrid.h"
 
 #include <QDialog>

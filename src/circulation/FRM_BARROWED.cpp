@@ -2,7 +2,7 @@
 
 #include "LoanActions.h"
 #include "browse/GridColumns.h"
-#include "data/Loans.h"
+#include "data/library/Loans.h"
 #include "frm_barrowed_ae.h"
 #include "ui/Modal.h"
 

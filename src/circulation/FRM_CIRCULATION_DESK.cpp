@@ -1,9 +1,9 @@
 #include "FRM_CIRCULATION_DESK.h"
 
-#include "data/DisplayFormat.h"
-#include "data/Globals.h"
-#include "data/Loans.h"
-#include "data/Students.h"
+#include "data/engine/DisplayFormat.h"
+#include "data/library/Globals.h"
+#include "data/library/Loans.h"
+#include "data/library/Students.h"
 #include "ui/Clock.h"
 #include "ui/ImageLists.h"
 #include "ui/KeyFilter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Circulation.h"
+#include "data/library/Circulation.h"
 
 #include <QWidget>
 

@@ -2,9 +2,9 @@
 
 #include "LoanActions.h"
 #include "browse/GridColumns.h"
-#include "data/Circulation.h"
-#include "data/DbError.h"
-#include "data/Globals.h"
+#include "data/engine/DbError.h"
+#include "data/library/Circulation.h"
+#include "data/library/Globals.h"
 #include "ui/Clock.h"
 #include "ui/ModProceduresWidgets.h"
 

@@ -2,7 +2,7 @@
 
 #include "LoanActions.h"
 #include "browse/GridColumns.h"
-#include "data/Loans.h"
+#include "data/library/Loans.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "LoanActions.h"
 
 #include "browse/GridScreen.h"
-#include "data/Globals.h"
-#include "data/Loans.h"
-#include "data/ModProcedures.h"
+#include "data/library/Globals.h"
+#include "data/library/Loans.h"
+#include "data/library/ModProcedures.h"
 #include "frm_barrowed_ret.h"
 #include "ui/Messages.h"
 #include "ui/ModProceduresWidgets.h"

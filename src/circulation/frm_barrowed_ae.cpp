@@ -2,8 +2,8 @@
 
 #include "browse/FRM_SELECT_BARROWER.h"
 #include "browse/FRM_SELECT_BOOK.h"
-#include "data/Globals.h"
-#include "data/Loans.h"
+#include "data/library/Globals.h"
+#include "data/library/Loans.h"
 #include "ui/Clock.h"
 #include "ui/ImageLists.h"
 #include "ui/Messages.h"

@@ -1,9 +1,9 @@
 #include "frm_barrowed_ret.h"
 
-#include "data/DisplayFormat.h"
-#include "data/Globals.h"
-#include "data/Loans.h"
-#include "data/ModFunctions.h"
+#include "data/engine/DisplayFormat.h"
+#include "data/library/Globals.h"
+#include "data/library/Loans.h"
+#include "data/library/ModFunctions.h"
 #include "ui/Clock.h"
 #include "ui/ImageLists.h"
 #include "ui/Launcher.h"

@@ -1,8 +1,8 @@
 #include "FRM_BARROWER.h"
 
 #include "browse/GridColumns.h"
-#include "data/Globals.h"
-#include "data/Students.h"
+#include "data/library/Globals.h"
+#include "data/library/Students.h"
 #include "frm_barrower_ae.h"
 
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "FRM_BOOKS.h"
 
 #include "browse/GridColumns.h"
-#include "data/Books.h"
-#include "data/Globals.h"
+#include "data/library/Books.h"
+#include "data/library/Globals.h"
 #include "frm_books_ae.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "FRM_LIBRARIAN.h"
 
-#include "data/Globals.h"
-#include "data/Librarians.h"
+#include "data/library/Globals.h"
+#include "data/library/Librarians.h"
 #include "frm_librarian_ae.h"
 #include "ui/Messages.h"
 

@@ -1,7 +1,7 @@
 #include "ImportDialog.h"
 
-#include "data/DbError.h"
-#include "data/Globals.h"
+#include "data/engine/DbError.h"
+#include "data/library/Globals.h"
 #include "ui/Messages.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Modal.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/CsvReader.h"
-#include "data/Import.h"
+#include "data/transfer/CsvReader.h"
+#include "data/transfer/Import.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "LookupList.h"
 
-#include "data/DbError.h"
-#include "data/Globals.h"
-#include "data/ModFunctions.h"
-#include "data/ModProcedures.h"
+#include "data/engine/DbError.h"
+#include "data/library/Globals.h"
+#include "data/library/ModFunctions.h"
+#include "data/library/ModProcedures.h"
 #include "ui/ImageLists.h"
 #include "ui/Messages.h"
 #include "ui/ModFunctionsWidgets.h"

@@ -1,7 +1,7 @@
 #include "LookupPicker.h"
 
-#include "data/DbError.h"
-#include "data/Globals.h"
+#include "data/engine/DbError.h"
+#include "data/library/Globals.h"
 #include "ui/ImageLists.h"
 #include "ui/Messages.h"
 #include "ui/ModProceduresWidgets.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/Lookups.h"
-#include "data/RecordSet.h"
+#include "data/library/Lookups.h"
+#include "data/recordset/RecordSet.h"
 #include "ui/ImageLists.h"
 
 #include <QDialog>

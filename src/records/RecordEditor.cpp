@@ -1,7 +1,7 @@
 #include "RecordEditor.h"
 
-#include "data/ModProcedures.h"
-#include "data/RecordSet.h"
+#include "data/library/ModProcedures.h"
+#include "data/recordset/RecordSet.h"
 #include "ui/ImageLists.h"
 #include "ui/Messages.h"
 #include "ui/ModFunctionsWidgets.h"

@@ -1,7 +1,7 @@
 #include "RecordListScreen.h"
 
-#include "data/Globals.h"
-#include "data/ModProcedures.h"
+#include "data/library/Globals.h"
+#include "data/library/ModProcedures.h"
 #include "ui/Messages.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/WaitCursor.h"

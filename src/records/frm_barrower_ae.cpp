@@ -2,8 +2,8 @@
 
 #include "FRM_SELECT_COURSE.h"
 #include "FRM_SELECT_LEVEL.h"
-#include "data/Globals.h"
-#include "data/Students.h"
+#include "data/library/Globals.h"
+#include "data/library/Students.h"
 #include "ui/ModFunctionsWidgets.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Modal.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RecordEditor.h"
-#include "data/RecordSet.h"
+#include "data/recordset/RecordSet.h"
 
 // Adds a borrower or changes one.
 class frm_barrower_ae : public RecordEditor {

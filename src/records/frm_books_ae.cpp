@@ -3,11 +3,11 @@
 #include <QKeyEvent>
 
 #include "FRM_SELECT_CATEGORY.h"
-#include "data/Books.h"
-#include "data/DisplayFormat.h"
-#include "data/FieldRules.h"
-#include "data/Globals.h"
-#include "data/ModFunctions.h"
+#include "data/engine/DisplayFormat.h"
+#include "data/library/Books.h"
+#include "data/library/FieldRules.h"
+#include "data/library/Globals.h"
+#include "data/library/ModFunctions.h"
 #include "ui/Clock.h"
 #include "ui/KeyFilter.h"
 #include "ui/ModFunctionsWidgets.h"

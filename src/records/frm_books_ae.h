@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RecordEditor.h"
-#include "data/RecordSet.h"
+#include "data/recordset/RecordSet.h"
 
 // Adds a book or changes one.
 class frm_books_ae : public RecordEditor {

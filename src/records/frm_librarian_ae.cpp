@@ -1,9 +1,9 @@
 #include "frm_librarian_ae.h"
 
-#include "data/Globals.h"
-#include "data/Librarians.h"
-#include "data/ModFunctions.h"
-#include "data/PasswordHash.h"
+#include "data/library/Globals.h"
+#include "data/library/Librarians.h"
+#include "data/library/ModFunctions.h"
+#include "data/library/PasswordHash.h"
 #include "ui/KeyFilter.h"
 #include "ui/ModFunctionsWidgets.h"
 #include "ui/ModProceduresWidgets.h"

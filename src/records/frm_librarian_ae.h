@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RecordEditor.h"
-#include "data/RecordSet.h"
+#include "data/recordset/RecordSet.h"
 
 class QCheckBox;
 

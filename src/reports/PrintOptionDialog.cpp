@@ -1,6 +1,6 @@
 #include "PrintOptionDialog.h"
 
-#include "data/DisplayFormat.h"
+#include "data/engine/DisplayFormat.h"
 #include "ui/DatePicker.h"
 #include "ui/DialogSetup.h"
 #include "ui/ModProceduresWidgets.h"

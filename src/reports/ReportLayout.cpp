@@ -1,8 +1,8 @@
 #include "ReportLayout.h"
 
 #include "ReportPreview.h"
-#include "data/DisplayFormat.h"
-#include "data/RecordSet.h"
+#include "data/engine/DisplayFormat.h"
+#include "data/recordset/RecordSet.h"
 #include "ui/Clock.h"
 #include "ui/Modal.h"
 

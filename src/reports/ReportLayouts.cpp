@@ -1,6 +1,6 @@
 #include "ReportLayouts.h"
 
-#include "data/Globals.h"
+#include "data/library/Globals.h"
 
 namespace reports {
 

@@ -2,7 +2,7 @@
 
 #include "PageView.h"
 #include "ReportLayout.h"
-#include "data/DbError.h"
+#include "data/engine/DbError.h"
 #include "ui/FileChooser.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Modal.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Query.h"
+#include "data/engine/Query.h"
 
 #include <QDate>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "FRM_LIBRARY_SETUP.h"
 
 #include "MAIN_CONTAINER.h"
-#include "data/Globals.h"
-#include "data/LibrarySetup.h"
+#include "data/library/Globals.h"
+#include "data/library/LibrarySetup.h"
 #include "ui/DialogSetup.h"
 #include "ui/KeyFilter.h"
 #include "ui/Messages.h"

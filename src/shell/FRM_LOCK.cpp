@@ -1,7 +1,7 @@
 #include "FRM_LOCK.h"
 
-#include "data/Globals.h"
-#include "data/PasswordHash.h"
+#include "data/library/Globals.h"
+#include "data/library/PasswordHash.h"
 #include "ui/Messages.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/SelectOnFocus.h"

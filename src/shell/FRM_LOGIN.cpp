@@ -1,9 +1,9 @@
 #include "FRM_LOGIN.h"
 
-#include "data/Globals.h"
-#include "data/Librarians.h"
-#include "data/PasswordHash.h"
-#include "data/UsersLog.h"
+#include "data/library/Globals.h"
+#include "data/library/Librarians.h"
+#include "data/library/PasswordHash.h"
+#include "data/library/UsersLog.h"
 #include "ui/Clock.h"
 #include "ui/DialogSetup.h"
 #include "ui/ImageLists.h"

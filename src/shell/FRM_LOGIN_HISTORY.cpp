@@ -1,8 +1,8 @@
 #include "FRM_LOGIN_HISTORY.h"
 
-#include "data/DbError.h"
-#include "data/Globals.h"
-#include "data/UsersLog.h"
+#include "data/engine/DbError.h"
+#include "data/library/Globals.h"
+#include "data/library/UsersLog.h"
 #include "reports/ReportRequests.h"
 #include "ui/Clock.h"
 #include "ui/DialogSetup.h"

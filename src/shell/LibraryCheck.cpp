@@ -1,6 +1,6 @@
 #include "LibraryCheck.h"
 
-#include "data/Backup.h"
+#include "data/safekeeping/Backup.h"
 
 LibraryCheck::LibraryCheck(const Connection::Access& access, bool quick, QObject* parent)
     : QObject(parent)

@@ -1,9 +1,9 @@
 #include "LibrarySafety.h"
 
-#include "data/Backup.h"
-#include "data/DatabaseKey.h"
-#include "data/Globals.h"
-#include "data/Settings.h"
+#include "data/library/Globals.h"
+#include "data/location/Settings.h"
+#include "data/safekeeping/Backup.h"
+#include "data/safekeeping/DatabaseKey.h"
 #include "ui/Clock.h"
 #include "ui/FileChooser.h"
 #include "ui/Messages.h"

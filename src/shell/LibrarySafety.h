@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Restore.h"
+#include "data/safekeeping/Restore.h"
 
 #include <QString>
 

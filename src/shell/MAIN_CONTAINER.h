@@ -2,11 +2,11 @@
 
 #include "Command.h"
 #include "LibraryCheck.h"
-#include "data/Connection.h"
-#include "data/DbError.h"
-#include "data/LibraryLocation.h"
-#include "data/SessionMark.h"
-#include "data/SingleInstance.h"
+#include "data/engine/Connection.h"
+#include "data/engine/DbError.h"
+#include "data/location/LibraryLocation.h"
+#include "data/location/SingleInstance.h"
+#include "data/safekeeping/SessionMark.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "MainStatusBar.h"
 
-#include "data/DisplayFormat.h"
+#include "data/engine/DisplayFormat.h"
 #include "ui/Clock.h"
 #include "ui/KeyStates.h"
 

@@ -1,9 +1,9 @@
 #include "NewLibraryDialog.h"
 
-#include "data/Connection.h"
-#include "data/DatabaseKey.h"
-#include "data/NewDatabase.h"
-#include "data/Settings.h"
+#include "data/engine/Connection.h"
+#include "data/library/NewDatabase.h"
+#include "data/location/Settings.h"
+#include "data/safekeeping/DatabaseKey.h"
 #include "ui/Messages.h"
 #include "ui/WaitCursor.h"
 

@@ -1,7 +1,7 @@
 #include "DataGrid.h"
 
 #include "Twips.h"
-#include "data/RecordSet.h"
+#include "data/recordset/RecordSet.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "EditorFrame.h"
 
-#include "data/DisplayFormat.h"
+#include "data/engine/DisplayFormat.h"
 #include "ui/DatePicker.h"
 #include "ui/DialogSetup.h"
 #include "ui/ImageLists.h"

@@ -1,7 +1,7 @@
 #include "GuardedApplication.h"
 
 #include "ModProceduresWidgets.h"
-#include "data/DbError.h"
+#include "data/engine/DbError.h"
 
 #include <exception>
 

@@ -5,8 +5,8 @@
 #include "Messages.h"
 #include "TransferProgress.h"
 
-#include "data/CsvExport.h"
-#include "data/RecordSet.h"
+#include "data/recordset/RecordSet.h"
+#include "data/transfer/CsvExport.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #include "ModFunctionsWidgets.h"
 
 #include "Messages.h"
-#include "data/ModFunctions.h"
+#include "data/library/ModFunctions.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>

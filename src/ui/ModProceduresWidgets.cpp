@@ -4,7 +4,7 @@
 #include "Messages.h"
 #include "ScreenPlacement.h"
 #include "Twips.h"
-#include "data/RecordSet.h"
+#include "data/recordset/RecordSet.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>

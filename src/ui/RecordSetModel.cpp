@@ -1,6 +1,6 @@
 #include "RecordSetModel.h"
 
-#include "data/RecordSet.h"
+#include "data/recordset/RecordSet.h"
 
 RecordSetModel::RecordSetModel(QObject* parent)
     : QAbstractTableModel(parent)

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QPointer>
 
-#include "data/RecordSet.h"
+#include "data/recordset/RecordSet.h"
 
 // One column of a grid: the field it shows, its heading, its width in twips, and whether
 // it is shown at all.

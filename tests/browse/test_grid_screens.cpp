@@ -8,7 +8,7 @@
 #include "browse/FRM_SELECT_BARROWER.h"
 #include "browse/FRM_SELECT_BOOK.h"
 #include "circulation/FRM_DUE_BOOKS.h"
-#include "data/Globals.h"
+#include "data/library/Globals.h"
 #include "records/FRM_BOOKS.h"
 #include "shell/MAIN_CONTAINER.h"
 #include "ui/Clock.h"

@@ -5,8 +5,8 @@
 #include "browse/FRM_FILTER.h"
 #include "browse/FRM_SEARCH.h"
 #include "browse/FRM_SORT.h"
-#include "data/Globals.h"
-#include "data/RecordSet.h"
+#include "data/library/Globals.h"
+#include "data/recordset/RecordSet.h"
 #include "ui/DataGrid.h"
 #include "ui/Modal.h"
 

@@ -7,7 +7,7 @@
 #include "browse/FRM_SORT.h"
 #include "circulation/FRM_OVERDUE_BOOKS.h"
 #include "circulation/frm_barrowed_ret.h"
-#include "data/DisplayFormat.h"
+#include "data/engine/DisplayFormat.h"
 #include "shell/MAIN_CONTAINER.h"
 #include "ui/Clock.h"
 #include "ui/Modal.h"

@@ -1,9 +1,9 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
-#include "data/Loans.h"
-#include "data/ModProcedures.h"
-#include "data/RecordSet.h"
+#include "data/library/Loans.h"
+#include "data/library/ModProcedures.h"
+#include "data/recordset/RecordSet.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>

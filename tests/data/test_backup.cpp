@@ -2,8 +2,8 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
-#include "data/Backup.h"
-#include "data/Globals.h"
+#include "data/library/Globals.h"
+#include "data/safekeeping/Backup.h"
 
 #include <QCryptographicHash>
 #include <QDir>

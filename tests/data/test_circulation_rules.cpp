@@ -1,9 +1,9 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
-#include "data/Circulation.h"
-#include "data/Loans.h"
-#include "data/RecordSet.h"
+#include "data/library/Circulation.h"
+#include "data/library/Loans.h"
+#include "data/recordset/RecordSet.h"
 
 #include <QTest>
 

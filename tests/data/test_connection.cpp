@@ -1,10 +1,10 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
-#include "data/Globals.h"
-#include "data/RecordSet.h"
-#include "data/Schema.h"
-#include "data/Settings.h"
+#include "data/library/Globals.h"
+#include "data/location/Settings.h"
+#include "data/recordset/RecordSet.h"
+#include "data/schema/Schema.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
-#include "data/Globals.h"
-#include "data/ModFunctions.h"
-#include "data/ModProcedures.h"
-#include "data/RecordSet.h"
+#include "data/library/Globals.h"
+#include "data/library/ModFunctions.h"
+#include "data/library/ModProcedures.h"
+#include "data/recordset/RecordSet.h"
 
 #include <QTest>
 

@@ -1,14 +1,14 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
-#include "data/Books.h"
-#include "data/Librarians.h"
-#include "data/LibrarySetup.h"
-#include "data/Loans.h"
-#include "data/Lookups.h"
-#include "data/RecordSet.h"
-#include "data/Students.h"
-#include "data/UsersLog.h"
+#include "data/library/Books.h"
+#include "data/library/Librarians.h"
+#include "data/library/LibrarySetup.h"
+#include "data/library/Loans.h"
+#include "data/library/Lookups.h"
+#include "data/library/Students.h"
+#include "data/library/UsersLog.h"
+#include "data/recordset/RecordSet.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
-#include "data/RecordSet.h"
+#include "data/recordset/RecordSet.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,11 +2,11 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
-#include "data/Backup.h"
-#include "data/DatabaseKey.h"
-#include "data/Restore.h"
-#include "data/Schema.h"
-#include "data/Settings.h"
+#include "data/location/Settings.h"
+#include "data/safekeeping/Backup.h"
+#include "data/safekeeping/DatabaseKey.h"
+#include "data/safekeeping/Restore.h"
+#include "data/schema/Schema.h"
 
 #include <QCryptographicHash>
 #include <QDir>

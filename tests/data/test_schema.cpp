@@ -1,8 +1,8 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
-#include "data/RecordSet.h"
-#include "data/Schema.h"
+#include "data/recordset/RecordSet.h"
+#include "data/schema/Schema.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -2,12 +2,12 @@
 #include "TestRegistry.h"
 
 #include "DemoLibrary.h"
-#include "data/CsvExport.h"
-#include "data/CsvReader.h"
-#include "data/CsvWriter.h"
-#include "data/Globals.h"
-#include "data/Import.h"
-#include "data/RecordSet.h"
+#include "data/library/Globals.h"
+#include "data/recordset/RecordSet.h"
+#include "data/transfer/CsvExport.h"
+#include "data/transfer/CsvReader.h"
+#include "data/transfer/CsvWriter.h"
+#include "data/transfer/Import.h"
 
 #include <QDir>
 #include <QFile>

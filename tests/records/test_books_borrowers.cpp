@@ -2,7 +2,7 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
-#include "data/Globals.h"
+#include "data/library/Globals.h"
 #include "records/FRM_BARROWER.h"
 #include "records/FRM_BOOKS.h"
 #include "records/FRM_SELECT_COURSE.h"

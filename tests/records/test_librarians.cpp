@@ -3,8 +3,8 @@
 #include "TestRegistry.h"
 
 #include "app/ScreenCatalog.h"
-#include "data/Globals.h"
-#include "data/PasswordHash.h"
+#include "data/library/Globals.h"
+#include "data/library/PasswordHash.h"
 #include "records/FRM_LIBRARIAN.h"
 #include "records/frm_librarian_ae.h"
 #include "shell/FRM_LOCK.h"

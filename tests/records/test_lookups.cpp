@@ -4,7 +4,7 @@
 #include "TestRegistry.h"
 
 #include "app/ScreenCatalog.h"
-#include "data/Globals.h"
+#include "data/library/Globals.h"
 #include "records/FRM_CATEGORY.h"
 #include "records/FRM_COURSE.h"
 #include "records/FRM_LEVEL.h"

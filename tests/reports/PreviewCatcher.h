@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/RecordSet.h"
+#include "data/recordset/RecordSet.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportPreview.h"
 #include "ui/Modal.h"

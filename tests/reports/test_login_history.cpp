@@ -4,8 +4,8 @@
 #include "TestRegistry.h"
 
 #include "app/ScreenCatalog.h"
-#include "data/DisplayFormat.h"
-#include "data/Globals.h"
+#include "data/engine/DisplayFormat.h"
+#include "data/library/Globals.h"
 #include "shell/FRM_LOGIN_HISTORY.h"
 #include "shell/MAIN_CONTAINER.h"
 #include "ui/Clock.h"

@@ -3,7 +3,7 @@
 #include "TestRegistry.h"
 
 #include "app/ScreenCatalog.h"
-#include "data/DisplayFormat.h"
+#include "data/engine/DisplayFormat.h"
 #include "shell/MAIN_CONTAINER.h"
 #include "ui/Clock.h"
 

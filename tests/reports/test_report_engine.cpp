@@ -2,8 +2,8 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
-#include "data/DisplayFormat.h"
-#include "data/Globals.h"
+#include "data/engine/DisplayFormat.h"
+#include "data/library/Globals.h"
 #include "reports/ReportLayouts.h"
 #include "ui/Clock.h"
 

@@ -3,7 +3,7 @@
 #include "TestRegistry.h"
 
 #include "DemoLibrary.h"
-#include "data/Globals.h"
+#include "data/library/Globals.h"
 #include "reports/ReportLayouts.h"
 #include "reports/ReportRequests.h"
 #include "ui/Clock.h"

@@ -4,8 +4,8 @@
 #include "TestRegistry.h"
 
 #include "app/ScreenCatalog.h"
-#include "data/DisplayFormat.h"
-#include "data/Globals.h"
+#include "data/engine/DisplayFormat.h"
+#include "data/library/Globals.h"
 #include "reports/FRM_PRINT_BARROWED.h"
 #include "reports/FRM_PRINT_BARRWF.h"
 #include "reports/FRM_PRINT_BOOK.h"

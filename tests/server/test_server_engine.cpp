@@ -1,9 +1,9 @@
 #include "TestRegistry.h"
 #include "TestServer.h"
 
-#include "data/Connection.h"
-#include "data/RecordSet.h"
-#include "data/Schema.h"
+#include "data/engine/Connection.h"
+#include "data/recordset/RecordSet.h"
+#include "data/schema/Schema.h"
 
 #include <QDate>
 #include <QProcess>

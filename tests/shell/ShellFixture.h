@@ -3,7 +3,7 @@
 #include "MessageScript.h"
 #include "TestDatabase.h"
 
-#include "data/Globals.h"
+#include "data/library/Globals.h"
 #include "ui/Modal.h"
 
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "circulation/FRM_BARROWED.h"
 #include "circulation/frm_barrowed_ae.h"
 #include "circulation/frm_barrowed_ret.h"
-#include "data/CsvReader.h"
+#include "data/transfer/CsvReader.h"
 #include "records/FRM_BARROWER.h"
 #include "records/FRM_BOOKS.h"
 #include "records/FRM_COURSE.h"

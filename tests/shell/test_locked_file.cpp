@@ -2,9 +2,9 @@
 #include "TestRegistry.h"
 
 #include "app/ScreenCatalog.h"
-#include "data/Connection.h"
-#include "data/RecordSet.h"
-#include "data/Schema.h"
+#include "data/engine/Connection.h"
+#include "data/recordset/RecordSet.h"
+#include "data/schema/Schema.h"
 #include "shell/FRM_LOCK.h"
 #include "shell/FRM_LOGIN.h"
 #include "shell/MAIN_CONTAINER.h"

@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 #include "TestRegistry.h"
 
-#include "data/RecordSet.h"
+#include "data/recordset/RecordSet.h"
 #include "shell/FRM_LOCK.h"
 #include "shell/FRM_LOGIN.h"
 #include "ui/Clock.h"

@@ -2,9 +2,9 @@
 #include "TestRegistry.h"
 
 #include "app/ScreenCatalog.h"
-#include "data/RecordSet.h"
-#include "data/Settings.h"
-#include "data/SingleInstance.h"
+#include "data/location/Settings.h"
+#include "data/location/SingleInstance.h"
+#include "data/recordset/RecordSet.h"
 #include "shell/FRM_LOGIN.h"
 #include "shell/MAIN_CONTAINER.h"
 #include "shell/MainStatusBar.h"

@@ -2,8 +2,8 @@
 #include "TestRegistry.h"
 #include "UserFolders.h"
 
-#include "data/Globals.h"
-#include "data/Settings.h"
+#include "data/library/Globals.h"
+#include "data/location/Settings.h"
 #include "shell/FRM_LOGIN.h"
 #include "shell/MAIN_CONTAINER.h"
 #include "shell/NewLibraryDialog.h"

@@ -2,7 +2,7 @@
 #include "TestRegistry.h"
 
 #include "app/ScreenCatalog.h"
-#include "data/Globals.h"
+#include "data/library/Globals.h"
 #include "shell/FRM_KEYBOARD_SHOTCUT.h"
 #include "shell/FRM_LOGIN_HISTORY.h"
 #include "shell/MAIN_CONTAINER.h"

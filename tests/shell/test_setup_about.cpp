@@ -2,8 +2,8 @@
 #include "TestRegistry.h"
 
 #include "app/ScreenCatalog.h"
-#include "data/Circulation.h"
-#include "data/RecordSet.h"
+#include "data/library/Circulation.h"
+#include "data/recordset/RecordSet.h"
 #include "shell/FRM_ABOUT.h"
 #include "shell/FRM_KEYBOARD_SHOTCUT.h"
 #include "shell/FRM_LIBRARY_SETUP.h"

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "data/Connection.h"
-#include "data/SingleInstance.h"
+#include "data/engine/Connection.h"
+#include "data/location/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 
 #include "app/ScreenCatalog.h"
 #include "browse/GridScreen.h"
-#include "data/Backup.h"
-#include "data/Settings.h"
+#include "data/location/Settings.h"
+#include "data/safekeeping/Backup.h"
 #include "records/ImportDialog.h"
 #include "shell/FRM_LOGIN.h"
 #include "shell/MAIN_CONTAINER.h"

@@ -3,8 +3,8 @@
 #include "TestDatabase.h"
 
 #include "DemoLibrary.h"
-#include "data/Circulation.h"
-#include "data/Globals.h"
+#include "data/library/Circulation.h"
+#include "data/library/Globals.h"
 
 #include <QDate>
 #include <QList>

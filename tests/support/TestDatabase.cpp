@@ -1,8 +1,8 @@
 #include "TestDatabase.h"
 
-#include "data/Globals.h"
-#include "data/PasswordHash.h"
-#include "data/Schema.h"
+#include "data/library/Globals.h"
+#include "data/library/PasswordHash.h"
+#include "data/schema/Schema.h"
 
 #include "TestServer.h"
 

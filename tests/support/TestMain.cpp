@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "data/PasswordHash.h"
+#include "data/library/PasswordHash.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

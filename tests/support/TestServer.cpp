@@ -1,6 +1,6 @@
 #include "TestServer.h"
 
-#include "data/Connection.h"
+#include "data/engine/Connection.h"
 
 #include <QFile>
 #include <QUuid>

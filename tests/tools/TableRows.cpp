@@ -1,7 +1,7 @@
 #include "TableRows.h"
 
-#include "data/Connection.h"
-#include "data/Dialect.h"
+#include "data/engine/Connection.h"
+#include "data/engine/Dialect.h"
 
 QStringList tableRows(Connection& connection, const QString& table)
 {

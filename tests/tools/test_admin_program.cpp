@@ -2,10 +2,10 @@
 #include "TestRegistry.h"
 #include "ToolRun.h"
 
-#include "data/Connection.h"
-#include "data/DatabaseKey.h"
-#include "data/Settings.h"
-#include "data/SingleInstance.h"
+#include "data/engine/Connection.h"
+#include "data/location/Settings.h"
+#include "data/location/SingleInstance.h"
+#include "data/safekeeping/DatabaseKey.h"
 
 #include <QDir>
 #include <QDirIterator>

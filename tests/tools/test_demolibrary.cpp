@@ -1,9 +1,9 @@
 #include "TestRegistry.h"
 
 #include "DemoLibrary.h"
-#include "data/NewDatabase.h"
+#include "data/library/NewDatabase.h"
 
-#include "data/Connection.h"
+#include "data/engine/Connection.h"
 
 #include <QCryptographicHash>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "TestRegistry.h"
 #include "ToolRun.h"
 
-#include "data/Connection.h"
-#include "data/SingleInstance.h"
+#include "data/engine/Connection.h"
+#include "data/location/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QDir>

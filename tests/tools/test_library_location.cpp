@@ -2,9 +2,9 @@
 #include "ToolRun.h"
 #include "UserFolders.h"
 
-#include "data/DatabaseKey.h"
-#include "data/LibraryLocation.h"
-#include "data/Settings.h"
+#include "data/location/LibraryLocation.h"
+#include "data/location/Settings.h"
+#include "data/safekeeping/DatabaseKey.h"
 
 #include <QDir>
 #include <QFile>

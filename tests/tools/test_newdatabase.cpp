@@ -1,11 +1,11 @@
 #include "TestRegistry.h"
 
-#include "data/NewDatabase.h"
-#include "data/StagedFile.h"
+#include "data/library/NewDatabase.h"
+#include "data/safekeeping/StagedFile.h"
 
-#include "data/Connection.h"
-#include "data/PasswordHash.h"
-#include "data/Schema.h"
+#include "data/engine/Connection.h"
+#include "data/library/PasswordHash.h"
+#include "data/schema/Schema.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 #include "ToolRun.h"
 #include "UserFolders.h"
 
-#include "data/Connection.h"
-#include "data/PasswordHash.h"
+#include "data/engine/Connection.h"
+#include "data/library/PasswordHash.h"
 
 #include <sodium.h>
 

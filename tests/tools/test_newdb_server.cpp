@@ -4,11 +4,11 @@
 #include "ToolRun.h"
 
 #include "DemoLibrary.h"
-#include "data/NewDatabase.h"
+#include "data/library/NewDatabase.h"
 
-#include "data/Connection.h"
-#include "data/PasswordHash.h"
-#include "data/Schema.h"
+#include "data/engine/Connection.h"
+#include "data/library/PasswordHash.h"
+#include "data/schema/Schema.h"
 
 #include <QTemporaryDir>
 #include <QTest>

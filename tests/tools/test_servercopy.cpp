@@ -4,11 +4,11 @@
 #include "ToolRun.h"
 
 #include "ServerCopy.h"
-#include "data/NewDatabase.h"
+#include "data/library/NewDatabase.h"
 
-#include "data/Connection.h"
-#include "data/Dialect.h"
-#include "data/Schema.h"
+#include "data/engine/Connection.h"
+#include "data/engine/Dialect.h"
+#include "data/schema/Schema.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -2,8 +2,8 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
-#include "data/Globals.h"
-#include "data/RecordSet.h"
+#include "data/library/Globals.h"
+#include "data/recordset/RecordSet.h"
 #include "ui/DataGrid.h"
 
 #include <QAbstractItemModelTester>

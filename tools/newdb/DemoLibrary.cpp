@@ -1,9 +1,9 @@
 #include "DemoLibrary.h"
 
-#include "data/BatchInsert.h"
+#include "data/engine/BatchInsert.h"
 
-#include "data/Connection.h"
-#include "data/DbError.h"
+#include "data/engine/Connection.h"
+#include "data/engine/DbError.h"
 
 #include <QDateTime>
 

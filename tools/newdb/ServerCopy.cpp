@@ -1,10 +1,10 @@
 #include "ServerCopy.h"
 
-#include "data/BatchInsert.h"
+#include "data/engine/BatchInsert.h"
 
-#include "data/Connection.h"
-#include "data/Dialect.h"
-#include "data/Schema.h"
+#include "data/engine/Connection.h"
+#include "data/engine/Dialect.h"
+#include "data/schema/Schema.h"
 
 #include <algorithm>
 

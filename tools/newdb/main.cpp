@@ -1,15 +1,15 @@
 #include "DemoLibrary.h"
 #include "ServerCopy.h"
 
-#include "data/Backup.h"
-#include "data/Connection.h"
-#include "data/DatabaseKey.h"
-#include "data/DbError.h"
-#include "data/FileSync.h"
-#include "data/NewDatabase.h"
-#include "data/Settings.h"
-#include "data/SingleInstance.h"
-#include "data/TerminalText.h"
+#include "data/engine/Connection.h"
+#include "data/engine/DbError.h"
+#include "data/library/NewDatabase.h"
+#include "data/location/Settings.h"
+#include "data/location/SingleInstance.h"
+#include "data/safekeeping/Backup.h"
+#include "data/safekeeping/DatabaseKey.h"
+#include "data/safekeeping/FileSync.h"
+#include "data/transfer/TerminalText.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

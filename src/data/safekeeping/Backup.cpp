@@ -1,0 +1,335 @@
+#include "data/safekeeping/Backup.h"
+
+#include "data/engine/Connection.h"
+#include "data/engine/DbError.h"
+#include "data/location/Settings.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <sys/stat.h>
+
+namespace Backup {
+
+namespace {
+
+DbError failure(const QString& text)
+{
+    return DbError(DbError::Kind::Database, SQLITE_CANTOPEN, text);
+}
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The name a temporary file of a copy has after the copy's own name.
+const QString TemporaryTail = QStringLiteral("\\.[A-Za-z0-9]{6}\\.part(-journal)?$");
+
+// The copy, still under its temporary name, read back through its own connection.
+void check(const QString& path, const QByteArray& key)
+{
+    Connection copy;
+    copy.open(Connection::Access{path, key, nullptr, false});
+    const QString verdict = integrity(copy, true);
+    if (verdict != QLatin1String("ok"))
+        throw failure(QStringLiteral("The copy does not read back whole: %1").arg(verdict));
+}
+
+// The engine ran out of room, in its own words or the system's.
+bool engineFull(Connection& connection, const DbError& error)
+{
+    const int code = error.number() & 0xff;
+    const int system = connection.handle() ? sqlite3_system_errno(connection.handle()) : 0;
+    return code == SQLITE_FULL || (code == SQLITE_IOERR && FileSync::Error{system, {}}.noRoom());
+}
+
+QString alreadyThere(const QString& target)
+{
+    return QStringLiteral("%1 exists already; nothing was copied.").arg(shown(target));
+}
+
+QString copyDidNotFit(const QString& target)
+{
+    return diskFull(QFileInfo(target).absolutePath()) +
+           QStringLiteral(" The copy did not fit there, and nothing was written; make room or "
+                          "choose another place.");
+}
+
+// The open file's pages written into the empty file at `path`.
+void exportInto(Connection& connection, const QString& path, const QByteArray& key,
+                const QString& target)
+{
+    connection.execute(QStringLiteral("ATTACH DATABASE ? AS backup KEY ?"), {path, key});
+    try {
+        // One read transaction: the copy holds the file as it was before or after another
+        // desk's write, never between.
+        connection.execute(QStringLiteral("BEGIN"));
+        connection.execute(QStringLiteral("SELECT sqlcipher_export('backup')"));
+        // The export copies tables and rows; the header's marks are copied here.
+        for (const char* mark : {"user_version", "application_id"}) {
+            const QString name = QString::fromLatin1(mark);
+            const int value = connection.scalar(QStringLiteral("PRAGMA main.") + name).toInt();
+            connection.execute(QStringLiteral("PRAGMA backup.%1 = %2").arg(name).arg(value));
+        }
+        connection.execute(QStringLiteral("COMMIT"));
+    } catch (const DbError& error) {
+        // Read before the clean-up, which would tell its own outcome. A full disk has ended
+        // the transaction already.
+        const bool full = engineFull(connection, error);
+        try {
+            connection.rollback();
+            connection.execute(QStringLiteral("DETACH DATABASE backup"));
+        } catch (const DbError&) {
+        }
+        if (full)
+            throw failure(copyDidNotFit(target));
+        throw;
+    }
+    connection.execute(QStringLiteral("DETACH DATABASE backup"));
+}
+
+// A copy at `target`, without the checks of copyTo; `guarded` is the library whose files a
+// replaced target may not be, checked again just before the name is taken.
+void write(Connection& connection, const QString& target, Existing existing,
+           const QString& guarded = {})
+{
+    const QString path = QFileInfo(target).absoluteFilePath();
+    removeLeftoversOf(path);
+    // Made 0600 under a name of its own; an empty file is an empty database to the engine.
+    QTemporaryFile staged(path + QStringLiteral(".XXXXXX.part"));
+    errno = 0;
+    if (!staged.open()) {
+        if (FileSync::Error{errno, {}}.noRoom())
+            throw failure(copyDidNotFit(path));
+        throw failure(QStringLiteral("%1 cannot be written: %2").arg(target, staged.errorString()));
+    }
+    staged.close();
+    const QByteArray key = connection.access().key;
+    exportInto(connection, staged.fileName(), key, path);
+    check(staged.fileName(), key);
+
+    if (!guarded.isEmpty() && existing == Existing::Replace)
+        if (const QString why = forbiddenTarget(guarded, path); !why.isEmpty())
+            throw failure(why);
+    FileSync::Error error;
+    if (!FileSync::putInPlace(staged.fileName(), path, existing, &error)) {
+        if (error.noRoom())
+            throw failure(copyDidNotFit(path));
+        if (error.taken())
+            throw failure(alreadyThere(target));
+        throw failure(QStringLiteral("%1 cannot be written: %2").arg(target, error.text));
+    }
+    staged.setAutoRemove(false);
+}
+
+// A file by its device and inode: the same file under any of its names.
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+std::optional<FileId> idOf(const QString& path, bool followLink)
+{
+    struct stat status {};
+    const QByteArray name = QFile::encodeName(path);
+    if ((followLink ? ::stat(name.constData(), &status) : ::lstat(name.constData(), &status)) != 0)
+        return std::nullopt;
+    return FileId{status.st_dev, status.st_ino};
+}
+
+void sweep(const QDir& folder, const QRegularExpression& name)
+{
+    const QDateTime stale = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QFileInfo& file :
+         folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
+        if (name.match(file.fileName()).hasMatch() && file.lastModified() < stale)
+            QFile::remove(file.absoluteFilePath());
+}
+
+} // namespace
+
+QString diskFull(const QString& folder)
+{
+    return QStringLiteral("The disk that holds %1 is full.").arg(shown(folder));
+}
+
+QString forbiddenTarget(const QString& databasePath, const QString& target)
+{
+    const std::optional<FileId> followed = idOf(target, true);
+    const std::optional<FileId> itself = idOf(target, false);
+    if (!followed && !itself)
+        return {}; // a new file
+    const auto names = [&](const QString& path) {
+        const std::optional<FileId> id = idOf(path, true);
+        const std::optional<FileId> link = idOf(path, false);
+        return (id && (id == followed || id == itself)) ||
+               (link && (link == followed || link == itself));
+    };
+    // Said with the file's own name when the target is another name of it.
+    const auto refusal = [&](const QString& path, const QString& what) {
+        const QString name = QFileInfo(target).absoluteFilePath() == QDir::cleanPath(path)
+                                 ? shown(target)
+                                 : QStringLiteral("%1 (%2)").arg(shown(target), shown(path));
+        return QStringLiteral("%1 is %2; a backup never replaces it. Choose another file.")
+            .arg(name, what);
+    };
+    const QFileInfo library(databasePath);
+    if (names(library.absoluteFilePath()))
+        return refusal(library.absoluteFilePath(), QStringLiteral("the library file itself"));
+    const QString journal = library.absoluteFilePath() + QStringLiteral("-journal");
+    if (names(journal))
+        return refusal(journal, QStringLiteral("the library's journal, which holds a write "
+                                               "in progress"));
+    for (const QString& settings :
+         {Settings::settingsPath(databasePath),
+          library.absoluteDir().filePath(QStringLiteral("ostrel-shelvane.ini"))})
+        if (names(QFileInfo(settings).absoluteFilePath()))
+            return refusal(QFileInfo(settings).absoluteFilePath(),
+                           QStringLiteral("the library's settings file, which holds its key"));
+    QDirIterator kept(folderFor(databasePath), QDir::Files | QDir::Hidden | QDir::System,
+                      QDirIterator::Subdirectories);
+    while (kept.hasNext()) {
+        const QString path = kept.next();
+        if (names(path))
+            return refusal(path, QStringLiteral("a copy kept in the library's backups folder"));
+    }
+    return {};
+}
+
+void copyTo(Connection& connection, const QString& target, Existing existing)
+{
+    if (connection.kind() != Connection::Kind::File)
+        throw failure(QStringLiteral("A library on a PostgreSQL server is backed up with the "
+                                     "server's own tools (pg_dump); nothing was copied."));
+    if (const QString why = forbiddenTarget(connection.path(), target); !why.isEmpty())
+        throw failure(why);
+    // Told at once; the rename at the end refuses one that appears meanwhile.
+    if (existing == Existing::Keep && idOf(target, false))
+        throw failure(alreadyThere(target));
+    write(connection, target, existing, connection.path());
+}
+
+QString integrity(Connection& connection, bool quick)
+{
+    try {
+        Statement check(connection, quick ? QStringLiteral("PRAGMA quick_check")
+                                          : QStringLiteral("PRAGMA integrity_check"));
+        QStringList found;
+        while (check.step())
+            found << check.value(0).toString();
+        return found.join(QLatin1Char('\n'));
+    } catch (const DbError& error) {
+        // A page that fails its check stops the reading itself.
+        return error.description();
+    }
+}
+
+QStringList automaticCopies(const QString& databasePath)
+{
+    // Exactly the names keepCopy gives, so a file the librarian keeps there is never taken
+    // for one.
+    const QRegularExpression name(
+        QStringLiteral("^%1-[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}\\.mdb$")
+            .arg(QRegularExpression::escape(QFileInfo(databasePath).completeBaseName())));
+    const QDir folder(folderFor(databasePath));
+    QStringList copies;
+    for (const QString& file : folder.entryList(QDir::Files, QDir::Name))
+        if (name.match(file).hasMatch())
+            copies << folder.filePath(file);
+    return copies;
+}
+
+QString newestGoodCopy(const QString& databasePath, const QByteArray& key)
+{
+    QStringList copies = automaticCopies(databasePath);
+    std::reverse(copies.begin(), copies.end());
+    for (const QString& path : copies) {
+        try {
+            Connection copy;
+            copy.open(Connection::Access{path, key, nullptr, false});
+            if (integrity(copy, true) == QLatin1String("ok"))
+                return path;
+        } catch (const DbError&) {
+            // made with an earlier password, or damaged itself: an older one may serve
+        }
+    }
+    return {};
+}
+
+QString describeDamage(const QString& databasePath, const QString& verdict, const QString& goodCopy)
+{
+    // The engine lists every page it could not read; the first few tell enough.
+    constexpr int Shown = 5;
+    QStringList findings = verdict.split(QLatin1Char('\n'));
+    if (findings.size() > Shown + 1)
+        findings = findings.mid(0, Shown) +
+                   QStringList{QStringLiteral("... and %1 more.").arg(findings.size() - Shown)};
+    const QString copy =
+        goodCopy.isEmpty()
+            ? QStringLiteral("There is no automatic copy beside it that reads whole; put back "
+                             "the newest backup you keep with File > Restore....")
+            : QStringLiteral("The newest automatic copy that reads whole is %1. To put it back, "
+                             "an administrator chooses File > Restore... and that file, or runs "
+                             "ostrel-shelvane-admin restore \"%1\" while the program is closed.")
+                  .arg(QDir::toNativeSeparators(goodCopy));
+    return QStringLiteral("%1 is damaged: %2\n%3")
+        .arg(QDir::toNativeSeparators(databasePath), findings.join(QLatin1Char('\n')), copy);
+}
+
+QString folderFor(const QString& databasePath)
+{
+    return QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("backups"));
+}
+
+void removeLeftovers(const QString& databasePath)
+{
+    removeLeftoversOf(databasePath);
+    sweep(QDir(folderFor(databasePath)), QRegularExpression(QStringLiteral("^.+") + TemporaryTail));
+}
+
+void removeLeftoversOf(const QString& target)
+{
+    const QFileInfo file(target);
+    sweep(file.absoluteDir(),
+          QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(file.fileName()) +
+                             TemporaryTail));
+}
+
+QString madeFolderFor(const QString& databasePath)
+{
+    const QString folder = folderFor(databasePath);
+    if (!QDir().mkpath(folder))
+        throw failure(QStringLiteral("The folder %1 cannot be made.").arg(folder));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+QString keepCopy(Connection& connection, const QString& databasePath, const QDateTime& when,
+                 int keep)
+{
+    const QString folder = madeFolderFor(databasePath);
+    const QString stem = QFileInfo(databasePath).completeBaseName();
+    const QString target = QDir(folder).filePath(
+        stem + when.toString(QStringLiteral("-yyyy-MM-dd-HHmmss")) + QStringLiteral(".mdb"));
+    // One of the same second is an automatic copy too, and older.
+    write(connection, target, Existing::Replace);
+
+    // The names sort by time; the oldest go.
+    QStringList copies = automaticCopies(databasePath);
+    while (copies.size() > std::max(keep, 1))
+        QFile::remove(copies.takeFirst());
+    return target;
+}
+
+} // namespace Backup

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "data/safekeeping/FileSync.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class Connection;
+
+// Copies of the library file: whole, encrypted with the file's own key, readable by their
+// owner only, and consistent even while another desk writes.
+namespace Backup {
+
+// Why no copy of the library at `databasePath` may ever be written over `target`: it is the
+// library itself, its journal, a settings file of it, or a file in its backups folder, by
+// whatever name (a link, "..", a hard link). Empty when it may.
+QString forbiddenTarget(const QString& databasePath, const QString& target);
+
+using Existing = FileSync::Existing;
+
+// Writes a copy of the open file to `target`. It is made under a temporary name beside the
+// target, checked, synced and only then given the name, so `target` never holds half a
+// copy. A file at `target` stays unless `existing` is Replace, and a forbidden target is
+// refused either way. Old temporary files of this target that a kill left are removed first.
+// Throws DbError (nothing at `target` changed) on any failure, also for a server database,
+// whose own backups apply; a full disk is told as such, with its folder.
+void copyTo(Connection& connection, const QString& target, Existing existing = Existing::Keep);
+
+// The folder beside the database that keeps the automatic copies.
+QString folderFor(const QString& databasePath);
+// The same, made when missing and open to its owner only. Throws DbError when it cannot be.
+QString madeFolderFor(const QString& databasePath);
+// An automatic copy into that folder, named by `when` (MasterFile-2026-12-13-113000.mdb);
+// then only the newest `keep` automatic copies stay. Files of any other name there are never
+// removed. Returns the copy's path.
+QString keepCopy(Connection& connection, const QString& databasePath, const QDateTime& when,
+                 int keep);
+
+// "ok", or what the engine finds wrong with the open file: every page and index read
+// (PRAGMA integrity_check), or with `quick` the pages only.
+QString integrity(Connection& connection, bool quick);
+// The automatic copies in the backups folder, oldest first.
+QStringList automaticCopies(const QString& databasePath);
+// The newest automatic copy beside the database that opens with `key` and reads whole; empty
+// when there is none.
+QString newestGoodCopy(const QString& databasePath, const QByteArray& key);
+// What to tell of a damaged library: the first of the engine's findings (`verdict`), then the
+// newest good copy and how to put it back.
+QString describeDamage(const QString& databasePath, const QString& verdict,
+                       const QString& goodCopy);
+
+// Removes the temporary files of copies and restores that a crash or a kill cut short (an
+// hour old or more, so that one still being written is left alone): beside the library and
+// in its backups folder.
+void removeLeftovers(const QString& databasePath);
+// The same for the temporary files of a copy to `target` (target.XXXXXX.part and its
+// journal), and nothing else beside it.
+void removeLeftoversOf(const QString& target);
+
+// What to tell when the disk that holds `folder` is full.
+QString diskFull(const QString& folder);
+
+} // namespace Backup

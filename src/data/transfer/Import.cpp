@@ -1,0 +1,821 @@
+#include "data/transfer/Import.h"
+
+#include "data/engine/BatchInsert.h"
+#include "data/engine/Connection.h"
+#include "data/engine/Dialect.h"
+#include "data/engine/DisplayFormat.h"
+#include "data/library/FieldRules.h"
+#include "data/library/Lookups.h"
+#include "data/safekeeping/StagedFile.h"
+#include "data/transfer/CsvWriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+
+#include <cmath>
+
+namespace Import {
+
+namespace {
+
+enum class Type { Text, Year, Date, Price, Quantity, Lookup };
+
+struct FieldDef {
+    QString name;
+    QString heading;
+    Type type = Type::Text;
+    int maxLength = 0;
+    bool required = false; // for a new row
+    Lookups::Kind lookup = Lookups::Kind::Category;
+    QStringList otherNames; // further names a header may use
+};
+
+struct TargetDef {
+    QString table;
+    QString noun;           // "book"
+    QList<FieldDef> fields; // the key first
+    QStringList counted;    // columns the program derives or counts: left out with a notice
+    std::optional<Lookups::Kind> list; // the target is one of the short lists
+    // Its last field is the quantity, which may not fall below the copies out (Barrowed).
+    bool lendsCopies = false;
+};
+
+FieldDef text(const char* name, const char* heading, int maxLength, bool required = false,
+              QStringList otherNames = {})
+{
+    return {
+        QString::fromLatin1(name), QString::fromLatin1(heading), Type::Text, maxLength, required,
+        Lookups::Kind::Category,   std::move(otherNames)};
+}
+
+FieldDef typed(const char* name, const char* heading, Type type, bool required,
+               QStringList otherNames = {})
+{
+    return {QString::fromLatin1(name), QString::fromLatin1(heading), type, 0, required,
+            Lookups::Kind::Category,   std::move(otherNames)};
+}
+
+FieldDef lookup(const char* name, Lookups::Kind kind, const char* nameColumn)
+{
+    return {
+        QString::fromLatin1(name),        QString::fromLatin1(name), Type::Lookup, 0, true, kind,
+        {QString::fromLatin1(nameColumn)}};
+}
+
+const TargetDef& definition(Target target)
+{
+    const QString index = QStringLiteral("Index");
+    static const TargetDef books{
+        QStringLiteral("tblBooks"),
+        QStringLiteral("book"),
+        {text("BookNo", "Book No", 50, true), text("ISBN", "ISBN", 50),
+         text("Author", "Author", 100),
+         text("BookTitle", "Book Title", 255, false, {QStringLiteral("Title")}),
+         lookup("Category", Lookups::Kind::Category, "CategoryName"),
+         typed("YearPublished", "Year Published", Type::Year, true, {QStringLiteral("Year")}),
+         typed("DateArrived", "Date Arrived", Type::Date, false),
+         typed("Price", "Price", Type::Price, true),
+         typed("Qty", "Qty", Type::Quantity, true, {QStringLiteral("Quantity")})},
+        {QStringLiteral("Barrowed"), QStringLiteral("Available"), QStringLiteral("BookCat")},
+        std::nullopt,
+        true};
+    static const TargetDef students{
+        QStringLiteral("tblStudent"),
+        QStringLiteral("student"),
+        {text("StudentID", "Student ID", 50, true),
+         text("StudentName", "Student Name", 100, true, {QStringLiteral("Name")}),
+         lookup("Course", Lookups::Kind::Course, "CourseName"),
+         lookup("Level", Lookups::Kind::Level, "LevelName")},
+        {QStringLiteral("CourseDescription")},
+        std::nullopt};
+    static const TargetDef categories{
+        QStringLiteral("tblCategory"),
+        QStringLiteral("category"),
+        {text("CategoryName", "Category", 255, true, {QStringLiteral("Name")})},
+        {index},
+        Lookups::Kind::Category};
+    static const TargetDef courses{
+        QStringLiteral("tblCourse"),
+        QStringLiteral("course"),
+        {text("CourseName", "Course", 255, true, {QStringLiteral("Name")}),
+         text("CourseDescription", "Description", 255, false)},
+        {index},
+        Lookups::Kind::Course};
+    static const TargetDef levels{QStringLiteral("tblLevel"),
+                                  QStringLiteral("level"),
+                                  {text("LevelName", "Level", 255, true, {QStringLiteral("Name")})},
+                                  {index},
+                                  Lookups::Kind::Level};
+    switch (target) {
+    case Target::Books:
+        return books;
+    case Target::Students:
+        return students;
+    case Target::Categories:
+        return categories;
+    case Target::Courses:
+        return courses;
+    case Target::Levels:
+        break;
+    }
+    return levels;
+}
+
+const char* const targetWords[] = {"books", "students", "categories", "courses", "levels"};
+
+// Keys and names compare as the engine compares them: ASCII letters without case.
+QString folded(const QString& text)
+{
+    QString result = text;
+    for (QChar& c : result)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return result;
+}
+
+// A header's name as it is matched: no case, no spaces, underscores or closing colon.
+QString headerKey(const QString& name)
+{
+    QString key;
+    for (const QChar c : name)
+        if (!c.isSpace() && c != QLatin1Char('_') && c != QLatin1Char(':'))
+            key += c.toLower();
+    return key;
+}
+
+QString lookupNoun(Lookups::Kind kind)
+{
+    switch (kind) {
+    case Lookups::Kind::Category:
+        return QStringLiteral("category");
+    case Lookups::Kind::Course:
+        return QStringLiteral("course");
+    case Lookups::Kind::Level:
+        break;
+    }
+    return QStringLiteral("level");
+}
+
+QString quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// A number as written in the file: plain (12.50), in the system's form, or grouped (1,234.50).
+std::optional<double> number(const QString& text)
+{
+    bool ok = false;
+    double value = QLocale::c().toDouble(text, &ok);
+    if (!ok)
+        value = QLocale::system().toDouble(text, &ok);
+    if (!ok) {
+        QLocale grouped = QLocale::c();
+        grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+        value = grouped.toDouble(text, &ok);
+    }
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// The entries of one short list by folded name: more than one where names repeat.
+using NameIndex = QHash<QString, QList<int>>;
+
+NameIndex loadNames(Connection& connection, Lookups::Kind kind)
+{
+    const Lookups::Table& t = Lookups::table(kind);
+    Statement rows(connection, QStringLiteral("SELECT ") + Dialect::name(QStringLiteral("Index")) +
+                                   QStringLiteral(", ") + t.nameColumn + QStringLiteral(" FROM ") +
+                                   t.table);
+    NameIndex names;
+    while (rows.step())
+        names[folded(rows.value(1).toString())].append(rows.value(0).toInt());
+    return names;
+}
+
+// A row of the table as it stands, for what an update changes.
+struct Stored {
+    int index = 0;        // a short list's entry
+    QVariantList values;  // by the target's fields
+    qint64 copiesOut = 0; // books
+};
+
+// A planned change: a field's new value, or null for a field the file leaves as it is. A
+// lookup not yet made is named (a string) until the write makes it.
+struct Change {
+    int line = 0;
+    bool adding = false;
+    const Stored* stored = nullptr;
+    QVariantList values;
+};
+
+class Run {
+public:
+    Run(Connection& connection, Target target, const CsvTable& file, const Options& options)
+        : m_connection(connection)
+        , m_target(target)
+        , m_def(definition(target))
+        , m_file(file)
+        , m_options(options)
+    {}
+
+    Summary go();
+
+private:
+    Summary dryRun();
+    void problem(int line, const QString& column, const QString& message,
+                 Severity severity = Severity::Error)
+    {
+        m_summary.problems.append({line, column, severity, message});
+    }
+    bool progress(int done)
+    {
+        const int total = int(m_file.rows.size()) * 2;
+        if (!m_options.progress || (done % 512 != 0 && done != total))
+            return true;
+        if (m_options.progress(done, total))
+            return true;
+        m_summary.cancelled = true;
+        return false;
+    }
+    bool matchColumns();
+    void loadStored();
+    void checkRows(); // each row against what is stored, until cancelled
+    std::optional<QVariant> convert(const FieldDef& field, const QString& cell, int line,
+                                    const QString& column);
+    void check(const CsvTable::Row& row);
+    QVariant resolvedLookup(const FieldDef& field, const QString& name, int line,
+                            const QString& column);
+    bool sameAsStored(const FieldDef& field, const QVariant& stored, const QVariant& value) const;
+    void write();
+    QVariant finalValue(const FieldDef& field, const QVariant& value);
+
+    Connection& m_connection;
+    Target m_target;
+    const TargetDef& m_def;
+    const CsvTable& m_file;
+    const Options& m_options;
+    Summary m_summary;
+
+    QList<int> m_fieldOfColumn;            // the field each column fills, or -1
+    QHash<QString, Stored> m_stored;       // books and students, by folded key
+    QHash<QString, QList<Stored>> m_named; // a short list's entries, by folded name
+    QHash<Lookups::Kind, NameIndex> m_lookups;
+    QHash<Lookups::Kind, QHash<QString, QString>> m_toCreate; // folded name -> name as given
+    QHash<Lookups::Kind, QHash<QString, int>> m_created;
+    QHash<QString, int> m_lineOfKey;
+    QList<Change> m_changes;
+};
+
+bool Run::matchColumns()
+{
+    QStringList fieldNames = m_options.columnFields;
+    if (fieldNames.isEmpty()) {
+        ColumnMatch match = Import::matchColumns(m_target, m_file.header, m_options.strict);
+        fieldNames = match.fields;
+        for (Problem& p : match.problems)
+            p.line = m_file.headerLine;
+        m_summary.problems += match.problems;
+    }
+    for (qsizetype c = 0; c < m_file.header.size(); ++c) {
+        const QString field = c < fieldNames.size() ? fieldNames[c] : QString();
+        int found = -1;
+        for (qsizetype f = 0; f < m_def.fields.size(); ++f)
+            if (m_def.fields[f].name == field)
+                found = int(f);
+        // Matched by the header, a field is named once; chosen by hand, it may be twice.
+        if (const qsizetype earlier = m_fieldOfColumn.indexOf(found); found >= 0 && earlier >= 0)
+            problem(m_file.headerLine, m_file.header[c],
+                    QStringLiteral("Columns %1 and %2 both fill %3.")
+                        .arg(quoted(m_file.header[earlier]), quoted(m_file.header[c]), field));
+        m_fieldOfColumn.append(found);
+    }
+    if (!m_fieldOfColumn.contains(0)) {
+        const FieldDef& key = m_def.fields[0];
+        problem(m_file.headerLine, {},
+                QStringLiteral("No column holds %1 (%2); each row needs it to be found or added.")
+                    .arg(key.name, key.heading));
+    }
+    return m_summary.errors() == 0;
+}
+
+void Run::loadStored()
+{
+    for (const FieldDef& field : m_def.fields)
+        if (field.type == Type::Lookup && !m_lookups.contains(field.lookup))
+            m_lookups.insert(field.lookup, loadNames(m_connection, field.lookup));
+
+    QStringList columns;
+    for (const FieldDef& field : m_def.fields)
+        columns << field.name;
+    if (m_def.list)
+        columns.prepend(Dialect::name(QStringLiteral("Index")));
+    if (m_def.lendsCopies)
+        columns << QStringLiteral("Barrowed");
+    Statement rows(m_connection, QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+                                     QStringLiteral(" FROM ") + m_def.table);
+    const int first = m_def.list ? 1 : 0;
+    while (rows.step()) {
+        Stored stored;
+        if (m_def.list)
+            stored.index = rows.value(0).toInt();
+        for (qsizetype f = 0; f < m_def.fields.size(); ++f)
+            stored.values.append(rows.value(first + int(f)));
+        if (m_def.lendsCopies)
+            stored.copiesOut = rows.value(int(columns.size()) - 1).toLongLong();
+        const QString key = folded(stored.values[0].toString());
+        if (m_def.list)
+            m_named[key].append(stored);
+        else
+            m_stored.insert(key, stored);
+    }
+}
+
+std::optional<QVariant> Run::convert(const FieldDef& field, const QString& cell, int line,
+                                     const QString& column)
+{
+    const auto refuse = [&](const QString& message) -> std::optional<QVariant> {
+        problem(line, column, message);
+        return std::nullopt;
+    };
+    switch (field.type) {
+    case Type::Text:
+        if (cell.size() > field.maxLength)
+            return refuse(QStringLiteral("%1 is %2 characters long; at most %3 fit.")
+                              .arg(field.name)
+                              .arg(cell.size())
+                              .arg(field.maxLength));
+        return QVariant(cell);
+    case Type::Year:
+        if (!FieldRules::isYear(cell))
+            return refuse(QStringLiteral("%1 is not a valid year (must be four digits ex. 2004).")
+                              .arg(quoted(cell)));
+        return QVariant(cell);
+    case Type::Date: {
+        QDate date = QDate::fromString(cell, Qt::ISODate);
+        if (!date.isValid())
+            date = DisplayFormat::parseUserDate(cell);
+        if (!date.isValid())
+            return refuse(
+                QStringLiteral("%1 is not a date; write it as 2024-09-01.").arg(quoted(cell)));
+        return QVariant(date);
+    }
+    case Type::Price: {
+        const std::optional<double> price = number(cell);
+        if (!price || !FieldRules::isPrice(*price))
+            return refuse(QStringLiteral("%1 is not a valid price: a number not less than 1.")
+                              .arg(quoted(cell)));
+        return QVariant(std::round(*price * 100) / 100);
+    }
+    case Type::Quantity: {
+        const std::optional<double> qty = number(cell);
+        if (!qty || *qty != std::floor(*qty) || !FieldRules::isQuantity(*qty))
+            return refuse(
+                QStringLiteral("%1 is not a valid quantity: a whole number not less than 1.")
+                    .arg(quoted(cell)));
+        return QVariant(qint32(*qty));
+    }
+    case Type::Lookup:
+        return resolvedLookup(field, cell, line, column);
+    }
+    return std::nullopt;
+}
+
+// An entry's Index, or its name while it waits to be made; nothing when it cannot be had.
+QVariant Run::resolvedLookup(const FieldDef& field, const QString& name, int line,
+                             const QString& column)
+{
+    const QString key = folded(name);
+    const QList<int> found = m_lookups[field.lookup].value(key);
+    const QString noun = lookupNoun(field.lookup);
+    if (found.size() == 1)
+        return found.first();
+    if (found.size() > 1) {
+        problem(line, column,
+                QStringLiteral("%1 %2s are named %3; rename all but one of them first.")
+                    .arg(found.size())
+                    .arg(noun, quoted(name)));
+        return {};
+    }
+    if (!m_options.createLookups) {
+        problem(line, column,
+                QStringLiteral("There is no %1 named %2. Add it first, or let the import add "
+                               "missing categories, courses and levels.")
+                    .arg(noun, quoted(name)));
+        return {};
+    }
+    if (name.size() > 255) {
+        problem(line, column,
+                QStringLiteral("A %1's name holds at most 255 characters.").arg(noun));
+        return {};
+    }
+    QHash<QString, QString>& toCreate = m_toCreate[field.lookup];
+    if (!toCreate.contains(key)) // made as its first row writes it
+        toCreate.insert(key, name);
+    return name;
+}
+
+bool Run::sameAsStored(const FieldDef& field, const QVariant& stored, const QVariant& value) const
+{
+    if (stored.isNull())
+        return false;
+    switch (field.type) {
+    case Type::Price:
+        return std::llround(stored.toDouble() * 100) == std::llround(value.toDouble() * 100);
+    case Type::Quantity:
+        return stored.toLongLong() == value.toLongLong();
+    case Type::Lookup:
+        return value.typeId() != QMetaType::QString && stored.toInt() == value.toInt();
+    case Type::Date:
+        return DisplayFormat::storageText(
+                   stored.typeId() == QMetaType::QDate
+                       ? stored
+                       : QVariant(DisplayFormat::dateFromStorage(stored.toString()))) ==
+               DisplayFormat::storageText(value);
+    case Type::Text:
+    case Type::Year:
+        break;
+    }
+    return stored.toString() == value.toString();
+}
+
+void Run::check(const CsvTable::Row& row)
+{
+    bool blank = true;
+    for (const QString& cell : row.cells)
+        blank = blank && cell.trimmed().isEmpty();
+    if (blank)
+        return;
+    if (row.cells.size() > m_file.header.size()) {
+        problem(row.line, {},
+                QStringLiteral("The row has %1 fields, the header %2: a field holding a comma "
+                               "or semicolon must be in quotes.")
+                    .arg(row.cells.size())
+                    .arg(m_file.header.size()));
+        return;
+    }
+    const int errorsBefore = m_summary.errors();
+    QVariantList values(m_def.fields.size());
+    for (qsizetype c = 0; c < row.cells.size(); ++c) {
+        const int f = m_fieldOfColumn[c];
+        const QString cell = row.cells[c].trimmed();
+        if (f < 0 || cell.isEmpty())
+            continue;
+        if (const std::optional<QVariant> value =
+                convert(m_def.fields[f], cell, row.line, m_file.header[c]))
+            values[f] = *value;
+    }
+    if (m_summary.errors() > errorsBefore)
+        return;
+
+    const FieldDef& keyField = m_def.fields[0];
+    const QString key = values[0].toString();
+    if (key.isEmpty()) {
+        problem(row.line, {}, QStringLiteral("%1 is empty.").arg(keyField.name));
+        return;
+    }
+    const QString keyFolded = folded(key);
+    int& lineOfKey = m_lineOfKey[keyFolded];
+    if (lineOfKey > 0) {
+        problem(row.line, {},
+                QStringLiteral("%1 %2 is also on line %3.")
+                    .arg(keyField.name, quoted(key))
+                    .arg(lineOfKey));
+        return;
+    }
+    lineOfKey = row.line;
+
+    Change change;
+    change.line = row.line;
+    if (m_def.list) {
+        const auto found = m_named.constFind(keyFolded);
+        const qsizetype named = found == m_named.constEnd() ? 0 : found->size();
+        if (named > 1) {
+            problem(row.line, {},
+                    QStringLiteral("%1 %2s are named %3; rename all but one of them first.")
+                        .arg(named)
+                        .arg(m_def.noun, quoted(key)));
+            return;
+        }
+        change.stored = named == 0 ? nullptr : &found->first();
+    } else {
+        const auto found = m_stored.constFind(keyFolded);
+        change.stored = found == m_stored.constEnd() ? nullptr : &*found;
+    }
+    change.adding = change.stored == nullptr;
+
+    bool differs = change.adding;
+    for (qsizetype f = 0; f < m_def.fields.size(); ++f) {
+        const FieldDef& field = m_def.fields[f];
+        if (values[f].isNull()) {
+            if (change.adding && field.required)
+                problem(row.line, {},
+                        QStringLiteral("%1 is needed for a new %2.").arg(field.name, m_def.noun));
+            continue;
+        }
+        if (f == 0 && !change.adding) {
+            values[0] = QVariant(); // the stored key stays as it is written
+            continue;
+        }
+        if (!change.adding && sameAsStored(field, change.stored->values[f], values[f]))
+            values[f] = QVariant();
+        else
+            differs = true;
+    }
+    if (m_summary.errors() > errorsBefore)
+        return;
+    const int qty = int(m_def.fields.size()) - 1;
+    if (!change.adding && m_def.lendsCopies && !values[qty].isNull() &&
+        values[qty].toLongLong() < change.stored->copiesOut) {
+        problem(row.line, m_def.fields[qty].name,
+                QStringLiteral("Qty %1 is below the %2 copies of this book that are out.")
+                    .arg(values[qty].toLongLong())
+                    .arg(change.stored->copiesOut));
+        return;
+    }
+    if (!differs) {
+        ++m_summary.unchanged;
+        return;
+    }
+    change.values = std::move(values);
+    m_changes.append(std::move(change));
+}
+
+QVariant Run::finalValue(const FieldDef& field, const QVariant& value)
+{
+    if (field.type != Type::Lookup || value.typeId() != QMetaType::QString)
+        return value;
+    return m_created[field.lookup].value(folded(value.toString()));
+}
+
+void Run::write()
+{
+    for (auto kind = m_toCreate.cbegin(); kind != m_toCreate.cend(); ++kind)
+        for (auto name = kind->cbegin(); name != kind->cend(); ++name) {
+            m_created[kind.key()].insert(
+                name.key(), Lookups::add(m_connection, kind.key(), {name.value(), {}}));
+            ++m_summary.lookupsCreated;
+        }
+
+    QStringList columns;
+    for (const FieldDef& field : m_def.fields)
+        columns << field.name;
+    BatchInsert inserts(m_connection, m_def.table, columns);
+
+    // One statement for every update: a null leaves its field as it is.
+    QStringList assignments;
+    for (qsizetype f = 1; f < m_def.fields.size(); ++f)
+        assignments << m_def.fields[f].name + QStringLiteral(" = COALESCE(?, ") +
+                           m_def.fields[f].name + QLatin1Char(')');
+    QString where = (m_def.list ? Dialect::name(QStringLiteral("Index")) : m_def.fields[0].name) +
+                    QStringLiteral(" = ?");
+    if (m_def.lendsCopies)
+        where += QStringLiteral(" AND Barrowed <= COALESCE(?, Barrowed)");
+    std::unique_ptr<Statement> update;
+
+    int done = int(m_file.rows.size());
+    for (Change& change : m_changes) {
+        if (!progress(++done))
+            return;
+        QVariantList values = std::move(change.values);
+        if (!m_created.isEmpty())
+            for (qsizetype f = 0; f < m_def.fields.size(); ++f)
+                values[f] = finalValue(m_def.fields[f], values[f]);
+        if (change.adding) {
+            inserts.add(values);
+            ++m_summary.added;
+            continue;
+        }
+        if (assignments.isEmpty()) // a list without descriptions has nothing to change
+            continue;
+        values.removeFirst();
+        if (m_def.list)
+            values.append(change.stored->index);
+        else
+            values.append(change.stored->values[0]);
+        if (m_def.lendsCopies)
+            values.append(values[int(m_def.fields.size()) - 2]); // the new Qty
+        if (update)
+            update->rebind(values);
+        else
+            update = std::make_unique<Statement>(
+                m_connection,
+                QStringLiteral("UPDATE ") + m_def.table + QStringLiteral(" SET ") +
+                    assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + where,
+                values);
+        update->step();
+        if (m_connection.changes() == 1) {
+            ++m_summary.updated;
+            continue;
+        }
+        // Another desk deleted the row, or lent copies the new quantity leaves no room for.
+        problem(change.line, {},
+                QStringLiteral("The %1 changed at another desk during the import; import the "
+                               "file again.")
+                    .arg(m_def.noun));
+    }
+    inserts.finish();
+}
+
+Summary Run::go()
+{
+    if (m_file.rows.isEmpty())
+        problem(m_file.headerLine, {}, QStringLiteral("The file has a header but no rows."));
+    if (!matchColumns() || m_summary.errors() > 0)
+        return m_summary;
+    if (m_options.dryRun)
+        return dryRun();
+
+    Transaction transaction(m_connection);
+    loadStored();
+    checkRows();
+    if (!m_summary.cancelled && m_summary.errors() == 0)
+        write();
+    if (m_summary.cancelled || m_summary.errors() > 0) {
+        m_summary.added = m_summary.updated = m_summary.unchanged = m_summary.lookupsCreated = 0;
+        return m_summary;
+    }
+    transaction.commit();
+    m_summary.written = true;
+    return m_summary;
+}
+
+void Run::checkRows()
+{
+    int done = 0;
+    for (const CsvTable::Row& row : m_file.rows) {
+        if (!progress(++done))
+            break;
+        check(row);
+    }
+}
+
+// The same checks on what the library holds at one moment, read without the write lock, and
+// the changes counted rather than made: a check never makes another desk wait.
+Summary Run::dryRun()
+{
+    {
+        ReadTransaction read(m_connection);
+        loadStored();
+        read.end();
+    }
+    checkRows();
+    if (!m_summary.cancelled && m_summary.errors() == 0)
+        progress(int(m_file.rows.size()) * 2);
+    if (m_summary.cancelled || m_summary.errors() > 0) {
+        m_summary.unchanged = 0;
+        return m_summary;
+    }
+    for (const Change& change : m_changes) {
+        if (change.adding)
+            ++m_summary.added;
+        else if (m_def.fields.size() > 1) // a list without descriptions has nothing to change
+            ++m_summary.updated;
+    }
+    for (const QHash<QString, QString>& names : std::as_const(m_toCreate))
+        m_summary.lookupsCreated += int(names.size());
+    return m_summary;
+}
+
+} // namespace
+
+std::optional<Target> targetNamed(const QString& word)
+{
+    for (int t = 0; t < int(std::size(targetWords)); ++t)
+        if (word == QLatin1String(targetWords[t]))
+            return Target(t);
+    return std::nullopt;
+}
+
+QString targetWord(Target target)
+{
+    return QString::fromLatin1(targetWords[int(target)]);
+}
+
+QList<Field> fields(Target target)
+{
+    QList<Field> result;
+    for (const FieldDef& field : definition(target).fields)
+        result.append({field.name, field.heading});
+    return result;
+}
+
+ColumnMatch matchColumns(Target target, const QStringList& header, bool strict)
+{
+    const TargetDef& s = definition(target);
+    ColumnMatch match;
+    QHash<QString, QString> fieldOfKey;
+    for (const FieldDef& field : s.fields) {
+        fieldOfKey.insert(headerKey(field.name), field.name);
+        fieldOfKey.insert(headerKey(field.heading), field.name);
+        for (const QString& other : field.otherNames)
+            fieldOfKey.insert(headerKey(other), field.name);
+    }
+    QHash<QString, QString> columnOfField;
+    for (const QString& name : header) {
+        const QString key = headerKey(name);
+        QString field = fieldOfKey.value(key);
+        if (!field.isEmpty() && columnOfField.contains(field)) {
+            match.problems.append({0, name, Severity::Error,
+                                   QStringLiteral("Column %1 names %2, as column %3 does.")
+                                       .arg(quoted(name), field, quoted(columnOfField[field]))});
+            field.clear();
+        } else if (!field.isEmpty()) {
+            columnOfField.insert(field, name);
+        } else if (std::any_of(s.counted.cbegin(), s.counted.cend(),
+                               [&](const QString& c) { return headerKey(c) == key; })) {
+            match.problems.append({0, name, Severity::Notice,
+                                   QStringLiteral("Column %1 is worked out by the program; it "
+                                                  "was left out.")
+                                       .arg(quoted(name))});
+        } else {
+            match.problems.append(
+                {0, name, strict ? Severity::Error : Severity::Warning,
+                 QStringLiteral("Column %1 is not a field of the %2s; it was left out.")
+                     .arg(quoted(name), s.noun)});
+        }
+        match.fields.append(field);
+    }
+    return match;
+}
+
+int Summary::errors() const
+{
+    return int(std::count_if(problems.cbegin(), problems.cend(),
+                             [](const Problem& p) { return p.severity == Severity::Error; }));
+}
+
+Summary run(Connection& connection, Target target, const CsvTable& file, const Options& options)
+{
+    return Run(connection, target, file, options).go();
+}
+
+Summary unreadable(const QString& error)
+{
+    Summary summary;
+    summary.problems.append({0, {}, Severity::Error, error});
+    return summary;
+}
+
+QString severityWord(Severity severity)
+{
+    switch (severity) {
+    case Severity::Error:
+        return QStringLiteral("error");
+    case Severity::Warning:
+        return QStringLiteral("warning");
+    case Severity::Notice:
+        break;
+    }
+    return QStringLiteral("notice");
+}
+
+bool saveProblems(const Summary& summary, const QString& path, QString* error)
+{
+    CsvWriter file(path, CsvWriter::Existing::Kept);
+    bool written = file.open();
+    if (written) {
+        for (const char* heading : {"Line", "Column", "Kind", "Problem"})
+            file.cell(QByteArrayView(heading));
+        file.endRow();
+        for (const Problem& p : summary.problems) {
+            file.cell(QByteArrayView(QByteArray::number(p.line)));
+            file.cell(p.column);
+            file.cell(severityWord(p.severity));
+            file.cell(p.message);
+            if (!(written = file.endRow()))
+                break;
+        }
+        written = written && file.commit();
+    }
+    if (!written && error)
+        *error = QStringLiteral("The problems were not saved to %1: %2").arg(path, file.error());
+    return written;
+}
+
+QString problemsPathFor(const QString& input)
+{
+    const QFileInfo info(input);
+    const QString stem = info.dir().filePath(info.completeBaseName());
+    QString path = stem + QStringLiteral(".errors.csv");
+    // A name taken by anything, a dangling link too, is passed over.
+    for (int n = 2; StagedFile::occupant(path) != StagedFile::Occupant::Nothing; ++n)
+        path = stem + QStringLiteral(".errors.%1.csv").arg(n);
+    return path;
+}
+
+QString describe(const Summary& summary)
+{
+    QString text = QStringLiteral("%1 added, %2 updated, %3 unchanged")
+                       .arg(summary.added)
+                       .arg(summary.updated)
+                       .arg(summary.unchanged);
+    if (summary.lookupsCreated > 0)
+        text +=
+            QStringLiteral("; %1 new categories, courses or levels").arg(summary.lookupsCreated);
+    return text;
+}
+
+} // namespace Import
