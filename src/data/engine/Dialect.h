@@ -4,10 +4,10 @@
 
 class Connection;
 
-// What the data layer's statements write differently for each database engine; only the
-// encrypted file's engine exists so far. The rest is common ground: values are bound to `?`
-// (an engine that numbers its parameters rewrites them in its connection), and text compares
-// without the case of ASCII letters through the columns' own collation, not in statements.
+// What the data layer's statements write differently for the encrypted file and for a
+// PostgreSQL server. The rest is common ground: values are bound to `?` and names are
+// bracketed (the server engine rewrites both into its own form), and text compares without
+// the case of ASCII letters through the columns' own collation, not in statements.
 namespace Dialect {
 
 // A table or column name as the engine quotes it: [City/Town]. Names are the program's own.
