@@ -18,15 +18,28 @@ namespace LoanActions {
 
 namespace {
 
-// False (after the warning and a reload) when the loan has left its list (out, or returned)
-// since the list was read.
-bool stillListed(GridScreen& screen, bool returned, qint64 sort, const QString& warning)
+// Runs `act` on the list's current loan once it is sure the loan is still in that list (out,
+// or `returned`): an empty list is refused with `emptyWarning`, and a loan that has left its
+// list since the list was read with `staleWarning` and a reload.
+void withListedLoan(GridScreen& screen, const QString& emptyWarning, bool returned,
+                    const QString& staleWarning, const std::function<void(qint64 sort)>& act)
 {
-    if (returned ? Loans::isReturned(db_connection, sort) : Loans::isOut(db_connection, sort))
-        return true;
-    ui::message(ui::Icon::Warning, warning);
-    screen.reloadRecord();
-    return false;
+    RecordSet& rs = screen.recordSet();
+    if (rs.recordCount() == 0) {
+        ui::message(ui::Icon::Warning, emptyWarning);
+        return;
+    }
+    try {
+        const qint64 sort = rs.value(QStringLiteral("Sort")).toLongLong();
+        if (returned ? Loans::isReturned(db_connection, sort) : Loans::isOut(db_connection, sort)) {
+            act(sort);
+            return;
+        }
+        ui::message(ui::Icon::Warning, staleWarning);
+        screen.reloadRecord();
+    } catch (const DbError& error) {
+        ModProcedures::show_error(error);
+    }
 }
 
 // The texts of one way of taking a loan off a list.
@@ -70,46 +83,28 @@ void confirmAndChange(GridScreen& screen, const Removal& removal,
 
 void returnLoan(GridScreen& screen, const QString& staleWarning)
 {
-    RecordSet& rs = screen.recordSet();
-    if (rs.recordCount() == 0) {
-        ui::message(ui::Icon::Warning, QStringLiteral("No record to return."));
-        return;
-    }
-    try {
-        const qint64 sort = rs.value(QStringLiteral("Sort")).toLongLong();
-        if (!stillListed(screen, false, sort, staleWarning))
-            return;
-        frm_barrowed_ret editor(&screen);
-        editor.sFORM = &screen;
-        editor.IDENTIFIER = sort;
-        editor.staleWarning = staleWarning;
-        editor.Form_Load();
-        editor.Text2->setText(rs.value(QStringLiteral("BookTitle")).toString());
-        editor.Text4->setText(rs.value(QStringLiteral("StudentName")).toString());
-        ui::show_modal(editor);
-    } catch (const DbError& error) {
-        ModProcedures::show_error(error);
-    }
+    withListedLoan(screen, QStringLiteral("No record to return."), false, staleWarning,
+                   [&](qint64 sort) {
+                       const RecordSet& rs = screen.recordSet();
+                       frm_barrowed_ret editor(&screen);
+                       editor.sFORM = &screen;
+                       editor.IDENTIFIER = sort;
+                       editor.staleWarning = staleWarning;
+                       editor.Form_Load();
+                       editor.Text2->setText(rs.value(QStringLiteral("BookTitle")).toString());
+                       editor.Text4->setText(rs.value(QStringLiteral("StudentName")).toString());
+                       ui::show_modal(editor);
+                   });
 }
 
-// Takes the current loan off the list: refused on an empty list or a loan that has left
-// its list since it was read; asks; then `change` does the rest.
+// Takes the current loan off the list once it is still listed; asks; then `change` does the
+// rest.
 void removeCurrent(GridScreen& screen, const Removal& removal,
                    const std::function<Loans::Outcome(qint64 sort)>& change)
 {
-    RecordSet& rs = screen.recordSet();
-    if (rs.recordCount() == 0) {
-        ui::message(ui::Icon::Warning, QStringLiteral("No record to remove."));
-        return;
-    }
-    try {
-        const qint64 sort = rs.value(QStringLiteral("Sort")).toLongLong();
-        if (!stillListed(screen, removal.returned, sort, removal.staleWarning))
-            return;
-        confirmAndChange(screen, removal, [&] { return change(sort); });
-    } catch (const DbError& error) {
-        ModProcedures::show_error(error);
-    }
+    withListedLoan(
+        screen, QStringLiteral("No record to remove."), removal.returned, removal.staleWarning,
+        [&](qint64 sort) { confirmAndChange(screen, removal, [&] { return change(sort); }); });
 }
 
 void removeLoan(GridScreen& screen)

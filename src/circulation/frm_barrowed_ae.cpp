@@ -9,7 +9,6 @@
 #include "ui/Messages.h"
 #include "ui/ModFunctionsWidgets.h"
 #include "ui/ModProceduresWidgets.h"
-#include "ui/Modal.h"
 #include "ui/RecordScreen.h"
 
 #include <QDateEdit>
@@ -18,16 +17,10 @@
 #include <QPushButton>
 
 frm_barrowed_ae::frm_barrowed_ae(RecordScreen& borrowedBooks, QWidget* parent)
-    : EditorFrame(
-          QStringLiteral("Fill all the fields bellow and click 'Update' button to be able to "
-                         "Add a records.Click 'Reset'  to clear all fields and 'Cancel'  if "
-                         "you want to cancel"),
-          parent)
+    : LoanEditor("frm_barrowed_ae", QStringLiteral("Add New"), ImageLists::Large::BorrowedBooks,
+                 parent)
     , m_borrowedBooks(borrowedBooks)
 {
-    setObjectName(QStringLiteral("frm_barrowed_ae"));
-    setWindowTitle(QStringLiteral("Add New"));
-    Image1->setPixmap(ImageLists::i32x32(ImageLists::Large::BorrowedBooks).pixmap(32, 32));
     Text1 = pickerRow(QStringLiteral("BookNo:"), "Text1", "Command4", Command4,
                       [this](const QString& typed, bool enter) { openBookPicker(typed, enter); });
     Text2 = shownRow(QStringLiteral("BookTitle:"), "Text2");
@@ -57,15 +50,13 @@ void frm_barrowed_ae::Form_Load()
 void frm_barrowed_ae::openBookPicker(const QString& typed, bool enter)
 {
     FRM_SELECT_BOOK picker(Text1, Text2, this);
-    if (!picker.chooseTyped(typed, enter))
-        ui::show_modal(picker);
+    PickerBox::openPicker(picker, typed, enter);
 }
 
 void frm_barrowed_ae::openBorrowerPicker(const QString& typed, bool enter)
 {
     FRM_SELECT_BARROWER picker(Text3, Text4, this);
-    if (!picker.chooseTyped(typed, enter))
-        ui::show_modal(picker);
+    PickerBox::openPicker(picker, typed, enter);
 }
 
 void frm_barrowed_ae::Command1_Click()

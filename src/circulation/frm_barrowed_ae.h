@@ -1,16 +1,15 @@
 #pragma once
 
-#include "ui/EditorFrame.h"
+#include "LoanEditor.h"
 
 class QDateEdit;
-class QLineEdit;
 class QPushButton;
 class QToolButton;
 class RecordScreen;
 
 // Lends a book: the book and the borrower come from the pickers, the dates from the
 // calendars; the loan and the count of copies out are written together.
-class frm_barrowed_ae : public EditorFrame {
+class frm_barrowed_ae : public LoanEditor {
     Q_OBJECT
 public:
     // `borrowedBooks` is re-read after each saved loan.
@@ -18,17 +17,11 @@ public:
 
     void Form_Load(); // today in both calendars
 
-    QLineEdit* Text1; // BookNo
-    QToolButton* Command4;
-    QLineEdit* Text2; // BookTitle
-    QLineEdit* Text3; // Student ID
-    QToolButton* Command5;
-    QLineEdit* Text4;      // Student Name
+    QToolButton* Command4; // beside Text1
+    QToolButton* Command5; // beside Text3
     QDateEdit* DTPicker1;  // Date Borrowed
     QDateEdit* DTPicker2;  // Date Due
-    QPushButton* Command1; // Update
     QPushButton* Command2; // Reset
-    QPushButton* Command3; // Cancel
 
 private:
     void Command1_Click();

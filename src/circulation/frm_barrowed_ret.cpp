@@ -29,15 +29,9 @@ constexpr double largestFine = 1e13;
 } // namespace
 
 frm_barrowed_ret::frm_barrowed_ret(QWidget* parent)
-    : EditorFrame(
-          QStringLiteral("Fill all the fields bellow and click 'Update' button to be able to "
-                         "Add a records.Click 'Reset'  to clear all fields and 'Cancel'  if "
-                         "you want to cancel"),
-          parent)
+    : LoanEditor("frm_barrowed_ret", QStringLiteral("Return"), ImageLists::Large::ReturnedBooks,
+                 parent)
 {
-    setObjectName(QStringLiteral("frm_barrowed_ret"));
-    setWindowTitle(QStringLiteral("Return"));
-    Image1->setPixmap(ImageLists::i32x32(ImageLists::Large::ReturnedBooks).pixmap(32, 32));
     Text1 = shownRow(QStringLiteral("BookNo:"), "Text1");
     Text2 = shownRow(QStringLiteral("BookTitle:"), "Text2");
     Text3 = shownRow(QStringLiteral("Student ID:"), "Text3");

@@ -128,25 +128,7 @@ ImportDialog::ImportDialog(const QString& path, const CsvTable& file, QWidget* p
     layout->addLayout(listRow);
 
     layout->addWidget(new QLabel(QStringLiteral("Match each column of the file to a field:")));
-    const int rows = int(std::min<qsizetype>(file.rows.size(), PreviewRows));
-    tblPreview = new QTableWidget(rows + 1, int(file.header.size()));
-    tblPreview->setObjectName(QStringLiteral("tblPreview"));
-    tblPreview->setHorizontalHeaderLabels(file.header);
-    tblPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The field boxes in its first row take the keys; Tab goes from box to box, then on.
-    tblPreview->setFocusPolicy(Qt::NoFocus);
-    tblPreview->setTabKeyNavigation(false);
-    tblPreview->verticalHeader()->hide();
-    for (int c = 0; c < file.header.size(); ++c) {
-        auto* box = new QComboBox;
-        box->setObjectName(QStringLiteral("cboField%1").arg(c + 1));
-        fieldBoxes << box;
-        tblPreview->setCellWidget(0, c, box);
-        for (int r = 0; r < rows; ++r)
-            tblPreview->setItem(r + 1, c, new QTableWidgetItem(file.rows[r].cells.value(c)));
-    }
-    tblPreview->resizeColumnsToContents();
-    layout->addWidget(tblPreview, 1);
+    layout->addWidget(makePreview(), 1);
 
     chkCreateLookups = new QCheckBox(QStringLiteral("&Add missing categories, courses and levels"));
     chkCreateLookups->setObjectName(QStringLiteral("chkCreateLookups"));
@@ -155,6 +137,40 @@ ImportDialog::ImportDialog(const QString& path, const CsvTable& file, QWidget* p
     layout->addWidget(chkCreateLookups);
     layout->addWidget(chkCheckOnly);
 
+    layout->addWidget(makeButtons());
+
+    cboList->setCurrentIndex(int(likelyTarget(path, file.header)));
+    connect(cboList, &QComboBox::currentIndexChanged, this, &ImportDialog::matchColumns);
+    matchColumns();
+    resize(760, 420);
+}
+
+// A row of field boxes, one a column of the file, over the file's first rows.
+QTableWidget* ImportDialog::makePreview()
+{
+    const int rows = int(std::min<qsizetype>(m_file.rows.size(), PreviewRows));
+    tblPreview = new QTableWidget(rows + 1, int(m_file.header.size()));
+    tblPreview->setObjectName(QStringLiteral("tblPreview"));
+    tblPreview->setHorizontalHeaderLabels(m_file.header);
+    tblPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The field boxes in its first row take the keys; Tab goes from box to box, then on.
+    tblPreview->setFocusPolicy(Qt::NoFocus);
+    tblPreview->setTabKeyNavigation(false);
+    tblPreview->verticalHeader()->hide();
+    for (int c = 0; c < m_file.header.size(); ++c) {
+        auto* box = new QComboBox;
+        box->setObjectName(QStringLiteral("cboField%1").arg(c + 1));
+        fieldBoxes << box;
+        tblPreview->setCellWidget(0, c, box);
+        for (int r = 0; r < rows; ++r)
+            tblPreview->setItem(r + 1, c, new QTableWidgetItem(m_file.rows[r].cells.value(c)));
+    }
+    tblPreview->resizeColumnsToContents();
+    return tblPreview;
+}
+
+QDialogButtonBox* ImportDialog::makeButtons()
+{
     auto* buttons = new QDialogButtonBox;
     cmdImport = buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
     cmdImport->setObjectName(QStringLiteral("cmdImport"));
@@ -163,12 +179,7 @@ ImportDialog::ImportDialog(const QString& path, const CsvTable& file, QWidget* p
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
-
-    cboList->setCurrentIndex(int(likelyTarget(path, file.header)));
-    connect(cboList, &QComboBox::currentIndexChanged, this, &ImportDialog::matchColumns);
-    matchColumns();
-    resize(760, 420);
+    return buttons;
 }
 
 // Each column's box lists the chosen list's fields, set to what the header names.

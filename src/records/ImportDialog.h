@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
 class QPushButton;
 class QTableWidget;
 
@@ -32,6 +33,8 @@ public:
     static constexpr int PreviewRows = 5;
 
 private:
+    QTableWidget* makePreview();
+    QDialogButtonBox* makeButtons();
     void matchColumns();
 
     const CsvTable& m_file;

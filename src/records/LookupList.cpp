@@ -96,12 +96,22 @@ LookupList::LookupList(const LookupListConfig& config, QWidget* parent)
     const int listWidth =
         ModProcedures::prepare_list_view(ListView1, config.headers, config.widthsTwips);
 
+    layOut(listWidth);
+    connectActions();
+    load();
+}
+
+LookupList::~LookupList() = default;
+
+// The list over the search box, the buttons below; the design's size takes the list's columns
+// plus its frame and scroll bar.
+void LookupList::layOut(int listWidth)
+{
     Frame1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     auto* search = new QHBoxLayout(Frame1);
     search->setContentsMargins(6, 4, 6, 4);
     search->addWidget(Label1);
     search->addWidget(Text1, 1);
-    selectAllOnFocus(Text1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command1);
@@ -116,9 +126,12 @@ LookupList::LookupList(const LookupListConfig& config, QWidget* parent)
     layout->addWidget(ListView1, 1);
     layout->addWidget(Frame1);
     layout->addLayout(buttons);
-    // The list's columns plus its frame and scroll bar.
     m_designSize = QSize(std::max(listWidth + 60, 480), 440);
+}
 
+void LookupList::connectActions()
+{
+    selectAllOnFocus(Text1);
     connect(ListView1, &QTreeWidget::itemClicked, this, &LookupList::ListView1_Click);
     connect(Text1, &QLineEdit::textChanged, this, &LookupList::Text1_Change);
     connect(Command1, &QPushButton::clicked, this, &LookupList::Command1_Click);
@@ -131,11 +144,7 @@ LookupList::LookupList(const LookupListConfig& config, QWidget* parent)
                   Qt::WidgetWithChildrenShortcut);
     new QShortcut(QKeySequence(Qt::Key_Enter), this, this, &LookupList::pressDefault,
                   Qt::WidgetWithChildrenShortcut);
-
-    load();
 }
-
-LookupList::~LookupList() = default;
 
 void LookupList::load()
 {

@@ -88,6 +88,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void layOut(int listWidth);
+    void connectActions();
     void load();
     void ListView1_Click();
     void Text1_Change();

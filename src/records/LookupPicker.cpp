@@ -20,6 +20,48 @@
 
 #include <algorithm>
 
+namespace {
+
+// The three pickers differ in these words only.
+LookupPickerConfig pickerOf(Lookups::Kind kind)
+{
+    const QString sort = QStringLiteral("Sort");
+    switch (kind) {
+    case Lookups::Kind::Category:
+        return {QStringLiteral("FRM_SELECT_CATEGORY"),
+                QStringLiteral("Select Category"),
+                QStringLiteral("List of Categories:"),
+                kind,
+                {sort, QStringLiteral("Category Index"), QStringLiteral("Category Name")},
+                {600, 0, 5010},
+                ImageLists::Large::Category};
+    case Lookups::Kind::Course:
+        return {QStringLiteral("FRM_SELECT_COURSE"),
+                QStringLiteral("Select Course"),
+                QStringLiteral("List of Courses:"),
+                kind,
+                {sort, QStringLiteral("CourseIndex"), QStringLiteral("Course Name"),
+                 QStringLiteral("Course Description")},
+                {600, 0, 2210, 5000},
+                ImageLists::Large::Course};
+    case Lookups::Kind::Level:
+        break;
+    }
+    return {QStringLiteral("FRM_SELECT_LEVEL"),
+            QStringLiteral("Select Level"),
+            QStringLiteral("List of levels:"),
+            kind,
+            {sort, QStringLiteral("Level Index"), QStringLiteral("Level Name")},
+            {600, 0, 2210},
+            ImageLists::Large::Level};
+}
+
+} // namespace
+
+LookupPicker::LookupPicker(Lookups::Kind kind, qint32& index, QLineEdit* name, QWidget* parent)
+    : LookupPicker(pickerOf(kind), index, name, parent)
+{}
+
 LookupPicker::LookupPicker(const LookupPickerConfig& config, qint32& index, QLineEdit* name,
                            QWidget* parent)
     : QDialog(parent)

@@ -16,7 +16,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TypeAhead;
 
-// What one lookup picker lists.
+// What one lookup picker lists; the pickers differ in nothing else.
 struct LookupPickerConfig {
     QString objectName; // FRM_SELECT_CATEGORY
     QString caption;
@@ -32,8 +32,7 @@ struct LookupPickerConfig {
 class LookupPicker : public QDialog {
     Q_OBJECT
 public:
-    LookupPicker(const LookupPickerConfig& config, qint32& index, QLineEdit* name,
-                 QWidget* parent = nullptr);
+    LookupPicker(Lookups::Kind kind, qint32& index, QLineEdit* name, QWidget* parent = nullptr);
 
     // Fills the list from the picker's record set.
     void Load_Rec();
@@ -53,6 +52,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    LookupPicker(const LookupPickerConfig& config, qint32& index, QLineEdit* name, QWidget* parent);
+
     void Command1_Click();
     QTreeWidgetItem* entryNamed(const QString& text, bool whole) const;
     bool chooseName(const QString& name); // false, after the refusal, when no entry has it

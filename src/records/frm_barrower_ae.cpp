@@ -6,7 +6,6 @@
 #include "data/library/Students.h"
 #include "ui/ModFunctionsWidgets.h"
 #include "ui/ModProceduresWidgets.h"
-#include "ui/Modal.h"
 
 #include <QLineEdit>
 
@@ -27,15 +26,13 @@ frm_barrower_ae::frm_barrower_ae(RecordSet& RS_BARROWER, QWidget* parent)
 void frm_barrower_ae::openCoursePicker(const QString& typed, bool enter)
 {
     FRM_SELECT_COURSE picker(Course_Index, Text3, this);
-    if (!picker.chooseTyped(typed, enter))
-        ui::show_modal(picker);
+    PickerBox::openPicker(picker, typed, enter);
 }
 
 void frm_barrower_ae::openLevelPicker(const QString& typed, bool enter)
 {
     FRM_SELECT_LEVEL picker(Level_Index, Text4, this);
-    if (!picker.chooseTyped(typed, enter))
-        ui::show_modal(picker);
+    PickerBox::openPicker(picker, typed, enter);
 }
 
 void frm_barrower_ae::loadRecord()

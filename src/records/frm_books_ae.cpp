@@ -12,7 +12,6 @@
 #include "ui/KeyFilter.h"
 #include "ui/ModFunctionsWidgets.h"
 #include "ui/ModProceduresWidgets.h"
-#include "ui/Modal.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -89,8 +88,7 @@ bool frm_books_ae::priceIsValid()
 void frm_books_ae::openCategoryPicker(const QString& typed, bool enter)
 {
     FRM_SELECT_CATEGORY picker(Cat_Index, Text5, this);
-    if (!picker.chooseTyped(typed, enter))
-        ui::show_modal(picker);
+    PickerBox::openPicker(picker, typed, enter);
 }
 
 void frm_books_ae::loadRecord()

@@ -4,21 +4,12 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 
-QString typedText(const QKeyEvent& key)
-{
-    const QString text = key.text();
-    if (text.isEmpty() || !text.at(0).isPrint() || (key.modifiers() & Qt::ControlModifier))
-        return {};
-    return text;
-}
-
 TypeAhead::TypeAhead(QAbstractItemView* list, Action moveTo, Action choose)
-    : QObject(list)
+    : TypedCode(list)
     , m_list(list)
     , m_moveTo(std::move(moveTo))
     , m_choose(std::move(choose))
 {
-    list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
     connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!m_moving)
@@ -29,6 +20,16 @@ TypeAhead::TypeAhead(QAbstractItemView* list, Action moveTo, Action choose)
 void TypeAhead::setTyped(const QString& typed)
 {
     m_typed = typed;
+    moveList();
+}
+
+void TypeAhead::grown()
+{
+    moveList();
+}
+
+void TypeAhead::moveList()
+{
     if (m_typed.isEmpty())
         return;
     m_moving = true;
@@ -36,27 +37,18 @@ void TypeAhead::setTyped(const QString& typed)
     m_moving = false;
 }
 
-bool TypeAhead::eventFilter(QObject* watched, QEvent* event)
+void TypeAhead::entered(const QString& code)
 {
-    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonPress)
-        m_typed.clear(); // a click on the row already highlighted chooses it too
-    if (watched != m_list || event->type() != QEvent::KeyPress)
-        return QObject::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        if (m_typed.isEmpty())
-            return false; // the highlighted row, as the dialog's own Enter takes it
-        const QString code = m_typed;
-        m_typed.clear();
-        m_choose(code);
-        return true;
-    }
+    m_choose(code);
+}
+
+TypedCode::OwnKey TypeAhead::ownKey(const QKeyEvent& key)
+{
+    switch (key.key()) {
     case Qt::Key_Backspace:
         m_typed.chop(1);
-        setTyped(m_typed);
-        return true;
+        moveList();
+        return OwnKey::Swallow;
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
@@ -64,13 +56,15 @@ bool TypeAhead::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Home:
     case Qt::Key_End:
         m_typed.clear(); // the highlighted row is now the choice, even where it cannot move
-        return false;
+        return OwnKey::PassOn;
     default:
-        break;
+        return OwnKey::Typing;
     }
-    const QString text = typedText(*key);
-    if (text.isEmpty())
-        return false;
-    setTyped(m_typed + text);
-    return true;
+}
+
+bool TypeAhead::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_typed.clear(); // a click on the row already highlighted chooses it too
+    return TypedCode::eventFilter(watched, event);
 }

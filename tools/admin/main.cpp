@@ -12,41 +12,23 @@
 #include "data/transfer/CsvReader.h"
 #include "data/transfer/CsvWriter.h"
 #include "data/transfer/Import.h"
-#include "data/transfer/TerminalText.h"
+#include "tools/common/TerminalText.h"
+#include "tools/common/ToolOutput.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
-#include <unistd.h>
+#include <optional>
+
+using ToolOutput::err;
+using ToolOutput::fail;
+using ToolOutput::out;
+using ToolOutput::progressLine;
+using ToolOutput::shown;
 
 namespace {
-
-QTextStream& err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-
-QTextStream& out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-// Messages carry paths, cells and the engine's words: none of them may drive the terminal.
-int fail(const QString& message)
-{
-    err() << QCoreApplication::applicationName() << ": " << TerminalText::lines(message)
-          << Qt::endl;
-    return 1;
-}
-
-QString shown(const QString& text)
-{
-    return TerminalText::line(text);
-}
 
 // Opens what --database names, or else what the program beside this tool opens (its portable
 // folder's library, or the user's). Whoever can read the settings file that holds the key can
@@ -66,8 +48,7 @@ QString openLibrary(Connection& connection, const QString& given)
         }
         Schema::upgrade(connection);
     } catch (const SettingsError& error) {
-        return error.message() + QStringLiteral(" (The environment variable OSTREL_DB_PASSWORD "
-                                                "can give it instead.)");
+        return error.message() + ToolOutput::PasswordVariableNote;
     } catch (const DbError& error) {
         return QStringLiteral("The library could not be opened: %1").arg(error.description());
     }
@@ -90,22 +71,6 @@ std::unique_ptr<SingleInstance> guard(const QString& given)
         return instance;
     fail(instance->refusal(library.target()));
     return nullptr;
-}
-
-// A progress line on a terminal only; a log or a pipe gets the summary alone.
-std::function<bool(int, int)> progressLine(const QString& doing)
-{
-    if (!isatty(STDERR_FILENO))
-        return {};
-    return [doing, last = -1](int done, int total) mutable {
-        const int percent = total > 0 ? int(qint64(done) * 100 / total) : 100;
-        if (percent != last)
-            err() << '\r' << doing << ": " << percent << '%' << Qt::flush;
-        if (percent == 100 && last != 100)
-            err() << Qt::endl;
-        last = percent;
-        return true;
-    };
 }
 
 void printProblems(const Import::Summary& summary)
@@ -314,11 +279,12 @@ int runRekey(const QString& database)
     const QString path = connection.path();
     if (const QString why = DatabaseKey::whyUnchangeable(connection, path); !why.isEmpty())
         return fail(why);
-    const QString password = TerminalText::readSecret(QStringLiteral("New database password: "));
-    if (isatty(STDIN_FILENO) && TerminalText::readSecret(QStringLiteral("Once more: ")) != password)
+    const std::optional<QString> password =
+        TerminalText::readNewSecret(QStringLiteral("New database password: "));
+    if (!password)
         return fail(QStringLiteral("The two passwords differ; nothing was changed."));
     try {
-        DatabaseKey::change(connection, path, password);
+        DatabaseKey::change(connection, path, *password);
     } catch (const DbError& error) {
         return fail(error.description());
     }
@@ -328,16 +294,9 @@ int runRekey(const QString& database)
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+QString toolDescription()
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("ostrel-shelvane-admin"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(SHELVANE_VERSION));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    return QStringLiteral(
         "Administers an Ostrel Shelvane library.\n\n"
         "  import books|students|categories|courses|levels FILE.csv\n"
         "      Adds the rows whose key (BookNo, StudentID, the name) is new and updates the "
@@ -370,81 +329,92 @@ int main(int argc, char* argv[])
         "the database, or for a library in the user's data folder ($XDG_DATA_HOME/"
         "ostrel-shelvane) from the one in the user's config folder ($XDG_CONFIG_HOME/"
         "ostrel-shelvane), or from OSTREL_DB_PASSWORD: whoever can read that file can use this "
-        "tool."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption databaseOption(
+        "tool.");
+}
+
+// The tool's options, in the order --help lists them.
+struct Options {
+    const QCommandLineOption database{
         QStringLiteral("database"),
         QStringLiteral("The library file, or a URL postgresql://... of a server database "
                        "(default: the one the program opens, %1, or the server its settings "
                        "name).")
             .arg(Settings::databasePath()),
-        QStringLiteral("path or URL"));
-    const QCommandLineOption dryRunOption(QStringLiteral("dry-run"),
-                                          QStringLiteral("Check everything, change nothing."));
-    const QCommandLineOption strictOption(
-        QStringLiteral("strict"), QStringLiteral("A column the import does not know is an error."));
-    const QCommandLineOption createLookupsOption(
+        QStringLiteral("path or URL")};
+    const QCommandLineOption dryRun{QStringLiteral("dry-run"),
+                                    QStringLiteral("Check everything, change nothing.")};
+    const QCommandLineOption strict{
+        QStringLiteral("strict"), QStringLiteral("A column the import does not know is an error.")};
+    const QCommandLineOption createLookups{
         QStringLiteral("create-lookups"),
         QStringLiteral("Add a category, course or level that a row names and the library "
-                       "lacks."));
-    const QCommandLineOption errorsOption(
+                       "lacks.")};
+    const QCommandLineOption errors{
         QStringLiteral("errors"),
         QStringLiteral("Where the problems are listed (default: beside the input, its name "
                        "with .errors.csv), readable by its owner only. An existing file is "
                        "never replaced, nor a symbolic link written through."),
-        QStringLiteral("file"));
-    const QCommandLineOption toOption(QStringLiteral("to"),
-                                      QStringLiteral("Where backup writes its copy."),
-                                      QStringLiteral("file"));
-    const QCommandLineOption forceOption(QStringLiteral("force"),
-                                         QStringLiteral("backup: replace the file --to names."));
-    const QCommandLineOption askPasswordOption(
+        QStringLiteral("file")};
+    const QCommandLineOption to{QStringLiteral("to"),
+                                QStringLiteral("Where backup writes its copy."),
+                                QStringLiteral("file")};
+    const QCommandLineOption force{QStringLiteral("force"),
+                                   QStringLiteral("backup: replace the file --to names.")};
+    const QCommandLineOption askPassword{
         QStringLiteral("ask-password"),
         QStringLiteral("restore: read the password a backup was made with, for one made before "
-                       "the database password changed."));
-    parser.addOptions({databaseOption, dryRunOption, strictOption, createLookupsOption,
-                       errorsOption, toOption, forceOption, askPasswordOption});
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("import, export, backup, check, restore or rekey"));
-    parser.addPositionalArgument(QStringLiteral("list"),
-                                 QStringLiteral("books, students, categories, ..."));
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the CSV file"));
-    parser.process(app);
+                       "the database password changed.")};
 
+    QList<QCommandLineOption> all() const
+    {
+        return {database, dryRun, strict, createLookups, errors, to, force, askPassword};
+    }
+};
+
+// check, restore, rekey and backup: the commands on the library as a whole. Nothing when the
+// arguments name none of them.
+std::optional<int> runLibraryCommand(const QCommandLineParser& parser, const Options& options)
+{
     const QStringList arguments = parser.positionalArguments();
     if (arguments.value(0) == QLatin1String("check")) {
         if (arguments.size() != 1)
             return fail(QStringLiteral("check takes no file of its own; give --database PATH."));
-        return runCheck(parser.value(databaseOption));
+        return runCheck(parser.value(options.database));
     }
     if (arguments.value(0) == QLatin1String("restore")) {
         if (arguments.size() != 2)
             return fail(QStringLiteral("restore takes the backup file; see --help."));
-        return runRestore(arguments[1], parser.value(databaseOption),
-                          parser.isSet(askPasswordOption));
+        return runRestore(arguments[1], parser.value(options.database),
+                          parser.isSet(options.askPassword));
     }
     if (arguments.value(0) == QLatin1String("rekey")) {
         if (arguments.size() != 1)
             return fail(QStringLiteral("rekey reads the new password, never from the command "
                                        "line; give no more words."));
-        return runRekey(parser.value(databaseOption));
+        return runRekey(parser.value(options.database));
     }
     if (arguments.value(0) == QLatin1String("backup")) {
         if (arguments.size() != 1)
             return fail(QStringLiteral("backup takes no file of its own; give --to FILE."));
-        if (parser.isSet(forceOption) && !parser.isSet(toOption))
+        if (parser.isSet(options.force) && !parser.isSet(options.to))
             return fail(QStringLiteral("--force replaces the file that --to names; give --to "
                                        "FILE too."));
-        return runBackup(parser.value(toOption), parser.isSet(forceOption),
-                         parser.value(databaseOption));
+        return runBackup(parser.value(options.to), parser.isSet(options.force),
+                         parser.value(options.database));
     }
+    return std::nullopt;
+}
+
+// export and import: a command, a list and a file.
+int runListCommand(const QCommandLineParser& parser, const Options& options)
+{
+    const QStringList arguments = parser.positionalArguments();
     if (arguments.size() != 3)
         return fail(QStringLiteral("give a command, a list and a file; see --help."));
     const QString& command = arguments[0];
     const QString& list = arguments[1];
     const QString& file = arguments[2];
-    const QString database = parser.value(databaseOption);
+    const QString database = parser.value(options.database);
 
     if (command == QLatin1String("export")) {
         if (!CsvExport::listNamed(list))
@@ -461,14 +431,35 @@ int main(int argc, char* argv[])
     if (!target)
         return fail(QStringLiteral("import takes one of: books, students, categories, courses, "
                                    "levels."));
-    ImportRequest request{*target, file, database, parser.value(errorsOption), {}};
-    request.options.dryRun = parser.isSet(dryRunOption);
-    request.options.strict = parser.isSet(strictOption);
-    request.options.createLookups = parser.isSet(createLookupsOption);
+    ImportRequest request{*target, file, database, parser.value(options.errors), {}};
+    request.options.dryRun = parser.isSet(options.dryRun);
+    request.options.strict = parser.isSet(options.strict);
+    request.options.createLookups = parser.isSet(options.createLookups);
     if (!request.errorsFile.isEmpty())
         if (const QString why = CsvWriter::refusal(request.errorsFile, CsvWriter::Existing::Kept);
             !why.isEmpty())
             return fail(QStringLiteral("%1 cannot take the problems: %2 Give --errors a new file.")
                             .arg(request.errorsFile, why));
     return runImport(request);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    ToolOutput::describeTool(parser, QStringLiteral("ostrel-shelvane-admin"), toolDescription());
+    const Options options;
+    parser.addOptions(options.all());
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("import, export, backup, check, restore or rekey"));
+    parser.addPositionalArgument(QStringLiteral("list"),
+                                 QStringLiteral("books, students, categories, ..."));
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the CSV file"));
+    parser.process(app);
+
+    if (const std::optional<int> code = runLibraryCommand(parser, options))
+        return *code;
+    return runListCommand(parser, options);
 }

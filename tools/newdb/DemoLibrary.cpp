@@ -1,4 +1,5 @@
 #include "DemoLibrary.h"
+#include "DemoWords.h"
 
 #include "data/engine/BatchInsert.h"
 
@@ -11,7 +12,6 @@
 #include <array>
 #include <cstdio>
 #include <limits>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -20,238 +20,6 @@
 namespace DemoLibrary {
 
 namespace {
-
-using Words = std::span<const char* const>;
-
-// splitmix64 with our own range mapping: the standard distributions differ between
-// libraries, and a seed has to give the same library everywhere.
-class Random {
-public:
-    explicit Random(quint64 seed)
-        : m_state(seed)
-    {}
-    quint64 next()
-    {
-        quint64 z = (m_state += 0x9e3779b97f4a7c15ull);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return int((unsigned __int128)next() * unsigned(n) >> 64); }
-    int between(int low, int high) { return low + below(high - low + 1); }
-    bool percent(int chance) { return below(100) < chance; }
-    const char* pick(Words words) { return words[std::size_t(below(int(words.size())))]; }
-
-private:
-    quint64 m_state;
-};
-
-// Independent streams, so that for example the number of loans does not shift every title.
-Random stream(quint64 seed, quint64 which)
-{
-    Random mix(seed ^ (which * 0xd1b54a32d192ed03ull));
-    return Random(mix.next());
-}
-
-// ---- Word lists ---------------------------------------------------------------------------
-
-constexpr const char* categoryNames[] = {
-    "Fiction",        "Literature",
-    "Science",        "Mathematics",
-    "History",        "Geography",
-    "Biography",      "Computer Science",
-    "Languages",      "Arts",
-    "Music",          "Health and Physical Education",
-    "Social Studies", "Technology and Livelihood",
-    "Reference",
-};
-enum CategoryIndex {
-    Fiction,
-    Literature,
-    Science,
-    Mathematics,
-    History,
-    Geography,
-    Biography,
-    ComputerScience,
-    Languages,
-    Arts,
-    Music,
-    Health,
-    SocialStudies,
-    Technology,
-    Reference,
-    CategoryCount
-};
-
-constexpr const char* literatureSubjects[] = {"Poetry",        "Drama",
-                                              "Short Stories", "World Literature",
-                                              "Mythology",     "Fables and Folktales",
-                                              "the Novel",     "Literary Criticism"};
-constexpr const char* scienceSubjects[] = {
-    "Biology",     "Chemistry", "Physics",  "Earth Science",
-    "Astronomy",   "Ecology",   "Genetics", "Habitats and Ecosystems",
-    "Microbiology"};
-constexpr const char* mathematicsSubjects[] = {
-    "Algebra",       "Geometry",     "Trigonometry",        "Calculus", "Statistics", "Probability",
-    "Number Theory", "Pre-Calculus", "Business Mathematics"};
-constexpr const char* historySubjects[] = {
-    "World History",   "Ancient Rome",    "Ancient Babylon",
-    "Medieval Europe", "the Renaissance", "the Industrial Revolution",
-    "the Cold War",    "Asian History",   "the Arab World"};
-constexpr const char* geographySubjects[] = {"Maps and Mapping",
-                                             "Climate",
-                                             "Oceans",
-                                             "Volcanoes",
-                                             "Rivers of the World",
-                                             "Population",
-                                             "Physical Geography",
-                                             "Urban Geography"};
-constexpr const char* computerSubjects[] = {
-    "Programming", "Algorithms", "Databases",     "Networking",      "Web Design",
-    "Robotics",    "Python",     "Cybersecurity", "iOS Programming", "3D Modelling"};
-constexpr const char* languageSubjects[] = {"English Grammar",
-                                            "Vocabulary",
-                                            "Spanish",
-                                            "French",
-                                            "Creative Writing",
-                                            "Public Speaking",
-                                            "Reading Comprehension",
-                                            "Japanese"};
-constexpr const char* artSubjects[] = {"Drawing",        "Painting",    "Sculpture",  "Photography",
-                                       "Graphic Design", "Art History", "Calligraphy"};
-constexpr const char* musicSubjects[] = {"Music Theory",   "Guitar",        "Piano",
-                                         "Choral Singing", "Music History", "Percussion"};
-constexpr const char* healthSubjects[] = {"Nutrition",    "First Aid",     "Fitness",
-                                          "Team Sports",  "Human Anatomy", "Athletics",
-                                          "Mental Health"};
-constexpr const char* socialSubjects[] = {"Economics",        "Civics",         "Sociology",
-                                          "Psychology",       "Government",     "Philosophy",
-                                          "Values Education", "World Religions"};
-constexpr const char* technologySubjects[] = {
-    "Cooking",          "Carpentry",   "Basic Electricity", "Agriculture",
-    "Entrepreneurship", "Dressmaking", "e-Commerce",        "Bread and Pastry"};
-
-constexpr const char* subjectTemplates[] = {"Introduction to %s",
-                                            "Principles of %s",
-                                            "Essentials of %s",
-                                            "%s: A Practical Guide",
-                                            "%s Made Easy",
-                                            "Advanced %s",
-                                            "Exploring %s",
-                                            "%s Workbook",
-                                            "Understanding %s",
-                                            "The Basics of %s",
-                                            "%s Laboratory Manual",
-                                            "%s in Everyday Life",
-                                            "A Handbook of %s",
-                                            "%s for Senior High School",
-                                            "Modern %s",
-                                            "%s Vocabulary Builder",
-                                            "Teaching %s",
-                                            "%s Today"};
-constexpr const char* countedTemplates[] = {"%d Questions about %s", "%d Activities in %s",
-                                            "%d Projects in %s", "%d Lessons in %s"};
-constexpr int counts[] = {10, 12, 20, 25, 30, 50, 100, 101, 365};
-
-constexpr const char* adjectives[] = {
-    "Silent",     "Hidden",    "Crimson",  "Forgotten",   "Last",     "Golden",
-    "Broken",     "Wild",      "Quiet",    "Secret",      "Burning",  "Distant",
-    "Fabled",     "Invisible", "Bright",   "Lost",        "Restless", "Unbreakable",
-    "Remarkable", "Little",    "Midnight", "Paper",       "Iron",     "Hollow",
-    "Sleeping",   "Endless",   "Stolen",   "Unspeakable", "Curious",  "Vanishing"};
-constexpr const char* nouns[] = {
-    "Harbor",    "Garden",     "Kingdom", "Lantern",    "River",  "Cabin",    "Mirror", "Island",
-    "Labyrinth", "Promise",    "Storm",   "Journey",    "Shadow", "Orchard",  "Bridge", "Compass",
-    "Fable",     "Alphabet",   "Tower",   "Voyage",     "Letter", "Song",     "Crown",  "Feather",
-    "Map",       "Window",     "Forest",  "Lighthouse", "Table",  "Habit",    "Summer", "Winter",
-    "Stone",     "Clockmaker", "Whale",   "Dragon",     "Abbey",  "Carnival", "Scarab", "Tide"};
-constexpr const char* pluralNouns[] = {"Lanterns", "Summers", "Keys",   "Stars", "Letters",
-                                       "Doors",    "Wishes",  "Crabs",  "Roads", "Moons",
-                                       "Ravens",   "Bridges", "Tables", "Days",  "Cranes"};
-constexpr const char* places[] = {"Babylon",     "Arabia",      "Avalon",        "the North",
-                                  "Elm Street",  "Lake Marrow", "Cape Hollow",   "the Sea",
-                                  "Brightwater", "Alabama",     "Kyoto",         "Zanzibar",
-                                  "Marrakesh",   "Timbuktu",    "Saint-Étienne", "Abbotsford"};
-constexpr const char* heroes[] = {"Maya", "Leo",   "Amara", "Tomas", "Ines", "Kofi",    "Hana",
-                                  "Ravi", "Elena", "Nico",  "Abby",  "Zoë",  "Gabriel", "Talia"};
-constexpr const char* narrativeTemplates[] = {
-    "The %A %N",         "The %N of %P",      "%A %N",           "A %N in %P",
-    "The %N and the %N", "%H's %N",           "Beyond the %N",   "Tales from the %N",
-    "Return to %P",      "When the %N Falls", "The %A %N of %P", "%H and the %A %N",
-    "Letters from %P",   "Under the %A %N",   "%# %S",           "%# %S of %P"};
-
-constexpr const char* famousPeople[] = {
-    "Marie Curie",       "Isaac Newton",       "Jose Rizal",
-    "Ada Lovelace",      "Nelson Mandela",     "Frida Kahlo",
-    "Albert Einstein",   "Rosa Parks",         "Wolfgang Amadeus Mozart",
-    "Vincent van Gogh",  "Malala Yousafzai",   "Galileo Galilei",
-    "Abraham Lincoln",   "Gabriela Mistral",   "Elizabeth I",
-    "Mahatma Gandhi",    "Leonardo da Vinci",  "Florence Nightingale",
-    "Amelia Earhart",    "Pablo Picasso",      "Hypatia",
-    "Katherine Johnson", "Charles Darwin",     "Louis Pasteur",
-    "Zaha Hadid",        "Rabindranath Tagore"};
-constexpr const char* biographyTemplates[] = {
-    "%s: A Life", "The Life of %s",  "%s for Young Readers", "Who Was %s?",
-    "Young %s",   "The World of %s", "%s: The Early Years",  "Remembering %s"};
-constexpr const char* referenceSubjects[] = {
-    "World Geography", "the English Language", "Science",
-    "Mathematics",     "World History",        "Art",
-    "Famous People",   "Plants and Animals",   "Inventions",
-    "the Human Body",  "Flags of the World",   "Abbreviations"};
-constexpr const char* referenceTemplates[] = {
-    "Encyclopedia of %s",      "Dictionary of %s",         "The Illustrated Guide to %s",
-    "The Concise Guide to %s", "%s: A Reference Handbook", "The Student's Atlas of %s"};
-
-constexpr const char* editions[] = {", 2nd Edition", ", 3rd Edition", " (Revised Edition)",
-                                    ", Volume 1",    ", Volume 2",    " (Teacher's Edition)"};
-
-constexpr const char* firstNames[] = {
-    "James",   "Mary",      "John",    "Patricia", "Robert",  "Jennifer", "Michael", "Linda",
-    "David",   "Elizabeth", "William", "Barbara",  "Richard", "Susan",    "Joseph",  "Jessica",
-    "Thomas",  "Sarah",     "Charles", "Karen",    "Daniel",  "Nancy",    "Matthew", "Lisa",
-    "Anthony", "Sandra",    "Mark",    "Ashley",   "Paul",    "Emily",    "Andrew",  "Michelle",
-    "Joshua",  "Angela",    "Kevin",   "Melissa",  "Brian",   "Rebecca",  "George",  "Laura",
-    "Samuel",  "Grace",     "Miguel",  "Maria",    "Carlos",  "Ana",      "Hiroshi", "Yuki",
-    "Wei",     "Mei",       "Arjun",   "Priya",    "Kwame",   "Ngozi",    "Liam",    "Chloe",
-    "Noah",    "Isabella",  "Ethan",   "Sofia",    "Aaliyah", "Rafael"};
-constexpr const char* accentedFirstNames[] = {"José",  "Zoë",  "Renée", "Björn",
-                                              "Chloé", "Inés", "Søren", "François"};
-constexpr const char* lastNames[] = {
-    "Smith",    "Johnson",  "Williams", "Brown",      "Jones",     "Miller",   "Davis",
-    "Wilson",   "Anderson", "Taylor",   "Thomas",     "Moore",     "Jackson",  "Martin",
-    "Lee",      "Thompson", "White",    "Harris",     "Clark",     "Lewis",    "Robinson",
-    "Walker",   "Young",    "Allen",    "King",       "Wright",    "Scott",    "Hill",
-    "Green",    "Adams",    "Baker",    "Nelson",     "Carter",    "Mitchell", "Roberts",
-    "Campbell", "Parker",   "Evans",    "Edwards",    "Collins",   "Stewart",  "Morris",
-    "Reyes",    "Santos",   "Cruz",     "Bautista",   "Garcia",    "Mendoza",  "Tanaka",
-    "Sato",     "Chen",     "Wang",     "Nguyen",     "Kim",       "Patel",    "Singh",
-    "Okafor",   "Mensah",   "Abbott",   "Rabinowitz", "Fairbanks", "Sabatini"};
-constexpr const char* unusualLastNames[] = {
-    "O'Brien", "van der Berg", "dela Cruz", "McAllister",   "García",
-    "Müller",  "Nuñez",        "D'Souza",   "de la Fuente", "Ó Súilleabháin"};
-constexpr const char* initials[] = {"A.", "B.", "C.", "D.", "E.", "F.", "G.", "H.", "J.",
-                                    "K.", "L.", "M.", "N.", "P.", "R.", "S.", "T.", "V."};
-
-constexpr const char* courses[][2] = {
-    {"STEM", "Science, Technology, Engineering and Mathematics"},
-    {"ABM", "Accountancy, Business and Management"},
-    {"HUMSS", "Humanities and Social Sciences"},
-    {"GAS", "General Academic Strand"},
-    {"TVL-ICT", "Technical-Vocational-Livelihood: Information and Communications Technology"},
-    {"TVL-HE", "Technical-Vocational-Livelihood: Home Economics"},
-    {"SPORTS", "Sports Track"},
-    {"ARTS", "Arts and Design Track"},
-};
-constexpr const char* levels[] = {"Grade 7",  "Grade 8",  "Grade 9",
-                                  "Grade 10", "Grade 11", "Grade 12"};
-constexpr int LevelCount = int(std::size(levels));
-
-constexpr const char* returnNotes[] = {"Returned with a torn cover", "Water damage on a few pages",
-                                       "Barcode label replaced",     "Returned by a classmate",
-                                       "Pencil marks erased",        "Spine repaired with tape",
-                                       "Returned in the drop box",   "Missing bookmark ribbon"};
-constexpr const char* waivedNote = "Fine waived by the librarian";
 
 // ---- Dates --------------------------------------------------------------------------------
 
@@ -328,135 +96,8 @@ private:
     int m_last = 0;
 };
 
-std::string format(const char* pattern, const char* value)
-{
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, pattern, value);
-    return buffer;
-}
-
-std::string personName(Random& random, bool lastFirst)
-{
-    const char* first =
-        random.percent(3) ? random.pick(accentedFirstNames) : random.pick(firstNames);
-    const char* last = random.percent(4) ? random.pick(unusualLastNames) : random.pick(lastNames);
-    std::string name;
-    if (lastFirst) {
-        name = std::string(last) + ", " + first + ' ' + random.pick(initials);
-    } else {
-        name = first;
-        if (random.percent(30))
-            name += std::string(" ") + random.pick(initials);
-        name += std::string(" ") + last;
-    }
-    return name;
-}
-
-std::string author(Random& random)
-{
-    std::string name = personName(random, false);
-    if (random.percent(6))
-        name += " and " + personName(random, false);
-    return name;
-}
-
-// Fills %A adjective, %N noun, %S plural noun, %P place, %H hero, %# a number.
-std::string narrativeTitle(Random& random)
-{
-    const std::string_view pattern = random.pick(narrativeTemplates);
-    std::string title;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] != '%' || i + 1 == pattern.size()) {
-            title += pattern[i];
-            continue;
-        }
-        switch (pattern[++i]) {
-        case 'A':
-            title += random.pick(adjectives);
-            break;
-        case 'N':
-            title += random.pick(nouns);
-            break;
-        case 'S':
-            title += random.pick(pluralNouns);
-            break;
-        case 'P':
-            title += random.pick(places);
-            break;
-        case 'H':
-            title += random.pick(heroes);
-            break;
-        case '#':
-            title += std::to_string(counts[random.below(int(std::size(counts)))]);
-            break;
-        default:
-            title += pattern[i];
-            break;
-        }
-    }
-    return title;
-}
-
-Words subjectsOf(int category)
-{
-    switch (category) {
-    case Literature:
-        return literatureSubjects;
-    case Science:
-        return scienceSubjects;
-    case Mathematics:
-        return mathematicsSubjects;
-    case History:
-        return historySubjects;
-    case Geography:
-        return geographySubjects;
-    case ComputerScience:
-        return computerSubjects;
-    case Languages:
-        return languageSubjects;
-    case Arts:
-        return artSubjects;
-    case Music:
-        return musicSubjects;
-    case Health:
-        return healthSubjects;
-    case SocialStudies:
-        return socialSubjects;
-    case Technology:
-        return technologySubjects;
-    default:
-        return referenceSubjects;
-    }
-}
-
-std::string title(int category, Random& random)
-{
-    std::string text;
-    if (category == Fiction || (category == Literature && random.percent(50))) {
-        text = narrativeTitle(random);
-    } else if (category == Biography) {
-        text = format(random.pick(biographyTemplates), random.pick(famousPeople));
-    } else if (category == Reference) {
-        text = format(random.pick(referenceTemplates), random.pick(referenceSubjects));
-    } else if (random.percent(6)) {
-        char buffer[256];
-        std::snprintf(buffer, sizeof buffer, random.pick(countedTemplates),
-                      counts[random.below(int(std::size(counts)))],
-                      random.pick(subjectsOf(category)));
-        text = buffer;
-    } else {
-        text = format(random.pick(subjectTemplates), random.pick(subjectsOf(category)));
-    }
-    if (random.percent(8))
-        text += random.pick(editions);
-    // Titles typed in by student helpers sometimes lose their capital.
-    if (random.percent(2) && text[0] >= 'A' && text[0] <= 'Z')
-        text[0] = char(text[0] + ('a' - 'A'));
-    return text;
-}
-
 // An ISBN-13 with a correct check digit, hyphenated as 978-G-PPP-NNNNN-C.
-std::string isbn(Random& random)
+std::string isbn(DemoRandom& random)
 {
     int digits[12] = {9, 7, random.percent(90) ? 8 : 9};
     for (int i = 3; i < 12; ++i)
@@ -482,7 +123,7 @@ std::string bookNo(int index)
 // Students are numbered by the year they enrolled, which also says their grade.
 int levelOf(int student)
 {
-    return student % LevelCount;
+    return student % int(DemoWords::levelNames().size());
 }
 std::string studentId(int student, int thisYear)
 {
@@ -491,12 +132,12 @@ std::string studentId(int student, int thisYear)
     return buffer;
 }
 
-int priceCents(int category, Random& random)
+int priceCents(int category, DemoRandom& random)
 {
     static constexpr int endings[] = {0, 50, 95, 99};
-    const int dollars = category == Reference ? random.between(30, 180)
-                        : category == Fiction ? random.between(4, 25)
-                                              : random.between(8, 90);
+    const int dollars = category == DemoWords::Reference ? random.between(30, 180)
+                        : category == DemoWords::Fiction ? random.between(4, 25)
+                                                         : random.between(8, 90);
     return dollars * 100 + endings[random.below(int(std::size(endings)))];
 }
 
@@ -524,7 +165,7 @@ struct Loan {
     bool waived = false;
 };
 
-int loanPeriod(Random& random)
+int loanPeriod(DemoRandom& random)
 {
     static constexpr int periods[] = {3, 7, 7, 7, 14};
     return periods[random.below(int(std::size(periods)))];
@@ -555,11 +196,11 @@ struct Plan {
 // Copies, category, year and arrival of each book, which the loans obey.
 void shelve(Plan& plan)
 {
-    Random shelf = stream(plan.seed, 1);
+    DemoRandom shelf = DemoRandom::stream(plan.seed, 1);
     for (Book& book : plan.books) {
         static constexpr int qtyWeights[] = {1, 1, 1, 1, 2, 2, 2, 3, 4, 5};
         book.qty = quint8(qtyWeights[shelf.below(int(std::size(qtyWeights)))]);
-        book.category = quint8(shelf.below(CategoryCount));
+        book.category = quint8(shelf.below(DemoWords::CategoryCount));
         // Most of a school collection is recent.
         book.year = quint16(shelf.percent(70) ? plan.thisYear - shelf.below(25)
                                               : shelf.between(1950, plan.thisYear - 25));
@@ -569,7 +210,7 @@ void shelve(Plan& plan)
 }
 
 // A book that had arrived by that day.
-int bookArrivedBy(int day, Plan& plan, Random& lending)
+int bookArrivedBy(int day, Plan& plan, DemoRandom& lending)
 {
     for (int tries = 0;; ++tries) {
         const int b = lending.below(int(plan.books.size()));
@@ -585,7 +226,7 @@ int bookArrivedBy(int day, Plan& plan, Random& lending)
 }
 
 // Loans still out: due today, overdue or due later.
-void lendOut(Plan& plan, Random& lending)
+void lendOut(Plan& plan, DemoRandom& lending)
 {
     qint64 copies = 0;
     for (const Book& book : plan.books)
@@ -623,7 +264,7 @@ void lendOut(Plan& plan, Random& lending)
 }
 
 // Loans brought back, some late and fined, a few with the fine waived or a note.
-void takeBack(Plan& plan, Random& lending)
+void takeBack(Plan& plan, DemoRandom& lending)
 {
     const int count = std::max(int(plan.books.size()) / 2, 20);
     for (int i = 0; i < count; ++i) {
@@ -638,7 +279,7 @@ void takeBack(Plan& plan, Random& lending)
         loan.student = quint32(lending.below(plan.studentCount));
         loan.waived = late && i % 20 == 0;
         if (!loan.waived && lending.percent(8))
-            loan.note = qint8(lending.below(int(std::size(returnNotes))));
+            loan.note = qint8(lending.below(int(DemoWords::returnNotes().size())));
         plan.loans.push_back(loan);
     }
 }
@@ -647,7 +288,7 @@ Plan planLibrary(const DemoOptions& options)
 {
     Plan plan(options);
     shelve(plan);
-    Random lending = stream(plan.seed, 2);
+    DemoRandom lending = DemoRandom::stream(plan.seed, 2);
     lendOut(plan, lending);
     takeBack(plan, lending);
     // The loan counter runs in the order the desk lent the books.
@@ -663,20 +304,20 @@ Plan planLibrary(const DemoOptions& options)
 void writeLookups(Connection& connection, DemoCounts& counts)
 {
     BatchInsert category(connection, QStringLiteral("tblCategory"), columns("CategoryName"));
-    for (const char* name : categoryNames) {
+    for (const char* name : DemoWords::categoryNames()) {
         category.add({text(name)});
         ++counts.categories;
     }
     category.finish();
     BatchInsert course(connection, QStringLiteral("tblCourse"),
                        columns("CourseName, CourseDescription"));
-    for (const auto& c : courses) {
-        course.add({text(c[0]), text(c[1])});
+    for (const DemoWords::Course& c : DemoWords::courses()) {
+        course.add({text(c.name), text(c.description)});
         ++counts.courses;
     }
     course.finish();
     BatchInsert level(connection, QStringLiteral("tblLevel"), columns("LevelName"));
-    for (const char* name : levels) {
+    for (const char* name : DemoWords::levelNames()) {
         level.add({text(name)});
         ++counts.levels;
     }
@@ -685,7 +326,7 @@ void writeLookups(Connection& connection, DemoCounts& counts)
 
 void writeBooks(Connection& connection, const Plan& plan, Progress& done, DemoCounts& counts)
 {
-    Random catalogue = stream(plan.seed, 3);
+    DemoRandom catalogue = DemoRandom::stream(plan.seed, 3);
     BatchInsert insert(connection, QStringLiteral("tblBooks"),
                        columns("BookNo, ISBN, Author, BookTitle, Category, YearPublished, "
                                "DateArrived, Price, Qty, Barrowed"));
@@ -694,8 +335,8 @@ void writeBooks(Connection& connection, const Plan& plan, Progress& done, DemoCo
         // In this order: each draws from the catalogue's stream.
         const QString number = text(bookNo(int(b)));
         const QString code = text(isbn(catalogue));
-        const QString writer = text(author(catalogue));
-        const QString name = text(title(book.category, catalogue));
+        const QString writer = text(DemoWords::author(catalogue));
+        const QString name = text(DemoWords::title(book.category, catalogue));
         insert.add({number, code, writer, name, book.category + 1, QString::number(book.year),
                     text(plan.days.text(book.arrived)), money(priceCents(book.category, catalogue)),
                     book.qty, book.barrowed});
@@ -708,13 +349,13 @@ void writeBooks(Connection& connection, const Plan& plan, Progress& done, DemoCo
 
 void writeStudents(Connection& connection, const Plan& plan, Progress& done, DemoCounts& counts)
 {
-    Random registrar = stream(plan.seed, 4);
+    DemoRandom registrar = DemoRandom::stream(plan.seed, 4);
     BatchInsert insert(connection, QStringLiteral("tblStudent"),
                        columns("StudentID, StudentName, Course, Level"));
     for (int s = 0; s < plan.studentCount; ++s) {
-        const QString name = text(personName(registrar, true));
+        const QString name = text(DemoWords::personName(registrar, true));
         insert.add({text(studentId(s, plan.thisYear)), name,
-                    registrar.below(int(std::size(courses))) + 1, levelOf(s) + 1});
+                    registrar.below(int(DemoWords::courses().size())) + 1, levelOf(s) + 1});
         ++counts.students;
         done.step();
     }
@@ -736,9 +377,10 @@ void writeLoans(Connection& connection, const Plan& plan, Progress& done, DemoCo
         } else {
             const int delayed = std::max(0, loan.returned - loan.due);
             const int fine = loan.waived ? 0 : std::min(delayed * FineCentsPerDay, MaxFineCents);
-            const QVariant note = loan.waived      ? text(waivedNote)
-                                  : loan.note >= 0 ? text(returnNotes[loan.note])
-                                                   : QVariant();
+            const QVariant note = loan.waived ? text(DemoWords::waivedNote())
+                                  : loan.note >= 0
+                                      ? text(DemoWords::returnNotes()[std::size_t(loan.note)])
+                                      : QVariant();
             row << text(plan.days.text(loan.returned)) << delayed << money(fine) << note << 1;
             ++counts.returnedLoans;
         }
@@ -752,7 +394,7 @@ void writeLoans(Connection& connection, const Plan& plan, Progress& done, DemoCo
 // lunch, and closes in the afternoon.
 void writeLogIns(Connection& connection, const Plan& plan, DemoCounts& counts)
 {
-    Random desk = stream(plan.seed, 5);
+    DemoRandom desk = DemoRandom::stream(plan.seed, 5);
     BatchInsert insert(connection, QStringLiteral("tblUsersLog"),
                        columns("LibrarianID, [Log-in], [Log-out]"));
     const QString librarian = QString::fromUtf8(plan.librarianId);

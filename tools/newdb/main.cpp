@@ -9,7 +9,8 @@
 #include "data/safekeeping/Backup.h"
 #include "data/safekeeping/DatabaseKey.h"
 #include "data/safekeeping/FileSync.h"
-#include "data/transfer/TerminalText.h"
+#include "tools/common/TerminalText.h"
+#include "tools/common/ToolOutput.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -20,42 +21,18 @@
 #include <QTextStream>
 
 #include <optional>
-#include <unistd.h>
+
+using ToolOutput::err;
+using ToolOutput::fail;
+using ToolOutput::out;
+using ToolOutput::PasswordVariableNote;
 
 namespace {
-
-QTextStream& err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-
-// Messages carry paths and the server's words: none of them may drive the terminal.
-int fail(const QString& message)
-{
-    err() << QCoreApplication::applicationName() << ": " << TerminalText::lines(message)
-          << Qt::endl;
-    return 1;
-}
-
-// The first administrator's password from standard input: typed twice at a terminal, one
-// line of a pipe. Nothing when the two typed differ.
-std::optional<QString> adminPasswordFromInput()
-{
-    const QString password =
-        TerminalText::readSecret(QStringLiteral("Password of the first administrator: "));
-    if (isatty(STDIN_FILENO) && TerminalText::readSecret(QStringLiteral("Once more: ")) != password)
-        return std::nullopt;
-    return password;
-}
 
 QString seconds(const QElapsedTimer& clock)
 {
     return QString::number(clock.elapsed() / 1000.0, 'f', 1);
 }
-
-const QString PasswordVariableNote =
-    QStringLiteral(" (The environment variable OSTREL_DB_PASSWORD can give it instead.)");
 
 // What goes into a new library: its setup, its first administrator and any sample library.
 struct NewLibrary {
@@ -75,13 +52,11 @@ DemoCounts write(Connection& connection, const NewLibrary& library)
         demo.books = library.demoBooks;
         demo.seed = library.seed;
         demo.librarianId = library.options.adminId;
-        const bool terminal = isatty(STDERR_FILENO);
-        counts = DemoLibrary::fill(connection, demo, [&](int percent) {
-            if (terminal)
-                err() << "\rFilling the sample library: " << percent << '%' << Qt::flush;
+        const auto line = ToolOutput::progressLine(QStringLiteral("Filling the sample library"));
+        counts = DemoLibrary::fill(connection, demo, [&line](int percent) {
+            if (line)
+                line(percent, 100);
         });
-        if (terminal)
-            err() << Qt::endl;
     }
     transaction.commit();
     return counts;
@@ -90,18 +65,17 @@ DemoCounts write(Connection& connection, const NewLibrary& library)
 void reportCreated(const QString& where, const NewLibrary& library, const DemoCounts& counts,
                    const QElapsedTimer& clock)
 {
-    QTextStream out(stdout);
-    out << "Created " << where << ": ";
+    out() << "Created " << where << ": ";
     if (library.demoBooks > 0)
-        out << counts.categories << " categories, " << counts.courses << " courses, "
-            << counts.levels << " levels, " << counts.books << " books (" << counts.copies
-            << " copies), " << counts.students << " students, " << counts.openLoans
-            << " loans out, " << counts.returnedLoans << " returned, " << counts.userLogs
-            << " log-ins; ";
+        out() << counts.categories << " categories, " << counts.courses << " courses, "
+              << counts.levels << " levels, " << counts.books << " books (" << counts.copies
+              << " copies), " << counts.students << " students, " << counts.openLoans
+              << " loans out, " << counts.returnedLoans << " returned, " << counts.userLogs
+              << " log-ins; ";
     else
-        out << "empty library; ";
-    out << "administrator " << library.options.adminId << " (user " << library.options.adminUser
-        << ") in " << seconds(clock) << " s" << Qt::endl;
+        out() << "empty library; ";
+    out() << "administrator " << library.options.adminId << " (user " << library.options.adminUser
+          << ") in " << seconds(clock) << " s" << Qt::endl;
 }
 
 // A copy in the backups folder of the library a new one replaces (and of its journal, which
@@ -137,6 +111,49 @@ QString keepReplaced(const QString& path, QString& error)
     return kept;
 }
 
+void dropKept(const QString& kept)
+{
+    if (!kept.isEmpty()) {
+        QFile::remove(kept + QStringLiteral("-journal"));
+        QFile::remove(kept);
+    }
+}
+
+// Makes the new file once its place and key are settled. `kept` is the copy of the library it
+// replaces, dropped again when no new file is made; `settingsFile` is where the key came from.
+int makeFile(const QString& path, const QString& password, const QString& settingsFile, bool force,
+             const NewLibrary& library, const QString& kept)
+{
+    QElapsedTimer clock;
+    clock.start();
+    DemoCounts counts;
+    const NewDatabase::Creation creation =
+        NewDatabase::createFile(path, password, force, [&](Connection& connection) {
+            counts = write(connection, library);
+        });
+    switch (creation.made) {
+    case NewDatabase::Made::Done:
+        break;
+    case NewDatabase::Made::TargetTaken:
+        dropKept(kept);
+        return fail(QStringLiteral("%1 appeared while the new database was made; it was left as "
+                                   "it is. Use --force to replace it with a new database.")
+                        .arg(path));
+    case NewDatabase::Made::Failed:
+        dropKept(kept);
+        return fail(QStringLiteral("%1 was not created: %2").arg(path, creation.error));
+    }
+    if (!kept.isEmpty())
+        out() << "The library that was there is kept as " << kept << Qt::endl;
+
+    if (!settingsFile.isEmpty() && settingsFile != Settings::settingsPath(path))
+        err() << "Note: the password came from " << settingsFile
+              << "; the program opens the database with the ostrel-shelvane.ini beside it."
+              << Qt::endl;
+    reportCreated(path, library, counts, clock);
+    return 0;
+}
+
 int createFile(const QString& path, bool force, const NewLibrary& library)
 {
     if (QFileInfo(path).isDir())
@@ -169,41 +186,7 @@ int createFile(const QString& path, bool force, const NewLibrary& library)
         if (kept.isEmpty())
             return fail(QStringLiteral("%1 was left as it is: %2.").arg(path, error));
     }
-    const auto dropKept = [&kept] {
-        if (!kept.isEmpty()) {
-            QFile::remove(kept + QStringLiteral("-journal"));
-            QFile::remove(kept);
-        }
-    };
-
-    QElapsedTimer clock;
-    clock.start();
-    DemoCounts counts;
-    const NewDatabase::Creation creation =
-        NewDatabase::createFile(path, password, force, [&](Connection& connection) {
-            counts = write(connection, library);
-        });
-    switch (creation.made) {
-    case NewDatabase::Made::Done:
-        break;
-    case NewDatabase::Made::TargetTaken:
-        dropKept();
-        return fail(QStringLiteral("%1 appeared while the new database was made; it was left as "
-                                   "it is. Use --force to replace it with a new database.")
-                        .arg(path));
-    case NewDatabase::Made::Failed:
-        dropKept();
-        return fail(QStringLiteral("%1 was not created: %2").arg(path, creation.error));
-    }
-    if (!kept.isEmpty())
-        QTextStream(stdout) << "The library that was there is kept as " << kept << Qt::endl;
-
-    if (!settingsFile.isEmpty() && settingsFile != Settings::settingsPath(path))
-        err() << "Note: the password came from " << settingsFile
-              << "; the program opens the database with the ostrel-shelvane.ini beside it."
-              << Qt::endl;
-    reportCreated(path, library, counts, clock);
-    return 0;
+    return makeFile(path, password, settingsFile, force, library, kept);
 }
 
 // Connects to a server database that holds no tables yet; the message why not otherwise.
@@ -285,24 +268,17 @@ int copyToServer(const QString& source, const QString& url)
         return fail(QStringLiteral("%1 was not copied; %2 was left as it was: %3")
                         .arg(path, server.path(), error.description()));
     }
-    QTextStream out(stdout);
-    out << "Copied " << path << " to " << server.path() << " in " << seconds(clock) << " s:";
+    out() << "Copied " << path << " to " << server.path() << " in " << seconds(clock) << " s:";
     for (const ServerCopy::Table& table : copied)
-        out << ' ' << table.name << ' ' << table.rows << (&table == &copied.constLast() ? "" : ",");
-    out << Qt::endl;
+        out() << ' ' << table.name << ' ' << table.rows
+              << (&table == &copied.constLast() ? "" : ",");
+    out() << Qt::endl;
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+QString toolDescription()
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("ostrel-shelvane-newdb"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(SHELVANE_VERSION));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    return QStringLiteral(
         "Creates a new library database for Ostrel Shelvane: the tables and saved queries, the "
         "library setup and a first administrator, with --demo also a sample school library. "
         "The database is a new MasterFile.mdb, or an existing, empty database on a PostgreSQL "
@@ -319,116 +295,103 @@ int main(int argc, char* argv[])
         "beside this tool; else a new random key is written to its settings file, readable by "
         "its owner only. A copied file's is read from its settings file, a server's beside "
         "this tool where that file also names the server (database/url); without one, libpq's "
-        "PGPASSFILE or PGPASSWORD apply. Passwords are never shown."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+        "PGPASSFILE or PGPASSWORD apply. Passwords are never shown.");
+}
+
+QCommandLineOption hidden(QCommandLineOption option)
+{
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+}
+
+// The tool's options, in the order --help lists them.
+struct Options {
     const NewDatabase::Options defaults;
-    const QCommandLineOption databaseOption(
+    const QCommandLineOption database{
         QStringLiteral("database"),
         QStringLiteral("The file to create (default: %1), or a URL postgresql://... or "
                        "postgres://... naming an empty server database to fill; it must use "
                        "the character type C (createdb --locale=C --encoding=UTF8 "
                        "--template=template0 NAME).")
             .arg(Settings::databasePath()),
-        QStringLiteral("path or URL"));
-    const QCommandLineOption forceOption(
+        QStringLiteral("path or URL")};
+    const QCommandLineOption force{
         QStringLiteral("force"),
         QStringLiteral("Replace the file if it exists and nobody has it open; the old file is kept "
-                       "in backups/ beside it. A server database is never replaced."));
-    const QCommandLineOption copyOption(
+                       "in backups/ beside it. A server database is never replaced.")};
+    const QCommandLineOption copyFrom{
         QStringLiteral("copy-from"),
         QStringLiteral("Copy this MasterFile.mdb, every row and key, into the server database "
                        "that --database names, in place of a new library. The file is only "
                        "read; it must be at this program's version (open an older one once "
                        "with the program first)."),
-        QStringLiteral("path"));
-    const QCommandLineOption institutionOption(
+        QStringLiteral("path")};
+    const QCommandLineOption institution{
         QStringLiteral("institution"),
         QStringLiteral("Name of the institution (default: %1).").arg(defaults.institution),
-        QStringLiteral("name"), defaults.institution);
-    const QCommandLineOption addressOption(
+        QStringLiteral("name"), defaults.institution};
+    const QCommandLineOption address{
         QStringLiteral("address"),
         QStringLiteral("Address of the institution (default: %1).").arg(defaults.address),
-        QStringLiteral("text"), defaults.address);
-    const QCommandLineOption userOption(
+        QStringLiteral("text"), defaults.address};
+    const QCommandLineOption adminUser{
         QStringLiteral("admin-user"),
         QStringLiteral("User name of the first administrator (default: %1).")
             .arg(defaults.adminUser),
-        QStringLiteral("name"), defaults.adminUser);
-    const QCommandLineOption passwordOption(
+        QStringLiteral("name"), defaults.adminUser};
+    const QCommandLineOption adminPasswordStdin{
         QStringLiteral("admin-password-stdin"),
         QStringLiteral("Read the password of the first administrator from standard input: one "
                        "line, or typed twice at a terminal without being shown. Without it the "
                        "password is %1; change it after the first log-in.")
-            .arg(defaults.adminPassword));
+            .arg(defaults.adminPassword)};
     // A password on the command line is shown to every user of the computer and kept in the
     // shell's history: refused with the way to give it instead.
-    QCommandLineOption visiblePasswordOption(QStringLiteral("admin-password"), {},
-                                             QStringLiteral("password"));
-    visiblePasswordOption.setFlags(QCommandLineOption::HiddenFromHelp);
-    const QCommandLineOption demoOption(
+    const QCommandLineOption visiblePassword = hidden(
+        QCommandLineOption(QStringLiteral("admin-password"), {}, QStringLiteral("password")));
+    const QCommandLineOption demo{
         QStringLiteral("demo"),
         QStringLiteral("Also fill in a sample library of N books (1 to %1).")
             .arg(DemoLibrary::MaxBooks),
-        QStringLiteral("N"));
-    const QCommandLineOption seedOption(
+        QStringLiteral("N")};
+    const QCommandLineOption seed{
         QStringLiteral("seed"),
         QStringLiteral("Random seed of the sample library; the same seed gives the same "
                        "library (default: 1)."),
-        QStringLiteral("number"), QStringLiteral("1"));
-    const QList<QCommandLineOption> newLibraryOptions{institutionOption, addressOption, userOption,
-                                                      passwordOption,    demoOption,    seedOption};
-    parser.addOptions({databaseOption, forceOption, copyOption, visiblePasswordOption});
-    parser.addOptions(newLibraryOptions);
-    parser.process(app);
-    if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("unexpected argument: %1 (see --help)")
-                        .arg(parser.positionalArguments().constFirst()));
-    if (parser.isSet(visiblePasswordOption))
-        return fail(QStringLiteral("--admin-password would show the password to everyone on this "
-                                   "computer; give it on standard input with "
-                                   "--admin-password-stdin. Nothing was created."));
+        QStringLiteral("number"), QStringLiteral("1")};
 
-    const QString database =
-        parser.isSet(databaseOption) ? parser.value(databaseOption) : Settings::databasePath();
-    const bool server = Settings::isServerUrl(database);
-    if (server && parser.isSet(forceOption))
-        return fail(QStringLiteral("--force replaces a file only; a server database is never "
-                                   "replaced, only filled when it is empty."));
-    if (parser.isSet(copyOption)) {
-        if (!server)
-            return fail(QStringLiteral("--copy-from copies into a server database: give "
-                                       "--database postgresql://user@host:port/name."));
-        for (const QCommandLineOption& option : newLibraryOptions)
-            if (parser.isSet(option))
-                return fail(QStringLiteral("--%1 is for a new library; a copy keeps the file's "
-                                           "own setup, librarians and rows.")
-                                .arg(option.names().constFirst()));
-        return copyToServer(parser.value(copyOption), database);
+    // What only a new library takes; a copy keeps the file's own.
+    QList<QCommandLineOption> newLibrary() const
+    {
+        return {institution, address, adminUser, adminPasswordStdin, demo, seed};
     }
+};
 
-    NewLibrary library;
-    library.options.institution = parser.value(institutionOption);
-    library.options.address = parser.value(addressOption);
-    library.options.adminUser = parser.value(userOption).trimmed();
+// Fills `library` from the options, its password read last once every argument has passed.
+// 0, or the exit code once a refusal is told.
+int readNewLibrary(const QCommandLineParser& parser, const Options& options, NewLibrary& library)
+{
+    library.options.institution = parser.value(options.institution);
+    library.options.address = parser.value(options.address);
+    library.options.adminUser = parser.value(options.adminUser).trimmed();
     if (library.options.adminUser.isEmpty())
         return fail(QStringLiteral("the administrator needs a user name."));
 
-    if (parser.isSet(demoOption)) {
+    if (parser.isSet(options.demo)) {
         bool ok = false;
-        library.demoBooks = parser.value(demoOption).toInt(&ok);
+        library.demoBooks = parser.value(options.demo).toInt(&ok);
         if (!ok || library.demoBooks < 1 || library.demoBooks > DemoLibrary::MaxBooks)
             return fail(QStringLiteral("--demo takes a number of books from 1 to %1.")
                             .arg(DemoLibrary::MaxBooks));
     }
     bool seedOk = false;
-    library.seed = parser.value(seedOption).toULongLong(&seedOk);
+    library.seed = parser.value(options.seed).toULongLong(&seedOk);
     if (!seedOk)
         return fail(QStringLiteral("--seed takes a whole number."));
 
-    // Read last, once every argument has passed.
-    if (parser.isSet(passwordOption)) {
-        const std::optional<QString> password = adminPasswordFromInput();
+    if (parser.isSet(options.adminPasswordStdin)) {
+        const std::optional<QString> password =
+            TerminalText::readNewSecret(QStringLiteral("Password of the first administrator: "));
         if (!password)
             return fail(QStringLiteral("the two passwords differ; nothing was created."));
         if (password->isEmpty())
@@ -436,10 +399,63 @@ int main(int argc, char* argv[])
                                        "line on standard input. Nothing was created."));
         library.options.adminPassword = *password;
     }
+    return 0;
+}
 
+// --copy-from: into a server database, and with none of a new library's options.
+int runCopy(const QCommandLineParser& parser, const Options& options, const QString& database,
+            bool server)
+{
+    if (!server)
+        return fail(QStringLiteral("--copy-from copies into a server database: give "
+                                   "--database postgresql://user@host:port/name."));
+    for (const QCommandLineOption& option : options.newLibrary())
+        if (parser.isSet(option))
+            return fail(QStringLiteral("--%1 is for a new library; a copy keeps the file's "
+                                       "own setup, librarians and rows.")
+                            .arg(option.names().constFirst()));
+    return copyToServer(parser.value(options.copyFrom), database);
+}
+
+int run(const QCommandLineParser& parser, const Options& options)
+{
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("unexpected argument: %1 (see --help)")
+                        .arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(options.visiblePassword))
+        return fail(QStringLiteral("--admin-password would show the password to everyone on this "
+                                   "computer; give it on standard input with "
+                                   "--admin-password-stdin. Nothing was created."));
+
+    const QString database =
+        parser.isSet(options.database) ? parser.value(options.database) : Settings::databasePath();
+    const bool server = Settings::isServerUrl(database);
+    if (server && parser.isSet(options.force))
+        return fail(QStringLiteral("--force replaces a file only; a server database is never "
+                                   "replaced, only filled when it is empty."));
+    if (parser.isSet(options.copyFrom))
+        return runCopy(parser, options, database, server);
+
+    NewLibrary library;
+    if (const int refused = readNewLibrary(parser, options, library))
+        return refused;
     if (server)
         return createOnServer(database, library);
-    if (!parser.isSet(databaseOption))
+    if (!parser.isSet(options.database))
         QDir().mkpath(QFileInfo(database).absolutePath()); // the user's data folder, at first
-    return createFile(QFileInfo(database).absoluteFilePath(), parser.isSet(forceOption), library);
+    return createFile(QFileInfo(database).absoluteFilePath(), parser.isSet(options.force), library);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    ToolOutput::describeTool(parser, QStringLiteral("ostrel-shelvane-newdb"), toolDescription());
+    const Options options;
+    parser.addOptions({options.database, options.force, options.copyFrom, options.visiblePassword});
+    parser.addOptions(options.newLibrary());
+    parser.process(app);
+    return run(parser, options);
 }

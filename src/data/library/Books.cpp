@@ -1,12 +1,15 @@
 #include "data/library/Books.h"
 
 #include "data/engine/Connection.h"
+#include "data/library/KeyedTable.h"
 #include "data/library/Rows.h"
 #include "data/recordset/RecordSet.h"
 
 namespace Books {
 
 namespace {
+
+const KeyedTable books(QStringLiteral("tblBooks"), QStringLiteral("BookNo"));
 
 QVariantList columnsOf(const Book& book)
 {
@@ -30,26 +33,24 @@ QString listQuery()
 
 std::optional<Book> load(Connection& connection, const QString& bookNo)
 {
-    const RecordSet row(connection, QStringLiteral("SELECT * FROM tblBooks WHERE BookNo = ?"),
-                        {bookNo});
-    if (row.eof())
-        return std::nullopt;
-    Book book;
-    book.bookNo = row.value(QStringLiteral("BookNo")).toString();
-    book.isbn = row.value(QStringLiteral("ISBN")).toString();
-    book.author = row.value(QStringLiteral("Author")).toString();
-    book.title = row.value(QStringLiteral("BookTitle")).toString();
-    book.category = Rows::optionalInt(row.value(QStringLiteral("Category")));
-    book.yearPublished = row.value(QStringLiteral("YearPublished")).toString();
-    book.dateArrived = Rows::date(row.value(QStringLiteral("DateArrived")));
-    book.price = Rows::optionalDouble(row.value(QStringLiteral("Price")));
-    book.qty = Rows::optionalInt(row.value(QStringLiteral("Qty")));
-    return book;
+    return books.load(connection, bookNo, [](const RecordSet& row) {
+        Book book;
+        book.bookNo = row.value(QStringLiteral("BookNo")).toString();
+        book.isbn = row.value(QStringLiteral("ISBN")).toString();
+        book.author = row.value(QStringLiteral("Author")).toString();
+        book.title = row.value(QStringLiteral("BookTitle")).toString();
+        book.category = Rows::optionalInt(row.value(QStringLiteral("Category")));
+        book.yearPublished = row.value(QStringLiteral("YearPublished")).toString();
+        book.dateArrived = Rows::date(row.value(QStringLiteral("DateArrived")));
+        book.price = Rows::optionalDouble(row.value(QStringLiteral("Price")));
+        book.qty = Rows::optionalInt(row.value(QStringLiteral("Qty")));
+        return book;
+    });
 }
 
 bool exists(Connection& connection, const QString& bookNo)
 {
-    return Rows::exists(connection, QStringLiteral("tblBooks WHERE BookNo = ?"), {bookNo});
+    return books.exists(connection, bookNo);
 }
 
 bool hasCopyOut(Connection& connection, const QString& bookNo)
@@ -91,13 +92,9 @@ Outcome modify(Connection& connection, const QString& bookNo, const Book& book)
 
 Outcome remove(Connection& connection, const QString& bookNo)
 {
-    Transaction transaction(connection);
-    if (hasCopyOut(connection, bookNo))
-        return Outcome::InUse;
-    if (connection.execute(QStringLiteral("DELETE FROM tblBooks WHERE BookNo = ?"), {bookNo}) == 0)
-        throw DbError::rowGone();
-    transaction.commit();
-    return Outcome::Done;
+    return books.remove(connection, bookNo, [&] { return hasCopyOut(connection, bookNo); })
+               ? Outcome::Done
+               : Outcome::InUse;
 }
 
 } // namespace Books

@@ -2,6 +2,7 @@
 
 #include "data/engine/Connection.h"
 #include "data/engine/Dialect.h"
+#include "data/library/KeyedTable.h"
 #include "data/library/Rows.h"
 #include "data/recordset/RecordSet.h"
 
@@ -9,6 +10,7 @@ namespace Librarians {
 
 namespace {
 
+const KeyedTable librarians(QStringLiteral("tblLibrarian"), QStringLiteral("LibrarianID"));
 const QString CityColumn = QStringLiteral("City/Town");
 const QString StateColumn = QStringLiteral("State/Province");
 
@@ -36,24 +38,21 @@ QString listQuery()
 
 std::optional<Librarian> load(Connection& connection, const QString& librarianId)
 {
-    const RecordSet row(connection,
-                        QStringLiteral("SELECT * FROM tblLibrarian WHERE LibrarianID = ?"),
-                        {librarianId});
-    if (row.eof())
-        return std::nullopt;
-    const auto text = [&row](const char* column) {
-        return row.value(QString::fromLatin1(column)).toString();
-    };
-    const QVariant zip = row.value(QStringLiteral("ZipCode"));
-    return Librarian{text("LibrarianID"),
-                     text("Name"),
-                     text("ContactNo"),
-                     text("Address"),
-                     text("City/Town"),
-                     text("State/Province"),
-                     zip.isNull() ? std::nullopt : std::optional<qint64>(zip.toLongLong()),
-                     text("UserName"),
-                     row.value(QStringLiteral("Admin")).toBool()};
+    return librarians.load(connection, librarianId, [](const RecordSet& row) {
+        const auto text = [&row](const char* column) {
+            return row.value(QString::fromLatin1(column)).toString();
+        };
+        const QVariant zip = row.value(QStringLiteral("ZipCode"));
+        return Librarian{text("LibrarianID"),
+                         text("Name"),
+                         text("ContactNo"),
+                         text("Address"),
+                         text("City/Town"),
+                         text("State/Province"),
+                         zip.isNull() ? std::nullopt : std::optional<qint64>(zip.toLongLong()),
+                         text("UserName"),
+                         row.value(QStringLiteral("Admin")).toBool()};
+    });
 }
 
 std::optional<Account> findByUserName(Connection& connection, const QString& userName)
@@ -70,8 +69,7 @@ std::optional<Account> findByUserName(Connection& connection, const QString& use
 
 bool exists(Connection& connection, const QString& librarianId)
 {
-    return Rows::exists(connection, QStringLiteral("tblLibrarian WHERE LibrarianID = ?"),
-                        {librarianId});
+    return librarians.exists(connection, librarianId);
 }
 
 void checkReadable(Connection& connection)
@@ -129,14 +127,10 @@ Outcome remove(Connection& connection, const QString& librarianId, const QString
 {
     if (librarianId == ownId)
         return Outcome::OwnAccount;
-    Transaction transaction(connection);
-    if (isOnlyAdministrator(connection, librarianId))
-        return Outcome::OnlyAdministrator;
-    if (connection.execute(QStringLiteral("DELETE FROM tblLibrarian WHERE LibrarianID = ?"),
-                           {librarianId}) == 0)
-        throw DbError::rowGone();
-    transaction.commit();
-    return Outcome::Done;
+    return librarians.remove(connection, librarianId,
+                             [&] { return isOnlyAdministrator(connection, librarianId); })
+               ? Outcome::Done
+               : Outcome::OnlyAdministrator;
 }
 
 } // namespace Librarians

@@ -3,12 +3,15 @@
 #include "data/engine/Connection.h"
 #include "data/engine/Dialect.h"
 #include "data/library/Circulation.h"
+#include "data/library/KeyedTable.h"
 #include "data/library/Rows.h"
 #include "data/recordset/RecordSet.h"
 
 namespace Loans {
 
 namespace {
+
+const KeyedTable loans(QStringLiteral("tblBarrowed"), QStringLiteral("Sort"));
 
 // Moves the book's count of copies out; a vanished book rolls the whole change back.
 void changeCopiesOut(Connection& connection, const QString& bookNo, int delta)
@@ -38,14 +41,12 @@ Outcome endOpenLoan(Connection& connection, qint64 sort, const QString& change,
 
 std::optional<Loan> load(Connection& connection, qint64 sort)
 {
-    const RecordSet row(connection, QStringLiteral("SELECT * FROM tblBarrowed WHERE Sort = ?"),
-                        {sort});
-    if (row.eof())
-        return std::nullopt;
-    return Loan{row.value(QStringLiteral("BookNo")).toString(),
-                row.value(QStringLiteral("StudentID")).toString(),
-                row.value(QStringLiteral("DateBarrowed")).toDate(),
-                row.value(QStringLiteral("DateDue")).toDate()};
+    return loans.load(connection, sort, [](const RecordSet& row) {
+        return Loan{row.value(QStringLiteral("BookNo")).toString(),
+                    row.value(QStringLiteral("StudentID")).toString(),
+                    row.value(QStringLiteral("DateBarrowed")).toDate(),
+                    row.value(QStringLiteral("DateDue")).toDate()};
+    });
 }
 
 bool isOut(Connection& connection, qint64 sort)

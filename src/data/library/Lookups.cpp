@@ -2,6 +2,7 @@
 
 #include "data/engine/Connection.h"
 #include "data/engine/Dialect.h"
+#include "data/library/KeyedTable.h"
 #include "data/library/Rows.h"
 
 namespace Lookups {
@@ -43,10 +44,14 @@ QString listQuery(Kind kind)
 namespace {
 
 // Entries are keyed by their Index, a word the engine reserves.
+QString indexColumn()
+{
+    return Dialect::name(QStringLiteral("Index"));
+}
+
 QString whereIndex()
 {
-    return QStringLiteral(" WHERE ") + Dialect::name(QStringLiteral("Index")) +
-           QStringLiteral(" = ?");
+    return QStringLiteral(" WHERE ") + indexColumn() + QStringLiteral(" = ?");
 }
 
 // The entry's columns and their values, in the same order.
@@ -111,14 +116,10 @@ bool inUse(Connection& connection, Kind kind, int index)
 
 Outcome remove(Connection& connection, Kind kind, int index)
 {
-    Transaction transaction(connection);
-    if (inUse(connection, kind, index))
-        return Outcome::InUse;
-    if (connection.execute(QStringLiteral("DELETE FROM ") + table(kind).table + whereIndex(),
-                           {index}) == 0)
-        throw DbError::rowGone();
-    transaction.commit();
-    return Outcome::Done;
+    return KeyedTable(table(kind).table, indexColumn())
+                   .remove(connection, index, [&] { return inUse(connection, kind, index); })
+               ? Outcome::Done
+               : Outcome::InUse;
 }
 
 } // namespace Lookups

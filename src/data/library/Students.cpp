@@ -1,10 +1,17 @@
 #include "data/library/Students.h"
 
 #include "data/engine/Connection.h"
+#include "data/library/KeyedTable.h"
 #include "data/library/Rows.h"
 #include "data/recordset/RecordSet.h"
 
 namespace Students {
+
+namespace {
+
+const KeyedTable students(QStringLiteral("tblStudent"), QStringLiteral("StudentID"));
+
+} // namespace
 
 QString listQuery()
 {
@@ -13,19 +20,17 @@ QString listQuery()
 
 std::optional<Student> load(Connection& connection, const QString& studentId)
 {
-    const RecordSet row(connection, QStringLiteral("SELECT * FROM tblStudent WHERE StudentID = ?"),
-                        {studentId});
-    if (row.eof())
-        return std::nullopt;
-    return Student{row.value(QStringLiteral("StudentID")).toString(),
-                   row.value(QStringLiteral("StudentName")).toString(),
-                   Rows::optionalInt(row.value(QStringLiteral("Course"))),
-                   Rows::optionalInt(row.value(QStringLiteral("Level")))};
+    return students.load(connection, studentId, [](const RecordSet& row) {
+        return Student{row.value(QStringLiteral("StudentID")).toString(),
+                       row.value(QStringLiteral("StudentName")).toString(),
+                       Rows::optionalInt(row.value(QStringLiteral("Course"))),
+                       Rows::optionalInt(row.value(QStringLiteral("Level")))};
+    });
 }
 
 bool exists(Connection& connection, const QString& studentId)
 {
-    return Rows::exists(connection, QStringLiteral("tblStudent WHERE StudentID = ?"), {studentId});
+    return students.exists(connection, studentId);
 }
 
 bool hasLoans(Connection& connection, const QString& studentId)
@@ -64,14 +69,9 @@ Outcome modify(Connection& connection, const QString& studentId, const Student& 
 
 Outcome remove(Connection& connection, const QString& studentId)
 {
-    Transaction transaction(connection);
-    if (hasLoans(connection, studentId))
-        return Outcome::InUse;
-    if (connection.execute(QStringLiteral("DELETE FROM tblStudent WHERE StudentID = ?"),
-                           {studentId}) == 0)
-        throw DbError::rowGone();
-    transaction.commit();
-    return Outcome::Done;
+    return students.remove(connection, studentId, [&] { return hasLoans(connection, studentId); })
+               ? Outcome::Done
+               : Outcome::InUse;
 }
 
 } // namespace Students

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // What a tool says to the terminal and reads from it.
 namespace TerminalText {
 
@@ -17,5 +19,8 @@ QString lines(const QString& text);
 // One line of standard input, without its line end. At a terminal `prompt` goes to standard
 // error first and what is typed is not shown; a pipe is read without a prompt.
 QString readSecret(const QString& prompt);
+// A new secret: typed twice at a terminal, the second time after "Once more: "; one line of a
+// pipe. Nothing when the two typed differ.
+std::optional<QString> readNewSecret(const QString& prompt);
 
 } // namespace TerminalText

@@ -1,4 +1,4 @@
-#include "data/transfer/TerminalText.h"
+#include "TerminalText.h"
 
 #include <QTextStream>
 
@@ -50,6 +50,14 @@ QString readSecret(const QString& prompt)
         err << Qt::endl;
     }
     return line;
+}
+
+std::optional<QString> readNewSecret(const QString& prompt)
+{
+    const QString secret = readSecret(prompt);
+    if (isatty(STDIN_FILENO) && readSecret(QStringLiteral("Once more: ")) != secret)
+        return std::nullopt;
+    return secret;
 }
 
 } // namespace TerminalText
