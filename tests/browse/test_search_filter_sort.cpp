@@ -1,3 +1,4 @@
+#include "ComboBoxes.h"
 #include "MessageScript.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
@@ -30,14 +31,6 @@ QString notFound(const QString& text, const QString& field)
 {
     return QString(QStringLiteral("Could not find '") + text + QStringLiteral("' in '") + field +
                    QStringLiteral("'."));
-}
-
-QStringList items(const QComboBox* combo)
-{
-    QStringList list;
-    for (int i = 0; i < combo->count(); ++i)
-        list << combo->itemText(i);
-    return list;
 }
 
 GridColumn column(const char* field, bool visible = true)
@@ -98,13 +91,6 @@ void open(BrowseDialog& dialog, RecordSet& rs, DataGrid& grid)
     dialog.source_dg = &grid;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-}
-
-void choose(QComboBox* combo, const QString& entry)
-{
-    const int index = combo->findText(entry);
-    QVERIFY2(index >= 0, qPrintable(entry));
-    combo->setCurrentIndex(index);
 }
 
 void type(QLineEdit* box, const QString& text)
@@ -180,7 +166,7 @@ private slots:
                 if (auto* criterion = qobject_cast<CriterionDialog*>(dialog.get()))
                     labels << criterion->Label3->text();
                 QCOMPARE(labels, c.labels);
-                QCOMPARE(items(dialog->Combo1), c.list);
+                QCOMPARE(itemsOf(*dialog->Combo1), c.list);
                 QCOMPARE(dialog->Combo1->currentIndex(), -1);
                 QCOMPARE(dialog->Combo1->currentText(), QString());
                 QVERIFY(!(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint));
@@ -427,7 +413,7 @@ private slots:
              {QStringLiteral("StudentName Desc"), QStringLiteral("StudentName Asc")}) {
             open(dialog, rs, grid);
             QCOMPARE(
-                items(dialog.Combo1).mid(4),
+                itemsOf(*dialog.Combo1).mid(4),
                 (QStringList{QStringLiteral("CourseName Asc"), QStringLiteral("CourseName Desc"),
                              QStringLiteral("LevelName Asc"), QStringLiteral("LevelName Desc")}));
             choose(dialog.Combo1, entry);

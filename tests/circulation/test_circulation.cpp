@@ -1,6 +1,7 @@
+#include "LendingLibrary.h"
 #include "MessageScript.h"
+#include "ScreenMessages.h"
 #include "TabChain.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
 
 #include "browse/FRM_SELECT_BARROWER.h"
@@ -24,50 +25,25 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace ScreenMessages;
+
 namespace {
 
 const QDate today(2026, 12, 12);
-const QString required = QStringLiteral("The field is required.Please check it!");
 const QString removeQuestion =
     QStringLiteral("Are you sure you want to remove the selected record?");
 const QString removed = QStringLiteral("Record has been successfully removed.");
-const QString deleteQuestion =
-    QStringLiteral("Are you sure you want to delete the selected record?");
-const QString deleted = QStringLiteral("Record has been successfully deleted.");
 
-// Three books (B-1 with two copies, B-2 with one copy already out, B-3), two students and
-// loans: L1 out due today, L2 out due last week, L3 returned.
-struct LendingDesk {
-    TestDatabase db;
-    qint64 dueToday = 0, overdue = 0, returned = 0;
+// The lending library and a returned loan: L1 out due today, L2 out due last week, and L3,
+// Alpha back from Ben.
+struct LendingDesk : LendingLibrary {
+    qint64 returned = 0;
     LendingDesk()
     {
-        db.addCategory(QStringLiteral("Fiction"));
-        db.addCourse(QStringLiteral("BSIT"));
-        db.addLevel(QStringLiteral("First"));
-        db.addBook(QStringLiteral("B-1"), QStringLiteral("Alpha"), 1, 2);
-        db.addBook(QStringLiteral("B-2"), QStringLiteral("Beta"), 1, 1);
-        db.addBook(QStringLiteral("B-3"), QStringLiteral("Gamma"), 1, 3);
-        db.addStudent(QStringLiteral("S-1"), QStringLiteral("Ana"));
-        db.addStudent(QStringLiteral("S-2"), QStringLiteral("Ben"));
-        dueToday = db.addLoan(QStringLiteral("B-3"), QStringLiteral("S-1"),
-                              QStringLiteral("2026-12-05"), QStringLiteral("2026-12-12"));
-        overdue = db.addLoan(QStringLiteral("B-2"), QStringLiteral("S-2"),
-                             QStringLiteral("2026-11-28"), QStringLiteral("2026-12-05"));
         returned = db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-2"),
                               QStringLiteral("2026-11-01"), QStringLiteral("2026-11-08"), true);
     }
-    int barrowed(const char* bookNo)
-    {
-        return db_connection
-            .scalar(QStringLiteral("SELECT Barrowed FROM tblBooks WHERE BookNo = ?"),
-                    {QString::fromLatin1(bookNo)})
-            .toInt();
-    }
-    int loans()
-    {
-        return db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblBarrowed")).toInt();
-    }
+    int loans() { return countRows(db_connection, QStringLiteral("tblBarrowed")); }
     void failOn(const char* event)
     {
         const QString when = QString::fromLatin1(event);
@@ -145,7 +121,7 @@ private slots:
                  QStringLiteral("B-1"));
         QCOMPARE(borrowed.RS_Barrowed.value(QStringLiteral("DateBarrowed")).toDate(), today);
         QCOMPARE(borrowed.RS_Barrowed.value(QStringLiteral("DateDue")).toDate(), today.addDays(7));
-        QCOMPARE(lib.barrowed("B-1"), 1);
+        QCOMPARE(lib.db.copiesOut(QStringLiteral("B-1")), 1);
         QCOMPARE(db_connection
                      .scalar(QStringLiteral("SELECT Available FROM qryBook WHERE BookNo = 'B-1'"))
                      .toInt(),
@@ -163,7 +139,7 @@ private slots:
         QVERIFY(loan.value(QStringLiteral("Returned")).toBool());
         QCOMPARE(loan.value(QStringLiteral("DateRetured")).toDate(), today.addDays(10));
         QCOMPARE(loan.value(QStringLiteral("Notes")).toString(), QStringLiteral("Torn cover"));
-        QCOMPARE(lib.barrowed("B-1"), 0);
+        QCOMPARE(lib.db.copiesOut(QStringLiteral("B-1")), 0);
         QVERIFY(borrowed.RS_Barrowed.findField(QStringLiteral("Sort")) >= 0);
         borrowed.RS_Barrowed.find(QStringLiteral("Sort = %1").arg(sort));
         QVERIFY(borrowed.RS_Barrowed.eof());
@@ -574,7 +550,7 @@ private slots:
                              {lib.dueToday})
                      .toBool(),
                  written);
-        QCOMPARE(lib.barrowed("B-3"), written ? 0 : 1);
+        QCOMPARE(lib.db.copiesOut(QStringLiteral("B-3")), written ? 0 : 1);
         if (written)
             QCOMPARE(db_connection
                          .scalar(QStringLiteral("SELECT Fines FROM tblBarrowed WHERE Sort = ?"),

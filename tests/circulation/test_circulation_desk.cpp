@@ -1,5 +1,5 @@
+#include "LendingLibrary.h"
 #include "MessageScript.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
 
 #include "app/ScreenCatalog.h"
@@ -26,24 +26,12 @@ namespace {
 
 const QDate Today(2026, 12, 12);
 
-// Ana (S-1) holds one copy of Gamma, due today; Ben (S-2) holds the only Beta, due a week ago.
-struct Library {
-    TestDatabase db;
+// The lending library at ten on the day Gamma is due, lent under a loan period of 14 days
+// and a fine of 0.50 a day.
+struct Library : LendingLibrary {
     Library()
     {
         Clock::set(QDateTime(Today, QTime(10, 0)));
-        db.addCategory(QStringLiteral("Fiction"));
-        db.addCourse(QStringLiteral("BSIT"));
-        db.addLevel(QStringLiteral("First"));
-        db.addBook(QStringLiteral("B-1"), QStringLiteral("Alpha"), 1, 2);
-        db.addBook(QStringLiteral("B-2"), QStringLiteral("Beta"), 1, 1);
-        db.addBook(QStringLiteral("B-3"), QStringLiteral("Gamma"), 1, 3);
-        db.addStudent(QStringLiteral("S-1"), QStringLiteral("Ana"));
-        db.addStudent(QStringLiteral("S-2"), QStringLiteral("Ben"));
-        db.addLoan(QStringLiteral("B-3"), QStringLiteral("S-1"), QStringLiteral("2026-12-05"),
-                   QStringLiteral("2026-12-12"));
-        db.addLoan(QStringLiteral("B-2"), QStringLiteral("S-2"), QStringLiteral("2026-11-28"),
-                   QStringLiteral("2026-12-05"));
         Circulation::Rules rules;
         rules.loanDays = 14;
         rules.finePerDay = 0.5;
@@ -62,13 +50,6 @@ struct Library {
         return rowsOf(db_connection,
                       QStringLiteral("SELECT BookNo, StudentID, Returned, Fines, DateDue "
                                      "FROM tblBarrowed ORDER BY Sort"));
-    }
-    int copiesOut(const char* bookNo)
-    {
-        return db_connection
-            .scalar(QStringLiteral("SELECT Barrowed FROM tblBooks WHERE BookNo = ?"),
-                    {QString::fromLatin1(bookNo)})
-            .toInt();
     }
 };
 
@@ -113,7 +94,7 @@ private slots:
         QCOMPARE(desk.borrower()->loansOut.size(), 2);
         QVERIFY2(lastLine(desk).startsWith(QStringLiteral("Lent B-1 \"Alpha\" to Ana, due ")),
                  qPrintable(lastLine(desk)));
-        QCOMPARE(library.copiesOut("B-1"), 1);
+        QCOMPARE(library.db.copiesOut(QStringLiteral("B-1")), 1);
 
         // Gamma is Ana's: scanning it takes it back, on time, with the fine Enter confirms.
         keys(desk, QStringLiteral("B-3\n"));
@@ -124,7 +105,7 @@ private slots:
         QCOMPARE(library.loans(), (QStringList{QStringLiteral("B-3:S-1:1:0:2026-12-12"),
                                                QStringLiteral("B-2:S-2:0::2026-12-05"),
                                                QStringLiteral("B-1:S-1:0::2026-12-26")}));
-        QCOMPARE(library.copiesOut("B-3"), 0);
+        QCOMPARE(library.db.copiesOut(QStringLiteral("B-3")), 0);
         QCOMPARE(desk.focusWidget(), desk.txtCode);
 
         // Another card starts the next turn; Esc ends it.
@@ -224,7 +205,7 @@ private slots:
         keys(desk, scanned);
         QVERIFY2(lastLine(desk).contains(line), qPrintable(lastLine(desk)));
         QCOMPARE(library.loans(), before);
-        QCOMPARE(library.copiesOut("B-1"), 0);
+        QCOMPARE(library.db.copiesOut(QStringLiteral("B-1")), 0);
         QCOMPARE(desk.focusWidget(), desk.txtCode);
     }
 

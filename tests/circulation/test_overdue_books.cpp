@@ -1,3 +1,4 @@
+#include "ComboBoxes.h"
 #include "MessageScript.h"
 #include "OverdueLibrary.h"
 #include "TestRegistry.h"
@@ -68,13 +69,6 @@ QStringList columnTexts(const GridScreen& screen, const QString& field)
     for (int row = 0; row < model->rowCount(); ++row)
         texts << model->index(row, column).data().toString();
     return texts;
-}
-
-void choose(QComboBox* combo, const QString& entry)
-{
-    const int index = combo->findText(entry);
-    QVERIFY2(index >= 0, qPrintable(entry));
-    combo->setCurrentIndex(index);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "FileContents.h"
+#include "SettingsFile.h"
 #include "SmallDisk.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
@@ -5,9 +7,7 @@
 #include "data/library/Globals.h"
 #include "data/safekeeping/Backup.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
@@ -20,29 +20,6 @@ namespace {
 QStringList catalogue(Connection& connection)
 {
     return rowsOf(connection, QStringLiteral("SELECT BookNo, BookTitle FROM tblBooks ORDER BY 1"));
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// Every file under `folder` with a digest of its bytes.
-QMap<QString, QByteArray> snapshot(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        files.insert(file.fileName(),
-                     file.open(QIODevice::ReadOnly)
-                         ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
-                         : QByteArray("unreadable"));
-    }
-    return files;
 }
 
 } // namespace
@@ -151,8 +128,7 @@ private slots:
         db.addCategory(QStringLiteral("Science"));
         db.addBook(QStringLiteral("B-1"), QStringLiteral("Atoms"));
         const QDir folder(db.folder());
-        write(folder.filePath(QStringLiteral("ostrel-shelvane.ini")),
-              "[database]\npassword=" + TestDatabase::password().toUtf8() + '\n');
+        writeSettings(folder.path(), TestDatabase::password());
         const QString kept = Backup::keepCopy(db.connection(), db.path(),
                                               QDateTime(QDate(2026, 12, 13), QTime(8, 30)), 5);
         db.addBook(QStringLiteral("B-2"), QStringLiteral("Bees")); // the copy differs from here
@@ -169,7 +145,7 @@ private slots:
                             QFile::encodeName(target).constData()),
                      0);
         else if (kind == QLatin1String("journal"))
-            write(target = db.path() + QStringLiteral("-journal"), {});
+            writeFile(target = db.path() + QStringLiteral("-journal"), {});
         else if (kind == QLatin1String("settings"))
             target = folder.filePath(QStringLiteral("ostrel-shelvane.ini"));
         else if (kind == QLatin1String("kept"))
@@ -181,8 +157,8 @@ private slots:
         else if (kind == QLatin1String("new-in-backups"))
             target = QDir(Backup::folderFor(db.path())).filePath(QStringLiteral("mine.mdb"));
         else
-            write(target, "the librarian's own");
-        const QMap<QString, QByteArray> before = snapshot(folder.path());
+            writeFile(target, "the librarian's own");
+        const QMap<QString, QByteArray> before = folderDigests(folder.path());
 
         // As File > Backup... does once the save dialog has asked about replacing.
         try {
@@ -192,7 +168,7 @@ private slots:
             QVERIFY2(!refusal.isEmpty() && error.description().contains(refusal) &&
                          error.description().contains(QStringLiteral("never replaces it")),
                      qPrintable(error.description()));
-            QCOMPARE(snapshot(folder.path()), before);
+            QCOMPARE(folderDigests(folder.path()), before);
             return;
         }
         Connection copy;
@@ -208,7 +184,7 @@ private slots:
         TestDatabase db;
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("friday.mdb"));
-        write(target, "the librarian's own");
+        writeFile(target, "the librarian's own");
         try {
             Backup::copyTo(db.connection(), target);
             QFAIL("the file was replaced");
@@ -216,10 +192,8 @@ private slots:
             QVERIFY2(error.description().contains(QStringLiteral("exists already")),
                      qPrintable(error.description()));
         }
-        QCOMPARE(snapshot(dir.path()).keys(), QStringList{target});
-        QFile file(target);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("the librarian's own"));
+        QCOMPARE(folderDigests(dir.path()).keys(), QStringList{target});
+        QCOMPARE(fileContents(target), QByteArray("the librarian's own"));
     }
 
     // Rotation removes the oldest of its own copies and nothing else: not a copy the
@@ -236,10 +210,10 @@ private slots:
               "-before-restore-2026-12-13-083000-2.mdb", "-replaced-2026-12-13-083000.mdb",
               "-2026-12-13-0830.mdb", "-2026-12-13-083000.mdb.old", "-2026-12-13-083000 (1).mdb"}) {
             expected << stem + QString::fromLatin1(name);
-            write(folder.filePath(expected.constLast()), "the librarian's own");
+            writeFile(folder.filePath(expected.constLast()), "the librarian's own");
         }
         expected << QStringLiteral("Other-2026-12-13-083000.mdb");
-        write(folder.filePath(expected.constLast()), "another library's");
+        writeFile(folder.filePath(expected.constLast()), "another library's");
 
         QStringList made;
         for (int hour = 8; hour <= 11; ++hour)
@@ -275,7 +249,7 @@ private slots:
                          QStringLiteral("The disk that holds %1 is full.").arg(disk.path())),
                      qPrintable(error.description()));
         }
-        QCOMPARE(snapshot(disk.path()), (QMap<QString, QByteArray>()));
+        QCOMPARE(folderDigests(disk.path()), (QMap<QString, QByteArray>()));
         QVERIFY(!db.connection().inTransaction());
         QCOMPARE(db.connection().scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt(),
                  500);

@@ -11,11 +11,6 @@ Q_DECLARE_METATYPE(Circulation::Rules)
 
 namespace {
 
-int count(Connection& connection, const QString& fromWhere, const QVariantList& params = {})
-{
-    return connection.scalar(QStringLiteral("SELECT count(*) FROM ") + fromWhere, params).toInt();
-}
-
 const QDate Today(2026, 3, 16);
 
 } // namespace
@@ -31,9 +26,7 @@ private slots:
     void init()
     {
         m_db = std::make_unique<TestDatabase>();
-        m_db->addCategory(QStringLiteral("Fiction"));
-        m_db->addCourse(QStringLiteral("BSIT"));
-        m_db->addLevel(QStringLiteral("First Year"));
+        m_db->addLists();
         m_db->addStudent(QStringLiteral("S1"), QStringLiteral("Ann"));
         m_db->addStudent(QStringLiteral("S2"), QStringLiteral("Ben"));
         for (const char* bookNo : {"B1", "B2", "B3"})
@@ -109,7 +102,7 @@ private slots:
         QCOMPARE(lend("B1", "S1", Today.addDays(-10)), Loans::Outcome::Done); // due 9 days ago
         QCOMPARE(lend("B2", "S1", Today), Loans::Outcome::Done);
         QCOMPARE(lend("B3", "S1", Today), Loans::Outcome::AtLimit);
-        QCOMPARE(count(db(), QStringLiteral("tblBarrowed")), 2);
+        QCOMPARE(countRows(db(), QStringLiteral("tblBarrowed")), 2);
         QCOMPARE(db().scalar(QStringLiteral("SELECT Barrowed FROM tblBooks WHERE BookNo = 'B3'"))
                      .toInt(),
                  0);
@@ -119,7 +112,7 @@ private slots:
         Circulation::save(db(), rules);
         QCOMPARE(lend("B3", "S1", Today), Loans::Outcome::Overdue);
         QCOMPARE(lend("B3", "S2", Today), Loans::Outcome::Done);
-        QCOMPARE(count(db(), QStringLiteral("tblBarrowed")), 3);
+        QCOMPARE(countRows(db(), QStringLiteral("tblBarrowed")), 3);
         rules.overdueBlocks = false;
         Circulation::save(db(), rules);
         QCOMPARE(lend("B3", "S1", Today), Loans::Outcome::Done);
@@ -154,10 +147,10 @@ private slots:
                         QString::number(late);
         }
         QCOMPARE(rows, (QStringList{QStringLiteral("B1:20"), QStringLiteral("B2:4")}));
-        QCOMPARE(rows.size(), count(db(),
-                                    QStringLiteral("tblBarrowed WHERE Returned = 0 AND "
-                                                   "DateDue < ?"),
-                                    {Today}));
+        QCOMPARE(rows.size(), countRows(db(),
+                                        QStringLiteral("tblBarrowed WHERE Returned = 0 AND "
+                                                       "DateDue < ?"),
+                                        {Today}));
     }
 };
 SHELVANE_TEST(CirculationRulesTest)

@@ -1,3 +1,4 @@
+#include "FileContents.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
@@ -6,24 +7,11 @@
 #include "data/recordset/RecordSet.h"
 #include "data/schema/Schema.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTest>
-
-namespace {
-
-QByteArray fileDigest(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
-} // namespace
 
 class ConnectionTest : public QObject {
     Q_OBJECT
@@ -54,9 +42,7 @@ private slots:
             c.create(path, TestDatabase::password());
             Schema::create(c);
         } else if (!content.isNull()) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content.toUtf8());
+            writeFile(path, content.toUtf8());
         }
         const QByteArray before = fileDigest(path);
         const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files);
@@ -104,9 +90,7 @@ private slots:
     void failedTransactionLeavesBothTablesAsBefore()
     {
         TestDatabase db;
-        db.addCategory(QStringLiteral("Fiction"));
-        db.addCourse(QStringLiteral("BSIT"));
-        db.addLevel(QStringLiteral("First"));
+        db.addLists();
         db.addBook(QStringLiteral("B-1"), QStringLiteral("Dune"), 1, 2);
         db.addStudent(QStringLiteral("S-1"), QStringLiteral("Ana"));
         try {

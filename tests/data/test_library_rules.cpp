@@ -18,18 +18,6 @@
 
 namespace {
 
-int count(Connection& connection, const QString& fromWhere, const QVariantList& params = {})
-{
-    return connection.scalar(QStringLiteral("SELECT count(*) FROM ") + fromWhere, params).toInt();
-}
-
-int copiesOut(Connection& connection, const QString& bookNo)
-{
-    return connection
-        .scalar(QStringLiteral("SELECT Barrowed FROM tblBooks WHERE BookNo = ?"), {bookNo})
-        .toInt();
-}
-
 Book book(const QString& bookNo, qint32 qty = 2)
 {
     return {bookNo, QStringLiteral("isbn"), QStringLiteral("An Author"), QStringLiteral("A Title"),
@@ -83,9 +71,7 @@ private slots:
     void init()
     {
         m_db = std::make_unique<TestDatabase>();
-        m_db->addCategory(QStringLiteral("Fiction"));
-        m_db->addCourse(QStringLiteral("BSIT"));
-        m_db->addLevel(QStringLiteral("First Year"));
+        m_db->addLists();
         m_db->addStudent(QStringLiteral("S1"), QStringLiteral("Ann"));
         m_db->addBook(QStringLiteral("B1"), QStringLiteral("Algebra"), 1, 1);
     }
@@ -97,15 +83,15 @@ private slots:
         QCOMPARE(
             Loans::lend(db(), QStringLiteral("b1"), QStringLiteral("S1"), today, today.addDays(7)),
             Loans::Outcome::Done);
-        QCOMPARE(copiesOut(db(), QStringLiteral("B1")), 1);
+        QCOMPARE(m_db->copiesOut(QStringLiteral("B1")), 1);
         QCOMPARE(
             Loans::lend(db(), QStringLiteral("B1"), QStringLiteral("S1"), today, today.addDays(7)),
             Loans::Outcome::NoCopyLeft);
-        QCOMPARE(count(db(), QStringLiteral("tblBarrowed")), 1);
+        QCOMPARE(countRows(db(), QStringLiteral("tblBarrowed")), 1);
         QVERIFY_THROWS_EXCEPTION(DbError,
                                  Loans::lend(db(), QStringLiteral("GONE"), QStringLiteral("S1"),
                                              today, today.addDays(7)));
-        QCOMPARE(count(db(), QStringLiteral("tblBarrowed")), 1);
+        QCOMPARE(countRows(db(), QStringLiteral("tblBarrowed")), 1);
     }
 
     // Both desks lend the last copy at once: one gets it, the other the refusal, and the
@@ -136,14 +122,15 @@ private slots:
             db(), rounds, [&](Connection& desk, int index) { outcomes[index] = lend(desk); },
             [&] {
                 lent += oneWon(Loans::Outcome::Done, Loans::Outcome::NoCopyLeft);
-                consistent += copiesOut(db(), QStringLiteral("B1")) == 1 &&
-                              count(db(), QStringLiteral("tblBarrowed WHERE Returned = 0")) == 1;
+                consistent +=
+                    m_db->copiesOut(QStringLiteral("B1")) == 1 &&
+                    countRows(db(), QStringLiteral("tblBarrowed WHERE Returned = 0")) == 1;
                 Loans::removeOpen(db(), newestLoan()); // the copy back for the next round
             });
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(lent, rounds);
         QCOMPARE(consistent, rounds);
-        QCOMPARE(copiesOut(db(), QStringLiteral("B1")), 0);
+        QCOMPARE(m_db->copiesOut(QStringLiteral("B1")), 0);
 
         QCOMPARE(lend(db()), Loans::Outcome::Done);
         qint64 loan = newestLoan();
@@ -155,7 +142,7 @@ private slots:
             },
             [&] {
                 returned += oneWon(Loans::Outcome::Done, Loans::Outcome::Changed);
-                consistent += copiesOut(db(), QStringLiteral("B1")) == 0;
+                consistent += m_db->copiesOut(QStringLiteral("B1")) == 0;
                 QCOMPARE(lend(db()), Loans::Outcome::Done); // the next loan to return
                 loan = newestLoan();
             });
@@ -172,16 +159,16 @@ private slots:
         QCOMPARE(Loans::deleteReturned(db(), out), Loans::Outcome::Changed); // still out
         const Loans::Return details{QDate(2026, 3, 10), 2, 4.0, QStringLiteral("late")};
         QCOMPARE(Loans::giveBack(db(), out, details), Loans::Outcome::Done);
-        QCOMPARE(copiesOut(db(), QStringLiteral("B1")), 0);
-        QCOMPARE(count(db(),
-                       QStringLiteral("tblBarrowed WHERE Sort = ? AND Returned = 1 AND "
-                                      "DelayedDays = 2 AND Fines = 4 AND Notes = 'late'"),
-                       {out}),
+        QCOMPARE(m_db->copiesOut(QStringLiteral("B1")), 0);
+        QCOMPARE(countRows(db(),
+                           QStringLiteral("tblBarrowed WHERE Sort = ? AND Returned = 1 AND "
+                                          "DelayedDays = 2 AND Fines = 4 AND Notes = 'late'"),
+                           {out}),
                  1);
         // Returned at another desk already: nothing more is counted back or removed.
         QCOMPARE(Loans::giveBack(db(), out, details), Loans::Outcome::Changed);
         QCOMPARE(Loans::removeOpen(db(), out), Loans::Outcome::Changed);
-        QCOMPARE(copiesOut(db(), QStringLiteral("B1")), 0);
+        QCOMPARE(m_db->copiesOut(QStringLiteral("B1")), 0);
         QCOMPARE(Loans::deleteReturned(db(), out), Loans::Outcome::Done);
         QCOMPARE(Loans::deleteReturned(db(), out), Loans::Outcome::Changed);
 
@@ -189,8 +176,8 @@ private slots:
             m_db->addLoan(QStringLiteral("B1"), QStringLiteral("S1"), QStringLiteral("2026-03-01"),
                           QStringLiteral("2026-03-08"));
         QCOMPARE(Loans::removeOpen(db(), again), Loans::Outcome::Done);
-        QCOMPARE(copiesOut(db(), QStringLiteral("B1")), 0);
-        QCOMPARE(count(db(), QStringLiteral("tblBarrowed")), 0);
+        QCOMPARE(m_db->copiesOut(QStringLiteral("B1")), 0);
+        QCOMPARE(countRows(db(), QStringLiteral("tblBarrowed")), 0);
     }
 
     void aBookKeepsItsNumberUniqueAndItsLoansWhenRenumbered()
@@ -212,7 +199,7 @@ private slots:
                  Books::Outcome::Done);
         QCOMPARE(Books::modify(db(), QStringLiteral("b1"), book(QStringLiteral("B9"))),
                  Books::Outcome::Done);
-        QCOMPARE(count(db(), QStringLiteral("tblBarrowed WHERE BookNo = 'B9'")), 1);
+        QCOMPARE(countRows(db(), QStringLiteral("tblBarrowed WHERE BookNo = 'B9'")), 1);
         QVERIFY_THROWS_EXCEPTION(
             DbError, Books::modify(db(), QStringLiteral("B1"), book(QStringLiteral("B1"))));
     }
@@ -228,7 +215,7 @@ private slots:
         // A returned loan still keeps its borrower, but no longer its book.
         QCOMPARE(Students::remove(db(), QStringLiteral("S1")), Students::Outcome::InUse);
         QCOMPARE(Books::remove(db(), QStringLiteral("B1")), Books::Outcome::Done);
-        QCOMPARE(count(db(), QStringLiteral("tblBarrowed")), 1);
+        QCOMPARE(countRows(db(), QStringLiteral("tblBarrowed")), 1);
         QVERIFY_THROWS_EXCEPTION(DbError, Books::remove(db(), QStringLiteral("B1")));
 
         m_db->addStudent(QStringLiteral("S2"), QStringLiteral("Ben"));
@@ -238,7 +225,7 @@ private slots:
         QCOMPARE(Students::modify(db(), QStringLiteral("S1"),
                                   {QStringLiteral("S7"), QStringLiteral("Ann"), 1, 1}),
                  Students::Outcome::Done);
-        QCOMPARE(count(db(), QStringLiteral("tblBarrowed WHERE StudentID = 'S7'")), 1);
+        QCOMPARE(countRows(db(), QStringLiteral("tblBarrowed WHERE StudentID = 'S7'")), 1);
         QCOMPARE(Students::remove(db(), QStringLiteral("S2")), Students::Outcome::Done);
     }
 
@@ -305,7 +292,7 @@ private slots:
         db().execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" ([Index], ") +
                      Lookups::table(kind).nameColumn + QStringLiteral(") VALUES (2, 'Spare')"));
         QCOMPARE(Lookups::remove(db(), kind, 2), Lookups::Outcome::Done);
-        QCOMPARE(count(db(), table), 1);
+        QCOMPARE(countRows(db(), table), 1);
         QVERIFY_THROWS_EXCEPTION(DbError, Lookups::remove(db(), kind, 2));
     }
 
@@ -320,7 +307,7 @@ private slots:
         QFETCH(Lookups::Kind, kind);
         const Lookups::Table& t = Lookups::table(kind);
         const auto named = [&](const QVariant& name) {
-            return count(
+            return countRows(
                 db(), t.table + QStringLiteral(" WHERE ") + t.nameColumn + QStringLiteral(" = ?"),
                 {name});
         };
@@ -337,14 +324,14 @@ private slots:
         if (!t.descriptionColumn.isEmpty()) {
             QCOMPARE(row.value(t.descriptionColumn).toString(), QStringLiteral("Poems"));
             Lookups::modify(db(), kind, added, {QStringLiteral("Verse"), QString()});
-            QCOMPARE(count(db(), t.table + QStringLiteral(" WHERE ") + t.descriptionColumn +
-                                     QStringLiteral(" IS NULL")),
+            QCOMPARE(countRows(db(), t.table + QStringLiteral(" WHERE ") + t.descriptionColumn +
+                                         QStringLiteral(" IS NULL")),
                      2);
         }
         QCOMPARE(Lookups::remove(db(), kind, added), Lookups::Outcome::Done);
         QVERIFY_THROWS_EXCEPTION(DbError,
                                  Lookups::modify(db(), kind, added, {QStringLiteral("X")}));
-        QCOMPARE(count(db(), t.table), 1);
+        QCOMPARE(countRows(db(), t.table), 1);
     }
 
     void aLogOutCompletesItsOwnLogInRow()
@@ -354,13 +341,13 @@ private slots:
         const qint64 second =
             UsersLog::logIn(db(), QStringLiteral("L1"), in); // same account, same second
         UsersLog::logOut(db(), first, in.addSecs(3600));
-        QCOMPARE(count(db(), QStringLiteral("tblUsersLog WHERE [Log-out] IS NOT NULL")), 1);
-        QCOMPARE(count(db(), QStringLiteral("tblUsersLog WHERE Sort = ? AND [Log-out] IS NULL"),
-                       {second}),
+        QCOMPARE(countRows(db(), QStringLiteral("tblUsersLog WHERE [Log-out] IS NOT NULL")), 1);
+        QCOMPARE(countRows(db(), QStringLiteral("tblUsersLog WHERE Sort = ? AND [Log-out] IS NULL"),
+                           {second}),
                  1);
         UsersLog::clear(db());
         UsersLog::logOut(db(), second, in); // a cleared history leaves nothing to complete
-        QCOMPARE(count(db(), QStringLiteral("tblUsersLog")), 0);
+        QCOMPARE(countRows(db(), QStringLiteral("tblUsersLog")), 0);
     }
 
     void theSetupIsSavedOnlyWhileItsRowIsThere()

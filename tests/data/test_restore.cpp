@@ -1,3 +1,5 @@
+#include "FileContents.h"
+#include "SettingsFile.h"
 #include "SmallDisk.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
@@ -8,14 +10,12 @@
 #include "data/safekeeping/Restore.h"
 #include "data/schema/Schema.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(Restore::Check)
@@ -24,29 +24,6 @@ namespace {
 
 const QString DeskKey = QStringLiteral("desk-key");
 const QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
-
-// The permission bits, as ls shows them.
-int mode(const QString& path)
-{
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777)
-                                                                     : -1;
-}
-
-QByteArray digest(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly)
-               ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
-               : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QStringList names(std::initializer_list<const char*> list)
 {
@@ -69,7 +46,7 @@ struct Desk {
 
     Desk()
     {
-        writeFile(Settings::settingsPath(path), "[database]\npassword=" + DeskKey.toUtf8() + "\n");
+        writeSettings(dir.path(), DeskKey);
         QFile::setPermissions(Settings::settingsPath(path), OwnerOnly);
         connection.create(path, DeskKey);
         Schema::create(connection);
@@ -197,7 +174,7 @@ private slots:
             if (kind == QLatin1String("newer"))
                 other.execute(QStringLiteral("PRAGMA user_version = %1").arg(Schema::Version + 1));
         }
-        const QByteArray before = digest(desk.path);
+        const QByteArray before = fileDigest(desk.path);
         const QStringList files = desk.files();
         try {
             Restore::stage(backup, desk.path, DeskKey, password);
@@ -208,7 +185,7 @@ private slots:
                      qPrintable(refused.message));
             QVERIFY2(refused.message.startsWith(backup), qPrintable(refused.message));
         }
-        QCOMPARE(digest(desk.path), before);
+        QCOMPARE(fileDigest(desk.path), before);
         QCOMPARE(desk.files(), files);
         QCOMPARE(books(desk.connection), QStringList{QStringLiteral("B-1")});
     }
@@ -228,9 +205,9 @@ private slots:
         Connection restored;
         restored.open(desk.path, DeskKey);
         QCOMPARE(books(restored), QStringList{QStringLiteral("B-1")});
-        QCOMPARE(mode(desk.path), 0640);
+        QCOMPARE(fileMode(desk.path), mode_t(0640));
         QCOMPARE(QFileInfo(safety).absolutePath(), Backup::folderFor(desk.path));
-        QCOMPARE(mode(safety), 0600);
+        QCOMPARE(fileMode(safety), mode_t(0600));
         Connection before;
         before.open(safety, DeskKey);
         QCOMPARE(books(before), names({"B-1", "B-2"}));
@@ -265,13 +242,12 @@ private slots:
         Connection second;
         second.open(stem + QStringLiteral("-2.mdb"), DeskKey);
         QCOMPARE(books(second), names({"B-1", "B-3"}));
-        QFile taken(stem + QStringLiteral("-3.mdb"));
-        QVERIFY(taken.open(QIODevice::ReadOnly));
-        QCOMPARE(taken.readAll(), QByteArray("another restore's, a moment ago"));
+        QCOMPARE(fileContents(stem + QStringLiteral("-3.mdb")),
+                 QByteArray("another restore's, a moment ago"));
         Connection fourth;
         fourth.open(stem + QStringLiteral("-4.mdb"), DeskKey);
         QCOMPARE(books(fourth), names({"B-1", "B-4"}));
-        QCOMPARE(mode(stem + QStringLiteral("-4.mdb")), 0600);
+        QCOMPARE(fileMode(stem + QStringLiteral("-4.mdb")), mode_t(0600));
         QCOMPARE(QDir(Backup::folderFor(desk.path)).entryList(QDir::Files | QDir::Hidden).size(),
                  4); // no temporary file left behind
     }
@@ -300,7 +276,7 @@ private slots:
             QSKIP(qPrintable(disk.why()));
         const QString library = disk.filePath(QStringLiteral("MasterFile.mdb"));
         QVERIFY(QFile::copy(desk.path, library));
-        const QByteArray before = digest(library);
+        const QByteArray before = fileDigest(library);
         const QString folder = roomForTheBackup ? Backup::folderFor(library) : disk.path();
 
         Connection connection;
@@ -319,7 +295,7 @@ private slots:
             QFAIL(qPrintable(refused.message));
         }
         connection.close();
-        QCOMPARE(digest(library), before);
+        QCOMPARE(fileDigest(library), before);
         QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("MasterFile.mdb")});
         QCOMPARE(QDir(Backup::folderFor(library)).entryList(QDir::Files | QDir::Hidden),
@@ -375,7 +351,7 @@ private slots:
         QVERIFY(opensWith(desk.path, QStringLiteral("new, key")));
         QCOMPARE(Settings::databasePassword(desk.path), QStringLiteral("new, key"));
         QCOMPARE(Settings::pendingPassword(desk.path), QString());
-        QCOMPARE(mode(Settings::settingsPath(desk.path)), 0600);
+        QCOMPARE(fileMode(Settings::settingsPath(desk.path)), mode_t(0600));
         Connection reopened;
         DatabaseKey::open(reopened, desk.path);
         QCOMPARE(books(reopened), names({"B-1", "B-2"}));

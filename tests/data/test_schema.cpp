@@ -1,11 +1,10 @@
+#include "FileContents.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
 #include "data/recordset/RecordSet.h"
 #include "data/schema/Schema.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,18 +29,7 @@ struct LibraryFile {
     }
 
     // Each row is one line of text, in the order asked for.
-    QStringList rows(const QString& sql)
-    {
-        QStringList lines;
-        Statement statement(connection, sql);
-        while (statement.step()) {
-            QStringList cells;
-            for (int c = 0; c < statement.columnCount(); ++c)
-                cells << statement.value(c).toString();
-            lines << cells.join(QLatin1Char('|'));
-        }
-        return lines;
-    }
+    QStringList rows(const QString& sql) { return rowsOf(connection, sql, QLatin1Char('|')); }
     QStringList schema()
     {
         return rows(QStringLiteral(
@@ -53,13 +41,7 @@ struct LibraryFile {
                rows(QStringLiteral("SELECT * FROM tblStudent ORDER BY rowid"));
     }
     int version() { return connection.scalar(QStringLiteral("PRAGMA user_version")).toInt(); }
-    QByteArray digest()
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly)
-                   ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
-                   : QByteArray();
-    }
+    QByteArray digest() const { return fileDigest(path); }
 
     // Books with titles out of key order, so an index on titles has work to do.
     void addBooks(int count)
@@ -108,9 +90,7 @@ private slots:
     void loanMovesFromBorrowedToReturned()
     {
         TestDatabase db;
-        db.addCategory(QStringLiteral("Fiction"));
-        db.addCourse(QStringLiteral("BSIT"));
-        db.addLevel(QStringLiteral("First"));
+        db.addLists();
         db.addBook(QStringLiteral("B-1"), QStringLiteral("Dune"));
         db.addStudent(QStringLiteral("S-1"), QStringLiteral("Ana"));
         db.connection().execute(

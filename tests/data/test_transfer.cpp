@@ -1,3 +1,5 @@
+#include "FileContents.h"
+#include "OpenUmask.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
@@ -35,32 +37,6 @@ Import::Options with(bool Import::Options::*flag)
     options.*flag = true;
     return options;
 }
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-mode_t modeOf(const QString& path)
-{
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
-}
-
-// Files made while it lives get the very mode they ask for.
-class OpenUmask {
-public:
-    OpenUmask()
-        : m_previous(::umask(0))
-    {}
-    ~OpenUmask() { ::umask(m_previous); }
-    OpenUmask(const OpenUmask&) = delete;
-    OpenUmask& operator=(const OpenUmask&) = delete;
-
-private:
-    mode_t m_previous;
-};
 
 QString problemsOf(const Import::Summary& summary)
 {
@@ -216,8 +192,9 @@ private slots:
             QVERIFY(writer.endRow());
         }
         QVERIFY2(writer.commit(), qPrintable(writer.error()));
-        QCOMPARE(contents(path), written + ",h\r\n" + written + ",x\r\n" +
-                                     (written.isEmpty() ? QByteArray("\"\"") : written) + "\r\n");
+        QCOMPARE(fileContents(path), written + ",h\r\n" + written + ",x\r\n" +
+                                         (written.isEmpty() ? QByteArray("\"\"") : written) +
+                                         "\r\n");
 
         const CsvReader::Result read = CsvReader::readFile(path);
         QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
@@ -255,13 +232,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("list.csv"));
         const QString victim = dir.filePath(QStringLiteral("victim"));
         const QByteArray pathName = QFile::encodeName(path);
-        const auto writeTheirs = [](const QString& file) {
-            QFile theirs(file);
-            QVERIFY(theirs.open(QIODevice::WriteOnly));
-            theirs.write("theirs");
-        };
         if (occupant == QLatin1String("link"))
-            writeTheirs(victim);
+            writeFile(victim, "theirs");
         if (occupant.endsWith(QLatin1String("link")))
             QVERIFY(::symlink(QFile::encodeName(victim).constData(), pathName.constData()) == 0);
         else if (occupant == QLatin1String("folder"))
@@ -269,7 +241,7 @@ private slots:
         else if (occupant == QLatin1String("pipe"))
             QVERIFY(::mkfifo(pathName.constData(), 0600) == 0);
         else if (occupant == QLatin1String("file")) {
-            writeTheirs(path);
+            writeFile(path, "theirs");
             QVERIFY(::chmod(pathName.constData(), 0644) == 0);
         }
         const auto names = [&] {
@@ -288,8 +260,8 @@ private slots:
         }
         if (refusal.isEmpty()) {
             QVERIFY2(written, qPrintable(writer.error()));
-            QCOMPARE(contents(path), QByteArray("Ana Cruz\r\n"));
-            QCOMPARE(modeOf(path), mode_t(0600));
+            QCOMPARE(fileContents(path), QByteArray("Ana Cruz\r\n"));
+            QCOMPARE(fileMode(path), mode_t(0600));
             QCOMPARE(names(), (QStringList{QStringLiteral("list.csv")}));
             return;
         }
@@ -297,9 +269,9 @@ private slots:
         QVERIFY2(writer.error().startsWith(refusal), qPrintable(writer.error()));
         QCOMPARE(names(), before);
         if (occupant == QLatin1String("file"))
-            QCOMPARE(contents(path), QByteArray("theirs"));
+            QCOMPARE(fileContents(path), QByteArray("theirs"));
         if (occupant.endsWith(QLatin1String("link")))
-            QCOMPARE(contents(victim),
+            QCOMPARE(fileContents(victim),
                      occupant == QLatin1String("link") ? QByteArray("theirs") : QByteArray());
     }
 
@@ -362,8 +334,9 @@ private slots:
         const QString path = Import::problemsPathFor(input);
         QCOMPARE(path, dir.filePath(QStringLiteral("books.errors.2.csv")));
         QVERIFY2(Import::saveProblems(summary, path, &error), qPrintable(error));
-        QCOMPARE(contents(path), QByteArray("Line,Column,Kind,Problem\r\n2,Title,error,'=1+1\r\n"));
-        QCOMPARE(modeOf(path), mode_t(0600));
+        QCOMPARE(fileContents(path),
+                 QByteArray("Line,Column,Kind,Problem\r\n2,Title,error,'=1+1\r\n"));
+        QCOMPARE(fileMode(path), mode_t(0600));
         QVERIFY(!QFile::exists(victim));
     }
 };
@@ -680,7 +653,7 @@ private slots:
             }
         }
         for (const QString& word : {QStringLiteral("books"), QStringLiteral("students")}) {
-            const QByteArray text = contents(dir.filePath(word + QStringLiteral(".csv")));
+            const QByteArray text = fileContents(dir.filePath(word + QStringLiteral(".csv")));
             QVERIFY(text.contains("'=") && !text.contains(",=") && !text.contains("\n="));
         }
         TestDatabase fresh;

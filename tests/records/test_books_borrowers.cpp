@@ -1,4 +1,5 @@
 #include "MessageScript.h"
+#include "ScreenMessages.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
@@ -22,31 +23,20 @@
 
 #include <memory>
 
+using namespace ScreenMessages;
+
 namespace {
 
-const QString required = QStringLiteral("The field is required.Please check it!");
 const QString yearWarning =
     QStringLiteral("Please enter a valid year (must be four digits ex. 2004).");
 const QString dotWarning = QStringLiteral("Only one dot or (.) allowed.Please check it!");
 const QString priceWarning =
     QStringLiteral("Please enter a valid number or a number not less than 1.");
 const QString qtyWarning = QStringLiteral("Please enter a valid number or number not less than 1.");
-const QString added = QStringLiteral("New record has been successfully added.");
-const QString another = QStringLiteral("Do you want to add a new record?");
-const QString saved = QStringLiteral("Changes in record has been successfully saved.");
-const QString question = QStringLiteral("Are you sure you want to delete the selected record?");
-const QString deletedText = QStringLiteral("Record has been successfully deleted.");
 const QString inUse =
     QStringLiteral("Record cannot be deleted becuase it already used by other records.\r\n"
                    "If you really want to delete this record, first delete all records "
                    "that uses this record (ex. Barrowed Books).");
-
-QString duplicate(const QString& key)
-{
-    return QStringLiteral("The adding of new entry cannot be done because '") + key +
-           QStringLiteral("' is already\r\nexist in the record.Please check and change it.\r\n\r\n"
-                          "Note: Duplication of entries is not allowed in this application.");
-}
 
 // Two categories, a course and a level, five books (titles in book-number order) and two
 // students, one of them with a returned loan.
@@ -170,7 +160,7 @@ private slots:
         editor.Text4->setText(QStringLiteral("Aardvarks"));
         editor.DTPicker1->setDate(QDate(2025, 2, 28));
         QTest::mouseClick(editor.Command1, Qt::LeftButton);
-        QCOMPARE(shown.texts(), (QStringList{added, another}));
+        QCOMPARE(shown.texts(), (QStringList{added, addAnother}));
         QCOMPARE(shown.shown().at(1).icon, ui::Icon::Question);
 
         RecordSet row(db_connection, QStringLiteral("SELECT * FROM tblBooks WHERE BookNo = ?"),
@@ -323,7 +313,7 @@ private slots:
         MessageScript shown;
         shown.answer(ui::Answer::Yes);
         QTest::mouseClick(screen.Command6, Qt::LeftButton);
-        QCOMPARE(shown.texts(), (QStringList{question, deletedText}));
+        QCOMPARE(shown.texts(), (QStringList{deleteQuestion, deleted}));
         QCOMPARE(shown.shown().at(0).icon, ui::Icon::Critical);
         QCOMPARE(shown.shown().at(0).title, QStringLiteral("Confirm Record Delete"));
         QCOMPARE(shown.shown().at(0).buttons, ui::Buttons::YesNoDefaultNo);
@@ -353,7 +343,7 @@ private slots:
         MessageScript shown;
         shown.answer(ui::Answer::Yes);
         QTest::mouseClick(screen.Command6, Qt::LeftButton);
-        QCOMPARE(shown.texts(), (QStringList{question, deletedText}));
+        QCOMPARE(shown.texts(), (QStringList{deleteQuestion, deleted}));
         QTRY_COMPARE(screen.rs_book.absolutePosition(), 32800);
         QCOMPARE(screen.rs_book.value(QStringLiteral("BookNo")).toString(),
                  QStringLiteral("B-32801"));
@@ -373,7 +363,7 @@ private slots:
         shown.answer(ui::Answer::No);
         screen.rs_book.setAbsolutePosition(4);
         QTest::mouseClick(screen.Command6, Qt::LeftButton);
-        QCOMPARE(shown.texts(), QStringList{question});
+        QCOMPARE(shown.texts(), QStringList{deleteQuestion});
         QCOMPARE(lib.scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toInt(), 5);
         QCOMPARE(screen.rs_book.absolutePosition(), 4);
 
@@ -527,7 +517,7 @@ private slots:
         shown.clear();
         shown.answer(ui::Answer::Yes);
         QTest::mouseClick(screen.Command6, Qt::LeftButton);
-        QCOMPARE(shown.texts(), (QStringList{question, deletedText}));
+        QCOMPARE(shown.texts(), (QStringList{deleteQuestion, deleted}));
         QCOMPARE(screen.RS_BARROWER.recordCount(), 1);
         QCOMPARE(screen.RS_BARROWER.value(QStringLiteral("StudentID")).toString(),
                  QStringLiteral("S-1"));

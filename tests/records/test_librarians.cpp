@@ -1,4 +1,5 @@
 #include "MessageScript.h"
+#include "ScreenMessages.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
@@ -19,30 +20,16 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace ScreenMessages;
+
 namespace {
 
-const QString required = QStringLiteral("The field is required.Please check it!");
 const QString zipWarning = QStringLiteral("Please enter a valid zip code.");
 const QString onlyAdmin =
     QStringLiteral("You cannot change your user type because you are the only "
                    "ramaining administrator in the system.");
 const QString ownRecord =
     QStringLiteral("You cannot delete your own record because you are currently using it.");
-const QString added = QStringLiteral("New record has been successfully added.");
-const QString another = QStringLiteral("Do you want to add a new record?");
-const QString saved = QStringLiteral("Changes in record has been successfully saved.");
-const QString question = QStringLiteral("Are you sure you want to delete the selected record?");
-const QString deletedText = QStringLiteral("Record has been successfully deleted.");
-const QString adminOnly = QStringLiteral(
-    "This function is provided for administrator type of user only. Please contact your "
-    "administrator to learn more about this.");
-
-QString duplicate(const QString& key)
-{
-    return QStringLiteral("The adding of new entry cannot be done because '") + key +
-           QStringLiteral("' is already\r\nexist in the record.Please check and change it.\r\n\r\n"
-                          "Note: Duplication of entries is not allowed in this application.");
-}
 
 // An administrator (ADM-1, logged in), a librarian (LIB-1) and, when asked, a second
 // administrator (ADM-2). In name order: ADM-1, ADM-2, LIB-1.
@@ -50,13 +37,10 @@ struct Staff {
     TestDatabase db;
     explicit Staff(bool secondAdministrator = false)
     {
-        db.addLibrarian(QStringLiteral("ADM-1"), QStringLiteral("pexil"), QStringLiteral("pexil"),
-                        true);
+        db.addDeskAccounts();
         if (secondAdministrator)
             db.addLibrarian(QStringLiteral("ADM-2"), QStringLiteral("rosa"), QStringLiteral("rosa"),
                             true);
-        db.addLibrarian(QStringLiteral("LIB-1"), QStringLiteral("maria"), QStringLiteral("Secret9"),
-                        false);
         db_connection.execute(QStringLiteral("UPDATE tblLibrarian SET Address = '1 Main St', "
                                              "[City/Town] = 'Capas', [State/Province] = 'Tarlac'"));
         current_user = {};
@@ -181,7 +165,7 @@ private slots:
             QVERIFY(!e->isVisible());
         });
         QTest::mouseClick(screen.Command1, Qt::LeftButton);
-        QCOMPARE(shown.texts(), (QStringList{added, another}));
+        QCOMPARE(shown.texts(), (QStringList{added, addAnother}));
         QCOMPARE(shown.shown().at(1).icon, ui::Icon::Question);
 
         QCOMPARE(staff.column(QStringLiteral("LIB-2"), QStringLiteral("ZipCode")).toInt(), 12);
@@ -380,7 +364,7 @@ private slots:
         shown.answer(ui::Answer::Yes);
         screen.RS_LIBRARIAN.moveLast();
         QTest::mouseClick(screen.Command6, Qt::LeftButton);
-        QCOMPARE(shown.texts(), (QStringList{question, deletedText}));
+        QCOMPARE(shown.texts(), (QStringList{deleteQuestion, deleted}));
         QCOMPARE(staff.count(), 1);
         QCOMPARE(db_connection.scalar(QStringLiteral("SELECT count(*) FROM tblUsersLog")).toInt(),
                  1);

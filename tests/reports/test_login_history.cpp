@@ -1,5 +1,6 @@
 #include "MessageScript.h"
 #include "PreviewCatcher.h"
+#include "ScreenMessages.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
@@ -18,10 +19,11 @@
 #include <QRadioButton>
 #include <QTest>
 
+using ScreenMessages::required;
+
 namespace {
 
 const QString invalidEntry = QStringLiteral("Invalid entry. Please check it.");
-const QString required = QStringLiteral("The field is required.Please check it!");
 const QString question = QStringLiteral("Are you sure you want to clear all log-in history?");
 const QString cleared = QStringLiteral("All log-in history has been successfully cleared.");
 
@@ -30,10 +32,7 @@ struct LogBook {
     TestDatabase db;
     LogBook()
     {
-        db.addLibrarian(QStringLiteral("ADM-1"), QStringLiteral("pexil"), QStringLiteral("pexil"),
-                        true);
-        db.addLibrarian(QStringLiteral("LIB-1"), QStringLiteral("maria"), QStringLiteral("Secret9"),
-                        false);
+        db.addDeskAccounts();
         log(QStringLiteral("LIB-1"), QStringLiteral("2026-03-02 08:00:00"),
             QStringLiteral("2026-03-02 17:00:00"));
         log(QStringLiteral("ADM-1"), QStringLiteral("2026-04-01 09:00:00"), {});

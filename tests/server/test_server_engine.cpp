@@ -1,3 +1,4 @@
+#include "TestDatabase.h"
 #include "TestRegistry.h"
 #include "TestServer.h"
 
@@ -331,11 +332,6 @@ class ServerSchemaTest : public QObject {
     std::unique_ptr<TestServer> m_server;
     Connection m_db;
 
-    int count(const QString& fromWhere, const QVariantList& params = {})
-    {
-        return m_db.scalar(QStringLiteral("SELECT count(*) FROM ") + fromWhere, params).toInt();
-    }
-
 private slots:
     void init()
     {
@@ -408,8 +404,11 @@ private slots:
             DbError, m_db.execute(insert, {QStringLiteral("b-1"), QStringLiteral("x")}));
         m_db.execute(insert, {QStringLiteral("É-1"), QStringLiteral("Apple")});
         m_db.execute(insert, {QStringLiteral("é-1"), QStringLiteral("cherry")}); // not ASCII
-        QCOMPARE(count(QStringLiteral("tblBooks WHERE BookNo = ?"), {QStringLiteral("b-1")}), 1);
-        QCOMPARE(count(QStringLiteral("tblBooks WHERE BookTitle LIKE ?"), {QStringLiteral("A%")}),
+        QCOMPARE(
+            countRows(m_db, QStringLiteral("tblBooks WHERE BookNo = ?"), {QStringLiteral("b-1")}),
+            1);
+        QCOMPARE(countRows(m_db, QStringLiteral("tblBooks WHERE BookTitle LIKE ?"),
+                           {QStringLiteral("A%")}),
                  1);
 
         RecordSet list(m_db, QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle"));
@@ -434,7 +433,9 @@ private slots:
                      {QDate(2026, 3, 2)});
         m_db.execute(QStringLiteral("UPDATE tblBooks SET BookNo = 'B9'"));
         m_db.execute(QStringLiteral("UPDATE tblStudent SET StudentID = 'S9'"));
-        QCOMPARE(count(QStringLiteral("qryBarrowed WHERE BookNo = 'B9' AND StudentID = 's9'")), 1);
+        QCOMPARE(
+            countRows(m_db, QStringLiteral("qryBarrowed WHERE BookNo = 'B9' AND StudentID = 's9'")),
+            1);
     }
 };
 SHELVANE_TEST(ServerSchemaTest)

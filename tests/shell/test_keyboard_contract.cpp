@@ -227,18 +227,6 @@ bool followsInReadingOrder(QWidget* from, QWidget* to, QDialog& dialog)
     return b.left() >= a.right();
 }
 
-// The snapshot of every table: what "writes nothing" is checked against.
-QStringList everyRow()
-{
-    QStringList rows;
-    for (const QString& table : rowsOf(
-             db_connection,
-             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")))
-        rows << table
-             << rowsOf(db_connection, QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1").arg(table));
-    return rows;
-}
-
 struct Opened {
     Made made;
     explicit Opened(const std::function<Made()>& make)
@@ -370,7 +358,7 @@ private slots:
             for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
                 spies.append(
                     {button, std::make_shared<QSignalSpy>(button, &QAbstractButton::clicked)});
-            const QStringList before = everyRow();
+            const QStringList before = m_fixture->everyRow();
             QTest::keyClick(focused, Qt::Key_Return);
             QStringList pressed;
             for (const auto& [button, spy] : spies)
@@ -379,7 +367,7 @@ private slots:
             QCOMPARE(pressed, QStringList{chain[at]});
             if (isCancel(focused)) {
                 QVERIFY2(!dialog.isVisible(), qPrintable(chain[at]));
-                QCOMPARE(everyRow(), before);
+                QCOMPARE(m_fixture->everyRow(), before);
             }
         }
         terminate_app = false;

@@ -3,7 +3,6 @@
 
 #include "app/ScreenCatalog.h"
 #include "data/engine/Connection.h"
-#include "data/recordset/RecordSet.h"
 #include "data/schema/Schema.h"
 #include "shell/FRM_LOCK.h"
 #include "shell/FRM_LOGIN.h"
@@ -39,37 +38,11 @@ private:
     Connection m_other;
 };
 
-// Every row of every table, as text: "nothing changed" is this text staying the same.
-QString contents()
-{
-    QStringList tables;
-    {
-        RecordSet names(
-            db_connection,
-            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
-        for (; !names.eof(); names.moveNext())
-            tables << names.value(0).toString();
-    }
-    QString text;
-    for (const QString& table : tables) {
-        Statement rows(db_connection,
-                       QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(table));
-        text += table + QLatin1Char(':');
-        while (rows.step())
-            for (int c = 0; c < rows.columnCount(); ++c)
-                text += rows.value(c).toString() + QLatin1Char('|');
-        text += QLatin1Char('\n');
-    }
-    return text;
-}
-
 // A small library: one of each list entry, two books, a borrower, a loan due today and a
 // returned one.
 void fillLibrary(TestDatabase& db)
 {
-    db.addCategory(QStringLiteral("Fiction"));
-    db.addCourse(QStringLiteral("BSIT"));
-    db.addLevel(QStringLiteral("First"));
+    db.addLists();
     db.addBook(QStringLiteral("B-1"), QStringLiteral("Alpha"), 1, 2);
     db.addBook(QStringLiteral("B-2"), QStringLiteral("Beta"), 1, 1);
     db.addStudent(QStringLiteral("S-1"), QStringLiteral("Ana"));
@@ -82,17 +55,6 @@ void fillLibrary(TestDatabase& db)
 bool mentionsTheLock(const MessageScript& shown)
 {
     return shown.texts().join(QLatin1Char('\n')).contains(QLatin1String("database is locked"));
-}
-
-void logIn(const QString& name, const QString& password)
-{
-    ui::setModalDriver([name, password](QDialog& dialog) {
-        auto* login = qobject_cast<FRM_LOGIN*>(&dialog);
-        QVERIFY(login);
-        login->Text1->setText(name);
-        login->Text2->setText(password);
-        QTest::mouseClick(login->Command2, Qt::LeftButton);
-    });
 }
 
 } // namespace
@@ -252,12 +214,12 @@ private slots:
         ShellFixture fixture;
         fillLibrary(fixture.db);
         WriteLock lock(fixture.db.path());
-        logIn(QStringLiteral("pexil"), QStringLiteral("pexil"));
+        answerLogIn(QStringLiteral("pexil"), QStringLiteral("pexil"));
         MAIN_CONTAINER window(fixture.db.path());
         registerScreens(window);
         QVERIFY(window.startUp());
         window.show();
-        const QString before = contents();
+        const QStringList before = fixture.everyRow();
 
         MessageScript shown;
         for (int i = 0; i < 3; ++i)
@@ -306,7 +268,7 @@ private slots:
         QVERIFY2(mentionsTheLock(shown), qPrintable(shown.texts().join(QLatin1Char('\n'))));
         for (const MessageScript::Shown& m : shown.shown())
             QVERIFY2(m.icon != ui::Icon::Information, qPrintable(m.text)); // no success reported
-        QCOMPARE(contents(), before);
+        QCOMPARE(fixture.everyRow(), before);
 
         // Alive: the screens open and read the file again.
         window.mdiArea()->closeAllSubWindows();
@@ -321,7 +283,7 @@ private slots:
     {
         ShellFixture fixture;
         WriteLock lock(fixture.db.path());
-        logIn(QStringLiteral("pexil"), QStringLiteral("pexil"));
+        answerLogIn(QStringLiteral("pexil"), QStringLiteral("pexil"));
         MAIN_CONTAINER window(fixture.db.path());
         registerScreens(window);
         QVERIFY(window.startUp());

@@ -1,3 +1,5 @@
+#include "FileContents.h"
+#include "ScreenMessages.h"
 #include "ShellFixture.h"
 #include "TestRegistry.h"
 
@@ -11,7 +13,6 @@
 #include "shell/MainToolbar.h"
 #include "ui/Clock.h"
 
-#include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -21,37 +22,7 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace {
-
-const QString adminOnly = QStringLiteral(
-    "This function is provided for administrator type of user only. Please contact your "
-    "administrator to learn more about this.");
-
-// Answers the log-in dialog with a name and password, or cancels it.
-void logInAs(const QString& name, const QString& password)
-{
-    ui::setModalDriver([name, password](QDialog& dialog) {
-        auto* login = qobject_cast<FRM_LOGIN*>(&dialog);
-        QVERIFY(login);
-        if (name.isNull()) {
-            QTest::mouseClick(login->Command1, Qt::LeftButton);
-            return;
-        }
-        login->Text1->setText(name);
-        login->Text2->setText(password);
-        QTest::mouseClick(login->Command2, Qt::LeftButton);
-    });
-}
-
-QByteArray digest(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly)
-               ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
-               : QByteArray();
-}
-
-} // namespace
+using ScreenMessages::adminOnly;
 
 class MainContainerTest : public QObject {
     Q_OBJECT
@@ -105,7 +76,7 @@ private slots:
         }
         if (!variable.isEmpty())
             qputenv("OSTREL_DB_PASSWORD", variable);
-        const QByteArray before = digest(fixture.db.path());
+        const QByteArray before = fileDigest(fixture.db.path());
         MessageScript shown;
         bool loginShown = false;
         ui::setModalDriver([&](QDialog&) { loginShown = true; });
@@ -123,7 +94,7 @@ private slots:
         QVERIFY(!loginShown);
         QVERIFY(!db_connection.isOpen());
         QVERIFY(!QFile::exists(fixture.db.folder() + QStringLiteral("/gone")));
-        QCOMPARE(digest(fixture.db.path()), before);
+        QCOMPARE(fileDigest(fixture.db.path()), before);
     }
 
     // A server the settings name that cannot be reached: its own message, and no log-in.
@@ -131,10 +102,8 @@ private slots:
     {
         ShellFixture fixture;
         db_connection.close();
-        QFile ini(fixture.db.folder() + QStringLiteral("/ostrel-shelvane.ini"));
-        QVERIFY(ini.open(QIODevice::Append));
-        ini.write("url=postgresql://desk@127.0.0.1:1/library?connect_timeout=5\n");
-        ini.close();
+        writeSettings(fixture.db.folder(), TestDatabase::password(),
+                      QStringLiteral("postgresql://desk@127.0.0.1:1/library?connect_timeout=5"));
         MessageScript shown;
         MAIN_CONTAINER window(fixture.db.path());
         QVERIFY(!window.startUp());
@@ -192,7 +161,7 @@ private slots:
     {
         ShellFixture fixture;
         MessageScript shown;
-        logInAs(QStringLiteral("Pexil"), QStringLiteral("pexil"));
+        answerLogIn(QStringLiteral("Pexil"), QStringLiteral("pexil"));
         MAIN_CONTAINER window(fixture.db.path());
         QVERIFY(window.startUp());
         QCOMPARE(window.windowTitle(), QStringLiteral("Ostrel Shelvane - Test School"));
@@ -237,7 +206,7 @@ private slots:
         QFETCH(int, completedRows);
         ShellFixture fixture;
         MessageScript shown;
-        logInAs(QStringLiteral("pexil"), QStringLiteral("pexil"));
+        answerLogIn(QStringLiteral("pexil"), QStringLiteral("pexil"));
         MAIN_CONTAINER window(fixture.db.path());
         QVERIFY(window.startUp());
         db_connection.execute(meanwhile);
@@ -312,7 +281,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(bool, admin);
         ShellFixture fixture;
-        logInAs(user, password);
+        answerLogIn(user, password);
         MAIN_CONTAINER window(fixture.db.path());
         int librarianOpened = 0, historyOpened = 0, setupOpened = 0;
         window.setScreen(Command::Librarian, [&] {
@@ -394,7 +363,7 @@ private slots:
         QFETCH(int, command);
         ShellFixture fixture;
         fixture.db.addCategory(QStringLiteral("Fiction"));
-        logInAs(QStringLiteral("pexil"), QStringLiteral("pexil"));
+        answerLogIn(QStringLiteral("pexil"), QStringLiteral("pexil"));
         MAIN_CONTAINER window(fixture.db.path());
         registerScreens(window);
         QList<Command> ran;

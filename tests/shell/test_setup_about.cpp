@@ -1,3 +1,4 @@
+#include "ScreenMessages.h"
 #include "ShellFixture.h"
 #include "TestRegistry.h"
 
@@ -20,9 +21,10 @@
 #include <QSpinBox>
 #include <QTest>
 
+using ScreenMessages::required;
+
 namespace {
 
-const QString required = QStringLiteral("The field is required.Please check it!");
 const QString setupSaved = QStringLiteral("Changes has been successfully saved.");
 const QString unavailable = QStringLiteral("System Information Is Unavailable At This Time");
 

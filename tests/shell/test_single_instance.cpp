@@ -1,3 +1,4 @@
+#include "FileContents.h"
 #include "TestRegistry.h"
 
 #include "data/engine/Connection.h"
@@ -34,11 +35,8 @@ private slots:
         QVERIFY(root.mkpath(QStringLiteral("desk")) && root.mkpath(QStringLiteral("other")));
         const QString database = root.filePath(QStringLiteral("desk/MasterFile.mdb"));
         QString second = root.filePath(QStringLiteral("other/MasterFile.mdb"));
-        if (how != QLatin1String("linked-folder")) {
-            QFile file(database);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("the library");
-        }
+        if (how != QLatin1String("linked-folder"))
+            writeFile(database, "the library");
         if (how == QLatin1String("same")) {
             second = database;
         } else if (how == QLatin1String("symlink")) {

@@ -1,3 +1,4 @@
+#include "FileContents.h"
 #include "ShellFixture.h"
 #include "TestRegistry.h"
 
@@ -6,7 +7,6 @@
 #include "data/location/Settings.h"
 #include "data/safekeeping/Backup.h"
 #include "records/ImportDialog.h"
-#include "shell/FRM_LOGIN.h"
 #include "shell/MAIN_CONTAINER.h"
 
 #include <QCheckBox>
@@ -21,19 +21,6 @@
 #include <QTest>
 
 namespace {
-
-void write(const QString& path, const QByteArray& text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The file a librarian types into a file dialog; false for a dialog that is not one.
 bool chooseFile(QDialog& dialog, const QString& path)
@@ -65,31 +52,13 @@ struct Desk {
         fixture.db.addBook(QStringLiteral("B-2"), QStringLiteral("Bees"));
         fixture.db.addStudent(QStringLiteral("S-1"), QStringLiteral("Ana"));
         registerScreens(window);
-        ui::setModalDriver([user, password](QDialog& dialog) {
-            auto* login = qobject_cast<FRM_LOGIN*>(&dialog);
-            QVERIFY(login);
-            login->Text1->setText(user);
-            login->Text2->setText(password);
-            QTest::mouseClick(login->Command2, Qt::LeftButton);
-        });
+        answerLogIn(user, password);
         if (!window.startUp())
             qFatal("the desk did not start");
         window.show();
     }
     ~Desk() { terminate_app = true; } // no log-out question to answer
 };
-
-// Logs in at the log-in dialog; false for a dialog that is not it.
-bool logIn(QDialog& dialog, const QString& user, const QString& password)
-{
-    auto* login = qobject_cast<FRM_LOGIN*>(&dialog);
-    if (!login)
-        return false;
-    login->Text1->setText(user);
-    login->Text2->setText(password);
-    QTest::mouseClick(login->Command2, Qt::LeftButton);
-    return true;
-}
 
 // Types the new database password twice and presses Enter in the second box.
 bool typeNewPassword(QDialog& dialog, const QString& first, const QString& second)
@@ -136,7 +105,7 @@ private slots:
             QStringList{
                 QStringLiteral("3 rows were exported to %1.").arg(QDir::toNativeSeparators(path))});
         QCOMPARE(
-            contents(path),
+            fileContents(path),
             QByteArray("BookNo,ISBN,Author,BookTitle,Category,YearPublished,Price,Qty,"
                        "Barrowed,Available\r\n"
                        "B-3,978-0-00-000000-0,Author,Comets,Science,2001,10,1,0,1\r\n"
@@ -151,7 +120,7 @@ private slots:
         const QString courses = dir.filePath(QStringLiteral("courses.csv"));
         ui::setModalDriver([&](QDialog& dialog) { QVERIFY(chooseFile(dialog, courses)); });
         exportList->trigger();
-        QCOMPARE(contents(courses), QByteArray("CourseName,CourseDescription\r\nABM,\r\n"));
+        QCOMPARE(fileContents(courses), QByteArray("CourseName,CourseDescription\r\nABM,\r\n"));
     }
 
     // Any librarian may back the library up, while it is open.
@@ -410,8 +379,8 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("class list.csv"));
-        write(path, "ID number;Student Name;Course;Level;Adviser\n"
-                    "S-7;Ben;ABM;Grade 10;Ms. Cruz\nS-1;;;Grade 10;Ms. Cruz\n");
+        writeFile(path, "ID number;Student Name;Course;Level;Adviser\n"
+                        "S-7;Ben;ABM;Grade 10;Ms. Cruz\nS-1;;;Grade 10;Ms. Cruz\n");
         QStringList offered;
         MessageScript shown;
         ui::setModalDriver([&](QDialog& dialog) {
@@ -443,7 +412,7 @@ private slots:
         Desk desk(QStringLiteral("pexil"), QStringLiteral("pexil"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("books.csv"));
-        write(path, "BookNo,Qty\nB-1,2\nB-2,lots\n");
+        writeFile(path, "BookNo,Qty\nB-1,2\nB-2,lots\n");
         MessageScript shown;
         shown.answer(ui::Answer::Yes);
         ui::setModalDriver([&](QDialog& dialog) {
@@ -465,7 +434,7 @@ private slots:
                                              "problems next to the file?"),
                               QStringLiteral("The problems are listed in %1.")
                                   .arg(QDir::toNativeSeparators(problems))}));
-        QVERIFY(contents(problems).startsWith("Line,Column,Kind,Problem\r\n3,Qty,error,"));
+        QVERIFY(fileContents(problems).startsWith("Line,Column,Kind,Problem\r\n3,Qty,error,"));
         QCOMPARE(db_connection.scalar(QStringLiteral("SELECT Qty FROM tblBooks WHERE BookNo = "
                                                      "'B-1'")),
                  QVariant(1));

@@ -38,6 +38,20 @@ Connection& TestDatabase::connection()
     return db_connection;
 }
 
+void TestDatabase::addDeskAccounts()
+{
+    addLibrarian(QStringLiteral("ADM-1"), QStringLiteral("pexil"), QStringLiteral("pexil"), true);
+    addLibrarian(QStringLiteral("LIB-1"), QStringLiteral("maria"), QStringLiteral("Secret9"),
+                 false);
+}
+
+void TestDatabase::addLists()
+{
+    addCategory(QStringLiteral("Fiction"));
+    addCourse(QStringLiteral("BSIT"));
+    addLevel(QStringLiteral("First"));
+}
+
 void TestDatabase::addCategory(const QString& name)
 {
     db_connection.execute(QStringLiteral("INSERT INTO tblCategory (CategoryName) VALUES (?)"),
@@ -113,6 +127,13 @@ void TestDatabase::addRows(const QString& insert, int count,
     transaction.commit();
 }
 
+int TestDatabase::copiesOut(const QString& bookNo)
+{
+    return db_connection
+        .scalar(QStringLiteral("SELECT Barrowed FROM tblBooks WHERE BookNo = ?"), {bookNo})
+        .toInt();
+}
+
 QStringList rowsOf(Connection& connection, const QString& sql, QChar separator)
 {
     QStringList lines;
@@ -124,4 +145,9 @@ QStringList rowsOf(Connection& connection, const QString& sql, QChar separator)
         lines << cells.join(separator);
     }
     return lines;
+}
+
+int countRows(Connection& connection, const QString& fromWhere, const QVariantList& params)
+{
+    return connection.scalar(QStringLiteral("SELECT count(*) FROM ") + fromWhere, params).toInt();
 }

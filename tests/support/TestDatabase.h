@@ -14,6 +14,9 @@ class TestServer;
 // of what tables hold that reads the same on either engine.
 QStringList rowsOf(Connection& connection, const QString& sql, QChar separator = QLatin1Char(':'));
 
+// How many rows `fromWhere` names: a table or view, with a WHERE clause if it needs one.
+int countRows(Connection& connection, const QString& fromWhere, const QVariantList& params = {});
+
 // For a case about what only the encrypted file does (its bytes, its making, its query
 // plans), said in `reason`.
 #define SKIP_ON_SERVER(reason)                                                                     \
@@ -47,10 +50,19 @@ public:
                    const QString& due, bool returned = false);
     void addLibrarian(const QString& id, const QString& userName, const QString& password,
                       bool admin);
+    // The desk's two accounts: the administrator pexil (ADM-1, password "pexil") and the
+    // librarian maria (LIB-1, password "Secret9").
+    void addDeskAccounts();
+    // One entry in each list a book or a student refers to: category 1 "Fiction", course 1
+    // "BSIT" and level 1 "First".
+    void addLists();
     // Many rows through one prepared statement, in one transaction: `values` gives the
     // statement's values for row 1 .. count.
     void addRows(const QString& insert, int count,
                  const std::function<QVariantList(int row)>& values);
+
+    // The copies of a book out on loan, as its row counts them.
+    int copiesOut(const QString& bookNo);
 
 private:
     QTemporaryDir m_dir;

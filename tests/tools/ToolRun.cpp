@@ -1,5 +1,7 @@
 #include "ToolRun.h"
 
+#include "SettingsFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -40,16 +42,6 @@ Result runTool(const QStringList& arguments, const QString& passwordVariable, co
     result.exitCode = process.exitCode();
     result.output = QString::fromLocal8Bit(process.readAll());
     return result;
-}
-
-void writeSettings(const QString& folder, const QString& password, const QString& serverUrl)
-{
-    QFile file(folder + QStringLiteral("/ostrel-shelvane.ini"));
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error("cannot write a settings file");
-    file.write("[database]\npassword=" + password.toUtf8() + '\n');
-    if (!serverUrl.isEmpty())
-        file.write("url=" + serverUrl.toUtf8() + '\n');
 }
 
 PlacedTool::PlacedTool(const QString& password, const QString& serverUrl, const QString& tool)

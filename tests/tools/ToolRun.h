@@ -47,7 +47,4 @@ private:
     QString m_program;
 };
 
-// The settings a desk keeps: the file's key, or with serverUrl the server and its password.
-void writeSettings(const QString& folder, const QString& password, const QString& serverUrl = {});
-
 } // namespace ToolRun

@@ -1,3 +1,6 @@
+#include "FileContents.h"
+#include "OpenUmask.h"
+#include "SettingsFile.h"
 #include "SmallDisk.h"
 #include "TestRegistry.h"
 #include "ToolRun.h"
@@ -8,7 +11,6 @@
 #include "data/safekeeping/DatabaseKey.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -18,7 +20,6 @@
 #include <QThread>
 
 #include <csignal>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -28,38 +29,6 @@ const QString Key = QStringLiteral("admin-test-key");
 ToolRun::Result admin(const QStringList& arguments)
 {
     return ToolRun::runTool(arguments, Key, {QStringLiteral(ADMIN_PROGRAM), {}});
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-mode_t permissions(const QString& path)
-{
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
-}
-
-void write(const QString& path, const QByteArray& text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-// Every file under `folder` with its bytes.
-QMap<QString, QByteArray> snapshot(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(path, contents(path));
-    }
-    return files;
 }
 
 // The tool with `input` on its standard input, as a pipe gives a password.
@@ -85,7 +54,7 @@ struct DeskFolder {
     explicit DeskFolder(const QString& library)
     {
         QFile::copy(library, database);
-        ToolRun::writeSettings(dir.path(), Key);
+        writeSettings(dir.path(), Key);
     }
     QStringList on(QStringList arguments) const
     {
@@ -131,12 +100,12 @@ private slots:
         ToolRun::Result run =
             admin(on({QStringLiteral("export"), QStringLiteral("students"), path("students.csv")}));
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
-        QList<QByteArray> lines = contents(path("students.csv")).split('\n');
+        QList<QByteArray> lines = fileContents(path("students.csv")).split('\n');
         QCOMPARE(lines.value(0), QByteArray("StudentID,StudentName,CourseName,LevelName\r"));
         const QByteArray first = lines.value(1).split(',').value(0);
         const QByteArray second = lines.value(2).split(',').value(0);
-        write(path("term.csv"),
-              "StudentID,Level\n" + first + ",Grade 12\n" + second + ",Grade 12\n");
+        writeFile(path("term.csv"),
+                  "StudentID,Level\n" + first + ",Grade 12\n" + second + ",Grade 12\n");
 
         run = admin(on({QStringLiteral("import"), QStringLiteral("students"), path("term.csv"),
                         QStringLiteral("--dry-run")}));
@@ -148,7 +117,7 @@ private slots:
 
         run = admin(on({QStringLiteral("export"), QStringLiteral("students"), path("after.csv")}));
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
-        for (const QByteArray& line : contents(path("after.csv")).split('\n'))
+        for (const QByteArray& line : fileContents(path("after.csv")).split('\n'))
             if (line.startsWith(QByteArray(first + ',')) ||
                 line.startsWith(QByteArray(second + ',')))
                 QVERIFY2(line.endsWith(",Grade 12\r"), line.constData());
@@ -157,34 +126,35 @@ private slots:
     // A refused file leaves its problems beside it, never over an earlier list.
     void problemsGoBesideTheInputWithoutReplacingAFile()
     {
-        write(path("bad.csv"), "BookNo,Qty\nNEW-1,many\n");
+        writeFile(path("bad.csv"), "BookNo,Qty\nNEW-1,many\n");
         const QStringList importBad{QStringLiteral("import"), QStringLiteral("books"),
                                     path("bad.csv")};
         ToolRun::Result run = admin(on(importBad));
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.output.contains(QStringLiteral("line 2: error: Qty:")),
                  qPrintable(run.output));
-        QVERIFY(contents(path("bad.errors.csv")).startsWith("Line,Column,Kind,Problem\r\n2,Qty,"));
+        QVERIFY(
+            fileContents(path("bad.errors.csv")).startsWith("Line,Column,Kind,Problem\r\n2,Qty,"));
 
         run = admin(on(importBad));
         QVERIFY(QFile::exists(path("bad.errors.2.csv")));
-        write(path("mine.csv"), "keep");
+        writeFile(path("mine.csv"), "keep");
         run = admin(on(importBad + QStringList{QStringLiteral("--errors"), path("mine.csv")}));
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(contents(path("mine.csv")), QByteArray("keep"));
+        QCOMPARE(fileContents(path("mine.csv")), QByteArray("keep"));
     }
 
     // An export that cannot finish leaves what was at its name as it was.
     void aFailedExportLeavesTheOldFile()
     {
-        write(path("books.csv"), "old");
+        writeFile(path("books.csv"), "old");
         ToolRun::Result run =
             admin({QStringLiteral("export"), QStringLiteral("books"), path("books.csv"),
                    QStringLiteral("--database"), path("missing.mdb")});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.output.contains(QStringLiteral("There is no database file")),
                  qPrintable(run.output));
-        QCOMPARE(contents(path("books.csv")), QByteArray("old"));
+        QCOMPARE(fileContents(path("books.csv")), QByteArray("old"));
         run = admin(on(
             {QStringLiteral("export"), QStringLiteral("books"), path("no-such-folder/books.csv")}));
         QCOMPARE(run.exitCode, 1);
@@ -219,10 +189,10 @@ private slots:
         const QString link = dir.filePath(QStringLiteral("list.csv"));
         const QString victim = dir.filePath(QStringLiteral("authorized_keys"));
         if (!dangling)
-            write(victim, "theirs");
+            writeFile(victim, "theirs");
         QVERIFY(::symlink(QFile::encodeName(victim).constData(),
                           QFile::encodeName(link).constData()) == 0);
-        write(dir.filePath(QStringLiteral("bad.csv")), "BookNo,Qty\nNEW-1,many\n");
+        writeFile(dir.filePath(QStringLiteral("bad.csv")), "BookNo,Qty\nNEW-1,many\n");
         command.replaceInStrings(QStringLiteral("<link>"), link);
         command.replaceInStrings(QStringLiteral("<bad>"), dir.filePath(QStringLiteral("bad.csv")));
 
@@ -236,7 +206,7 @@ private slots:
         QCOMPARE(QFileInfo(link).symLinkTarget(), victim);
         QCOMPARE(QFile::exists(victim), !dangling);
         if (!dangling)
-            QCOMPARE(contents(victim), QByteArray("theirs"));
+            QCOMPARE(fileContents(victim), QByteArray("theirs"));
         QStringList left{QStringLiteral("bad.csv"), QStringLiteral("list.csv")};
         if (!dangling)
             left.prepend(QStringLiteral("authorized_keys"));
@@ -249,30 +219,30 @@ private slots:
     {
         QTemporaryDir dir;
         const QString bad = dir.filePath(QStringLiteral("bad.csv"));
-        write(bad, "BookNo,Qty\nNEW-1,many\n");
+        writeFile(bad, "BookNo,Qty\nNEW-1,many\n");
         const QString planted = dir.filePath(QStringLiteral("bad.errors.csv"));
         const QString victim = dir.filePath(QStringLiteral("authorized_keys"));
         QVERIFY(::symlink(QFile::encodeName(victim).constData(),
                           QFile::encodeName(planted).constData()) == 0);
         const QString exported = dir.filePath(QStringLiteral("students.csv"));
-        write(exported, "an older export, readable by all");
+        writeFile(exported, "an older export, readable by all");
         QVERIFY(QFile::setPermissions(exported, QFile::permissions(exported) | QFile::ReadOther));
 
-        const mode_t previous = ::umask(0);
-        const ToolRun::Result exporting =
-            admin(on({QStringLiteral("export"), QStringLiteral("students"), exported}));
-        const ToolRun::Result importing =
-            admin(on({QStringLiteral("import"), QStringLiteral("books"), bad}));
-        ::umask(previous);
+        ToolRun::Result exporting, importing;
+        {
+            const OpenUmask anyMode;
+            exporting = admin(on({QStringLiteral("export"), QStringLiteral("students"), exported}));
+            importing = admin(on({QStringLiteral("import"), QStringLiteral("books"), bad}));
+        }
 
         QVERIFY2(exporting.exitCode == 0, qPrintable(exporting.output));
-        QVERIFY(contents(exported).startsWith("StudentID,"));
-        QCOMPARE(permissions(exported), mode_t(0600));
+        QVERIFY(fileContents(exported).startsWith("StudentID,"));
+        QCOMPARE(fileMode(exported), mode_t(0600));
         const QString problems = dir.filePath(QStringLiteral("bad.errors.2.csv"));
         QVERIFY2(
             importing.output.contains(QStringLiteral("The problems are listed in ") + problems),
             qPrintable(importing.output));
-        QCOMPARE(permissions(problems), mode_t(0600));
+        QCOMPARE(fileMode(problems), mode_t(0600));
         QCOMPARE(QFileInfo(planted).symLinkTarget(), victim);
         QVERIFY(!QFile::exists(victim));
     }
@@ -318,8 +288,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString input = dir.filePath(QStringLiteral("books.csv"));
-        write(input, "BookNo,\x1b]0;owned\x07,Qty\nNEW-1,x,\x1b[2J\xc2\x9b"
-                     "31mmany\n");
+        writeFile(input, "BookNo,\x1b]0;owned\x07,Qty\nNEW-1,x,\x1b[2J\xc2\x9b"
+                         "31mmany\n");
         const ToolRun::Result run = admin(on({QStringLiteral("import"), QStringLiteral("books"),
                                               input, QStringLiteral("--dry-run")}));
         QCOMPARE(run.exitCode, 1);
@@ -384,7 +354,7 @@ private slots:
         QCOMPARE(kept.size(), 1);
         QString target = folder.filePath(QStringLiteral("friday.mdb"));
         if (kind == QLatin1String("other"))
-            write(target, "the librarian's own");
+            writeFile(target, "the librarian's own");
         else if (kind == QLatin1String("library"))
             target = desk.database;
         else if (kind == QLatin1String("symlink"))
@@ -399,7 +369,7 @@ private slots:
             target = folder.filePath(QStringLiteral("ostrel-shelvane.ini"));
         else
             target = kept.constFirst().absoluteFilePath();
-        const QMap<QString, QByteArray> before = snapshot(folder.path());
+        const QMap<QString, QByteArray> before = folderDigests(folder.path());
 
         QStringList arguments{QStringLiteral("backup"), QStringLiteral("--to"), target};
         if (force)
@@ -416,7 +386,7 @@ private slots:
         QVERIFY2(run.output.contains(QStringLiteral("No backup was made: ")) &&
                      run.output.contains(told),
                  qPrintable(run.output));
-        QCOMPARE(snapshot(folder.path()), before);
+        QCOMPARE(folderDigests(folder.path()), before);
     }
 
     // A backup cut short leaves its temporary file; the next one to the same name removes
@@ -432,7 +402,7 @@ private slots:
             QStringLiteral("friday.mdb.Ab12.part"), QStringLiteral("friday.mdb.Ab12Cd.part.txt"),
             QStringLiteral("monday.mdb.Ab12Cd.part"), QStringLiteral("my friday.mdb.Ab12Cd.part")};
         for (const QString& name : old + others) {
-            write(folder.filePath(name), "left");
+            writeFile(folder.filePath(name), "left");
             if (name != others.constFirst()) {
                 QFile file(folder.filePath(name));
                 QVERIFY(file.open(QIODevice::ReadWrite));
@@ -476,15 +446,15 @@ private slots:
         } else {
             const QString database = disk.filePath(QStringLiteral("MasterFile.mdb"));
             QVERIFY(QFile::copy(m_database, database));
-            ToolRun::writeSettings(disk.path(), Key);
-            left = snapshot(disk.path());
+            writeSettings(disk.path(), Key);
+            left = folderDigests(disk.path());
             run = admin({command, backup, QStringLiteral("--database"), database});
         }
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(
             run.output.contains(QStringLiteral("The disk that holds %1 is full.").arg(disk.path())),
             qPrintable(run.output));
-        QMap<QString, QByteArray> after = snapshot(disk.path());
+        QMap<QString, QByteArray> after = folderDigests(disk.path());
         after.remove(disk.filePath(QStringLiteral("MasterFile.mdb.lock"))); // the guard stays
         QCOMPARE(after.keys(), left.keys());
         QCOMPARE(after, left);
@@ -546,11 +516,11 @@ private slots:
     void writesRefuseWhileTheProgramHasTheLibrary()
     {
         DeskFolder desk(m_database);
-        write(desk.dir.filePath(QStringLiteral("books.csv")), "BookNo,Qty\n");
+        writeFile(desk.dir.filePath(QStringLiteral("books.csv")), "BookNo,Qty\n");
         QVERIFY(admin(desk.on({QStringLiteral("backup"), QStringLiteral("--to"),
                                desk.dir.filePath(QStringLiteral("copy.mdb"))}))
                     .exitCode == 0);
-        const QByteArray before = contents(desk.database);
+        const QByteArray before = fileContents(desk.database);
         SingleInstance program(desk.database);
         QVERIFY(program.tryAcquire());
         const QList<QStringList> writes = {
@@ -565,7 +535,7 @@ private slots:
             QVERIFY2(run.output.contains(QStringLiteral("open on this computer")),
                      qPrintable(run.output));
         }
-        QCOMPARE(contents(desk.database), before);
+        QCOMPARE(fileContents(desk.database), before);
         // A backup only reads, so a school's schedule runs while the program is open.
         QCOMPARE(admin(desk.on({QStringLiteral("backup")})).exitCode, 0);
     }
@@ -588,7 +558,7 @@ private slots:
         QVERIFY2(run.exitCode == 0 &&
                      run.output.contains(QStringLiteral("Older backups keep the password")),
                  qPrintable(run.output));
-        QCOMPARE(permissions(settings), mode_t(0600));
+        QCOMPARE(fileMode(settings), mode_t(0600));
         QVERIFY_THROWS_EXCEPTION(DbError, desk.books(Key));
         QCOMPARE(desk.books(QStringLiteral("new-key")), 200);
 

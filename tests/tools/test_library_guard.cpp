@@ -1,3 +1,5 @@
+#include "FileContents.h"
+#include "SettingsFile.h"
 #include "TestRegistry.h"
 #include "ToolRun.h"
 
@@ -14,12 +16,6 @@
 namespace {
 
 const QString Key = QStringLiteral("guard-test-key");
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 int books(const QString& database)
 {
@@ -42,7 +38,7 @@ class LibraryGuardTest : public QObject {
     {
         const QString database = QDir(folder).filePath(QStringLiteral("MasterFile.mdb"));
         QFile::copy(m_library, database);
-        ToolRun::writeSettings(folder, Key);
+        writeSettings(folder, Key);
         return database;
     }
 
@@ -85,7 +81,7 @@ private slots:
         const QString database = desk.filePath(QStringLiteral("MasterFile.mdb"));
         QVERIFY(QDir(desk.path()).mkdir(QStringLiteral("spare")));
         const QString other = made(desk.filePath(QStringLiteral("spare")));
-        ToolRun::writeSettings(desk.path(), Key);
+        writeSettings(desk.path(), Key);
         std::optional<SingleInstance> program;
         if (how == QLatin1String("first start")) {
             // The guard is taken before the user's first library exists.
@@ -119,7 +115,7 @@ private slots:
         QStringList arguments = command.mid(1);
         arguments.replaceInStrings(QRegularExpression(QStringLiteral("^BOOKS$")), csv.fileName());
         arguments << QStringLiteral("--database") << database;
-        const QByteArray before = contents(database);
+        const QByteArray before = fileContents(database);
         const ToolRun::Result run = ToolRun::runTool(arguments, {}, setup);
         QVERIFY2(run.finished && run.exitCode == 1, qPrintable(run.output));
         QVERIFY2(run.output.contains(QStringLiteral("open on this computer")),
@@ -127,7 +123,7 @@ private slots:
         QVERIFY2(run.output.contains(QCoreApplication::applicationName()) &&
                      run.output.contains(QString::number(QCoreApplication::applicationPid())),
                  qPrintable(run.output)); // who holds it
-        QCOMPARE(contents(database), before);
+        QCOMPARE(fileContents(database), before);
     }
 
     // newdb --force over a library nobody has open keeps the old one in backups/ under a name
@@ -136,7 +132,7 @@ private slots:
     {
         QTemporaryDir desk;
         const QString database = made(desk.path());
-        const QByteArray before = contents(database);
+        const QByteArray before = fileContents(database);
         QStringList kept;
         for (int round = 0; round < 2; ++round) {
             const ToolRun::Result run = ToolRun::runTool(
@@ -152,7 +148,7 @@ private slots:
         QCOMPARE(QFileInfo(kept[0]).absolutePath(),
                  QFileInfo(desk.filePath(QStringLiteral("backups"))).absoluteFilePath());
         QVERIFY(kept[0] != kept[1]);
-        QCOMPARE(contents(kept[0]), before);
+        QCOMPARE(fileContents(kept[0]), before);
         QCOMPARE(books(kept[0]), 20);
         QCOMPARE(books(database), 0);
         // The new library has one name only, or the next start would refuse it.

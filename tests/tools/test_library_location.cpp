@@ -1,3 +1,4 @@
+#include "SettingsFile.h"
 #include "TestRegistry.h"
 #include "ToolRun.h"
 #include "UserFolders.h"
@@ -76,8 +77,8 @@ private slots:
         QTemporaryDir program;
         const QString programDatabase = program.filePath(QStringLiteral("MasterFile.mdb"));
         // Only the portable rows find the ini the build folder keeps beside the program.
-        ToolRun::writeSettings(program.path(), QStringLiteral("shipped"),
-                               programFolderHolds == QLatin1String("url") ? Url : QString());
+        writeSettings(program.path(), QStringLiteral("shipped"),
+                      programFolderHolds == QLatin1String("url") ? Url : QString());
         if (programFolderHolds == QLatin1String("file"))
             QVERIFY(QFile(programDatabase).open(QIODevice::WriteOnly));
         if (userSettingsNameServer) {
@@ -110,7 +111,7 @@ private slots:
     {
         const UserFolders user;
         QTemporaryDir tool;
-        ToolRun::writeSettings(tool.path(), QStringLiteral("shipped"));
+        writeSettings(tool.path(), QStringLiteral("shipped"));
 
         // The user's folders never take the shipped key.
         QString keptIn;

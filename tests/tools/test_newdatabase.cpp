@@ -1,3 +1,4 @@
+#include "FileContents.h"
 #include "TestRegistry.h"
 
 #include "data/library/NewDatabase.h"
@@ -122,11 +123,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("MasterFile.mdb"));
-        for (const QString& name : QStringList{path, path + QStringLiteral("-journal")}) {
-            QFile file(name);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("left over");
-        }
+        for (const QString& name : QStringList{path, path + QStringLiteral("-journal")})
+            writeFile(name, "left over");
         QVERIFY(NewDatabase::removeFile(path));
         QVERIFY(!QFile::exists(path));
         QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
@@ -182,22 +180,14 @@ private slots:
         {
             StagedFile staged(target);
             QVERIFY(staged.create());
-            QFile file(staged.path());
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("new");
-            file.close();
+            writeFile(staged.path(), "new");
             // The target and its journal turn up after the check at the start of a run.
             if (!before.isNull())
-                for (const QString& path : {target, journal}) {
-                    QFile other(path);
-                    QVERIFY(other.open(QIODevice::WriteOnly));
-                    other.write(before);
-                }
+                for (const QString& path : {target, journal})
+                    writeFile(path, before);
             QCOMPARE(staged.place(replace), placement);
         }
-        QFile result(target);
-        QVERIFY(result.open(QIODevice::ReadOnly));
-        QCOMPARE(result.readAll(), after);
+        QCOMPARE(fileContents(target), after);
         // A replaced file's journal would be replayed into the new one; another's file stays whole.
         QCOMPARE(QFile::exists(journal), placement == StagedFile::Placement::TargetTaken);
         QStringList expected{QStringLiteral("MasterFile.mdb")};

@@ -1,3 +1,6 @@
+#include "FileContents.h"
+#include "OpenUmask.h"
+#include "SettingsFile.h"
 #include "TestRegistry.h"
 #include "ToolRun.h"
 #include "UserFolders.h"
@@ -7,7 +10,6 @@
 
 #include <sodium.h>
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,28 +21,12 @@
 #include <QTest>
 
 #include <csignal>
-#include <sys/stat.h>
 
 namespace {
 
 using ToolRun::runTool;
-using ToolRun::writeSettings;
 
 const QString Program = ToolRun::builtTool();
-
-mode_t permissions(const QString& path)
-{
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
-}
-
-QByteArray digest(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly)
-               ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
-               : QByteArray();
-}
 
 } // namespace
 
@@ -58,14 +44,14 @@ private slots:
             target + QStringList{QStringLiteral("--institution"), QStringLiteral("First School")},
             key);
         QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
-        const QByteArray created = digest(path);
+        const QByteArray created = fileDigest(path);
         QVERIFY(!created.isEmpty());
 
         run = runTool(target, key);
         QVERIFY(run.finished);
         QVERIFY(run.exitCode != 0);
         QVERIFY2(run.output.contains(QLatin1String("already exists")), qPrintable(run.output));
-        QCOMPARE(digest(path), created);
+        QCOMPARE(fileDigest(path), created);
 
         run =
             runTool(target + QStringList{QStringLiteral("--force"), QStringLiteral("--institution"),
@@ -329,8 +315,8 @@ private slots:
         ToolRun::Result run = runTool(admin, {}, {newdb.program(), {}, "Secret9\n"});
         QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
         QVERIFY2(run.output.contains(user.database()), qPrintable(run.output));
-        QCOMPARE(permissions(user.database()), mode_t(0600));
-        QCOMPARE(permissions(user.settings()), mode_t(0600));
+        QCOMPARE(fileMode(user.database()), mode_t(0600));
+        QCOMPARE(fileMode(user.settings()), mode_t(0600));
         const QString key = QSettings(user.settings(), QSettings::IniFormat)
                                 .value(QStringLiteral("database/password"))
                                 .toString();
@@ -343,11 +329,11 @@ private slots:
                      QStringLiteral("head"));
         }
 
-        const QByteArray made = digest(user.database());
+        const QByteArray made = fileDigest(user.database());
         run = runTool(admin, {}, {newdb.program(), {}, "Secret9\n"});
         QVERIFY(run.finished && run.exitCode != 0);
         QVERIFY2(run.output.contains(QLatin1String("already exists")), qPrintable(run.output));
-        QCOMPARE(digest(user.database()), made);
+        QCOMPARE(fileDigest(user.database()), made);
 
         const ToolRun::PlacedTool adminTool(QString(), {}, QStringLiteral(ADMIN_PROGRAM));
         run = runTool({QStringLiteral("check")}, {}, {adminTool.program(), {}});
@@ -384,7 +370,7 @@ private slots:
         const ToolRun::PlacedTool newdb{QString()};
         const ToolRun::Result run = runTool({}, {}, {newdb.program(), {}});
         QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
-        QCOMPARE(permissions(user.settings()), mode_t(0600));
+        QCOMPARE(fileMode(user.settings()), mode_t(0600));
         const QSettings settings(user.settings(), QSettings::IniFormat);
         QCOMPARE(settings.value(QStringLiteral("database/password")).toString().size(), 64);
         QCOMPARE(settings.value(QStringLiteral("backup/keep")).toInt(), 3);
@@ -394,14 +380,15 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("MasterFile.mdb"));
-        const mode_t previous = ::umask(0);
-        const ToolRun::Result run =
-            runTool({QStringLiteral("--database"), path}, QStringLiteral("mode-key"));
-        ::umask(previous);
+        ToolRun::Result run;
+        {
+            const OpenUmask anyMode;
+            run = runTool({QStringLiteral("--database"), path}, QStringLiteral("mode-key"));
+        }
         QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
-        QCOMPARE(permissions(path), mode_t(0600));
+        QCOMPARE(fileMode(path), mode_t(0600));
         QCOMPARE(
-            permissions(QFileInfo(Program).absolutePath() + QStringLiteral("/ostrel-shelvane.ini")),
+            fileMode(QFileInfo(Program).absolutePath() + QStringLiteral("/ostrel-shelvane.ini")),
             mode_t(0600));
     }
 };

@@ -1,3 +1,5 @@
+#include "FileContents.h"
+#include "SettingsFile.h"
 #include "TableRows.h"
 #include "TestRegistry.h"
 #include "TestServer.h"
@@ -10,8 +12,6 @@
 #include "data/engine/Dialect.h"
 #include "data/schema/Schema.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,14 +84,6 @@ const std::pair<const char*, QVariantList> awkwardRows[] = {
 const std::pair<const char*, int> nextKeys[] = {
     {"tblCategory", 21}, {"tblCourse", 5}, {"tblLevel", 3}, {"tblBarrowed", 16}};
 
-QByteArray digest(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly)
-               ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
-               : QByteArray();
-}
-
 // A library file with the awkward rows, at a version of its tables.
 struct LibraryFile {
     QTemporaryDir dir;
@@ -122,7 +114,7 @@ private slots:
     void copiesEveryRowKeyAndCounter()
     {
         LibraryFile file;
-        const QByteArray before = digest(file.path);
+        const QByteArray before = fileDigest(file.path);
         ServerDatabase target;
 
         const QList<ServerCopy::Table> copied =
@@ -151,7 +143,7 @@ private slots:
             QCOMPARE(Dialect::lastInsertedKey(target.connection), qint64(key));
         }
         file.connection.close();
-        QCOMPARE(digest(file.path), before);
+        QCOMPARE(fileDigest(file.path), before);
     }
 
     void aFailureLeavesTheServerDatabaseAsItWas_data()
@@ -185,7 +177,7 @@ private slots:
         if (!serverChange.isEmpty())
             target.connection.execute(serverChange);
         const QStringList tablesBefore = NewDatabase::existingTables(target.connection);
-        const QByteArray before = digest(file.path);
+        const QByteArray before = fileDigest(file.path);
 
         try {
             ServerCopy::copy(file.connection, target.connection);
@@ -197,7 +189,7 @@ private slots:
         QCOMPARE(NewDatabase::existingTables(target.connection), tablesBefore);
         QCOMPARE(Schema::storedVersion(file.connection), version);
         file.connection.close();
-        QCOMPARE(digest(file.path), before);
+        QCOMPARE(fileDigest(file.path), before);
     }
 
     // As a librarian runs it: the file's password beside the file, the server's beside the
@@ -206,7 +198,7 @@ private slots:
     {
         LibraryFile file;
         file.connection.close();
-        ToolRun::writeSettings(file.dir.path(), FileKey);
+        writeSettings(file.dir.path(), FileKey);
         ServerDatabase target;
         const ToolRun::PlacedTool tool(target.server.password(), target.server.url());
 

@@ -1,3 +1,4 @@
+#include "ComboBoxes.h"
 #include "MessageScript.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
@@ -107,19 +108,14 @@ private slots:
         QComboBox fields;
         fields.addItem(QStringLiteral("kept"));
         ModProcedures::fill_field_list(&fields, &grid);
-        QStringList items;
-        for (int i = 0; i < fields.count(); ++i)
-            items << fields.itemText(i);
-        QCOMPARE(items, (QStringList{QStringLiteral("kept"), QStringLiteral("BookNo"),
-                                     QStringLiteral("CourseName")}));
+        QCOMPARE(itemsOf(fields), (QStringList{QStringLiteral("kept"), QStringLiteral("BookNo"),
+                                               QStringLiteral("CourseName")}));
         QComboBox sorts;
         ModProcedures::fill_sort_list(&sorts, &grid);
-        items.clear();
-        for (int i = 0; i < sorts.count(); ++i)
-            items << sorts.itemText(i);
-        QCOMPARE(items, (QStringList{QStringLiteral("BookNo Asc"), QStringLiteral("BookNo Desc"),
-                                     QStringLiteral("CourseName Asc"),
-                                     QStringLiteral("CourseName Desc")}));
+        QCOMPARE(
+            itemsOf(sorts),
+            (QStringList{QStringLiteral("BookNo Asc"), QStringLiteral("BookNo Desc"),
+                         QStringLiteral("CourseName Asc"), QStringLiteral("CourseName Desc")}));
     }
 
     void fillListViewAndSelect()
