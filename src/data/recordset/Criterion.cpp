@@ -36,17 +36,10 @@ int skipSpaces(const QString& text, int pos)
     return pos;
 }
 
-} // namespace
-
-Criterion Criterion::parse(const QString& text)
+// The comparison at `pos`: the position after it, or -1 when there is none.
+int readOp(const QString& text, int pos, Criterion::Op& op)
 {
-    Criterion c;
-    int pos = skipSpaces(text, 0);
-    pos = readColumn(text, pos, c.column);
-    if (pos < 0 || c.column.trimmed().isEmpty())
-        throw DbError::invalidCriterion(text);
-    pos = skipSpaces(text, pos);
-
+    using Op = Criterion::Op;
     const QStringView rest = QStringView(text).mid(pos);
     struct OpText {
         const char* text;
@@ -55,47 +48,44 @@ Criterion Criterion::parse(const QString& text)
     static const OpText ops[] = {{"<>", Op::NotEqual},     {"<=", Op::LessEqual},
                                  {">=", Op::GreaterEqual}, {"=", Op::Equal},
                                  {"<", Op::Less},          {">", Op::Greater}};
-    bool found = false;
     for (const OpText& candidate : ops) {
         const QLatin1String opText(candidate.text);
         if (rest.startsWith(opText)) {
-            c.op = candidate.op;
-            pos += opText.size();
-            found = true;
-            break;
+            op = candidate.op;
+            return pos + int(opText.size());
         }
     }
-    if (!found) {
-        if (rest.startsWith(QLatin1String("like"), Qt::CaseInsensitive) && rest.size() > 4 &&
-            rest[4].isSpace()) {
-            c.op = Op::Like;
-            pos += 4;
-        } else {
-            throw DbError::invalidCriterion(text);
-        }
+    if (rest.startsWith(QLatin1String("like"), Qt::CaseInsensitive) && rest.size() > 4 &&
+        rest[4].isSpace()) {
+        op = Op::Like;
+        return pos + 4;
     }
-    pos = skipSpaces(text, pos);
-    if (pos >= text.size() && c.op != Op::Like)
-        throw DbError::invalidCriterion(text);
+    return -1;
+}
 
-    QString value = text.mid(pos);
+// The value after the comparison, its form told by its quotes or # marks; false for an
+// unclosed quote.
+bool readValue(QString value, Criterion& c)
+{
+    using Form = Criterion::ValueForm;
+    const bool like = c.op == Criterion::Op::Like;
     if (value.size() >= 2 && value.startsWith(QLatin1Char('\'')) &&
         value.endsWith(QLatin1Char('\''))) {
-        c.form = ValueForm::Quoted;
+        c.form = Form::Quoted;
         value = value.mid(1, value.size() - 2);
         // Inside quotes a doubled quote stands for one.
         value.replace(QLatin1String("''"), QLatin1String("'"));
     } else if (value.size() >= 2 && value.startsWith(QLatin1Char('#')) &&
                value.endsWith(QLatin1Char('#'))) {
-        c.form = ValueForm::Date;
+        c.form = Form::Date;
         value = value.mid(1, value.size() - 2);
-    } else if (value.startsWith(QLatin1Char('\'')) && c.op != Op::Like) {
-        throw DbError::invalidCriterion(text); // an unclosed quote
-    } else if (c.op != Op::Like) {
+    } else if (value.startsWith(QLatin1Char('\'')) && !like) {
+        return false;
+    } else if (!like) {
         value = value.trimmed();
     }
 
-    if (c.op == Op::Like && c.form != ValueForm::Date) {
+    if (like && c.form != Form::Date) {
         if (value.startsWith(QLatin1Char('*'))) {
             c.anyPrefix = true;
             value.remove(0, 1);
@@ -106,6 +96,26 @@ Criterion Criterion::parse(const QString& text)
         }
     }
     c.value = value;
+    return true;
+}
+
+} // namespace
+
+Criterion Criterion::parse(const QString& text)
+{
+    Criterion c;
+    int pos = skipSpaces(text, 0);
+    pos = readColumn(text, pos, c.column);
+    if (pos < 0 || c.column.trimmed().isEmpty())
+        throw DbError::invalidCriterion(text);
+    pos = readOp(text, skipSpaces(text, pos), c.op);
+    if (pos < 0)
+        throw DbError::invalidCriterion(text);
+    pos = skipSpaces(text, pos);
+    if (pos >= text.size() && c.op != Op::Like)
+        throw DbError::invalidCriterion(text);
+    if (!readValue(text.mid(pos), c))
+        throw DbError::invalidCriterion(text);
     return c;
 }
 

@@ -1,78 +1,23 @@
 #include "data/recordset/RecordSet.h"
 
 #include "data/engine/DisplayFormat.h"
+#include "data/recordset/CellText.h"
 #include "data/recordset/RowCells.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <cstring>
-#include <limits>
 
 namespace {
 
+using CellText::fromUtf8;
+using CellText::parseNumber;
 using RowCells::NullBit;
 using RowCells::OffsetMask;
 
 std::size_t firstSliceRows = RecordSet::DefaultFirstSliceRows;
 constexpr std::chrono::milliseconds FirstSliceTime{50};
-
-bool isAscii(std::string_view text)
-{
-    unsigned char any = 0;
-    for (char c : text)
-        any |= static_cast<unsigned char>(c);
-    return any < 0x80;
-}
-
-char lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
-}
-
-std::string asciiLower(std::string_view text)
-{
-    std::string result(text);
-    for (char& c : result)
-        c = lower(c);
-    return result;
-}
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-// The order key of a text with letters beyond ASCII: accents dropped and case folded, so
-// "émile" sorts with "Emile".
-std::string sortKeyOf(std::string_view text)
-{
-    const QString decomposed = fromUtf8(text).normalized(QString::NormalizationForm_D);
-    QString plain;
-    plain.reserve(decomposed.size());
-    for (const QChar c : decomposed)
-        if (c.category() != QChar::Mark_NonSpacing)
-            plain.append(c);
-    return plain.toCaseFolded().toStdString();
-}
-
-// Case-insensitive three-way comparison of two UTF-8 texts.
-int foldCompare(std::string_view a, std::string_view b)
-{
-    if (isAscii(a) && isAscii(b)) {
-        const std::size_t n = std::min(a.size(), b.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            const char x = lower(a[i]);
-            const char y = lower(b[i]);
-            if (x != y)
-                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y) ? -1 : 1;
-        }
-        return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
-    }
-    return fromUtf8(a).compare(fromUtf8(b), Qt::CaseInsensitive);
-}
 
 RecordSet::ColumnType typeFromDeclaration(const QString& declared, bool& known)
 {
@@ -97,58 +42,7 @@ RecordSet::ColumnType typeFromDeclaration(const QString& declared, bool& known)
     return RecordSet::ColumnType::Text;
 }
 
-bool isNumeric(RecordSet::ColumnType type)
-{
-    return type == RecordSet::ColumnType::Integer || type == RecordSet::ColumnType::Real ||
-           type == RecordSet::ColumnType::Money;
-}
-
-bool isDate(RecordSet::ColumnType type)
-{
-    return type == RecordSet::ColumnType::Date || type == RecordSet::ColumnType::DateTime;
-}
-
-std::optional<double> parseNumber(std::string_view text)
-{
-    if (text.empty())
-        return std::nullopt;
-    bool ok = false;
-    const double value = QByteArray(text.data(), qsizetype(text.size())).trimmed().toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
-std::optional<bool> parseBool(const QString& text)
-{
-    const QString t = text.trimmed().toLower();
-    if (t == QLatin1String("yes") || t == QLatin1String("true") || t == QLatin1String("1") ||
-        t == QLatin1String("-1") || t == QLatin1String("on"))
-        return true;
-    if (t == QLatin1String("no") || t == QLatin1String("false") || t == QLatin1String("0") ||
-        t == QLatin1String("off"))
-        return false;
-    return std::nullopt;
-}
-
 } // namespace
-
-// A criterion turned into a test on one column, checked against the column's type first.
-struct RecordSet::Matcher {
-    enum class Mode { Contains, Prefix, Suffix, Equal, Compare };
-    enum class Domain { Text, Number, Date, Bool };
-    int column = 0;
-    Criterion::Op op = Criterion::Op::Equal;
-    Mode mode = Mode::Equal;
-    Domain domain = Domain::Text;
-    bool useDisplay = false; // match what the grid shows (money, dates, yes/no)
-    std::string needle;      // UTF-8; lower-cased when ASCII
-    bool needleAscii = true;
-    QString needleFolded;
-    double number = 0;
-    QDate date;
-    bool boolean = false;
-};
 
 RecordSet::RecordSet(QObject* parent)
     : QObject(parent)
@@ -337,16 +231,12 @@ void RecordSet::takeBlock(RowReader::Block& block)
             learnType(c, block.firstTypes[std::size_t(c)]);
 
     // Rows join in the statement's order; a sort of the user's is put back once all are in.
-    std::optional<Matcher> filter;
-    if (!m_filter.isEmpty())
-        filter = compile(Criterion::parse(m_filter));
     const int before = recordCount();
-    std::vector<std::uint32_t> added;
-    for (std::uint32_t r = firstRow; r < m_rowFirstCell.size(); ++r) {
+    const std::size_t firstNew = m_ordered.size();
+    for (std::uint32_t r = firstRow; r < m_rowFirstCell.size(); ++r)
         m_ordered.push_back(r);
-        if (!filter || matches(*filter, int(r)))
-            added.push_back(r);
-    }
+    std::vector<std::uint32_t> added;
+    appendPassing(std::span(m_ordered).subspan(firstNew), added);
     if (replacing) {
         m_view = std::move(added);
         m_position = m_view.empty() ? 0 : std::clamp(current < 0 ? 1 : current, 1, recordCount());
@@ -430,19 +320,6 @@ int RecordSet::fieldIndex(const QString& name) const
 RecordSet::ColumnType RecordSet::fieldType(int field) const
 {
     return m_types[std::size_t(field)];
-}
-
-bool RecordSet::cellNull(int base, int column) const
-{
-    return m_cellEnd[m_rowFirstCell[std::size_t(base)] + std::size_t(column)] & NullBit;
-}
-
-std::string_view RecordSet::cellText(int base, int column) const
-{
-    const std::size_t i = m_rowFirstCell[std::size_t(base)] + std::size_t(column);
-    const std::uint32_t start = i == 0 ? 0 : (m_cellEnd[i - 1] & OffsetMask);
-    const std::uint32_t end = m_cellEnd[i] & OffsetMask;
-    return {m_arena.data() + start, end - start};
 }
 
 QVariant RecordSet::typedValue(int base, int column) const
@@ -575,379 +452,6 @@ void RecordSet::moveNext()
 void RecordSet::movePrevious()
 {
     setPosition(m_position - 1);
-}
-
-RecordSet::Matcher RecordSet::compile(const Criterion& criterion) const
-{
-    Matcher m;
-    m.column = fieldIndex(criterion.column);
-    m.op = criterion.op;
-    const ColumnType type = m_types[std::size_t(m.column)];
-    const QString raw = criterion.value;
-    const bool wildcard =
-        criterion.op == Criterion::Op::Like && (criterion.anyPrefix || criterion.anySuffix);
-    const QString original = criterion.column + QLatin1Char(' ') + raw;
-
-    // A whole date typed into a search of a date column means that calendar day, in any of
-    // the forms a librarian may type it; anything else ("Dec") is looked for in the text shown.
-    if (wildcard && criterion.form != Criterion::ValueForm::Date && isDate(type)) {
-        const QDate day = DisplayFormat::parseUserDate(raw);
-        if (day.isValid()) {
-            m.mode = Matcher::Mode::Equal;
-            m.domain = Matcher::Domain::Date;
-            m.date = day;
-            return m;
-        }
-    }
-    if (wildcard && criterion.form != Criterion::ValueForm::Date) {
-        m.mode = criterion.anyPrefix && criterion.anySuffix ? Matcher::Mode::Contains
-                 : criterion.anyPrefix                      ? Matcher::Mode::Suffix
-                                                            : Matcher::Mode::Prefix;
-        m.domain = Matcher::Domain::Text;
-        m.useDisplay =
-            !(type == ColumnType::Text || type == ColumnType::Integer || type == ColumnType::Real);
-        const QByteArray utf8 = raw.toUtf8();
-        m.needleAscii = isAscii({utf8.constData(), std::size_t(utf8.size())});
-        m.needle = m.needleAscii ? asciiLower({utf8.constData(), std::size_t(utf8.size())})
-                                 : std::string(utf8.constData(), std::size_t(utf8.size()));
-        m.needleFolded = raw.toCaseFolded();
-        return m;
-    }
-
-    m.mode = (criterion.op == Criterion::Op::Like || criterion.op == Criterion::Op::Equal ||
-              criterion.op == Criterion::Op::NotEqual)
-                 ? Matcher::Mode::Equal
-                 : Matcher::Mode::Compare;
-    if (criterion.form == Criterion::ValueForm::Date || isDate(type)) {
-        if (!isDate(type))
-            throw DbError::typeMismatch(original);
-        m.domain = Matcher::Domain::Date;
-        m.date = DisplayFormat::parseUserDate(raw);
-        if (!m.date.isValid())
-            throw DbError::typeMismatch(original);
-        return m;
-    }
-    if (isNumeric(type)) {
-        const QByteArray utf8 = raw.toUtf8();
-        const auto number = parseNumber({utf8.constData(), std::size_t(utf8.size())});
-        if (!number)
-            throw DbError::typeMismatch(original);
-        m.domain = Matcher::Domain::Number;
-        m.number = *number;
-        return m;
-    }
-    if (type == ColumnType::Bool) {
-        const auto boolean = parseBool(raw);
-        if (!boolean)
-            throw DbError::typeMismatch(original);
-        m.domain = Matcher::Domain::Bool;
-        m.boolean = *boolean;
-        return m;
-    }
-    m.domain = Matcher::Domain::Text;
-    const QByteArray utf8 = raw.toUtf8();
-    m.needle = std::string(utf8.constData(), std::size_t(utf8.size()));
-    return m;
-}
-
-bool RecordSet::matches(const Matcher& m, int base) const
-{
-    if (cellNull(base, m.column))
-        return false;
-    const std::string_view cell = cellText(base, m.column);
-
-    int order = 0; // the cell compared with the value
-    switch (m.domain) {
-    case Matcher::Domain::Text:
-        if (m.mode == Matcher::Mode::Compare || m.mode == Matcher::Mode::Equal) {
-            order = foldCompare(cell, m.needle);
-            break;
-        }
-        if (!m.useDisplay && m.needleAscii && isAscii(cell)) {
-            thread_local std::string folded;
-            folded.assign(cell);
-            for (char& c : folded)
-                c = lower(c);
-            const std::string_view hay(folded);
-            switch (m.mode) {
-            case Matcher::Mode::Contains:
-                return hay.find(m.needle) != std::string_view::npos;
-            case Matcher::Mode::Prefix:
-                return hay.substr(0, m.needle.size()) == m.needle;
-            default:
-                return hay.size() >= m.needle.size() &&
-                       hay.substr(hay.size() - m.needle.size()) == m.needle;
-            }
-        } else {
-            const QString hay =
-                (m.useDisplay ? cellDisplay(base, m.column) : fromUtf8(cell)).toCaseFolded();
-            switch (m.mode) {
-            case Matcher::Mode::Contains:
-                return hay.contains(m.needleFolded);
-            case Matcher::Mode::Prefix:
-                return hay.startsWith(m.needleFolded);
-            default:
-                return hay.endsWith(m.needleFolded);
-            }
-        }
-    case Matcher::Domain::Number: {
-        const auto v = parseNumber(cell);
-        if (!v)
-            return false;
-        order = *v < m.number ? -1 : (*v > m.number ? 1 : 0);
-        break;
-    }
-    case Matcher::Domain::Date: {
-        const QDate d = DisplayFormat::dateFromStorage(fromUtf8(cell));
-        if (!d.isValid())
-            return false;
-        order = d < m.date ? -1 : (d > m.date ? 1 : 0);
-        break;
-    }
-    case Matcher::Domain::Bool: {
-        const auto v = parseNumber(cell);
-        if (!v)
-            return false;
-        order = (*v != 0) == m.boolean ? 0 : 1;
-        if (m.op != Criterion::Op::Equal && m.op != Criterion::Op::NotEqual &&
-            m.op != Criterion::Op::Like)
-            order = (*v != 0) < m.boolean ? -1 : ((*v != 0) > m.boolean ? 1 : 0);
-        break;
-    }
-    }
-    switch (m.op) {
-    case Criterion::Op::Equal:
-    case Criterion::Op::Like:
-        return order == 0;
-    case Criterion::Op::NotEqual:
-        return order != 0;
-    case Criterion::Op::Less:
-        return order < 0;
-    case Criterion::Op::LessEqual:
-        return order <= 0;
-    case Criterion::Op::Greater:
-        return order > 0;
-    case Criterion::Op::GreaterEqual:
-        return order >= 0;
-    }
-    return false;
-}
-
-void RecordSet::find(const QString& criterion)
-{
-    const Matcher m = compile(Criterion::parse(criterion));
-    int row = std::max(m_position, 1);
-    for (; row <= recordCount(); ++row)
-        if (matches(m, baseRow(row - 1)))
-            break;
-    setPosition(row);
-}
-
-void RecordSet::setFilter(const QString& criterion)
-{
-    const Matcher m = compile(Criterion::parse(criterion));
-    std::vector<std::uint32_t> view;
-    for (std::uint32_t base : m_ordered)
-        if (matches(m, int(base)))
-            view.push_back(base);
-    m_view = std::move(view);
-    m_filter = criterion;
-    m_position = m_view.empty() ? 0 : 1;
-    emit rowsReset();
-    emit currentChanged();
-}
-
-void RecordSet::clearFilter()
-{
-    m_filter.clear();
-    applyFilter();
-    m_position = m_view.empty() ? 0 : 1;
-    emit rowsReset();
-    emit currentChanged();
-}
-
-void RecordSet::applyFilter()
-{
-    if (m_filter.isEmpty()) {
-        m_view = m_ordered;
-        return;
-    }
-    const Matcher m = compile(Criterion::parse(m_filter));
-    m_view.clear();
-    for (std::uint32_t base : m_ordered)
-        if (matches(m, int(base)))
-            m_view.push_back(base);
-}
-
-namespace {
-
-// Byte order with ASCII letters folded; texts here are ASCII or already folded sort keys.
-int foldedCompare(std::string_view a, std::string_view b)
-{
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto x = static_cast<unsigned char>(lower(a[i]));
-        const auto y = static_cast<unsigned char>(lower(b[i]));
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
-}
-
-} // namespace
-
-void RecordSet::rebuildOrder()
-{
-    const std::uint32_t rows = std::uint32_t(m_rowFirstCell.size());
-    m_ordered.resize(rows);
-    for (std::uint32_t r = 0; r < rows; ++r)
-        m_ordered[r] = r;
-    if (m_sort.isEmpty()) {
-        applyFilter();
-        return;
-    }
-    struct Key {
-        int column;
-        bool descending;
-        ColumnType type;
-    };
-    std::vector<Key> keys;
-    for (const SortKey& k : parseSortOrder(m_sort)) {
-        const int column = fieldIndex(k.column);
-        keys.push_back({column, k.descending, m_types[std::size_t(column)]});
-    }
-
-    // The first key becomes one contiguous entry per row: nulls first, then the value (or
-    // the first sixteen folded bytes of the text), so most comparisons touch no cell at all.
-    const Key& first = keys.front();
-    const bool textual = !(isNumeric(first.type) || first.type == ColumnType::Bool);
-    struct Entry {
-        std::uint64_t prefix[2]; // text keys
-        double number;           // number keys
-        std::uint32_t length;    // bytes of the text key: up to 16, the prefix is the whole text
-        std::uint32_t row;
-        bool present; // not null
-    };
-    std::vector<Entry> entries(rows);
-    std::vector<std::string> foldedText; // sort keys of texts beyond ASCII, by row
-    for (std::uint32_t r = 0; r < rows; ++r) {
-        Entry& e = entries[r];
-        e.row = r;
-        e.present = !cellNull(int(r), first.column);
-        e.prefix[0] = e.prefix[1] = 0;
-        e.number = 0;
-        e.length = 0;
-        if (!e.present)
-            continue;
-        std::string_view text = cellText(int(r), first.column);
-        if (!textual) {
-            e.number = parseNumber(text).value_or(0);
-            continue;
-        }
-        if (!isAscii(text)) {
-            if (foldedText.empty())
-                foldedText.resize(rows);
-            foldedText[r] = sortKeyOf(text);
-            text = foldedText[r];
-        }
-        e.length = std::uint32_t(text.size());
-        for (std::size_t half = 0; half < 2; ++half) {
-            std::uint64_t p = 0;
-            for (std::size_t i = half * 8; i < half * 8 + 8; ++i)
-                p = (p << 8) | (i < text.size() ? static_cast<unsigned char>(lower(text[i])) : 0u);
-            e.prefix[half] = p;
-        }
-    }
-    auto textOf = [&](std::uint32_t r) -> std::string_view {
-        return (!foldedText.empty() && !foldedText[r].empty()) ? std::string_view(foldedText[r])
-                                                               : cellText(int(r), first.column);
-    };
-    auto compareLater = [&](const Key& key, std::uint32_t a, std::uint32_t b) -> int {
-        const bool na = cellNull(int(a), key.column);
-        const bool nb = cellNull(int(b), key.column);
-        if (na || nb)
-            return na == nb ? 0 : (na ? -1 : 1);
-        if (isNumeric(key.type) || key.type == ColumnType::Bool) {
-            const double x = parseNumber(cellText(int(a), key.column)).value_or(0);
-            const double y = parseNumber(cellText(int(b), key.column)).value_or(0);
-            return x < y ? -1 : (x > y ? 1 : 0);
-        }
-        return foldCompare(cellText(int(a), key.column), cellText(int(b), key.column));
-    };
-    if (keys.size() == 1 && textual) {
-        // The common case, one text column: few branches, and texts of up to sixteen bytes
-        // are told apart by their keys alone, without reading the cells.
-        auto compareText = [&](const Entry& a, const Entry& b) {
-            if (a.prefix[0] != b.prefix[0])
-                return a.prefix[0] < b.prefix[0] ? -1 : 1;
-            if (a.prefix[1] != b.prefix[1])
-                return a.prefix[1] < b.prefix[1] ? -1 : 1;
-            if (a.length <= 16 || b.length <= 16)
-                return a.length == b.length ? 0 : (a.length < b.length ? -1 : 1);
-            return foldedCompare(textOf(a.row), textOf(b.row));
-        };
-        const int direction = first.descending ? -1 : 1;
-        std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-            int c = a.present != b.present ? (a.present ? 1 : -1)
-                    : a.present            ? compareText(a, b)
-                                           : 0;
-            c *= direction;
-            return c != 0 ? c < 0 : a.row < b.row; // equal keys keep the statement's order
-        });
-        for (std::uint32_t i = 0; i < rows; ++i)
-            m_ordered[i] = entries[i].row;
-        applyFilter();
-        return;
-    }
-    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-        int c = 0;
-        if (a.present != b.present)
-            c = a.present ? 1 : -1;
-        else if (!a.present)
-            c = 0;
-        else if (textual)
-            c = a.prefix[0] != b.prefix[0]   ? (a.prefix[0] < b.prefix[0] ? -1 : 1)
-                : a.prefix[1] != b.prefix[1] ? (a.prefix[1] < b.prefix[1] ? -1 : 1)
-                                             : foldedCompare(textOf(a.row), textOf(b.row));
-        else
-            c = a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
-        if (first.descending)
-            c = -c;
-        for (std::size_t k = 1; c == 0 && k < keys.size(); ++k) {
-            c = compareLater(keys[k], a.row, b.row);
-            if (keys[k].descending)
-                c = -c;
-        }
-        return c != 0 ? c < 0 : a.row < b.row; // equal keys keep the statement's order
-    });
-    for (std::uint32_t i = 0; i < rows; ++i)
-        m_ordered[i] = entries[i].row;
-    applyFilter();
-}
-
-void RecordSet::setSort(const QString& order)
-{
-    // Check the order before anything changes; an empty order is the statement's own.
-    if (!order.trimmed().isEmpty())
-        for (const SortKey& key : parseSortOrder(order))
-            fieldIndex(key.column);
-    m_sort = order.trimmed();
-    reorderKeepingCurrent();
-}
-
-void RecordSet::reorderKeepingCurrent()
-{
-    const int current = (bof() || eof()) ? -1 : baseRow(m_position - 1);
-    rebuildOrder();
-    int position = m_view.empty() ? 0 : 1;
-    if (current >= 0) {
-        const auto it = std::find(m_view.begin(), m_view.end(), std::uint32_t(current));
-        if (it != m_view.end())
-            position = int(it - m_view.begin()) + 1;
-    }
-    m_position = position;
-    emit rowsReset();
-    emit currentChanged();
 }
 
 void RecordSet::requery()

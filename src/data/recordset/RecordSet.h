@@ -4,6 +4,7 @@
 #include "data/engine/Query.h"
 #include "data/recordset/Criterion.h"
 #include "data/recordset/GrowBuffer.h"
+#include "data/recordset/RowCells.h"
 #include "data/recordset/RowReader.h"
 
 #include <QByteArrayView>
@@ -17,7 +18,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The rows of one statement, held in memory: counted, walked, found, filtered and sorted
@@ -124,7 +127,8 @@ signals:
     void readFailed(const DbError& error); // ... and this is why it ended early
 
 private:
-    struct Matcher;
+    struct Matcher; // a criterion compiled against the columns (RecordSetFilter.cpp)
+    class Ordering; // the rows sorted by the sort keys (RecordSetOrder.cpp)
 
     void load();
     void startReading();
@@ -136,6 +140,9 @@ private:
     void rebuildOrder();
     void reorderKeepingCurrent();
     void applyFilter();
+    void appendPassing(std::span<const std::uint32_t> rows, std::vector<std::uint32_t>& view) const;
+    void appendMatching(const Matcher& matcher, std::span<const std::uint32_t> rows,
+                        std::vector<std::uint32_t>& view) const;
     void setPosition(int position);
     int baseRow(int row) const { return int(m_view[std::size_t(row)]); }
     bool cellNull(int base, int column) const;
@@ -174,3 +181,17 @@ private:
     std::unique_ptr<RowReader> m_reader;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_afterLoad;
 };
+
+// The filter and the sort read cells in their inner loops, from other files: inline.
+inline bool RecordSet::cellNull(int base, int column) const
+{
+    return m_cellEnd[m_rowFirstCell[std::size_t(base)] + std::size_t(column)] & RowCells::NullBit;
+}
+
+inline std::string_view RecordSet::cellText(int base, int column) const
+{
+    const std::size_t i = m_rowFirstCell[std::size_t(base)] + std::size_t(column);
+    const std::uint32_t start = i == 0 ? 0 : (m_cellEnd[i - 1] & RowCells::OffsetMask);
+    const std::uint32_t end = m_cellEnd[i] & RowCells::OffsetMask;
+    return {m_arena.data() + start, end - start};
+}

@@ -163,6 +163,142 @@ struct LookupValues {
     }
 };
 
+// The engine's type of each column's first value, for a column the receiver cannot tell.
+struct FirstTypes {
+    std::vector<CellType> types; // Unknown until a column has had a value
+
+    void learn(const Statement& row, int c, int column)
+    {
+        CellType& type = types[std::size_t(column)];
+        if (type == CellType::Unknown)
+            type = row.cellType(c);
+    }
+};
+
+// A plan's rows with their looked-up values in place: the keys the rows name, what the other
+// tables hold for them, then the rows again with those values.
+class JoinedRows {
+public:
+    JoinedRows(const std::vector<RowReader::Lookup>& plan, int columns,
+               const std::atomic<bool>& stopped);
+    void collectKeys(Statement& rows);
+    void lookUp(Connection& reader);
+    // `rows` read again, in the same read and so the same order.
+    std::shared_ptr<RowReader::Block> join(Statement& rows);
+
+private:
+    struct Source {
+        int lookup = -1; // -1: the row's own cell
+        int value = 0;
+    };
+
+    void lookUp(Connection& reader, const RowReader::Lookup& lookup, LookupValues& values);
+    void appendRow(const Statement& row, std::size_t r, RowReader::Block& block);
+
+    const std::vector<RowReader::Lookup>& m_plan;
+    int m_columns;
+    const std::atomic<bool>& m_stopped;
+    std::vector<LookupValues> m_lookups; // by the plan's lookups
+    std::vector<Source> m_sources;       // by column
+    std::size_t m_rows = 0;
+    FirstTypes m_types;
+};
+
+JoinedRows::JoinedRows(const std::vector<RowReader::Lookup>& plan, int columns,
+                       const std::atomic<bool>& stopped)
+    : m_plan(plan)
+    , m_columns(columns)
+    , m_stopped(stopped)
+    , m_lookups(plan.size())
+    , m_sources(std::size_t(columns), Source{})
+    , m_types{std::vector<CellType>(std::size_t(columns), CellType::Unknown)}
+{
+    for (std::size_t l = 0; l < plan.size(); ++l)
+        for (std::size_t v = 0; v < plan[l].columns.size(); ++v)
+            m_sources[std::size_t(plan[l].columns[v])] = {int(l), int(v)};
+}
+
+// The keys the rows name, in each lookup.
+void JoinedRows::collectKeys(Statement& rows)
+{
+    while (!m_stopped.load() && rows.step()) {
+        for (std::size_t l = 0; l < m_lookups.size(); ++l) {
+            std::string_view key;
+            m_lookups[l].rowSlot.push_back(
+                rows.text(m_plan[l].keyColumn, key) ? m_lookups[l].keys.insert(key) : NoSlot);
+        }
+        ++m_rows;
+    }
+}
+
+void JoinedRows::lookUp(Connection& reader)
+{
+    for (std::size_t l = 0; l < m_lookups.size() && !m_stopped.load(); ++l)
+        lookUp(reader, m_plan[l], m_lookups[l]);
+}
+
+// What the other table holds for the keys: a scan of the table, or for a few keys among many
+// rows a search for each.
+void JoinedRows::lookUp(Connection& reader, const RowReader::Lookup& lookup, LookupValues& values)
+{
+    values.slotFirstCell.assign(values.keys.size(), NoSlot);
+    const int width = int(lookup.columns.size()) + 1;
+    const auto seen = [&](const Statement& row) {
+        return [&](int c) {
+            if (c > 0)
+                m_types.learn(row, c, lookup.columns[std::size_t(c - 1)]);
+        };
+    };
+    const qint64 tableRows =
+        reader.scalar(QStringLiteral("SELECT max(rowid) FROM ") + lookup.table).toLongLong();
+    if (qint64(values.keys.size()) * SearchesPerScannedRow >= tableRows) {
+        Statement scan(reader, lookup.sql);
+        while (!m_stopped.load() && scan.step())
+            values.take(scan, width, seen(scan));
+        return;
+    }
+    Statement search(reader,
+                     lookup.sql + QStringLiteral(" WHERE ") + lookup.key + QStringLiteral(" = ?"),
+                     {QString()});
+    for (std::uint32_t slot = 0; slot < values.keys.size() && !m_stopped.load(); ++slot) {
+        const std::string_view key = values.keys.key(slot);
+        search.rebind({QString::fromUtf8(key.data(), qsizetype(key.size()))});
+        if (search.step())
+            values.take(search, width, seen(search));
+    }
+}
+
+std::shared_ptr<RowReader::Block> JoinedRows::join(Statement& rows)
+{
+    auto block = std::make_shared<RowReader::Block>();
+    block->replaces = true;
+    for (std::size_t r = 0; r < m_rows && !m_stopped.load() && rows.step(); ++r) {
+        appendRow(rows, r, *block);
+        ++block->rows;
+    }
+    block->firstTypes = m_types.types;
+    return block;
+}
+
+void JoinedRows::appendRow(const Statement& row, std::size_t r, RowReader::Block& block)
+{
+    for (int c = 0; c < m_columns; ++c) {
+        const Source& source = m_sources[std::size_t(c)];
+        if (source.lookup < 0) {
+            if (RowCells::appendCell(row, c, block.text, block.cellEnd))
+                m_types.learn(row, c, c);
+            continue;
+        }
+        const LookupValues& values = m_lookups[std::size_t(source.lookup)];
+        const std::uint32_t slot = values.rowSlot[r];
+        const std::uint32_t cell = slot == NoSlot ? NoSlot : values.slotFirstCell[slot];
+        if (cell == NoSlot)
+            block.cellEnd.push_back(std::uint32_t(block.text.size()) | RowCells::NullBit);
+        else
+            copyCell(values.found, cell + 1 + std::uint32_t(source.value), block);
+    }
+}
+
 } // namespace
 
 // Hands rows over in blocks: the first holds at least the rows the receiver shows, the
@@ -171,20 +307,14 @@ class RowReader::Blocks {
 public:
     Blocks(RowReader& reader, std::vector<CellType> types, std::size_t& shown)
         : m_reader(reader)
-        , m_types(std::move(types))
+        , m_types{std::move(types)}
         , m_shown(shown)
         , m_wanted(std::max<std::size_t>(shown, 1))
     {
         m_block->replaces = true;
     }
     Block& block() { return *m_block; }
-    // The engine's type of a column's first value, for a column the receiver cannot tell.
-    void learn(const Statement& row, int c, int column)
-    {
-        CellType& type = m_types[std::size_t(column)];
-        if (type == CellType::Unknown)
-            type = row.cellType(c);
-    }
+    void learn(const Statement& row, int c, int column) { m_types.learn(row, c, column); }
     void rowDone()
     {
         if (++m_block->rows < m_wanted)
@@ -203,12 +333,12 @@ public:
 private:
     void deliver()
     {
-        m_block->firstTypes = m_types;
+        m_block->firstTypes = m_types.types;
         m_reader.post([deliver = m_reader.m_delivery.block, block = m_block] { deliver(block); });
     }
 
     RowReader& m_reader;
-    std::vector<CellType> m_types; // Unknown until a column has had a value
+    FirstTypes m_types;
     std::size_t& m_shown;
     std::size_t m_wanted;
     std::shared_ptr<Block> m_block = std::make_shared<Block>();
@@ -329,91 +459,13 @@ void RowReader::readJoined(Connection& reader, const QVariantList& params, std::
         }
     });
 
-    // The keys the rows name, in each lookup.
     Statement statement(reader, m_plan.sql, params);
-    const int columns = statement.columnCount();
-    std::vector<CellType> types(std::size_t(columns), CellType::Unknown);
-    const auto learn = [&](const Statement& from, int c, int column) {
-        CellType& type = types[std::size_t(column)];
-        if (type == CellType::Unknown)
-            type = from.cellType(c);
-    };
-    std::vector<LookupValues> lookups(m_plan.lookups.size());
-    std::size_t rows = 0;
-    while (!m_stopped->load() && statement.step()) {
-        for (std::size_t l = 0; l < lookups.size(); ++l) {
-            const int keyColumn = m_plan.lookups[l].keyColumn;
-            std::string_view key;
-            lookups[l].rowSlot.push_back(
-                statement.text(keyColumn, key) ? lookups[l].keys.insert(key) : NoSlot);
-        }
-        ++rows;
-    }
-
-    // What the other tables hold for those keys: a scan of the table, or for a few keys
-    // among many rows a search for each.
-    for (std::size_t l = 0; l < lookups.size() && !m_stopped->load(); ++l) {
-        const Lookup& lookup = m_plan.lookups[l];
-        LookupValues& values = lookups[l];
-        values.slotFirstCell.assign(values.keys.size(), NoSlot);
-        const int width = int(lookup.columns.size()) + 1;
-        const auto seen = [&](const Statement& row) {
-            return [&](int c) {
-                if (c > 0)
-                    learn(row, c, lookup.columns[std::size_t(c - 1)]);
-            };
-        };
-        const qint64 tableRows =
-            reader.scalar(QStringLiteral("SELECT max(rowid) FROM ") + lookup.table).toLongLong();
-        if (qint64(values.keys.size()) * SearchesPerScannedRow >= tableRows) {
-            Statement scan(reader, lookup.sql);
-            while (!m_stopped->load() && scan.step())
-                values.take(scan, width, seen(scan));
-            continue;
-        }
-        Statement search(
-            reader, lookup.sql + QStringLiteral(" WHERE ") + lookup.key + QStringLiteral(" = ?"),
-            {QString()});
-        for (std::uint32_t slot = 0; slot < values.keys.size() && !m_stopped->load(); ++slot) {
-            const std::string_view key = values.keys.key(slot);
-            search.rebind({QString::fromUtf8(key.data(), qsizetype(key.size()))});
-            if (search.step())
-                values.take(search, width, seen(search));
-        }
-    }
-
-    // The rows again, in the same read and so the same order, with their looked-up values
-    // in place. Nothing shows before every lookup is done, so they go over in one block.
-    struct Source {
-        int lookup = -1; // -1: the row's own cell
-        int value = 0;
-    };
-    std::vector<Source> sources(std::size_t(columns), Source{});
-    for (std::size_t l = 0; l < lookups.size(); ++l)
-        for (std::size_t v = 0; v < m_plan.lookups[l].columns.size(); ++v)
-            sources[std::size_t(m_plan.lookups[l].columns[v])] = {int(l), int(v)};
-    auto block = std::make_shared<Block>();
-    block->replaces = true;
+    JoinedRows joined(m_plan.lookups, statement.columnCount(), *m_stopped);
+    joined.collectKeys(statement);
+    joined.lookUp(reader);
+    // Nothing shows before every lookup is done, so the rows go over in one block.
     statement.rebind(params);
-    for (std::size_t row = 0; row < rows && !m_stopped->load() && statement.step(); ++row) {
-        for (int c = 0; c < columns; ++c) {
-            const Source& source = sources[std::size_t(c)];
-            if (source.lookup < 0) {
-                if (RowCells::appendCell(statement, c, block->text, block->cellEnd))
-                    learn(statement, c, c);
-                continue;
-            }
-            const LookupValues& values = lookups[std::size_t(source.lookup)];
-            const std::uint32_t slot = values.rowSlot[row];
-            const std::uint32_t cell = slot == NoSlot ? NoSlot : values.slotFirstCell[slot];
-            if (cell == NoSlot)
-                block->cellEnd.push_back(std::uint32_t(block->text.size()) | RowCells::NullBit);
-            else
-                copyCell(values.found, cell + 1 + std::uint32_t(source.value), *block);
-        }
-        ++block->rows;
-    }
-    block->firstTypes = types;
+    auto block = joined.join(statement);
     shown = block->rows;
     post([deliver = m_delivery.block, block] { deliver(block); });
 }

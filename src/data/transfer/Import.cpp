@@ -6,124 +6,17 @@
 #include "data/engine/DisplayFormat.h"
 #include "data/library/FieldRules.h"
 #include "data/library/Lookups.h"
-#include "data/safekeeping/StagedFile.h"
-#include "data/transfer/CsvWriter.h"
+#include "data/transfer/ImportTargets.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 
 #include <cmath>
+#include <memory>
 
 namespace Import {
 
 namespace {
-
-enum class Type { Text, Year, Date, Price, Quantity, Lookup };
-
-struct FieldDef {
-    QString name;
-    QString heading;
-    Type type = Type::Text;
-    int maxLength = 0;
-    bool required = false; // for a new row
-    Lookups::Kind lookup = Lookups::Kind::Category;
-    QStringList otherNames; // further names a header may use
-};
-
-struct TargetDef {
-    QString table;
-    QString noun;           // "book"
-    QList<FieldDef> fields; // the key first
-    QStringList counted;    // columns the program derives or counts: left out with a notice
-    std::optional<Lookups::Kind> list; // the target is one of the short lists
-    // Its last field is the quantity, which may not fall below the copies out (Barrowed).
-    bool lendsCopies = false;
-};
-
-FieldDef text(const char* name, const char* heading, int maxLength, bool required = false,
-              QStringList otherNames = {})
-{
-    return {
-        QString::fromLatin1(name), QString::fromLatin1(heading), Type::Text, maxLength, required,
-        Lookups::Kind::Category,   std::move(otherNames)};
-}
-
-FieldDef typed(const char* name, const char* heading, Type type, bool required,
-               QStringList otherNames = {})
-{
-    return {QString::fromLatin1(name), QString::fromLatin1(heading), type, 0, required,
-            Lookups::Kind::Category,   std::move(otherNames)};
-}
-
-FieldDef lookup(const char* name, Lookups::Kind kind, const char* nameColumn)
-{
-    return {
-        QString::fromLatin1(name),        QString::fromLatin1(name), Type::Lookup, 0, true, kind,
-        {QString::fromLatin1(nameColumn)}};
-}
-
-const TargetDef& definition(Target target)
-{
-    const QString index = QStringLiteral("Index");
-    static const TargetDef books{
-        QStringLiteral("tblBooks"),
-        QStringLiteral("book"),
-        {text("BookNo", "Book No", 50, true), text("ISBN", "ISBN", 50),
-         text("Author", "Author", 100),
-         text("BookTitle", "Book Title", 255, false, {QStringLiteral("Title")}),
-         lookup("Category", Lookups::Kind::Category, "CategoryName"),
-         typed("YearPublished", "Year Published", Type::Year, true, {QStringLiteral("Year")}),
-         typed("DateArrived", "Date Arrived", Type::Date, false),
-         typed("Price", "Price", Type::Price, true),
-         typed("Qty", "Qty", Type::Quantity, true, {QStringLiteral("Quantity")})},
-        {QStringLiteral("Barrowed"), QStringLiteral("Available"), QStringLiteral("BookCat")},
-        std::nullopt,
-        true};
-    static const TargetDef students{
-        QStringLiteral("tblStudent"),
-        QStringLiteral("student"),
-        {text("StudentID", "Student ID", 50, true),
-         text("StudentName", "Student Name", 100, true, {QStringLiteral("Name")}),
-         lookup("Course", Lookups::Kind::Course, "CourseName"),
-         lookup("Level", Lookups::Kind::Level, "LevelName")},
-        {QStringLiteral("CourseDescription")},
-        std::nullopt};
-    static const TargetDef categories{
-        QStringLiteral("tblCategory"),
-        QStringLiteral("category"),
-        {text("CategoryName", "Category", 255, true, {QStringLiteral("Name")})},
-        {index},
-        Lookups::Kind::Category};
-    static const TargetDef courses{
-        QStringLiteral("tblCourse"),
-        QStringLiteral("course"),
-        {text("CourseName", "Course", 255, true, {QStringLiteral("Name")}),
-         text("CourseDescription", "Description", 255, false)},
-        {index},
-        Lookups::Kind::Course};
-    static const TargetDef levels{QStringLiteral("tblLevel"),
-                                  QStringLiteral("level"),
-                                  {text("LevelName", "Level", 255, true, {QStringLiteral("Name")})},
-                                  {index},
-                                  Lookups::Kind::Level};
-    switch (target) {
-    case Target::Books:
-        return books;
-    case Target::Students:
-        return students;
-    case Target::Categories:
-        return categories;
-    case Target::Courses:
-        return courses;
-    case Target::Levels:
-        break;
-    }
-    return levels;
-}
-
-const char* const targetWords[] = {"books", "students", "categories", "courses", "levels"};
 
 // Keys and names compare as the engine compares them: ASCII letters without case.
 QString folded(const QString& text)
@@ -133,34 +26,6 @@ QString folded(const QString& text)
         if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
             c = QChar(c.unicode() + ('a' - 'A'));
     return result;
-}
-
-// A header's name as it is matched: no case, no spaces, underscores or closing colon.
-QString headerKey(const QString& name)
-{
-    QString key;
-    for (const QChar c : name)
-        if (!c.isSpace() && c != QLatin1Char('_') && c != QLatin1Char(':'))
-            key += c.toLower();
-    return key;
-}
-
-QString lookupNoun(Lookups::Kind kind)
-{
-    switch (kind) {
-    case Lookups::Kind::Category:
-        return QStringLiteral("category");
-    case Lookups::Kind::Course:
-        return QStringLiteral("course");
-    case Lookups::Kind::Level:
-        break;
-    }
-    return QStringLiteral("level");
-}
-
-QString quoted(const QString& text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 // A number as written in the file: plain (12.50), in the system's form, or grouped (1,234.50).
@@ -243,14 +108,21 @@ private:
     bool matchColumns();
     void loadStored();
     void checkRows(); // each row against what is stored, until cancelled
+    void check(const CsvTable::Row& row);
+    std::optional<QVariantList> converted(const CsvTable::Row& row);
     std::optional<QVariant> convert(const FieldDef& field, const QString& cell, int line,
                                     const QString& column);
-    void check(const CsvTable::Row& row);
     QVariant resolvedLookup(const FieldDef& field, const QString& name, int line,
                             const QString& column);
+    bool matchStored(const QString& key, Change& change);
+    bool compare(const Change& change, QVariantList& values);
     bool sameAsStored(const FieldDef& field, const QVariant& stored, const QVariant& value) const;
     void write();
+    void createLookups();
+    QString updateStatement() const;
     QVariant finalValue(const FieldDef& field, const QVariant& value);
+    void update(const Change& change, QVariantList values, const QString& sql,
+                std::unique_ptr<Statement>& statement);
 
     Connection& m_connection;
     Target m_target;
@@ -304,7 +176,7 @@ bool Run::matchColumns()
 void Run::loadStored()
 {
     for (const FieldDef& field : m_def.fields)
-        if (field.type == Type::Lookup && !m_lookups.contains(field.lookup))
+        if (field.type == FieldType::Lookup && !m_lookups.contains(field.lookup))
             m_lookups.insert(field.lookup, loadNames(m_connection, field.lookup));
 
     QStringList columns;
@@ -341,19 +213,19 @@ std::optional<QVariant> Run::convert(const FieldDef& field, const QString& cell,
         return std::nullopt;
     };
     switch (field.type) {
-    case Type::Text:
+    case FieldType::Text:
         if (cell.size() > field.maxLength)
             return refuse(QStringLiteral("%1 is %2 characters long; at most %3 fit.")
                               .arg(field.name)
                               .arg(cell.size())
                               .arg(field.maxLength));
         return QVariant(cell);
-    case Type::Year:
+    case FieldType::Year:
         if (!FieldRules::isYear(cell))
             return refuse(QStringLiteral("%1 is not a valid year (must be four digits ex. 2004).")
                               .arg(quoted(cell)));
         return QVariant(cell);
-    case Type::Date: {
+    case FieldType::Date: {
         QDate date = QDate::fromString(cell, Qt::ISODate);
         if (!date.isValid())
             date = DisplayFormat::parseUserDate(cell);
@@ -362,14 +234,14 @@ std::optional<QVariant> Run::convert(const FieldDef& field, const QString& cell,
                 QStringLiteral("%1 is not a date; write it as 2024-09-01.").arg(quoted(cell)));
         return QVariant(date);
     }
-    case Type::Price: {
+    case FieldType::Price: {
         const std::optional<double> price = number(cell);
         if (!price || !FieldRules::isPrice(*price))
             return refuse(QStringLiteral("%1 is not a valid price: a number not less than 1.")
                               .arg(quoted(cell)));
         return QVariant(std::round(*price * 100) / 100);
     }
-    case Type::Quantity: {
+    case FieldType::Quantity: {
         const std::optional<double> qty = number(cell);
         if (!qty || *qty != std::floor(*qty) || !FieldRules::isQuantity(*qty))
             return refuse(
@@ -377,7 +249,7 @@ std::optional<QVariant> Run::convert(const FieldDef& field, const QString& cell,
                     .arg(quoted(cell)));
         return QVariant(qint32(*qty));
     }
-    case Type::Lookup:
+    case FieldType::Lookup:
         return resolvedLookup(field, cell, line, column);
     }
     return std::nullopt;
@@ -422,20 +294,20 @@ bool Run::sameAsStored(const FieldDef& field, const QVariant& stored, const QVar
     if (stored.isNull())
         return false;
     switch (field.type) {
-    case Type::Price:
+    case FieldType::Price:
         return std::llround(stored.toDouble() * 100) == std::llround(value.toDouble() * 100);
-    case Type::Quantity:
+    case FieldType::Quantity:
         return stored.toLongLong() == value.toLongLong();
-    case Type::Lookup:
+    case FieldType::Lookup:
         return value.typeId() != QMetaType::QString && stored.toInt() == value.toInt();
-    case Type::Date:
+    case FieldType::Date:
         return DisplayFormat::storageText(
                    stored.typeId() == QMetaType::QDate
                        ? stored
                        : QVariant(DisplayFormat::dateFromStorage(stored.toString()))) ==
                DisplayFormat::storageText(value);
-    case Type::Text:
-    case Type::Year:
+    case FieldType::Text:
+    case FieldType::Year:
         break;
     }
     return stored.toString() == value.toString();
@@ -448,13 +320,27 @@ void Run::check(const CsvTable::Row& row)
         blank = blank && cell.trimmed().isEmpty();
     if (blank)
         return;
+    std::optional<QVariantList> values = converted(row);
+    if (!values)
+        return;
+    Change change;
+    change.line = row.line;
+    if (!matchStored((*values)[0].toString(), change) || !compare(change, *values))
+        return;
+    change.values = std::move(*values);
+    m_changes.append(std::move(change));
+}
+
+// The row's cells as the values of the fields they fill; nothing when a cell is refused.
+std::optional<QVariantList> Run::converted(const CsvTable::Row& row)
+{
     if (row.cells.size() > m_file.header.size()) {
         problem(row.line, {},
                 QStringLiteral("The row has %1 fields, the header %2: a field holding a comma "
                                "or semicolon must be in quotes.")
                     .arg(row.cells.size())
                     .arg(m_file.header.size()));
-        return;
+        return std::nullopt;
     }
     const int errorsBefore = m_summary.errors();
     QVariantList values(m_def.fields.size());
@@ -468,36 +354,38 @@ void Run::check(const CsvTable::Row& row)
             values[f] = *value;
     }
     if (m_summary.errors() > errorsBefore)
-        return;
+        return std::nullopt;
+    return values;
+}
 
+// The stored row the key names, or none for a new one; false when the key cannot be used.
+bool Run::matchStored(const QString& key, Change& change)
+{
     const FieldDef& keyField = m_def.fields[0];
-    const QString key = values[0].toString();
     if (key.isEmpty()) {
-        problem(row.line, {}, QStringLiteral("%1 is empty.").arg(keyField.name));
-        return;
+        problem(change.line, {}, QStringLiteral("%1 is empty.").arg(keyField.name));
+        return false;
     }
     const QString keyFolded = folded(key);
     int& lineOfKey = m_lineOfKey[keyFolded];
     if (lineOfKey > 0) {
-        problem(row.line, {},
+        problem(change.line, {},
                 QStringLiteral("%1 %2 is also on line %3.")
                     .arg(keyField.name, quoted(key))
                     .arg(lineOfKey));
-        return;
+        return false;
     }
-    lineOfKey = row.line;
+    lineOfKey = change.line;
 
-    Change change;
-    change.line = row.line;
     if (m_def.list) {
         const auto found = m_named.constFind(keyFolded);
         const qsizetype named = found == m_named.constEnd() ? 0 : found->size();
         if (named > 1) {
-            problem(row.line, {},
+            problem(change.line, {},
                     QStringLiteral("%1 %2s are named %3; rename all but one of them first.")
                         .arg(named)
                         .arg(m_def.noun, quoted(key)));
-            return;
+            return false;
         }
         change.stored = named == 0 ? nullptr : &found->first();
     } else {
@@ -505,13 +393,20 @@ void Run::check(const CsvTable::Row& row)
         change.stored = found == m_stored.constEnd() ? nullptr : &*found;
     }
     change.adding = change.stored == nullptr;
+    return true;
+}
 
+// Leaves in `values` only what differs from the stored row; false when the row is refused or
+// changes nothing.
+bool Run::compare(const Change& change, QVariantList& values)
+{
+    const int errorsBefore = m_summary.errors();
     bool differs = change.adding;
     for (qsizetype f = 0; f < m_def.fields.size(); ++f) {
         const FieldDef& field = m_def.fields[f];
         if (values[f].isNull()) {
             if (change.adding && field.required)
-                problem(row.line, {},
+                problem(change.line, {},
                         QStringLiteral("%1 is needed for a new %2.").arg(field.name, m_def.noun));
             continue;
         }
@@ -525,55 +420,37 @@ void Run::check(const CsvTable::Row& row)
             differs = true;
     }
     if (m_summary.errors() > errorsBefore)
-        return;
+        return false;
     const int qty = int(m_def.fields.size()) - 1;
     if (!change.adding && m_def.lendsCopies && !values[qty].isNull() &&
         values[qty].toLongLong() < change.stored->copiesOut) {
-        problem(row.line, m_def.fields[qty].name,
+        problem(change.line, m_def.fields[qty].name,
                 QStringLiteral("Qty %1 is below the %2 copies of this book that are out.")
                     .arg(values[qty].toLongLong())
                     .arg(change.stored->copiesOut));
-        return;
+        return false;
     }
-    if (!differs) {
+    if (!differs)
         ++m_summary.unchanged;
-        return;
-    }
-    change.values = std::move(values);
-    m_changes.append(std::move(change));
+    return differs;
 }
 
 QVariant Run::finalValue(const FieldDef& field, const QVariant& value)
 {
-    if (field.type != Type::Lookup || value.typeId() != QMetaType::QString)
+    if (field.type != FieldType::Lookup || value.typeId() != QMetaType::QString)
         return value;
     return m_created[field.lookup].value(folded(value.toString()));
 }
 
 void Run::write()
 {
-    for (auto kind = m_toCreate.cbegin(); kind != m_toCreate.cend(); ++kind)
-        for (auto name = kind->cbegin(); name != kind->cend(); ++name) {
-            m_created[kind.key()].insert(
-                name.key(), Lookups::add(m_connection, kind.key(), {name.value(), {}}));
-            ++m_summary.lookupsCreated;
-        }
-
+    createLookups();
     QStringList columns;
     for (const FieldDef& field : m_def.fields)
         columns << field.name;
     BatchInsert inserts(m_connection, m_def.table, columns);
-
-    // One statement for every update: a null leaves its field as it is.
-    QStringList assignments;
-    for (qsizetype f = 1; f < m_def.fields.size(); ++f)
-        assignments << m_def.fields[f].name + QStringLiteral(" = COALESCE(?, ") +
-                           m_def.fields[f].name + QLatin1Char(')');
-    QString where = (m_def.list ? Dialect::name(QStringLiteral("Index")) : m_def.fields[0].name) +
-                    QStringLiteral(" = ?");
-    if (m_def.lendsCopies)
-        where += QStringLiteral(" AND Barrowed <= COALESCE(?, Barrowed)");
-    std::unique_ptr<Statement> update;
+    const QString updateSql = updateStatement();
+    std::unique_ptr<Statement> updates;
 
     int done = int(m_file.rows.size());
     for (Change& change : m_changes) {
@@ -588,35 +465,65 @@ void Run::write()
             ++m_summary.added;
             continue;
         }
-        if (assignments.isEmpty()) // a list without descriptions has nothing to change
-            continue;
-        values.removeFirst();
-        if (m_def.list)
-            values.append(change.stored->index);
-        else
-            values.append(change.stored->values[0]);
-        if (m_def.lendsCopies)
-            values.append(values[int(m_def.fields.size()) - 2]); // the new Qty
-        if (update)
-            update->rebind(values);
-        else
-            update = std::make_unique<Statement>(
-                m_connection,
-                QStringLiteral("UPDATE ") + m_def.table + QStringLiteral(" SET ") +
-                    assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + where,
-                values);
-        update->step();
-        if (m_connection.changes() == 1) {
-            ++m_summary.updated;
-            continue;
-        }
-        // Another desk deleted the row, or lent copies the new quantity leaves no room for.
-        problem(change.line, {},
-                QStringLiteral("The %1 changed at another desk during the import; import the "
-                               "file again.")
-                    .arg(m_def.noun));
+        if (!updateSql.isEmpty()) // a list without descriptions has nothing to change
+            update(change, std::move(values), updateSql, updates);
     }
     inserts.finish();
+}
+
+void Run::createLookups()
+{
+    for (auto kind = m_toCreate.cbegin(); kind != m_toCreate.cend(); ++kind)
+        for (auto name = kind->cbegin(); name != kind->cend(); ++name) {
+            m_created[kind.key()].insert(
+                name.key(), Lookups::add(m_connection, kind.key(), {name.value(), {}}));
+            ++m_summary.lookupsCreated;
+        }
+}
+
+// One statement for every update: a null leaves its field as it is. Empty when the target has
+// no field besides its key.
+QString Run::updateStatement() const
+{
+    QStringList assignments;
+    for (qsizetype f = 1; f < m_def.fields.size(); ++f)
+        assignments << m_def.fields[f].name + QStringLiteral(" = COALESCE(?, ") +
+                           m_def.fields[f].name + QLatin1Char(')');
+    if (assignments.isEmpty())
+        return {};
+    QString where = (m_def.list ? Dialect::name(QStringLiteral("Index")) : m_def.fields[0].name) +
+                    QStringLiteral(" = ?");
+    if (m_def.lendsCopies)
+        where += QStringLiteral(" AND Barrowed <= COALESCE(?, Barrowed)");
+    return QStringLiteral("UPDATE ") + m_def.table + QStringLiteral(" SET ") +
+           assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + where;
+}
+
+// `statement` is made by the first update and bound again for each later one.
+void Run::update(const Change& change, QVariantList values, const QString& sql,
+                 std::unique_ptr<Statement>& statement)
+{
+    values.removeFirst();
+    if (m_def.list)
+        values.append(change.stored->index);
+    else
+        values.append(change.stored->values[0]);
+    if (m_def.lendsCopies)
+        values.append(values[int(m_def.fields.size()) - 2]); // the new Qty
+    if (statement)
+        statement->rebind(values);
+    else
+        statement = std::make_unique<Statement>(m_connection, sql, values);
+    statement->step();
+    if (m_connection.changes() == 1) {
+        ++m_summary.updated;
+        return;
+    }
+    // Another desk deleted the row, or lent copies the new quantity leaves no room for.
+    problem(change.line, {},
+            QStringLiteral("The %1 changed at another desk during the import; import the "
+                           "file again.")
+                .arg(m_def.noun));
 }
 
 Summary Run::go()
@@ -681,141 +588,9 @@ Summary Run::dryRun()
 
 } // namespace
 
-std::optional<Target> targetNamed(const QString& word)
-{
-    for (int t = 0; t < int(std::size(targetWords)); ++t)
-        if (word == QLatin1String(targetWords[t]))
-            return Target(t);
-    return std::nullopt;
-}
-
-QString targetWord(Target target)
-{
-    return QString::fromLatin1(targetWords[int(target)]);
-}
-
-QList<Field> fields(Target target)
-{
-    QList<Field> result;
-    for (const FieldDef& field : definition(target).fields)
-        result.append({field.name, field.heading});
-    return result;
-}
-
-ColumnMatch matchColumns(Target target, const QStringList& header, bool strict)
-{
-    const TargetDef& s = definition(target);
-    ColumnMatch match;
-    QHash<QString, QString> fieldOfKey;
-    for (const FieldDef& field : s.fields) {
-        fieldOfKey.insert(headerKey(field.name), field.name);
-        fieldOfKey.insert(headerKey(field.heading), field.name);
-        for (const QString& other : field.otherNames)
-            fieldOfKey.insert(headerKey(other), field.name);
-    }
-    QHash<QString, QString> columnOfField;
-    for (const QString& name : header) {
-        const QString key = headerKey(name);
-        QString field = fieldOfKey.value(key);
-        if (!field.isEmpty() && columnOfField.contains(field)) {
-            match.problems.append({0, name, Severity::Error,
-                                   QStringLiteral("Column %1 names %2, as column %3 does.")
-                                       .arg(quoted(name), field, quoted(columnOfField[field]))});
-            field.clear();
-        } else if (!field.isEmpty()) {
-            columnOfField.insert(field, name);
-        } else if (std::any_of(s.counted.cbegin(), s.counted.cend(),
-                               [&](const QString& c) { return headerKey(c) == key; })) {
-            match.problems.append({0, name, Severity::Notice,
-                                   QStringLiteral("Column %1 is worked out by the program; it "
-                                                  "was left out.")
-                                       .arg(quoted(name))});
-        } else {
-            match.problems.append(
-                {0, name, strict ? Severity::Error : Severity::Warning,
-                 QStringLiteral("Column %1 is not a field of the %2s; it was left out.")
-                     .arg(quoted(name), s.noun)});
-        }
-        match.fields.append(field);
-    }
-    return match;
-}
-
-int Summary::errors() const
-{
-    return int(std::count_if(problems.cbegin(), problems.cend(),
-                             [](const Problem& p) { return p.severity == Severity::Error; }));
-}
-
 Summary run(Connection& connection, Target target, const CsvTable& file, const Options& options)
 {
     return Run(connection, target, file, options).go();
-}
-
-Summary unreadable(const QString& error)
-{
-    Summary summary;
-    summary.problems.append({0, {}, Severity::Error, error});
-    return summary;
-}
-
-QString severityWord(Severity severity)
-{
-    switch (severity) {
-    case Severity::Error:
-        return QStringLiteral("error");
-    case Severity::Warning:
-        return QStringLiteral("warning");
-    case Severity::Notice:
-        break;
-    }
-    return QStringLiteral("notice");
-}
-
-bool saveProblems(const Summary& summary, const QString& path, QString* error)
-{
-    CsvWriter file(path, CsvWriter::Existing::Kept);
-    bool written = file.open();
-    if (written) {
-        for (const char* heading : {"Line", "Column", "Kind", "Problem"})
-            file.cell(QByteArrayView(heading));
-        file.endRow();
-        for (const Problem& p : summary.problems) {
-            file.cell(QByteArrayView(QByteArray::number(p.line)));
-            file.cell(p.column);
-            file.cell(severityWord(p.severity));
-            file.cell(p.message);
-            if (!(written = file.endRow()))
-                break;
-        }
-        written = written && file.commit();
-    }
-    if (!written && error)
-        *error = QStringLiteral("The problems were not saved to %1: %2").arg(path, file.error());
-    return written;
-}
-
-QString problemsPathFor(const QString& input)
-{
-    const QFileInfo info(input);
-    const QString stem = info.dir().filePath(info.completeBaseName());
-    QString path = stem + QStringLiteral(".errors.csv");
-    // A name taken by anything, a dangling link too, is passed over.
-    for (int n = 2; StagedFile::occupant(path) != StagedFile::Occupant::Nothing; ++n)
-        path = stem + QStringLiteral(".errors.%1.csv").arg(n);
-    return path;
-}
-
-QString describe(const Summary& summary)
-{
-    QString text = QStringLiteral("%1 added, %2 updated, %3 unchanged")
-                       .arg(summary.added)
-                       .arg(summary.updated)
-                       .arg(summary.unchanged);
-    if (summary.lookupsCreated > 0)
-        text +=
-            QStringLiteral("; %1 new categories, courses or levels").arg(summary.lookupsCreated);
-    return text;
 }
 
 } // namespace Import
