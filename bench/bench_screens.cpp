@@ -7,6 +7,7 @@
 #include "browse/FRM_FILTER.h"
 #include "browse/FRM_SEARCH.h"
 #include "browse/FRM_SORT.h"
+#include "browse/RecordNavigator.h"
 #include "circulation/FRM_BARROWED.h"
 #include "circulation/FRM_DUE_BOOKS.h"
 #include "circulation/FRM_OVERDUE_BOOKS.h"
@@ -233,7 +234,7 @@ void BM_TypedJumpToLast(benchmark::State& state)
     auto screen = openScreen();
     const QString last = QString::number(screen->rs_book.recordCount());
     for (auto _ : state) {
-        screen->txtcount->setText(last);
+        screen->Frame1->txtcount->setText(last);
         screen->grab(); // the rows now in view are painted
         state.PauseTiming();
         screen->rs_book.moveFirst();

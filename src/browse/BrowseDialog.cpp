@@ -17,8 +17,19 @@
 #include <QVBoxLayout>
 
 namespace {
+
 const QString placeholder = QStringLiteral("Enter some text here!");
+
+// What search and filter tell the user; `action` is the button's word, `doing` its -ing form.
+QString criterionInstructions(const QString& action, const QString& doing)
+{
+    return QString(QStringLiteral("Enter a text which you want to ") + action.toLower() +
+                   QStringLiteral(" and select a field where to locate it. Click 'Cancel' if you "
+                                  "want to cancel ") +
+                   doing + QStringLiteral(" of records"));
 }
+
+} // namespace
 
 BrowseDialog::BrowseDialog(const QString& title, const QString& instructions,
                            const QString& listLabel, const QString& action, QWidget* parent)
@@ -99,9 +110,10 @@ void BrowseDialog::refuseSection()
     Combo1->setFocus();
 }
 
-CriterionDialog::CriterionDialog(const QString& title, const QString& instructions,
-                                 const QString& textLabel, const QString& action, QWidget* parent)
-    : BrowseDialog(title, instructions, QStringLiteral("Look in:"), action, parent)
+CriterionDialog::CriterionDialog(const QString& action, const QString& doing,
+                                 const QString& textLabel, QWidget* parent)
+    : BrowseDialog(QString(action + QStringLiteral(" Records")),
+                   criterionInstructions(action, doing), QStringLiteral("Look in:"), action, parent)
     , Label3(new QLabel(textLabel, this))
     , Text1(new QLineEdit(placeholder, this))
 {

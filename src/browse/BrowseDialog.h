@@ -57,8 +57,10 @@ public:
     void search_change_data_type2();
 
 protected:
-    CriterionDialog(const QString& title, const QString& instructions, const QString& textLabel,
-                    const QString& action, QWidget* parent);
+    // `action` names the window ("Search Records") and the button, and with `doing`
+    // ("searching") words the instructions; `textLabel` stands before the text box.
+    CriterionDialog(const QString& action, const QString& doing, const QString& textLabel,
+                    QWidget* parent);
 
     void opening() override;
     void fillList() override;

@@ -4,12 +4,8 @@
 #include "data/recordset/RecordSet.h"
 
 FRM_FILTER::FRM_FILTER(QWidget* parent)
-    : CriterionDialog(
-          QStringLiteral("Filter Records"),
-          QStringLiteral("Enter a text which you want to filter and select a field where "
-                         "to locate it. Click 'Cancel' if you want to cancel filtering "
-                         "of records"),
-          QStringLiteral("Look for:"), QStringLiteral("Filter"), parent)
+    : CriterionDialog(QStringLiteral("Filter"), QStringLiteral("filtering"),
+                      QStringLiteral("Look for:"), parent)
 {
     setObjectName(QStringLiteral("FRM_FILTER"));
 }

@@ -9,12 +9,8 @@
 #include <QPushButton>
 
 FRM_SEARCH::FRM_SEARCH(QWidget* parent)
-    : CriterionDialog(
-          QStringLiteral("Search Records"),
-          QStringLiteral("Enter a text which you want to search and select a field where "
-                         "to locate it. Click 'Cancel' if you want to cancel searching "
-                         "of records"),
-          QStringLiteral("Search for:"), QStringLiteral("Search"), parent)
+    : CriterionDialog(QStringLiteral("Search"), QStringLiteral("searching"),
+                      QStringLiteral("Search for:"), parent)
 {
     setObjectName(QStringLiteral("FRM_SEARCH"));
     // A new text starts a new search from the top; a new column does not.

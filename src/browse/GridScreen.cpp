@@ -3,10 +3,10 @@
 #include "FRM_FILTER.h"
 #include "FRM_SEARCH.h"
 #include "FRM_SORT.h"
+#include "GridRecords.h"
 #include "OpenBrowseDialog.h"
-#include "data/library/Globals.h"
+#include "RecordNavigator.h"
 #include "ui/ImageLists.h"
-#include "ui/KeyFilter.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Modal.h"
 #include "ui/ScreenHeader.h"
@@ -14,11 +14,8 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QShortcut>
 #include <QStyle>
@@ -51,10 +48,7 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     , Header(new ScreenHeader(config.icon, 40, config.title, config.description, this))
     , Caption(DataGrid::captionBar(config.gridCaption, this))
     , DataGrid1(new DataGrid(this))
-    , Frame1(new QFrame(this))
-    , txtcount(new QLineEdit(Frame1))
-    , Label12(new QLabel(QStringLiteral("  of"), Frame1))
-    , lblmax(new QLabel(Frame1))
+    , Frame1(new RecordNavigator(m_rs, this))
     , LoadProgress(new QProgressBar(this))
     , m_config(config)
 {
@@ -62,13 +56,8 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     setWindowTitle(config.windowTitle);
     setWindowIcon(ImageLists::i32x32(config.icon));
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    txtcount->setObjectName(QStringLiteral("txtcount"));
-    Label12->setObjectName(QStringLiteral("Label12"));
-    lblmax->setObjectName(QStringLiteral("lblmax"));
     LoadProgress->setObjectName(QStringLiteral("LoadProgress"));
     m_rs.setObjectName(config.recordSetName);
-    m_rs.setReadsInBackground(true);
     if (config.readerPlan)
         m_rs.setReaderPlan(*config.readerPlan);
     for (const auto& [field, type] : config.fieldTypes)
@@ -77,75 +66,67 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     DataGrid1->setColumns(config.columns);
     setFocusProxy(DataGrid1); // work starts in the list: the arrows move it at once
 
-    // Below a double line: icon and texts, the picture buttons, the navigation bar.
+    // No total is known before the last row: the bar only shows that reading goes on, the
+    // counter how far it has come.
+    LoadProgress->setRange(0, 0);
+    LoadProgress->setTextVisible(false);
+    LoadProgress->setMaximumWidth(120);
+    LoadProgress->setToolTip(QStringLiteral("Reading the list..."));
+    LoadProgress->hide();
+    layOut(makeActionButtons());
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(2);
-    auto add = [&](QToolButton* button) {
-        if (button)
-            buttons->addWidget(button->parentWidget());
-    };
-    if (!config.command1.isEmpty())
-        Command1 = pictureButton(QStringLiteral("Command1"), config.command1,
-                                 actionIcon(config.command1), this);
-    if (!config.command2.isEmpty())
-        Command2 = pictureButton(QStringLiteral("Command2"), config.command2,
-                                 actionIcon(config.command2), this);
+    connect(Command3, &QToolButton::clicked, this, &GridScreen::openSearch);
+    connect(Command4, &QToolButton::clicked, this, &GridScreen::openFilter);
+    connect(Command5, &QToolButton::clicked, this, &GridScreen::openSort);
+    connect(Command7, &QToolButton::clicked, this, &GridScreen::reloadRecord);
+    connect(Command8, &QToolButton::clicked, this, &GridScreen::closeScreen);
+    connect(DataGrid1, &DataGrid::rowChanged, Frame1, &RecordNavigator::fill_rec_track_info);
+    connect(&m_rs, &RecordSet::rowsAppended, Frame1, &RecordNavigator::fill_rec_track_info);
+    connect(&m_rs, &RecordSet::rowsReset, this, &GridScreen::showLoading);
+    connect(&m_rs, &RecordSet::loaded, this, &GridScreen::showLoading);
+    GridRecords::readInBackground(m_rs, this);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        new QShortcut(QKeySequence(key), this, this, &GridScreen::pressDefault,
+                      Qt::WidgetWithChildrenShortcut);
+
+    load();
+}
+
+QHBoxLayout* GridScreen::makeActionButtons()
+{
+    if (!m_config.command1.isEmpty())
+        Command1 = pictureButton(QStringLiteral("Command1"), m_config.command1,
+                                 actionIcon(m_config.command1), this);
+    if (!m_config.command2.isEmpty())
+        Command2 = pictureButton(QStringLiteral("Command2"), m_config.command2,
+                                 actionIcon(m_config.command2), this);
     Command3 = pictureButton(QStringLiteral("Command3"), QStringLiteral("Search"),
                              standardIcon(QStyle::SP_FileDialogContentsView), this);
     Command4 = pictureButton(QStringLiteral("Command4"), QStringLiteral("Filter"),
                              standardIcon(QStyle::SP_FileDialogListView), this);
     Command5 = pictureButton(QStringLiteral("Command5"), QStringLiteral("Sort"),
                              standardIcon(QStyle::SP_ArrowDown), this);
-    Command6 = pictureButton(QStringLiteral("Command6"), config.command6,
-                             actionIcon(config.command6), this);
+    Command6 = pictureButton(QStringLiteral("Command6"), m_config.command6,
+                             actionIcon(m_config.command6), this);
     Command7 = pictureButton(QStringLiteral("Command7"), QStringLiteral("Reload"),
                              standardIcon(QStyle::SP_BrowserReload), this);
     Command8 = pictureButton(QStringLiteral("Command8"), QStringLiteral("Close"),
                              standardIcon(QStyle::SP_DialogCloseButton), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(2);
     for (QToolButton* b :
          {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8})
-        add(b);
+        if (b)
+            buttons->addWidget(b->parentWidget());
     for (QToolButton* b : {Command1, Command2, Command6})
         if (b)
             b->setEnabled(false); // until the screen's own action is attached
+    return buttons;
+}
 
-    auto navButton = [this](const char* name, QStyle::StandardPixmap pixmap) {
-        auto* b = new QToolButton(Frame1);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(standardIcon(pixmap));
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QToolButton::clicked, this, [this, b] { navigate(b); });
-        return b;
-    };
-    Command11 = navButton("Command11", QStyle::SP_MediaSkipBackward);
-    Command12 = navButton("Command12", QStyle::SP_MediaSeekBackward);
-    Command13 = navButton("Command13", QStyle::SP_MediaSeekForward);
-    Command14 = navButton("Command14", QStyle::SP_MediaSkipForward);
-    txtcount->setFrame(false);
-    txtcount->setAlignment(Qt::AlignCenter);
-    txtcount->setFixedWidth(70);
-    txtcount->setBackgroundRole(QPalette::Button);
-    txtcount->setAutoFillBackground(false);
-    QPalette faceColour = txtcount->palette();
-    faceColour.setColor(QPalette::Base, faceColour.color(QPalette::Button));
-    txtcount->setPalette(faceColour);
-    KeyFilter::allowOnly(txtcount, KeyFilter::Digits, true);
-    lblmax->setAlignment(Qt::AlignCenter);
-    lblmax->setMinimumWidth(70);
-    Frame1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    auto* nav = new QHBoxLayout(Frame1);
-    nav->setContentsMargins(4, 2, 4, 2);
-    nav->setSpacing(2);
-    nav->addWidget(Command11);
-    nav->addWidget(Command12);
-    nav->addWidget(txtcount);
-    nav->addWidget(Label12);
-    nav->addWidget(lblmax);
-    nav->addWidget(Command13);
-    nav->addWidget(Command14);
-
+// Below a double line: icon and texts, the picture buttons, the navigation bar.
+void GridScreen::layOut(QHBoxLayout* buttons)
+{
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Header, 1);
     bottom->addLayout(buttons);
@@ -162,39 +143,12 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     layout->addWidget(lines);
     layout->addSpacing(6);
     layout->addLayout(bottom);
-    // No total is known before the last row: the bar only shows that reading goes on, the
-    // counter how far it has come.
-    LoadProgress->setRange(0, 0);
-    LoadProgress->setTextVisible(false);
-    LoadProgress->setMaximumWidth(120);
-    LoadProgress->setToolTip(QStringLiteral("Reading the list..."));
-    LoadProgress->hide();
     auto* navRow = new QHBoxLayout;
     navRow->addStretch();
     navRow->addWidget(LoadProgress);
     navRow->addWidget(Frame1);
     layout->addSpacing(4);
     layout->addLayout(navRow);
-
-    connect(Command3, &QToolButton::clicked, this, &GridScreen::openSearch);
-    connect(Command4, &QToolButton::clicked, this, &GridScreen::openFilter);
-    connect(Command5, &QToolButton::clicked, this, &GridScreen::openSort);
-    connect(Command7, &QToolButton::clicked, this, &GridScreen::reloadRecord);
-    connect(Command8, &QToolButton::clicked, this, &GridScreen::closeScreen);
-    connect(txtcount, &QLineEdit::textChanged, this, &GridScreen::txtcount_Change);
-    connect(DataGrid1, &DataGrid::rowChanged, this, &GridScreen::fill_rec_track_info);
-    connect(&m_rs, &RecordSet::rowsAppended, this, &GridScreen::fill_rec_track_info);
-    connect(&m_rs, &RecordSet::rowsReset, this, &GridScreen::showLoading);
-    connect(&m_rs, &RecordSet::loaded, this, &GridScreen::showLoading);
-    connect(&m_rs, &RecordSet::readFailed, this,
-            [](const DbError& error) { ModProcedures::show_error(error); });
-    auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), this, this, &GridScreen::pressDefault,
-                                Qt::WidgetWithChildrenShortcut);
-    new QShortcut(QKeySequence(Qt::Key_Enter), this, this, &GridScreen::pressDefault,
-                  Qt::WidgetWithChildrenShortcut);
-    (void)enter;
-
-    load();
 }
 
 QToolButton* GridScreen::pictureButton(const QString& name, const QString& caption,
@@ -231,13 +185,8 @@ void GridScreen::setAction(QToolButton* button, std::function<void()> action)
 
 void GridScreen::load()
 {
-    try {
-        m_rs.open(db_connection, m_config.statement, m_config.parameters, RecordSet::Kind::Grid);
-    } catch (const DbError& error) {
-        ModProcedures::show_error(error);
-    }
-    DataGrid1->setRecordSet(&m_rs);
-    fill_rec_track_info();
+    GridRecords::open(m_rs, m_config.statement, m_config.parameters, DataGrid1);
+    Frame1->fill_rec_track_info();
     showLoading();
 }
 
@@ -246,13 +195,13 @@ void GridScreen::showLoading()
 {
     const bool loading = m_rs.isLoading();
     LoadProgress->setVisible(loading);
-    for (QToolButton* button : {Command3, Command4, Command5, Command14})
+    for (QToolButton* button : {Command3, Command4, Command5, Frame1->Command14})
         button->setEnabled(!loading);
     if (loading)
         DataGrid1->viewport()->setCursor(Qt::BusyCursor);
     else
         DataGrid1->viewport()->unsetCursor();
-    fill_rec_track_info();
+    Frame1->fill_rec_track_info();
 }
 
 void GridScreen::showEvent(QShowEvent* event)
@@ -261,63 +210,13 @@ void GridScreen::showEvent(QShowEvent* event)
     ScreenPlacement::place(this, ModProcedures::center_on_screen);
 }
 
-void GridScreen::fill_rec_track_info()
-{
-    try {
-        txtcount->setText(m_rs.recordCount() > 0 ? QString::number(m_rs.absolutePosition())
-                                                 : QStringLiteral("0"));
-        lblmax->setText(QString::number(m_rs.recordCount()));
-    } catch (const DbError& error) {
-        ModProcedures::show_error(error);
-    }
-}
-
-void GridScreen::txtcount_Change()
-{
-    const QString text = txtcount->text();
-    if (text.isEmpty())
-        return;
-    int digits = 0;
-    while (digits < text.size() && text[digits].isDigit())
-        ++digits;
-    const long long value = text.left(digits).toLongLong(); // not a number: 0
-    if (value < 1 || value > m_rs.recordCount())
-        return;
-    try {
-        m_rs.setAbsolutePosition(int(value));
-        fill_rec_track_info();
-    } catch (const DbError& error) {
-        ModProcedures::show_error(error);
-    }
-}
-
-void GridScreen::navigate(QToolButton* button)
-{
-    const int count = m_rs.recordCount();
-    const int position = m_rs.absolutePosition();
-    if (button == Command11 && count > 1)
-        m_rs.moveFirst();
-    else if (button == Command12 && position > 1)
-        m_rs.movePrevious();
-    else if (button == Command13 && position < count && count > 1)
-        m_rs.moveNext();
-    else if (button == Command14 && count > 1)
-        m_rs.moveLast();
-    fill_rec_track_info();
-}
-
 void GridScreen::reloadRecord()
 {
     if (!m_rs.isOpen()) { // its first read failed (a server that went away): read it anew
         load();
         return;
     }
-    try {
-        m_rs.clearFilter();
-        m_rs.requery();
-    } catch (const DbError& error) {
-        ModProcedures::show_error(error);
-    }
+    GridRecords::reload(m_rs);
 }
 
 void GridScreen::reloadAt(int position)

@@ -10,12 +10,12 @@
 
 #include <functional>
 
-class QFrame;
+class QHBoxLayout;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
-class ScreenHeader;
 class QToolButton;
+class RecordNavigator;
+class ScreenHeader;
 
 // How one list screen differs from the others: its texts, its list, its columns and which
 // action buttons it carries.
@@ -49,7 +49,6 @@ public:
     void reloadRecord() override;
     // After a row left the list: reads it again and moves to the row now at `position`.
     void reloadAt(int position);
-    void fill_rec_track_info();
 
     RecordSet& recordSet() { return m_rs; }
     const GridScreenConfig& config() const { return m_config; }
@@ -68,32 +67,25 @@ public:
     ScreenHeader* Header; // picture, title (Label9) and description (Label11)
     QLabel* Caption;
     DataGrid* DataGrid1;
-    QToolButton* Command1 = nullptr;
-    QToolButton* Command2 = nullptr;
-    QToolButton* Command3;
-    QToolButton* Command4;
-    QToolButton* Command5;
-    QToolButton* Command6;
-    QToolButton* Command7;
-    QToolButton* Command8;
-    QFrame* Frame1;
-    QToolButton* Command11;
-    QToolButton* Command12;
-    QToolButton* Command13;
-    QToolButton* Command14;
-    QLineEdit* txtcount;
-    QLabel* Label12;
-    QLabel* lblmax;
+    QToolButton* Command1 = nullptr; // the screen's first action (command1), if it has one
+    QToolButton* Command2 = nullptr; // its second (command2), if it has one
+    QToolButton* Command3;           // Search
+    QToolButton* Command4;           // Filter
+    QToolButton* Command5;           // Sort
+    QToolButton* Command6;           // its last action (command6)
+    QToolButton* Command7;           // Reload
+    QToolButton* Command8;           // Close
+    RecordNavigator* Frame1;
     QProgressBar* LoadProgress; // while the rest of a long list is read
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QHBoxLayout* makeActionButtons(); // Command1 to Command8, those the screen has
+    void layOut(QHBoxLayout* buttons);
     void load();
     void showLoading();
-    void txtcount_Change();
-    void navigate(QToolButton* button);
     void openSearch();
     void openFilter();
     void openSort();

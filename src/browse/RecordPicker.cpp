@@ -3,9 +3,10 @@
 #include "FRM_FILTER.h"
 #include "FRM_SEARCH.h"
 #include "FRM_SORT.h"
+#include "GridRecords.h"
 #include "OpenBrowseDialog.h"
-#include "data/library/Globals.h"
 #include "data/recordset/SqlText.h"
+#include "ui/DialogSetup.h"
 #include "ui/Messages.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/ScreenPlacement.h"
@@ -36,32 +37,16 @@ RecordPicker::RecordPicker(const QString& title, const QString& gridCaption,
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::CustomizeWindowHint);
-    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
-    const std::pair<QPushButton*, const char*> buttons[] = {
-        {Command1, "Command1"}, {Command2, "Command2"}, {Command3, "Command3"},
-        {Command4, "Command4"}, {Command5, "Command5"}, {Command6, "Command6"}};
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (const auto& [button, name] : buttons) {
-        button->setObjectName(QString::fromLatin1(name));
-        row->addWidget(button);
-    }
+    ui::setObjectNames({{DataGrid1, "DataGrid1"},
+                        {Command1, "Command1"},
+                        {Command2, "Command2"},
+                        {Command3, "Command3"},
+                        {Command4, "Command4"},
+                        {Command5, "Command5"},
+                        {Command6, "Command6"}});
     Command1->setDefault(true);
-
     DataGrid1->setColumns(columns);
-
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->addWidget(Caption);
-    layout->addWidget(DataGrid1, 1);
-    layout->addSpacing(8);
-    layout->addWidget(line);
-    layout->addSpacing(8);
-    layout->addLayout(row);
-    resize(900, 480);
+    layOut();
 
     connect(Command1, &QPushButton::clicked, this, &RecordPicker::Command1_Click);
     connect(Command2, &QPushButton::clicked, this,
@@ -80,15 +65,8 @@ RecordPicker::RecordPicker(const QString& title, const QString& gridCaption,
     };
     connect(&m_rs, &RecordSet::rowsReset, this, showLoading);
     connect(&m_rs, &RecordSet::loaded, this, showLoading);
-    connect(&m_rs, &RecordSet::readFailed, this,
-            [](const DbError& error) { ModProcedures::show_error(error); });
-    m_rs.setReadsInBackground(true);
-    try {
-        m_rs.open(db_connection, statement, {}, RecordSet::Kind::Grid);
-    } catch (const DbError& error) {
-        ModProcedures::show_error(error);
-    }
-    DataGrid1->setRecordSet(&m_rs);
+    GridRecords::readInBackground(m_rs, this);
+    GridRecords::open(m_rs, statement, {}, DataGrid1);
     // Enter after typing takes the record the whole code names, not whichever row is nearest.
     m_typeAhead = new TypeAhead(
         DataGrid1, [this](const QString& typed) { moveToTyped(typed); },
@@ -96,6 +74,26 @@ RecordPicker::RecordPicker(const QString& title, const QString& gridCaption,
             if (chooseCode(code))
                 Command1_Click();
         });
+}
+
+void RecordPicker::layOut()
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* button : {Command1, Command2, Command3, Command4, Command5, Command6})
+        row->addWidget(button);
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->addWidget(Caption);
+    layout->addWidget(DataGrid1, 1);
+    layout->addSpacing(8);
+    layout->addWidget(line);
+    layout->addSpacing(8);
+    layout->addLayout(row);
+    resize(900, 480);
 }
 
 void RecordPicker::setTypeAhead(const QString& keyColumn, const QString& nameColumn,
@@ -166,12 +164,7 @@ void RecordPicker::closeEvent(QCloseEvent* event)
 
 void RecordPicker::reloadRecord()
 {
-    try {
-        m_rs.clearFilter();
-        m_rs.requery();
-    } catch (const DbError& error) {
-        ModProcedures::show_error(error);
-    }
+    GridRecords::reload(m_rs);
 }
 
 void RecordPicker::Command1_Click()

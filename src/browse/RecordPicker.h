@@ -48,6 +48,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void layOut();
     void Command1_Click();
     bool moveTo(const QString& criterion); // from the first row; stays put when none matches
     void moveToTyped(const QString& typed);

@@ -1,6 +1,6 @@
 #include "ReportDocument.h"
 
-#include "ReportLayout.h"
+#include "ReportError.h"
 
 #include <QFontMetricsF>
 #include <QHash>

@@ -1,38 +1,18 @@
 #pragma once
 
 #include "ReportDocument.h"
+#include "ReportError.h"
 
 #include <QPageLayout>
 #include <QSizeF>
 #include <QString>
 
 #include <deque>
-#include <stdexcept>
 #include <vector>
 
 class RecordSet;
 
 namespace reports {
-
-// A failure of the report engine itself (a name no layout has, a file that cannot be written).
-class ReportError : public std::runtime_error {
-public:
-    static constexpr int UnknownItemNumber = 2465;
-    static constexpr int NoDataSourceNumber = 2580;
-    static constexpr int CannotWriteNumber = 75;
-
-    ReportError(int number, const QString& description)
-        : std::runtime_error(description.toStdString())
-        , m_number(number)
-        , m_description(description)
-    {}
-    int number() const { return m_number; }
-    QString description() const { return m_description; }
-
-private:
-    int m_number;
-    QString m_description;
-};
 
 enum class ControlKind {
     Label,   // fixed text: its caption

@@ -1,6 +1,7 @@
 #include "ReportPreview.h"
 
 #include "PageView.h"
+#include "ReportError.h"
 #include "ReportLayout.h"
 #include "data/engine/DbError.h"
 #include "ui/FileChooser.h"
@@ -58,6 +59,26 @@ ReportPreview::ReportPreview(const ReportLayout& layout, QWidget* parent)
     layOut(true); // throws for a layout that cannot be laid out
 
     setWindowTitle(layout.caption().isEmpty() ? layout.name() : layout.caption());
+    makeActions();
+    m_view = new PageView(this);
+    m_view->setDocument(&m_document, m_printer.pageLayout());
+    makeToolbar();
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->addWidget(m_toolbar);
+    box->addWidget(m_view, 1);
+
+    connectActions();
+    refreshPageBox();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        resize(qMin(area.width() * 9 / 10, 1000), area.height() * 9 / 10);
+    }
+}
+
+void ReportPreview::makeActions()
+{
     actFirst =
         makeAction(this, "actFirst", QStringLiteral("First Page"), QStringLiteral("go-first"),
                    QStyle::SP_MediaSkipBackward, QKeySequence(Qt::CTRL | Qt::Key_Home));
@@ -91,16 +112,16 @@ ReportPreview::ReportPreview(const ReportLayout& layout, QWidget* parent)
     actLandscape->setCheckable(true);
     actPortrait->setChecked(m_document.orientation == QPageLayout::Portrait);
     actLandscape->setChecked(m_document.orientation == QPageLayout::Landscape);
+}
 
-    m_view = new PageView(this);
-    m_view->setDocument(&m_document, m_printer.pageLayout());
+void ReportPreview::makeToolbar()
+{
     m_pageBox = new QSpinBox(this);
     m_pageBox->setObjectName(QStringLiteral("pageBox"));
     m_pageBox->setKeyboardTracking(false);
     m_pageBox->setMinimum(1);
     m_pageCount = new QLabel(this);
     m_pageCount->setObjectName(QStringLiteral("pageCount"));
-
     m_toolbar = new QToolBar(this);
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -126,13 +147,10 @@ ReportPreview::ReportPreview(const ReportLayout& layout, QWidget* parent)
     for (QAction* a : {actFirst, actPrevious, actNext, actLast})
         if (QWidget* button = m_toolbar->widgetForAction(a))
             qobject_cast<QToolButton*>(button)->setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
 
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(0);
-    box->addWidget(m_toolbar);
-    box->addWidget(m_view, 1);
-
+void ReportPreview::connectActions()
+{
     connect(m_view, &PageView::currentPageChanged, this, &ReportPreview::refreshPageBox);
     connect(m_pageBox, &QSpinBox::valueChanged, this, &ReportPreview::goToPage);
     connect(actFirst, &QAction::triggered, this, [this] { goToPage(1); });
@@ -152,12 +170,6 @@ ReportPreview::ReportPreview(const ReportLayout& layout, QWidget* parent)
     connect(actPrint, &QAction::triggered, this, &ReportPreview::printReport);
     connect(actSavePdf, &QAction::triggered, this, &ReportPreview::saveAsPdf);
     connect(actClose, &QAction::triggered, this, &QDialog::accept);
-
-    refreshPageBox();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        resize(qMin(area.width() * 9 / 10, 1000), area.height() * 9 / 10);
-    }
 }
 
 void ReportPreview::layOut(bool mayTurn)

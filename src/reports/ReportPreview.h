@@ -50,6 +50,9 @@ public:
     QAction* actClose;
 
 private:
+    void makeActions();
+    void makeToolbar(); // the actions with the page box and count between them
+    void connectActions();
     // Lays the report out for the printer's paper; the paper turns to landscape when the
     // columns need it, unless the librarian chose the orientation.
     void layOut(bool mayTurn);

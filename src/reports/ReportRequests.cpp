@@ -1,5 +1,6 @@
 #include "ReportRequests.h"
 
+#include "ReportError.h"
 #include "ReportLayouts.h"
 #include "data/engine/DbError.h"
 #include "data/library/Circulation.h"
@@ -76,17 +77,30 @@ std::optional<Query> overdueSource(const QDate& today)
     return std::nullopt;
 }
 
-QString overdueSubtitle(const QDate& today)
-{
-    return QString(QStringLiteral("Books overdue as of ") + headingDate(today));
-}
-
 const QString Section1 = QStringLiteral("Section1");
 const QString Section2 = QStringLiteral("Section2");
 const QString Label1 = QStringLiteral("Label1");
 const QString Label6 = QStringLiteral("Label6");
 const QString Label7 = QStringLiteral("Label7");
 const QString Label28 = QStringLiteral("Label28");
+
+// The loans overdue today in the layout, under the subtitle both overdue reports carry; `fill`
+// sets what else the layout says of the day. The layout is made only once the rules are read.
+template <typename Layout>
+bool previewOverdue(const std::function<void(ReportLayout&, const QDate&)>& fill = {})
+{
+    const QDate today = Clock::today();
+    const std::optional<Query> source = overdueSource(today);
+    if (!source)
+        return false;
+    Layout layout;
+    return preview(layout, *source, RecordSet::Kind::Lookup, [&today, &fill](ReportLayout& l) {
+        setLabel(l, Section2, Label7,
+                 QString(QStringLiteral("Books overdue as of ") + headingDate(today)));
+        if (fill)
+            fill(l, today);
+    });
+}
 
 } // namespace
 
@@ -197,25 +211,12 @@ bool loginHistory(int month, int year)
 
 bool overdueByCourseAndLevel()
 {
-    const QDate today = Clock::today();
-    const std::optional<Query> source = overdueSource(today);
-    if (!source)
-        return false;
-    reports::RPT_OVERDUE layout;
-    return preview(layout, *source, RecordSet::Kind::Lookup, [&today](ReportLayout& l) {
-        setLabel(l, Section2, Label7, overdueSubtitle(today));
-    });
+    return previewOverdue<reports::RPT_OVERDUE>();
 }
 
 bool overdueNotices()
 {
-    const QDate today = Clock::today();
-    const std::optional<Query> source = overdueSource(today);
-    if (!source)
-        return false;
-    reports::RPT_OVERDUE_NOTICES layout;
-    return preview(layout, *source, RecordSet::Kind::Lookup, [&today](ReportLayout& l) {
-        setLabel(l, Section2, Label7, overdueSubtitle(today));
+    return previewOverdue<reports::RPT_OVERDUE_NOTICES>([](ReportLayout& l, const QDate& today) {
         setLabel(l, ReportLayout::groupHeader(1), QStringLiteral("lblAsOf"),
                  QString(QStringLiteral("Overdue as of ") + headingDate(today)));
     });

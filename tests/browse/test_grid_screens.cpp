@@ -7,6 +7,7 @@
 #include "browse/FRM_SEARCH.h"
 #include "browse/FRM_SELECT_BARROWER.h"
 #include "browse/FRM_SELECT_BOOK.h"
+#include "browse/RecordNavigator.h"
 #include "circulation/FRM_DUE_BOOKS.h"
 #include "data/library/Globals.h"
 #include "records/FRM_BOOKS.h"
@@ -42,7 +43,7 @@ void addBooks(TestDatabase& db, int n)
 
 QString counter(GridScreen& s)
 {
-    return s.txtcount->text() + QStringLiteral(" of ") + s.lblmax->text();
+    return s.Frame1->txtcount->text() + QStringLiteral(" of ") + s.Frame1->lblmax->text();
 }
 
 int columnOf(const DataGrid* grid, const QString& field)
@@ -225,21 +226,21 @@ private slots:
         screen.show();
         for (const QString& step : steps.split(QLatin1Char(' '))) {
             if (step == QLatin1String("first"))
-                QTest::mouseClick(screen.Command11, Qt::LeftButton);
+                QTest::mouseClick(screen.Frame1->Command11, Qt::LeftButton);
             else if (step == QLatin1String("prev"))
-                QTest::mouseClick(screen.Command12, Qt::LeftButton);
+                QTest::mouseClick(screen.Frame1->Command12, Qt::LeftButton);
             else if (step == QLatin1String("next"))
-                QTest::mouseClick(screen.Command13, Qt::LeftButton);
+                QTest::mouseClick(screen.Frame1->Command13, Qt::LeftButton);
             else if (step == QLatin1String("last"))
-                QTest::mouseClick(screen.Command14, Qt::LeftButton);
+                QTest::mouseClick(screen.Frame1->Command14, Qt::LeftButton);
             else if (step == QLatin1String("filter"))
                 screen.rs_book.setFilter(QStringLiteral("BookNo like *-1*")); // B-1 and B-10
             else if (step == QLatin1String("reload"))
                 QTest::mouseClick(screen.Command7, Qt::LeftButton);
             else if (step.startsWith(QLatin1String("type:"))) {
-                screen.txtcount->selectAll();
-                QTest::keyClicks(screen.txtcount, step.mid(5));
-                QTest::keyClick(screen.txtcount, Qt::Key_Return);
+                screen.Frame1->txtcount->selectAll();
+                QTest::keyClicks(screen.Frame1->txtcount, step.mid(5));
+                QTest::keyClick(screen.Frame1->txtcount, Qt::Key_Return);
             }
         }
         QCOMPARE(counter(screen), expected);
@@ -418,15 +419,15 @@ private slots:
         QCOMPARE(counter(screen), QStringLiteral("1 of 5"));
         QVERIFY(screen.LoadProgress->isVisible());
         for (QToolButton* waits :
-             {screen.Command3, screen.Command4, screen.Command5, screen.Command14})
+             {screen.Command3, screen.Command4, screen.Command5, screen.Frame1->Command14})
             QVERIFY2(!waits->isEnabled(), qPrintable(waits->objectName()));
         QVERIFY(screen.Command1->isEnabled()); // Add New needs no rows
         QTRY_COMPARE(counter(screen), QStringLiteral("1 of 30"));
         QTRY_VERIFY(!screen.LoadProgress->isVisible());
         for (QToolButton* waits :
-             {screen.Command3, screen.Command4, screen.Command5, screen.Command14})
+             {screen.Command3, screen.Command4, screen.Command5, screen.Frame1->Command14})
             QVERIFY(waits->isEnabled());
-        QTest::mouseClick(screen.Command14, Qt::LeftButton);
+        QTest::mouseClick(screen.Frame1->Command14, Qt::LeftButton);
         QCOMPARE(counter(screen), QStringLiteral("30 of 30"));
 
         // Close while reading: the window goes at once, and the reader with it.

@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
+#include "browse/RecordNavigator.h"
 #include "data/library/Globals.h"
 #include "records/FRM_BARROWER.h"
 #include "records/FRM_BOOKS.h"
@@ -177,7 +178,7 @@ private slots:
         QCOMPARE(screen.rs_book.recordCount(), 6);
         QCOMPARE(screen.rs_book.value(QStringLiteral("BookNo")).toString(),
                  QStringLiteral("O'Neil-7"));
-        QCOMPARE(screen.lblmax->text(), QStringLiteral("6"));
+        QCOMPARE(screen.Frame1->lblmax->text(), QStringLiteral("6"));
 
         // Yes: the editor stays, emptied, for the next book.
         QVERIFY(editor.isVisible());
@@ -384,7 +385,7 @@ private slots:
         shown.answer(ui::Answer::Yes);
         QTest::mouseClick(screen.Command6, Qt::LeftButton);
         QCOMPARE(screen.rs_book.recordCount(), 0);
-        QCOMPARE(screen.lblmax->text(), QStringLiteral("0"));
+        QCOMPARE(screen.Frame1->lblmax->text(), QStringLiteral("0"));
     }
 };
 SHELVANE_TEST(BookRecordsTest)
