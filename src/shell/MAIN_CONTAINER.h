@@ -50,7 +50,6 @@ public:
     void getInstitution() { LibrarySession::readInstitution(); }
     void record_logout() { m_session.logOut(); }
     void open_login_history() { run(Command::LoginHistory); }
-    void open_keyboard_shortcuts() { run(Command::KeyboardShortcuts); }
     // What the toolbar's positions and drop-down items run, counted from 1.
     void Toolbar1_ButtonClick(int position);
     void Toolbar1_ButtonMenuClick(int position, int item);
