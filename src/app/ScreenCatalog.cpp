@@ -24,7 +24,27 @@
 #include "shell/MainStatusBar.h"
 #include "ui/Modal.h"
 
-void registerScreens(MAIN_CONTAINER& window)
+namespace {
+
+// A dialog of its own over the main window, as modal.
+template <typename Dialog> MAIN_CONTAINER::Handler modal(MAIN_CONTAINER& window)
+{
+    return [&window] {
+        Dialog dialog(&window);
+        ui::show_modal(dialog);
+    };
+}
+
+MAIN_CONTAINER::Handler borrowedReport(MAIN_CONTAINER& window, bool returned)
+{
+    return [&window, returned] {
+        FRM_PRINT_BARROWED dialog(&window);
+        dialog.USE_FOR_RETURN = returned;
+        ui::show_modal(dialog);
+    };
+}
+
+void registerListScreens(MAIN_CONTAINER& window)
 {
     window.setScreen(Command::Borrowers, [] { return new FRM_BARROWER; });
     window.setScreen(Command::BookRecords, [] { return new FRM_BOOKS; });
@@ -42,47 +62,43 @@ void registerScreens(MAIN_CONTAINER& window)
     window.setScreen(Command::Category, [] { return new FRM_CATEGORY; });
     window.setScreen(Command::Course, [] { return new FRM_COURSE; });
     window.setScreen(Command::Level, [] { return new FRM_LEVEL; });
+}
+
+void registerDialogs(MAIN_CONTAINER& window)
+{
     window.setHandler(Command::Import, [&window] {
         if (ImportFlow::run(&window))
             window.reloadScreens();
     });
     window.setHandler(Command::LibrarySetup, [&window] {
         FRM_LIBRARY_SETUP dialog(&window);
+        QObject::connect(&dialog, &FRM_LIBRARY_SETUP::institutionNameChanged, &window,
+                         &MAIN_CONTAINER::refreshTitle);
         ui::show_modal(dialog);
     });
-    window.setHandler(Command::About, [&window] {
-        FRM_ABOUT dialog(&window);
-        ui::show_modal(dialog);
-    });
-    window.setHandler(Command::KeyboardShortcuts, [&window] {
-        FRM_KEYBOARD_SHOTCUT dialog(&window);
-        ui::show_modal(dialog);
-    });
-    window.setHandler(Command::LoginHistory, [&window] {
-        FRM_LOGIN_HISTORY dialog(&window);
-        ui::show_modal(dialog);
-    });
+    window.setHandler(Command::About, modal<FRM_ABOUT>(window));
+    window.setHandler(Command::KeyboardShortcuts, modal<FRM_KEYBOARD_SHOTCUT>(window));
+    window.setHandler(Command::LoginHistory, modal<FRM_LOGIN_HISTORY>(window));
+}
+
+void registerReports(MAIN_CONTAINER& window)
+{
     window.setHandler(Command::QuickInventoryReport, [] { ReportRequests::quickInventory(); });
     window.setHandler(Command::BarrowerReport, [] { ReportRequests::barrowers(); });
-    window.setHandler(Command::FinesReport, [&window] {
-        FRM_PRINT_BARRWF dialog(&window);
-        ui::show_modal(dialog);
-    });
-    window.setHandler(Command::BookReport, [&window] {
-        FRM_PRINT_BOOK dialog(&window);
-        ui::show_modal(dialog);
-    });
-    window.setHandler(Command::BarrowedReport, [&window] {
-        FRM_PRINT_BARROWED dialog(&window);
-        dialog.USE_FOR_RETURN = false;
-        ui::show_modal(dialog);
-    });
+    window.setHandler(Command::FinesReport, modal<FRM_PRINT_BARRWF>(window));
+    window.setHandler(Command::BookReport, modal<FRM_PRINT_BOOK>(window));
+    window.setHandler(Command::BarrowedReport, borrowedReport(window, false));
     window.setHandler(Command::DueReport, [] { ReportRequests::dueBooks(); });
     window.setHandler(Command::OverdueReport, [] { ReportRequests::overdueByCourseAndLevel(); });
     window.setHandler(Command::OverdueNotices, [] { ReportRequests::overdueNotices(); });
-    window.setHandler(Command::ReturnedReport, [&window] {
-        FRM_PRINT_BARROWED dialog(&window);
-        dialog.USE_FOR_RETURN = true;
-        ui::show_modal(dialog);
-    });
+    window.setHandler(Command::ReturnedReport, borrowedReport(window, true));
+}
+
+} // namespace
+
+void registerScreens(MAIN_CONTAINER& window)
+{
+    registerListScreens(window);
+    registerDialogs(window);
+    registerReports(window);
 }

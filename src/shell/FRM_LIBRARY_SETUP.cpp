@@ -1,6 +1,5 @@
 #include "FRM_LIBRARY_SETUP.h"
 
-#include "MAIN_CONTAINER.h"
 #include "data/library/Globals.h"
 #include "data/library/LibrarySetup.h"
 #include "ui/DialogSetup.h"
@@ -22,8 +21,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-FRM_LIBRARY_SETUP::FRM_LIBRARY_SETUP(MAIN_CONTAINER* mainWindow)
-    : QDialog(mainWindow)
+FRM_LIBRARY_SETUP::FRM_LIBRARY_SETUP(QWidget* parent)
+    : QDialog(parent)
     , Label4(new QLabel(QStringLiteral("Institution Name:"), this))
     , Text1(new QLineEdit(this))
     , Label1(new QLabel(QStringLiteral("Address:"), this))
@@ -37,7 +36,6 @@ FRM_LIBRARY_SETUP::FRM_LIBRARY_SETUP(MAIN_CONTAINER* mainWindow)
     , chkOverdueBlocks(new QCheckBox(QStringLiteral("&Overdue books block new loans"), grpRules))
     , Command1(new QPushButton(QStringLiteral("Save Changes"), this))
     , Command2(new QPushButton(QStringLiteral("Cancel"), this))
-    , m_main(mainWindow)
 {
     setObjectName(QStringLiteral("FRM_LIBRARY_SETUP"));
     setWindowTitle(QStringLiteral("Library Setup"));
@@ -59,6 +57,25 @@ FRM_LIBRARY_SETUP::FRM_LIBRARY_SETUP(MAIN_CONTAINER* mainWindow)
     fields->addWidget(Text1, 0, 1);
     fields->addWidget(Label1, 1, 0, Qt::AlignRight);
     fields->addWidget(Text2, 1, 1);
+    layOutRules();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(grpRules);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Command1, &QPushButton::clicked, this, &FRM_LIBRARY_SETUP::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    Form_Load();
+}
+
+void FRM_LIBRARY_SETUP::layOutRules()
+{
     spnLoanDays->setObjectName(QStringLiteral("spnLoanDays"));
     spnLoanDays->setRange(1, 365);
     spnFinePerDay->setObjectName(QStringLiteral("spnFinePerDay"));
@@ -84,20 +101,6 @@ FRM_LIBRARY_SETUP::FRM_LIBRARY_SETUP(MAIN_CONTAINER* mainWindow)
         grpRules->setEnabled(false);
         grpRules->setToolTip(QStringLiteral("Only an administrator changes the lending rules."));
     }
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addWidget(grpRules);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(Command1, &QPushButton::clicked, this, &FRM_LIBRARY_SETUP::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-    Form_Load();
 }
 
 void FRM_LIBRARY_SETUP::showEvent(QShowEvent* event)
@@ -191,8 +194,7 @@ void FRM_LIBRARY_SETUP::Command1_Click()
     }
     institution.InstitutionName = Text1->text();
     institution.InstitutionAddress = Text2->text();
-    if (m_main)
-        m_main->refreshTitle();
+    emit institutionNameChanged(institution.InstitutionName);
     ui::message(ui::Icon::Information, QStringLiteral("Changes has been successfully saved."));
     accept();
 }

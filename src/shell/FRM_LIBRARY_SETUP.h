@@ -6,7 +6,6 @@
 
 #include <optional>
 
-class MAIN_CONTAINER;
 class QCheckBox;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -15,14 +14,13 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-// The institution's name and address: the one row of tblLibrarySetup. Saving puts the new
-// name in the main window's title at once. The lending rules beside them are shown to every
+// The institution's name and address: the one row of tblLibrarySetup. Saving tells the new
+// name at once, for the main window's title. The lending rules beside them are shown to every
 // librarian and changed by administrators only.
 class FRM_LIBRARY_SETUP : public QDialog {
     Q_OBJECT
 public:
-    // The main window, when given, is the parent and gets the new title.
-    explicit FRM_LIBRARY_SETUP(MAIN_CONTAINER* mainWindow = nullptr);
+    explicit FRM_LIBRARY_SETUP(QWidget* parent = nullptr);
 
     QLabel* Label4;
     QLineEdit* Text1; // Institution Name
@@ -38,16 +36,19 @@ public:
     QPushButton* Command1; // Save Changes
     QPushButton* Command2; // Cancel
 
+signals:
+    void institutionNameChanged(const QString& name); // saved
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void layOutRules(); // the lending rules' boxes, which only an administrator changes
     void Form_Load();
     void Command1_Click();
     // The rules as typed; empty, with the box focused and the librarian told, when one is not
     // a valid value.
     std::optional<Circulation::Rules> typedRules();
 
-    MAIN_CONTAINER* m_main;
     bool m_rulesRead = false; // an unread part is never written back
 };

@@ -54,6 +54,18 @@ FRM_LOGIN::FRM_LOGIN(QWidget* parent)
                         {Label7, "Label7"},
                         {Label5, "Label5"}});
 
+    layOut();
+
+    connect(Command1, &QPushButton::clicked, this, &FRM_LOGIN::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &FRM_LOGIN::Command2_Click);
+
+    Librarians::checkReadable(db_connection);
+    attempts_left = QStringLiteral("3");
+    Label7->setText(attempts_left);
+}
+
+void FRM_LOGIN::layOut()
+{
     Image1->setPixmap(ImageLists::i32x32(ImageLists::Large::Librarian).pixmap(32, 32));
     Label3->setWordWrap(true);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -98,13 +110,6 @@ FRM_LOGIN::FRM_LOGIN(QWidget* parent)
     layout->addWidget(Label5);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Text1->setMinimumWidth(220);
-
-    connect(Command1, &QPushButton::clicked, this, &FRM_LOGIN::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &FRM_LOGIN::Command2_Click);
-
-    Librarians::checkReadable(db_connection);
-    attempts_left = QStringLiteral("3");
-    Label7->setText(attempts_left);
 }
 
 void FRM_LOGIN::showEvent(QShowEvent* event)

@@ -35,6 +35,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void layOut();
     void Command1_Click();
     void Command2_Click();
     void failedAttempt(const QString& reason, QLineEdit* retry);

@@ -1,30 +1,26 @@
 #pragma once
 
 #include "Command.h"
-#include "LibraryCheck.h"
+#include "LibrarySession.h"
 #include "data/engine/Connection.h"
-#include "data/engine/DbError.h"
 #include "data/location/LibraryLocation.h"
-#include "data/location/SingleInstance.h"
-#include "data/safekeeping/SessionMark.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <functional>
 #include <map>
-#include <optional>
 
 class ExportableList;
+class MainCommands;
 class MainStatusBar;
 class MainToolbar;
 class QMdiArea;
 class QMdiSubWindow;
-class QKeyEvent;
 class QMenu;
 
-// The main window: start-up, the menus, the toolbar and the status bar, the child screens,
-// and the log-out when it closes.
+// The main window: the child screens, the menus, the toolbar and the status bar, with the
+// library's session from the start to the log-out when it closes.
 class MAIN_CONTAINER : public QMainWindow {
     Q_OBJECT
 public:
@@ -51,22 +47,22 @@ public:
     QWidget* openScreen(Command command);   // brought forward when already open
     QWidget* screen(Command command) const; // the open screen, or null
 
-    void getInstitution();
-    void record_logout();
+    void getInstitution() { LibrarySession::readInstitution(); }
+    void record_logout() { m_session.logOut(); }
     void open_login_history() { run(Command::LoginHistory); }
-    void open_keyboard_shortcuts() { run(Command::KeyboardShortcuts); }
+    // What the toolbar's positions and drop-down items run, counted from 1.
     void Toolbar1_ButtonClick(int position);
     void Toolbar1_ButtonMenuClick(int position, int item);
     void refreshTitle(); // "Ostrel Shelvane - " and the institution's name
     // Every open list reads its rows again (after an import).
     void reloadScreens();
-    bool checking() const { return m_check != nullptr; } // a check of the library runs
+    bool checking() const { return m_session.checking(); } // a check of the library runs
 
-    QAction* action(Command command) const { return m_actions.at(command); }
+    QAction* action(Command command) const;
     QMdiArea* mdiArea() const { return m_mdi; }
     MainStatusBar* StatusBar1() const { return m_status; }
     MainToolbar* Toolbar1() const { return m_toolbar; }
-    QMenu* windowsMenu() const { return m_mnuWin; }
+    QMenu* windowsMenu() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -74,39 +70,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showLoggedIn(); // the librarian on the status bar, the institution in the title
     void serverReconnecting(Connection::Reconnect stage);
     void reloadWhenIdle();
-    void createActions();
-    void createMenus();
-    void fillWindowsMenu();
     void updateAvailability();
     bool available(Command command) const;
     ExportableList* activeList() const; // the screen in front, when it has a list to export
     bool administratorGuard() const;
     void lockApplication();
-    bool logIn(); // false when nobody logged in
     bool closeScreens();
-    void restoreLibrary();
-    void changeDatabasePassword();
-    // Reads the library's pages in the background; `asked` tells a whole file too.
-    void checkLibrary(bool asked);
-    static void showStartUpError(const DbError& error);
-    bool isMenuShortcut(const QKeyEvent& key) const;
-    static Command toolbarCommand(int position, bool* found);
-    static Command menuItemCommand(int position, int item, bool* found);
 
-    LibraryLocation m_library;
-    std::optional<SingleInstance> m_instance; // taken at start-up, once the database is known
-    std::optional<SessionMark> m_session;     // while this copy has the file open
-    QPointer<LibraryCheck> m_check;
     QMdiArea* m_mdi;
     MainToolbar* m_toolbar;
     MainStatusBar* m_status;
-    QMenu* m_mnuWin = nullptr;
-    std::map<Command, QAction*> m_actions;
+    LibrarySession m_session;
+    MainCommands* m_commands = nullptr;
     std::map<Command, ScreenFactory> m_screens;
     std::map<Command, Handler> m_handlers;
     std::map<Command, QPointer<QMdiSubWindow>> m_open;
     bool m_closed = false;
-    qint64 m_changesAtLogIn = 0; // rows written by this desk before the session began
 };

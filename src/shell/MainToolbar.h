@@ -1,36 +1,28 @@
 #pragma once
 
-#include "ui/ImageLists.h"
+#include "Command.h"
+
 #include <QToolBar>
 
 #include <functional>
 
 class QToolButton;
 
-// Toolbar1: seventeen positions (separators count), two of them drop-down buttons whose
-// main part does nothing and whose arrow opens a menu.
+// Toolbar1, as the command table lays it out: positions counted from 1 with the separators,
+// and drop-down buttons whose main part does nothing and whose arrow opens a menu.
 class MainToolbar : public QToolBar {
     Q_OBJECT
 public:
-    static constexpr int Positions = 17;
-    static constexpr int BooksButton = 3;
-    static constexpr int ReportsButton = 13;
+    using Run = std::function<void(Command command)>;
 
-    using ButtonClick = std::function<void(int position)>;
-    using MenuClick = std::function<void(int position, int item)>;
-
-    MainToolbar(ButtonClick buttonClick, MenuClick menuClick, QWidget* parent = nullptr);
+    explicit MainToolbar(Run run, QWidget* parent = nullptr);
 
     QToolButton* button(int position) const;         // null for separators
     QAction* menuItem(int position, int item) const; // a drop-down's item, from 1
     void applyPictures();                            // from the 32x32 image list
+    // Enables each button and drop-down item whose command can be used.
+    void setAvailable(const std::function<bool(Command)>& available);
 
 private:
-    struct Slot {
-        const char* caption; // null: a separator
-        ImageLists::Large picture;
-        bool dropDown;
-    };
-    static const Slot slots_[Positions];
     QList<QToolButton*> m_buttons; // by position - 1
 };

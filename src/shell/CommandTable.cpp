@@ -1,0 +1,243 @@
+#include "CommandTable.h"
+
+#include <QtGlobal>
+
+namespace CommandTable {
+
+namespace {
+
+using Large = ImageLists::Large;
+using enum Users;
+using enum Opens;
+constexpr QKeyCombination noKey{};
+constexpr std::optional<Large> noPicture{};
+constexpr QKeyCombination ctrl(Qt::Key key)
+{
+    return Qt::CTRL | key;
+}
+
+// The keys are the ones the keyboard-shortcut window lists.
+constexpr Entry table[] = {
+    // command, name, text, key, picture, users, opens[, toolbar text]
+    {Command::Import, "mnuImport", "&Import...", noKey, noPicture, Administrators, Handler},
+    {Command::Export, "mnuExport", "E&xport...", noKey, noPicture, Everyone, Window},
+    {Command::Backup, "mnuBackup", "&Backup...", noKey, noPicture, Everyone, Window},
+    {Command::Restore, "mnuRestore", "&Restore...", noKey, noPicture, Administrators, Window},
+    {Command::CheckLibrary, "mnuCheck", "Chec&k Library", noKey, noPicture, Everyone, Window},
+    {Command::DatabasePassword, "mnuDatabasePassword", "Database Pass&word...", noKey, noPicture,
+     Administrators, Window},
+    {Command::LockApplication, "mnuLP", "&Lock Application", ctrl(Qt::Key_L), Large::Lock, Everyone,
+     Window},
+    {Command::Exit, "mnuExit", "&Exit", ctrl(Qt::Key_E), noPicture, Everyone, Window},
+    {Command::Borrowers, "mnuBarr", "&Borrowers", ctrl(Qt::Key_B), Large::Borrowers, Everyone,
+     Screen, "Barrowers"},
+    {Command::BookRecords, "mnuBBR", "Book &Records", ctrl(Qt::Key_R), Large::BookRecords, Everyone,
+     Screen},
+    {Command::BorrowedBooks, "mnuBBB", "Borrowed &Books", ctrl(Qt::Key_W), Large::BorrowedBooks,
+     Everyone, Screen, "Barrowed Books"},
+    {Command::DueBooks, "mnuBDB", "&Due Books", ctrl(Qt::Key_D), Large::DueBooks, Everyone, Screen},
+    {Command::OverdueBooks, "mnuBOB", "O&verdue Books", noKey, noPicture, Everyone, Screen},
+    {Command::CirculationDesk, "mnuDesk", "Circulation &Desk", Qt::Key_F8, noPicture, Everyone,
+     Screen},
+    {Command::ReturnedBooks, "mnuBRB", "&Returned Books", ctrl(Qt::Key_O), Large::ReturnedBooks,
+     Everyone, Screen},
+    {Command::Librarian, "mnuLibr", "&Librarian", ctrl(Qt::Key_I), Large::Librarian, Administrators,
+     Screen},
+    {Command::Level, "mnuLev", "Le&vel", ctrl(Qt::Key_V), Large::Level, Everyone, Screen},
+    {Command::Course, "mnuCour", "Co&urse", ctrl(Qt::Key_U), Large::Course, Everyone, Screen},
+    {Command::Category, "mnuCat", "&Category", ctrl(Qt::Key_C), Large::Category, Everyone, Screen},
+    {Command::LibrarySetup, "mnuLS", "Library Setup", ctrl(Qt::Key_S), Large::LibrarySetup,
+     Everyone, Handler},
+    {Command::TileHorizontally, "mnuTH", "Ti&le Horizontally", noKey, noPicture, Everyone, Window},
+    {Command::TileVertically, "mnuTV", "&Tile Vertically", noKey, noPicture, Everyone, Window},
+    {Command::Cascade, "mnuCas", "&Cascade", noKey, noPicture, Everyone, Window},
+    {Command::ArrangeIcons, "mnuArrI", "&Arrange Icons", noKey, noPicture, Everyone, Window},
+    {Command::About, "mnuAbt", "About Ostrel Shelvane", ctrl(Qt::Key_A), Large::About, Everyone,
+     Handler},
+    // Reached from toolbar buttons, drop-down menus and keys only.
+    {Command::LoginHistory, "actLoginHistory", "Log-in History", ctrl(Qt::Key_H),
+     Large::LoginHistory, Administrators, Handler},
+    {Command::KeyboardShortcuts, "actKeyboardShortcuts", "Keyboard Shortcuts", ctrl(Qt::Key_K),
+     noPicture, Everyone, Handler},
+    {Command::BarrowerReport, "actBarrowerReport", "Barrower Records", Qt::Key_F1, noPicture,
+     Everyone, Handler},
+    {Command::FinesReport, "actFinesReport", "Barrowers w/ Fines", Qt::Key_F2, noPicture, Everyone,
+     Handler},
+    {Command::BookReport, "actBookReport", "Book Records", Qt::Key_F3, noPicture, Everyone,
+     Handler},
+    {Command::BarrowedReport, "actBarrowedReport", "Barrowed Books", Qt::Key_F4, noPicture,
+     Everyone, Handler},
+    {Command::DueReport, "actDueReport", "Due Books", Qt::Key_F5, noPicture, Everyone, Handler},
+    {Command::ReturnedReport, "actReturnedReport", "Returned Books", Qt::Key_F6, noPicture,
+     Everyone, Handler},
+    {Command::QuickInventoryReport, "actQuickInventory", "Quick Inventory Report", Qt::Key_F7,
+     noPicture, Everyone, Handler},
+    {Command::OverdueReport, "actOverdueReport", "Overdue Books by Course and Level", Qt::Key_F9,
+     noPicture, Everyone, Handler, "Overdue by Course and Level"},
+    {Command::OverdueNotices, "actOverdueNotices", "Overdue Notices", Qt::Key_F10, noPicture,
+     Everyone, Handler},
+};
+
+// The table holds the commands from the first on, each once.
+constexpr bool eachCommandOnce()
+{
+    for (int command = 0; command < int(std::size(table)); ++command) {
+        int found = 0;
+        for (const Entry& e : table)
+            found += int(e.command) == command ? 1 : 0;
+        if (found != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(eachCommandOnce());
+
+constexpr MenuLine item(Command command)
+{
+    return {command};
+}
+constexpr MenuLine separator(const char* name)
+{
+    return {{}, name};
+}
+constexpr MenuLine subMenu(const Menu& menu)
+{
+    return {{}, nullptr, &menu};
+}
+
+constexpr MenuLine fileLines[] = {
+    item(Command::Import),    item(Command::Export),          item(Command::Backup),
+    item(Command::Restore),   item(Command::CheckLibrary),    item(Command::DatabasePassword),
+    separator("sepTransfer"), item(Command::LockApplication), separator("sep1"),
+    item(Command::Exit),
+};
+constexpr MenuLine bookLines[] = {
+    item(Command::BookRecords), separator("sep5"),           item(Command::BorrowedBooks),
+    item(Command::DueBooks),    item(Command::OverdueBooks), item(Command::ReturnedBooks),
+};
+constexpr Menu books{"mnuBok", "B&ooks", Large::Books, bookLines};
+constexpr MenuLine recordLines[] = {
+    item(Command::CirculationDesk),
+    item(Command::Borrowers),
+    subMenu(books),
+    separator("sep2"),
+    item(Command::Librarian),
+    separator("sep4"),
+    item(Command::Level),
+    item(Command::Course),
+    item(Command::Category),
+    item(Command::LibrarySetup),
+};
+constexpr MenuLine windowLines[] = {
+    item(Command::TileHorizontally),
+    item(Command::TileVertically),
+    item(Command::Cascade),
+    item(Command::ArrangeIcons),
+};
+constexpr MenuLine helpLines[] = {item(Command::About)};
+constexpr Menu menus[] = {
+    {"mnuF", "&File", {}, fileLines},
+    {"mnuRec", "&Records", {}, recordLines},
+    {"mnuWin", "&Windows", {}, windowLines, true},
+    {"mnuHlp", "&Help", {}, helpLines},
+};
+
+constexpr std::optional<Command> line{}; // a drop-down's separator line
+constexpr std::optional<Command> bookItems[] = {
+    Command::BookRecords,   line, Command::BorrowedBooks, Command::DueBooks,
+    Command::ReturnedBooks, line, Command::OverdueBooks,
+};
+constexpr std::optional<Command> reportItems[] = {
+    Command::QuickInventoryReport,
+    line,
+    Command::BarrowerReport,
+    Command::FinesReport,
+    line,
+    Command::BookReport,
+    Command::BarrowedReport,
+    Command::DueReport,
+    Command::ReturnedReport,
+    line,
+    Command::OverdueReport,
+    Command::OverdueNotices,
+};
+constexpr DropDown bookMenu{"Books", Large::Books, bookItems};
+constexpr DropDown reportMenu{"Reports", Large::Reports, reportItems};
+
+constexpr ToolbarSlot gap{};
+constexpr ToolbarSlot places[] = {
+    gap,
+    {Command::Borrowers},
+    {{}, &bookMenu},
+    gap,
+    {Command::Librarian},
+    {Command::LoginHistory},
+    gap,
+    {Command::Level},
+    {Command::Course},
+    {Command::Category},
+    {Command::LibrarySetup},
+    gap,
+    {{}, &reportMenu},
+    gap,
+    {Command::LockApplication},
+    gap,
+    // The last button wears About's caption and picture, and shows the keys.
+    {Command::KeyboardShortcuts, nullptr, Command::About},
+};
+
+// One past the last button: a position with no button, which runs About when asked for.
+constexpr int aboutPosition = int(std::size(places)) + 1;
+
+} // namespace
+
+std::span<const Entry> entries()
+{
+    return table;
+}
+
+const Entry& entry(Command command)
+{
+    for (const Entry& e : table)
+        if (e.command == command)
+            return e;
+    Q_UNREACHABLE(); // every command is in the table (checked above)
+}
+
+QString toolbarText(Command command)
+{
+    const Entry& e = entry(command);
+    return e.toolbarText ? QString::fromLatin1(e.toolbarText)
+                         : QString::fromLatin1(e.text).remove(QLatin1Char('&'));
+}
+
+std::span<const Menu> menuBar()
+{
+    return menus;
+}
+
+std::span<const ToolbarSlot> toolbar()
+{
+    return places;
+}
+
+std::optional<Command> toolbarCommand(int position)
+{
+    if (position == aboutPosition)
+        return Command::About;
+    if (position < 1 || position > int(std::size(places)))
+        return std::nullopt;
+    return places[position - 1].command;
+}
+
+std::optional<Command> dropDownCommand(int position, int item)
+{
+    if (position < 1 || position > int(std::size(places)))
+        return std::nullopt;
+    const DropDown* dropDown = places[position - 1].dropDown;
+    if (!dropDown || item < 1 || item > int(dropDown->items.size()))
+        return std::nullopt;
+    return dropDown->items[item - 1];
+}
+
+} // namespace CommandTable

@@ -1,0 +1,108 @@
+#include "MainCommands.h"
+
+#include "MainToolbar.h"
+#include "ui/ImageLists.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+
+MainCommands::MainCommands(QMainWindow& window, QMdiArea& area, MainToolbar& toolbar, Run run,
+                           Available available)
+    : QObject(&window)
+    , m_area(area)
+    , m_toolbar(toolbar)
+    , m_available(std::move(available))
+{
+    createActions(window, run);
+    for (const CommandTable::Menu& spec : CommandTable::menuBar()) {
+        QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(spec.title));
+        menu->setObjectName(QString::fromLatin1(spec.name));
+        if (!spec.listsWindows) {
+            addLines(menu, spec.lines);
+            continue;
+        }
+        m_windows = menu;
+        m_windowLines = spec.lines;
+        connect(menu, &QMenu::aboutToShow, this, &MainCommands::fillWindowsMenu);
+        fillWindowsMenu();
+    }
+}
+
+void MainCommands::createActions(QMainWindow& window, const Run& run)
+{
+    for (const CommandTable::Entry& entry : CommandTable::entries()) {
+        auto* action = new QAction(QString::fromLatin1(entry.text), &window);
+        action->setObjectName(QString::fromLatin1(entry.name));
+        if (entry.key != QKeyCombination()) {
+            action->setShortcut(QKeySequence(entry.key));
+            // The main window's shortcuts work while any child screen has the focus.
+            action->setShortcutContext(Qt::WindowShortcut);
+            window.addAction(action); // so that those without a menu entry answer their keys too
+        }
+        if (entry.picture)
+            action->setIcon(ImageLists::i32x32(*entry.picture));
+        connect(action, &QAction::triggered, this,
+                [run, command = entry.command] { run(command); });
+        m_actions[entry.command] = action;
+    }
+}
+
+void MainCommands::addLines(QMenu* menu, std::span<const CommandTable::MenuLine> lines)
+{
+    for (const CommandTable::MenuLine& line : lines) {
+        if (line.command) {
+            menu->addAction(action(*line.command));
+        } else if (line.separator) {
+            menu->addSeparator()->setObjectName(QString::fromLatin1(line.separator));
+        } else {
+            QMenu* inner = menu->addMenu(QString::fromLatin1(line.subMenu->title));
+            inner->setObjectName(QString::fromLatin1(line.subMenu->name));
+            if (line.subMenu->picture)
+                inner->setIcon(ImageLists::i32x32(*line.subMenu->picture));
+            addLines(inner, line.subMenu->lines);
+        }
+    }
+}
+
+void MainCommands::fillWindowsMenu()
+{
+    m_windows->clear();
+    addLines(m_windows, m_windowLines);
+    const QList<QMdiSubWindow*> windows = m_area.subWindowList();
+    if (!windows.isEmpty())
+        m_windows->addSeparator();
+    int number = 0;
+    for (QMdiSubWindow* window : windows) {
+        ++number;
+        QAction* entry = m_windows->addAction(
+            (number < 10 ? QStringLiteral("&%1 ").arg(number) : QStringLiteral("%1 ").arg(number)) +
+            window->windowTitle());
+        entry->setCheckable(true);
+        entry->setChecked(window == m_area.activeSubWindow());
+        connect(entry, &QAction::triggered, this, [this, w = QPointer<QMdiSubWindow>(window)] {
+            if (w) {
+                w->showNormal();
+                m_area.setActiveSubWindow(w);
+            }
+        });
+    }
+}
+
+// A command that has nothing to open yet is shown disabled, never a silent no-op.
+void MainCommands::updateAvailability()
+{
+    for (const auto& [command, act] : m_actions)
+        act->setEnabled(m_available(command));
+    m_toolbar.setAvailable(m_available);
+}
+
+bool MainCommands::isShortcut(const QKeySequence& pressed) const
+{
+    for (const auto& [command, act] : m_actions)
+        if (!act->shortcut().isEmpty() && act->shortcut() == pressed)
+            return true;
+    return false;
+}
