@@ -330,7 +330,7 @@ private slots:
         }
         QCOMPARE(Lookups::remove(db(), kind, added), Lookups::Outcome::Done);
         QVERIFY_THROWS_EXCEPTION(DbError,
-                                 Lookups::modify(db(), kind, added, {QStringLiteral("X")}));
+                                 Lookups::modify(db(), kind, added, {QStringLiteral("X"), {}}));
         QCOMPARE(countRows(db(), t.table), 1);
     }
 
