@@ -1,10 +1,10 @@
 #pragma once
 
-#include "LibraryCheck.h"
 #include "data/engine/Connection.h"
 #include "data/engine/DbError.h"
 #include "data/location/LibraryLocation.h"
 #include "data/location/SingleInstance.h"
+#include "data/safekeeping/LibraryCheck.h"
 #include "data/safekeeping/SessionMark.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "LibraryCheck.h"
+#include "data/safekeeping/LibraryCheck.h"
 
 #include "data/safekeeping/Backup.h"
 
