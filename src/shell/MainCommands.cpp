@@ -17,15 +17,15 @@ MainCommands::MainCommands(QMainWindow& window, QMdiArea& area, MainToolbar& too
     , m_available(std::move(available))
 {
     createActions(window, run);
-    for (const CommandTable::Menu& spec : CommandTable::menuBar()) {
-        QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(spec.title));
-        menu->setObjectName(QString::fromLatin1(spec.name));
-        if (!spec.listsWindows) {
-            addLines(menu, spec.lines);
+    for (const CommandTable::Menu& layout : CommandTable::menuBar()) {
+        QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(layout.title));
+        menu->setObjectName(QString::fromLatin1(layout.name));
+        if (!layout.listsWindows) {
+            addLines(menu, layout.lines);
             continue;
         }
         m_windows = menu;
-        m_windowLines = spec.lines;
+        m_windowLines = layout.lines;
         connect(menu, &QMenu::aboutToShow, this, &MainCommands::fillWindowsMenu);
         fillWindowsMenu();
     }
