@@ -13,10 +13,13 @@ struct CsvTable {
     struct Row {
         int line = 0; // where the row starts in the file, counting from 1
         QStringList cells;
+        QString unreadable; // a record its reader could not take apart: why, and where
     };
     QStringList header;
     int headerLine = 0;
     QList<Row> rows;
+    char separator = ',';                     // ';' where a decimal comma is likely
+    QString rowNoun = QStringLiteral("line"); // what `line` counts: "record" for MARC
 };
 
 namespace CsvReader {

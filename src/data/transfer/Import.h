@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class Connection;
 
@@ -56,6 +57,11 @@ struct Options {
     bool createLookups = false; // a category, course or level named but missing is added
     // The fields the columns fill, as chosen by the librarian; empty: matched by the header.
     QStringList columnFields;
+    // Import the rows that pass and hand back the rest, rather than nothing at all.
+    bool skipInvalid = false;
+    // A value, by field name, for each new row that lacks one (an empty cell or no column);
+    // read as a cell would be.
+    QList<std::pair<QString, QString>> valuesForEveryRow;
     // Told as rows go; false from it cancels, and nothing is written.
     std::function<bool(int done, int total)> progress;
 };
@@ -65,6 +71,8 @@ struct Summary {
     int updated = 0;
     int unchanged = 0;
     int lookupsCreated = 0;
+    int refused = 0;
+    QList<int> refusedRows; // indexes into the file's rows, when rows were skipped
     QList<Problem> problems;
     bool cancelled = false;
     bool written = false; // the changes were committed
@@ -85,6 +93,12 @@ bool saveProblems(const Summary& summary, const QString& path, QString* error);
 // Where the problems of `input` go by default: beside it, its name with .errors.csv, the
 // first such name that nothing (not even a dangling link) takes.
 QString problemsPathFor(const QString& input);
+
+// The refused rows for a spreadsheet, to be mended and imported again: the file's header and
+// cells with a last column, Problems. Written as saveProblems writes.
+bool saveRefused(const CsvTable& file, const Summary& summary, const QString& path, QString* error);
+// Beside `input`: its name with .refused.csv, numbered as the problems' file is.
+QString refusedPathFor(const QString& input);
 
 // "3 added, 12 updated, 40 unchanged" and the lookups made.
 QString describe(const Summary& summary);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 
@@ -59,15 +60,60 @@ bool saveProblems(const Summary& summary, const QString& path, QString* error)
     return written;
 }
 
-QString problemsPathFor(const QString& input)
+namespace {
+
+// Beside `input`, its name with `suffix` (.errors.csv), else .errors.2.csv and so on: the first
+// name that nothing, not even a dangling link, takes.
+QString besideInput(const QString& input, const QString& kind)
 {
     const QFileInfo info(input);
-    const QString stem = info.dir().filePath(info.completeBaseName());
-    QString path = stem + QStringLiteral(".errors.csv");
-    // A name taken by anything, a dangling link too, is passed over.
+    const QString stem = info.dir().filePath(info.completeBaseName()) + QLatin1Char('.') + kind;
+    QString path = stem + QStringLiteral(".csv");
     for (int n = 2; StagedFile::occupant(path) != StagedFile::Occupant::Nothing; ++n)
-        path = stem + QStringLiteral(".errors.%1.csv").arg(n);
+        path = stem + QStringLiteral(".%1.csv").arg(n);
     return path;
+}
+
+} // namespace
+
+QString problemsPathFor(const QString& input)
+{
+    return besideInput(input, QStringLiteral("errors"));
+}
+
+QString refusedPathFor(const QString& input)
+{
+    return besideInput(input, QStringLiteral("refused"));
+}
+
+bool saveRefused(const CsvTable& file, const Summary& summary, const QString& path, QString* error)
+{
+    QHash<int, QStringList> problemsOfLine;
+    for (const Problem& p : summary.problems)
+        if (p.severity == Severity::Error && p.line > 0)
+            problemsOfLine[p.line]
+                << (p.column.isEmpty() ? p.message : p.column + QStringLiteral(": ") + p.message);
+    CsvWriter out(path, CsvWriter::Existing::Kept);
+    bool written = out.open();
+    if (written) {
+        for (const QString& name : file.header)
+            out.cell(name);
+        out.cell(QByteArrayView("Problems"));
+        written = out.endRow();
+        for (const int r : summary.refusedRows) {
+            if (!written)
+                break;
+            const CsvTable::Row& row = file.rows[r];
+            for (qsizetype c = 0; c < file.header.size(); ++c)
+                out.cell(row.cells.value(c));
+            out.cell(problemsOfLine.value(row.line).join(QStringLiteral("; ")));
+            written = out.endRow();
+        }
+        written = written && out.commit();
+    }
+    if (!written && error)
+        *error = QStringLiteral("The refused rows were not saved to %1: %2").arg(path, out.error());
+    return written;
 }
 
 QString describe(const Summary& summary)
@@ -76,6 +122,8 @@ QString describe(const Summary& summary)
                        .arg(summary.added)
                        .arg(summary.updated)
                        .arg(summary.unchanged);
+    if (summary.refused > 0)
+        text += QStringLiteral(", %1 refused").arg(summary.refused);
     if (summary.lookupsCreated > 0)
         text +=
             QStringLiteral("; %1 new categories, courses or levels").arg(summary.lookupsCreated);
