@@ -13,8 +13,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -50,15 +53,16 @@ Import::Target likelyTarget(const QString& path, const QStringList& header)
     return best;
 }
 
-QString listOf(const Import::Summary& summary, int most)
+QString listOf(const Import::Summary& summary, const CsvTable& file, int most)
 {
+    const QString place = file.rowNoun.left(1).toUpper() + file.rowNoun.mid(1);
     QStringList lines;
     for (const Import::Problem& p : summary.problems) {
         if (lines.size() == most) {
             lines << QStringLiteral("... and %1 more.").arg(summary.problems.size() - most);
             break;
         }
-        QString line = p.line > 0 ? QStringLiteral("Line %1: ").arg(p.line) : QString();
+        QString line = p.line > 0 ? QStringLiteral("%1 %2: ").arg(place).arg(p.line) : QString();
         if (!p.column.isEmpty())
             line += p.column + QStringLiteral(": ");
         lines << line + p.message;
@@ -66,8 +70,20 @@ QString listOf(const Import::Summary& summary, int most)
     return lines.join(QLatin1Char('\n'));
 }
 
-void report(const QString& path, Import::Target target, const Import::Summary& summary,
-            bool checkOnly)
+// The refused rows beside the file, in a sentence that says where or why not.
+QString handBack(const QString& path, const CsvTable& file, const Import::Summary& summary)
+{
+    const QString refused = Import::refusedPathFor(path);
+    QString error;
+    if (!Import::saveRefused(file, summary, refused, &error))
+        return error;
+    return QStringLiteral("The refused rows are in %1; mend them there and import that file "
+                          "again.")
+        .arg(QDir::toNativeSeparators(refused));
+}
+
+void report(const QString& path, const CsvTable& file, Import::Target target,
+            const Import::Summary& summary, bool checkOnly)
 {
     if (summary.cancelled) {
         ui::message(ui::Icon::Information,
@@ -75,15 +91,17 @@ void report(const QString& path, Import::Target target, const Import::Summary& s
         return;
     }
     const QString caption = QString::fromLatin1(lists[int(target)].second);
-    if (summary.errors() == 0) {
+    if (!summary.stopped()) {
         QString text =
             checkOnly ? QStringLiteral("%1 checked, nothing was changed; the import "
                                        "would give %2.")
                             .arg(caption, Import::describe(summary))
                       : QStringLiteral("%1 imported: %2.").arg(caption, Import::describe(summary));
+        if (summary.refused > 0)
+            text += QStringLiteral("\n\n") + handBack(path, file, summary);
         if (!summary.problems.isEmpty())
-            text += QStringLiteral("\n\n") + listOf(summary, 10);
-        ui::message(ui::Icon::Information, text);
+            text += QStringLiteral("\n\n") + listOf(summary, file, 10);
+        ui::message(summary.refused > 0 ? ui::Icon::Warning : ui::Icon::Information, text);
         return;
     }
     const ui::Answer save = ui::message(
@@ -91,7 +109,7 @@ void report(const QString& path, Import::Target target, const Import::Summary& s
         QStringLiteral("%1 error(s) were found; nothing was changed.\n\n%2\n\nSave the list of "
                        "problems next to the file?")
             .arg(summary.errors())
-            .arg(listOf(summary, 10)),
+            .arg(listOf(summary, file, 10)),
         ui::applicationTitle(), ui::Buttons::YesNo);
     if (save != ui::Answer::Yes)
         return;
@@ -127,19 +145,39 @@ ImportDialog::ImportDialog(const QString& path, const CsvTable& file, QWidget* p
     listRow->addWidget(cboList, 1);
     layout->addLayout(listRow);
 
-    layout->addWidget(new QLabel(QStringLiteral("Match each column of the file to a field:")));
+    txtBookNumberField = new QLineEdit(QStringLiteral("001"));
+    txtBookNumberField->setObjectName(QStringLiteral("txtBookNumberField"));
+    auto* marcRow = new QFormLayout;
+    marcRow->addRow(QStringLiteral("&Book number from MARC field:"), txtBookNumberField);
+    layout->addLayout(marcRow);
+    auto* matchLabel = new QLabel(QStringLiteral("Match each column of the file to a field:"));
+    layout->addWidget(matchLabel);
     layout->addWidget(makePreview(), 1);
+    layout->addWidget(makeEveryRowBoxes());
 
     chkCreateLookups = new QCheckBox(QStringLiteral("&Add missing categories, courses and levels"));
     chkCreateLookups->setObjectName(QStringLiteral("chkCreateLookups"));
+    chkSkipInvalid =
+        new QCheckBox(QStringLiteral("Import the good rows and &hand back the rest in a file"));
+    chkSkipInvalid->setObjectName(QStringLiteral("chkSkipInvalid"));
     chkCheckOnly = new QCheckBox(QStringLiteral("&Check only, change nothing"));
     chkCheckOnly->setObjectName(QStringLiteral("chkCheckOnly"));
     layout->addWidget(chkCreateLookups);
+    layout->addWidget(chkSkipInvalid);
     layout->addWidget(chkCheckOnly);
 
     layout->addWidget(makeButtons());
 
-    cboList->setCurrentIndex(int(likelyTarget(path, file.header)));
+    // Records have no columns to match, and hold books only.
+    listLabel->setVisible(!isMarc());
+    cboList->setVisible(!isMarc());
+    matchLabel->setVisible(!isMarc());
+    tblPreview->setVisible(!isMarc());
+    for (int row = 0; row < marcRow->rowCount(); ++row)
+        marcRow->setRowVisible(row, isMarc());
+
+    cboList->setCurrentIndex(isMarc() ? int(Import::Target::Books)
+                                      : int(likelyTarget(path, file.header)));
     connect(cboList, &QComboBox::currentIndexChanged, this, &ImportDialog::matchColumns);
     matchColumns();
     resize(760, 420);
@@ -161,6 +199,7 @@ QTableWidget* ImportDialog::makePreview()
         auto* box = new QComboBox;
         box->setObjectName(QStringLiteral("cboField%1").arg(c + 1));
         fieldBoxes << box;
+        connect(box, &QComboBox::currentIndexChanged, this, &ImportDialog::offerEveryRowBoxes);
         tblPreview->setCellWidget(0, c, box);
         for (int r = 0; r < rows; ++r)
             tblPreview->setItem(r + 1, c, new QTableWidgetItem(m_file.rows[r].cells.value(c)));
@@ -182,6 +221,14 @@ QDialogButtonBox* ImportDialog::makeButtons()
     return buttons;
 }
 
+QGroupBox* ImportDialog::makeEveryRowBoxes()
+{
+    grpEveryRow = new QGroupBox(QStringLiteral("Value for every new row that has none"));
+    grpEveryRow->setObjectName(QStringLiteral("grpEveryRow"));
+    new QFormLayout(grpEveryRow);
+    return grpEveryRow;
+}
+
 // Each column's box lists the chosen list's fields, set to what the header names.
 void ImportDialog::matchColumns()
 {
@@ -189,12 +236,43 @@ void ImportDialog::matchColumns()
     const QStringList matched = Import::matchColumns(target(), m_file.header).fields;
     for (qsizetype c = 0; c < fieldBoxes.size(); ++c) {
         QComboBox* box = fieldBoxes[c];
+        const QSignalBlocker quiet(box);
         box->clear();
         box->addItem(QStringLiteral("(leave out)"), QString());
         for (const Import::Field& field : fields)
             box->addItem(field.heading, field.name);
         box->setCurrentIndex(std::max(0, box->findData(matched.value(c))));
     }
+
+    auto* form = static_cast<QFormLayout*>(grpEveryRow->layout());
+    while (form->rowCount() > 0)
+        form->removeRow(0);
+    everyRowBoxes.clear();
+    for (qsizetype f = 1; f < fields.size(); ++f) {
+        auto* box = new QLineEdit;
+        box->setObjectName(QStringLiteral("txtEvery") + fields[f].name);
+        box->setPlaceholderText(QStringLiteral("value for every row"));
+        box->setProperty("field", fields[f].name);
+        form->addRow(fields[f].heading + QLatin1Char(':'), box);
+        everyRowBoxes << box;
+    }
+    offerEveryRowBoxes();
+}
+
+// Only a field that no column fills is offered one value for every row.
+void ImportDialog::offerEveryRowBoxes()
+{
+    QStringList filled;
+    for (const QComboBox* box : fieldBoxes)
+        filled << box->currentData().toString();
+    auto* form = static_cast<QFormLayout*>(grpEveryRow->layout());
+    bool any = false;
+    for (int row = 0; row < everyRowBoxes.size(); ++row) {
+        const bool offered = !filled.contains(everyRowBoxes[row]->property("field").toString());
+        form->setRowVisible(row, offered);
+        any = any || offered;
+    }
+    grpEveryRow->setVisible(any);
 }
 
 Import::Target ImportDialog::target() const
@@ -207,9 +285,23 @@ Import::Options ImportDialog::options() const
     Import::Options options;
     options.dryRun = chkCheckOnly->isChecked();
     options.createLookups = chkCreateLookups->isChecked();
+    options.skipInvalid = chkSkipInvalid->isChecked();
     for (const QComboBox* box : fieldBoxes)
         options.columnFields << box->currentData().toString();
+    for (const QLineEdit* box : everyRowBoxes)
+        if (!box->isHidden() && !box->text().trimmed().isEmpty())
+            options.valuesForEveryRow.append({box->property("field").toString(), box->text()});
     return options;
+}
+
+bool ImportDialog::isMarc() const
+{
+    return m_file.rowNoun == QLatin1String("record");
+}
+
+QString ImportDialog::bookNumberField() const
+{
+    return txtBookNumberField->text().trimmed();
 }
 
 namespace ImportFlow {
@@ -244,7 +336,7 @@ bool run(QWidget* parent)
         ModProcedures::show_error(error);
         return false;
     }
-    report(path, dialog.target(), summary, options.dryRun);
+    report(path, file.table, dialog.target(), summary, options.dryRun);
     return summary.written;
 }
 

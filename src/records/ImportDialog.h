@@ -9,11 +9,16 @@
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
+class QFormLayout;
+class QGroupBox;
+class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
 // The mapping step of File > Import...: which list the file fills, the file's first rows,
-// and for each of its columns the field it fills (matched from its header, changeable).
+// for each of its columns the field it fills (matched from its header, changeable), and a
+// value for every row for each field no column fills. MARC records have no columns: for them
+// it asks only which field holds the book number.
 class ImportDialog : public QDialog {
     Q_OBJECT
 public:
@@ -21,11 +26,17 @@ public:
 
     Import::Target target() const;
     Import::Options options() const;
+    bool isMarc() const;
+    QString bookNumberField() const;
 
     QComboBox* cboList;
     QTableWidget* tblPreview; // row 0: a field box per column; then the file's first rows
     QList<QComboBox*> fieldBoxes;
+    QLineEdit* txtBookNumberField; // MARC: 001, or a local field's subfield such as 952p
+    QGroupBox* grpEveryRow;
+    QList<QLineEdit*> everyRowBoxes; // by the list's fields, the key's left out
     QCheckBox* chkCreateLookups;
+    QCheckBox* chkSkipInvalid;
     QCheckBox* chkCheckOnly;
     QPushButton* cmdImport;
     QPushButton* cmdCancel;
@@ -35,7 +46,9 @@ public:
 private:
     QTableWidget* makePreview();
     QDialogButtonBox* makeButtons();
+    QGroupBox* makeEveryRowBoxes();
     void matchColumns();
+    void offerEveryRowBoxes();
 
     const CsvTable& m_file;
 };

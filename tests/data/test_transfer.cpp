@@ -624,6 +624,9 @@ private slots:
             DemoOptions demo;
             demo.books = 400;
             DemoLibrary::fill(db.connection(), demo);
+            // The import keeps an ISBN as its digits.
+            db.connection().execute(
+                QStringLiteral("UPDATE tblBooks SET ISBN = replace(ISBN, '-', '')"));
             // What a file must survive: quotes, commas, a line break, accents, and cells a
             // spreadsheet would run.
             db.connection().execute(
@@ -669,5 +672,259 @@ private slots:
     }
 };
 SHELVANE_TEST(ImportTest)
+
+// What spreadsheets and other programs' exports hold, read as the librarian meant it; values
+// for every row; the good rows taken and the rest handed back.
+class CatalogueImportTest : public QObject {
+    Q_OBJECT
+
+    static void library(TestDatabase& db)
+    {
+        db.addCategory(QStringLiteral("Science")); // 1
+        db.addBook(QStringLiteral("B1"), QStringLiteral("Cells"), 1, 3, QStringLiteral("Ito"),
+                   20.0);
+    }
+
+    static QStringList books(const QString& columns, const QString& where = {})
+    {
+        return rowsOf(db_connection,
+                      QStringLiteral("SELECT BookNo, %1 FROM tblBooks %2 ORDER BY BookNo")
+                          .arg(columns, where),
+                      QLatin1Char('|'));
+    }
+
+private slots:
+    void spreadsheetFormsAreReadAsMeant()
+    {
+        TestDatabase db;
+        library(db);
+        const Import::Summary summary =
+            importText(Import::Target::Books, "BookNo,ISBN,Category,YearPublished,Price,Qty\n"
+                                              "N1,0-439-02348-3,Science,2008.0,\"$1,250.00\",3.0\n"
+                                              "N2,439023483,Science,1.5E+3,$7,1\n"
+                                              "N3,80442684,Science,1999,\"\xE2\x82\xAC 1,250\",1\n"
+                                              "N4,978 0 439 02348 1,Science,2001,12.5,1.5E+1\n"
+                                              "N5,043942089x,Science,2001,USD 3.00,1\n"
+                                              "N6,0439023484,Science,2001,3,1\n"
+                                              "N7,9.78043902348e+12,Science,2001,3,1\n");
+        QVERIFY2(summary.written, qPrintable(problemsOf(summary)));
+        QCOMPARE(summary.added, 7);
+        QCOMPARE(books(QStringLiteral("ISBN, YearPublished, Price, Qty"),
+                       QStringLiteral("WHERE BookNo LIKE 'N%'")),
+                 (QStringList{QStringLiteral("N1|0439023483|2008|1250|3"),
+                              QStringLiteral("N2|0439023483|1500|7|1"),
+                              QStringLiteral("N3|0080442684|1999|1250|1"),
+                              QStringLiteral("N4|9780439023481|2001|12.5|15"),
+                              QStringLiteral("N5|043942089X|2001|3|1"),
+                              QStringLiteral("N6|0439023484|2001|3|1"),
+                              QStringLiteral("N7|9.78043902348e+12|2001|3|1")}));
+        // Kept as given, and named with their lines; a warning never stops the import.
+        QCOMPARE(problemsOf(summary),
+                 QStringLiteral("7 warning ISBN: ISBN 0439023484 has a wrong check digit or "
+                                "length; it was stored as given.\n"
+                                "8 warning ISBN: ISBN 9.78043902348e+12 was written as a "
+                                "floating number and has lost digits; it was stored as given."));
+    }
+
+    void aFileOfSemicolonsWritesDecimalCommas()
+    {
+        TestDatabase db;
+        library(db);
+        const Import::Summary summary =
+            importText(Import::Target::Books, "BookNo;Price\nB1;1.250,00 \xE2\x82\xAC\n");
+        QVERIFY2(summary.written, qPrintable(problemsOf(summary)));
+        QCOMPARE(books(QStringLiteral("Price")), QStringList{QStringLiteral("B1|1250")});
+    }
+
+    // Each is refused with why; the library is as it was.
+    void formsThatCannotBeMeant_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a fraction of a year")
+            << QByteArray("BookNo,YearPublished\nB1,2008.5\n")
+            << "2 error YearPublished: \"2008.5\" is not a valid year";
+        QTest::newRow("a year before the common era")
+            << QByteArray("BookNo,YearPublished\nB1,-500\n")
+            << "2 error YearPublished: \"-500\" is not a valid year";
+        QTest::newRow("a fraction of a copy")
+            << QByteArray("BookNo,Qty\nB1,3.5\n") << "2 error Qty: \"3.5\" is not a valid quantity";
+        QTest::newRow("thousands out of place")
+            << QByteArray("BookNo,Price\nB1,\"$1,25.00\"\n")
+            << "2 error Price: \"$1,25.00\" is not a valid price: its thousands separators are "
+               "out of place (this file writes 1,250.00).";
+        QTest::newRow("a word that is no currency")
+            << QByteArray("BookNo,Price\nB1,12 apples\n")
+            << "2 error Price: \"12 apples\" is not a valid price: a number not less than 1.";
+    }
+    void formsThatCannotBeMeant()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, problem);
+        TestDatabase db;
+        library(db);
+        const Import::Summary summary = importText(Import::Target::Books, text);
+        QVERIFY2(problemsOf(summary).startsWith(problem), qPrintable(problemsOf(summary)));
+        QVERIFY(!summary.written);
+    }
+
+    // A value for every row fills what a new book lacks; a row that updates keeps what is
+    // stored, and a cell keeps its own value.
+    void valuesForEveryRowFillNewRowsOnly()
+    {
+        TestDatabase db;
+        library(db);
+        Import::Options options = with(&Import::Options::createLookups);
+        options.valuesForEveryRow = {{QStringLiteral("Category"), QStringLiteral("General")},
+                                     {QStringLiteral("price"), QStringLiteral("1")},
+                                     {QStringLiteral("Qty"), QStringLiteral("1.0")},
+                                     {QStringLiteral("Year"), QStringLiteral("2000")}};
+        const Import::Summary summary = importText(Import::Target::Books,
+                                                   "BookNo,BookTitle,Category\n"
+                                                   "B1,Living Cells,\n"
+                                                   "N1,New,\n"
+                                                   "N2,Newer,Science\n",
+                                                   options);
+        QVERIFY2(summary.written, qPrintable(problemsOf(summary)));
+        QCOMPARE(summary.lookupsCreated, 1);
+        QCOMPARE(rowsOf(db.connection(),
+                        QStringLiteral("SELECT b.BookNo, b.BookTitle, c.CategoryName, b.Price, "
+                                       "b.Qty, b.YearPublished FROM tblBooks b JOIN tblCategory c "
+                                       "ON c.[Index] = b.Category ORDER BY 1"),
+                        QLatin1Char('|')),
+                 (QStringList{QStringLiteral("B1|Living Cells|Science|20|3|2001"),
+                              QStringLiteral("N1|New|General|1|1|2000"),
+                              QStringLiteral("N2|Newer|Science|1|1|2000")}));
+
+        // A category the library has is found as a cell's would be, never made twice.
+        options.valuesForEveryRow[0].second = QStringLiteral("science");
+        const Import::Summary again = importText(Import::Target::Books, "BookNo\nN3\n", options);
+        QVERIFY2(again.written, qPrintable(problemsOf(again)));
+        QCOMPARE(again.lookupsCreated, 0);
+        QCOMPARE(rowsOf(db.connection(), QStringLiteral("SELECT Category FROM tblBooks WHERE "
+                                                        "BookNo = 'N3'")),
+                 QStringList{QStringLiteral("1")});
+    }
+
+    void valuesForEveryRowAreCheckedFirst_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("no such field") << "Shelf"
+                                       << "Top"
+                                       << "0 error value for every row: \"Shelf\" is not a field "
+                                          "of the books.";
+        QTest::newRow("the key")
+            << "BookNo"
+            << "X"
+            << "0 error value for every row: BookNo is each book's own; it cannot have one value "
+               "for every row.";
+        QTest::newRow("a missing category")
+            << "Category"
+            << "Poetry"
+            << "0 error Category: There is no category named \"Poetry\". Add it first, or let "
+               "the import add missing categories, courses and levels.";
+        QTest::newRow("a bad price")
+            << "Price"
+            << "0"
+            << "0 error Price: \"0\" is not a valid price: a number not less "
+               "than 1.";
+    }
+    void valuesForEveryRowAreCheckedFirst()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, problem);
+        TestDatabase db;
+        library(db);
+        Import::Options options;
+        options.valuesForEveryRow = {{field, value}};
+        const Import::Summary summary =
+            importText(Import::Target::Books, "BookNo,Author\nB1,Ozu\n", options);
+        QCOMPARE(problemsOf(summary), problem);
+        QVERIFY(!summary.written);
+    }
+
+    // The good rows go in together; the refused ones come back in a file of their own, which,
+    // once mended, imports as it is.
+    void goodRowsGoInAndTheRestComeBack()
+    {
+        TestDatabase db;
+        library(db);
+        QTemporaryDir dir;
+        const QByteArray text("BookNo,BookTitle,Category,YearPublished,Price,Qty\n"
+                              "N1,One,Science,2001,5,1\n"
+                              "N2,\"Two, too\",Science,-500,5,1\n"
+                              "N3,Three,Poetry,2001,5,1\n"
+                              "B1,Cells,Science,2001,5,1\n"); // below the copies out
+        db.addCourse(QStringLiteral("ABM"));
+        db.addLevel(QStringLiteral("Grade 9"));
+        db.addStudent(QStringLiteral("S1"), QStringLiteral("Ana"));
+        db.addLoan(QStringLiteral("B1"), QStringLiteral("S1"), QStringLiteral("2026-01-05"),
+                   QStringLiteral("2026-01-12"));
+        db.addLoan(QStringLiteral("B1"), QStringLiteral("S1"), QStringLiteral("2026-01-06"),
+                   QStringLiteral("2026-01-13"));
+        const CsvReader::Result file = CsvReader::read(text);
+        Import::Options options = with(&Import::Options::skipInvalid);
+
+        options.dryRun = true;
+        Import::Summary summary =
+            Import::run(db_connection, Import::Target::Books, file.table, options);
+        QCOMPARE(Import::describe(summary), QStringLiteral("1 added, 0 updated, 0 unchanged, 3 "
+                                                           "refused"));
+        QCOMPARE(books(QStringLiteral("BookTitle")), QStringList{QStringLiteral("B1|Cells")});
+
+        options.dryRun = false;
+        summary = Import::run(db_connection, Import::Target::Books, file.table, options);
+        QVERIFY(summary.written);
+        QVERIFY(!summary.stopped());
+        QCOMPARE(summary.refusedRows, (QList<int>{1, 2, 3}));
+        QCOMPARE(books(QStringLiteral("BookTitle")),
+                 (QStringList{QStringLiteral("B1|Cells"), QStringLiteral("N1|One")}));
+
+        const QString input = dir.filePath(QStringLiteral("books.csv"));
+        const QString refused = Import::refusedPathFor(input);
+        QCOMPARE(refused, dir.filePath(QStringLiteral("books.refused.csv")));
+        QString error;
+        QVERIFY2(Import::saveRefused(file.table, summary, refused, &error), qPrintable(error));
+        QCOMPARE(Import::refusedPathFor(input),
+                 dir.filePath(QStringLiteral("books.refused.2.csv")));
+        QByteArray back = fileContents(refused);
+        QCOMPARE(back, QByteArray(
+                           "BookNo,BookTitle,Category,YearPublished,Price,Qty,Problems\r\n"
+                           "N2,\"Two, too\",Science,'-500,5,1,\"YearPublished: \"\"-500\"\" is not "
+                           "a valid year (must be four digits ex. 2004).\"\r\n"
+                           "N3,Three,Poetry,2001,5,1,\"Category: There is no category named "
+                           "\"\"Poetry\"\". Add it first, or let the import add missing "
+                           "categories, courses and levels.\"\r\n"
+                           "B1,Cells,Science,2001,5,1,Qty: Qty 1 is below the 2 copies of this "
+                           "book that are out.\r\n"));
+
+        // Mended in a spreadsheet: the Problems column is left out without a word.
+        back.replace("'-500", "2002").replace("Poetry", "Science").replace("B1,Cells", "N4,Cells");
+        const CsvReader::Result mended = CsvReader::read(back);
+        summary = Import::run(db_connection, Import::Target::Books, mended.table, {});
+        QVERIFY2(summary.written && summary.problems.isEmpty(), qPrintable(problemsOf(summary)));
+        QCOMPARE(summary.added, 3);
+    }
+
+    // Skipping rows never skips a fault of the file as a whole.
+    void aFaultOfTheFileStillStopsEverything()
+    {
+        TestDatabase db;
+        library(db);
+        const Import::Summary summary =
+            importText(Import::Target::Books, "BookNo,Title,Writer\nN1,One,A\n", [] {
+                Import::Options options = with(&Import::Options::skipInvalid);
+                options.strict = true;
+                return options;
+            }());
+        QVERIFY(summary.stopped());
+        QCOMPARE(summary.refused, 0);
+        QCOMPARE(books(QStringLiteral("BookTitle")), QStringList{QStringLiteral("B1|Cells")});
+    }
+};
+SHELVANE_TEST(CatalogueImportTest)
 
 #include "test_transfer.moc"

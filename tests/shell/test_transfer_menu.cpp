@@ -406,6 +406,52 @@ private slots:
         QCOMPARE(borrowers->recordSet().recordCount(), 2);
     }
 
+    // A catalogue without categories, prices or copies: the librarian gives one value for
+    // every row where no column fills the field, and takes the good rows, handing back the rest.
+    void importGivesValuesForEveryRowAndHandsBackRefusedRows()
+    {
+        Desk desk(QStringLiteral("pexil"), QStringLiteral("pexil"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("catalogue.csv"));
+        writeFile(path, "BookNo,Title,Year\nX-1,One,2008.0\nX-2,Two,-500\n");
+        QStringList offered;
+        MessageScript shown;
+        ui::setModalDriver([&](QDialog& dialog) {
+            if (chooseFile(dialog, path))
+                return;
+            auto* mapping = qobject_cast<ImportDialog*>(&dialog);
+            QVERIFY(mapping);
+            for (QLineEdit* box : mapping->everyRowBoxes)
+                if (!box->isHidden())
+                    offered << box->property("field").toString();
+            mapping->findChild<QLineEdit*>(QStringLiteral("txtEveryCategory"))
+                ->setText(QStringLiteral("science"));
+            mapping->findChild<QLineEdit*>(QStringLiteral("txtEveryPrice"))
+                ->setText(QStringLiteral("1"));
+            mapping->findChild<QLineEdit*>(QStringLiteral("txtEveryQty"))
+                ->setText(QStringLiteral("2"));
+            mapping->chkSkipInvalid->setChecked(true);
+            QTest::mouseClick(mapping->cmdImport, Qt::LeftButton);
+        });
+        desk.window.action(Command::Import)->trigger();
+        QCOMPARE(offered, (QStringList{QStringLiteral("ISBN"), QStringLiteral("Author"),
+                                       QStringLiteral("Category"), QStringLiteral("DateArrived"),
+                                       QStringLiteral("Price"), QStringLiteral("Qty")}));
+        const QString refused = dir.filePath(QStringLiteral("catalogue.refused.csv"));
+        QCOMPARE(shown.texts(),
+                 QStringList{QStringLiteral("Books imported: 1 added, 0 updated, 0 unchanged, 1 "
+                                            "refused.\n\nThe refused rows are in %1; mend them "
+                                            "there and import that file again.\n\nLine 3: Year: "
+                                            "\"-500\" is not a valid year (must be four digits ex. "
+                                            "2004).")
+                                 .arg(QDir::toNativeSeparators(refused))});
+        QVERIFY(fileContents(refused).startsWith("BookNo,Title,Year,Problems\r\nX-2,Two,'-500,"));
+        QCOMPARE(rowsOf(db_connection, QStringLiteral("SELECT BookNo, YearPublished, Category, "
+                                                      "Price, Qty FROM tblBooks WHERE BookNo "
+                                                      "LIKE 'X%'")),
+                 QStringList{QStringLiteral("X-1:2008:1:1:2")});
+    }
+
     // A refused file changes nothing; its problems can be kept beside it.
     void aRefusedImportOffersTheProblemsAsAFile()
     {

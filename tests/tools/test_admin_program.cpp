@@ -144,6 +144,54 @@ private slots:
         QCOMPARE(fileContents(path("mine.csv")), QByteArray("keep"));
     }
 
+    // Another program's export: no category, price or copies, years as a spreadsheet writes
+    // them, and one row too long. The good rows go in; the bad one comes back beside the file.
+    void aCatalogueExportComesInWithItsBadRowsHandedBack()
+    {
+        writeFile(path("catalogue.csv"),
+                  "BookNo,Title,Author,Year\n"
+                  "EXT-1,\"Harry Potter, Book 1\",\"J.K. Rowling, Mary GrandPr\xC3\xA9\",1998.0\n"
+                  "EXT-2,The Odyssey,Homer,-500\n"
+                  "EXT-3,Dune,Frank Herbert,1.965E+3\n");
+        const QStringList import{QStringLiteral("import"),
+                                 QStringLiteral("books"),
+                                 path("catalogue.csv"),
+                                 QStringLiteral("--set"),
+                                 QStringLiteral("Category=Imported"),
+                                 QStringLiteral("--set"),
+                                 QStringLiteral("Price=1"),
+                                 QStringLiteral("--set"),
+                                 QStringLiteral("Qty=1"),
+                                 QStringLiteral("--create-lookups")};
+        ToolRun::Result run = admin(on(import));
+        QCOMPARE(run.exitCode, 1); // all or nothing unless told
+        QVERIFY2(run.output.contains(QStringLiteral("line 3: error: Year:")),
+                 qPrintable(run.output));
+
+        run = admin(on(import + QStringList{QStringLiteral("--skip-invalid")}));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        QVERIFY2(run.output.contains(QStringLiteral("2 added, 0 updated, 0 unchanged, 1 refused; 1 "
+                                                    "new categories")),
+                 qPrintable(run.output));
+        QCOMPARE(fileContents(path("catalogue.refused.csv")),
+                 QByteArray("BookNo,Title,Author,Year,Problems\r\nEXT-2,The Odyssey,Homer,'-500,"
+                            "\"Year: \"\"-500\"\" is not a valid year (must be four digits ex. "
+                            "2004).\"\r\n"));
+
+        // Nothing that passes: nothing is changed, and the exit code says so.
+        writeFile(path("none.csv"), "BookNo,Year\nEXT-9,-1\n");
+        run = admin(on({QStringLiteral("import"), QStringLiteral("books"), path("none.csv"),
+                        QStringLiteral("--skip-invalid")}));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains(QStringLiteral("every row was refused")),
+                 qPrintable(run.output));
+        run = admin(on({QStringLiteral("import"), QStringLiteral("books"), path("none.csv"),
+                        QStringLiteral("--set"), QStringLiteral("Price")}));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains(QStringLiteral("--set takes FIELD=VALUE")),
+                 qPrintable(run.output));
+    }
+
     // An export that cannot finish leaves what was at its name as it was.
     void aFailedExportLeavesTheOldFile()
     {

@@ -121,6 +121,15 @@ int runImport(const ImportRequest& request)
         }
     }
     printProblems(summary);
+    if (summary.refused > 0) {
+        const QString path = Import::refusedPathFor(request.input);
+        QString error;
+        if (Import::saveRefused(file.table, summary, path, &error))
+            err() << "The refused rows are in " << shown(path)
+                  << "; mend them there and import that file again." << Qt::endl;
+        else
+            err() << shown(error) << Qt::endl;
+    }
     const bool worthAFile = std::any_of(
         summary.problems.cbegin(), summary.problems.cend(),
         [](const Import::Problem& p) { return p.severity != Import::Severity::Notice; });
@@ -133,10 +142,13 @@ int runImport(const ImportRequest& request)
         else
             err() << shown(error) << Qt::endl;
     }
-    if (summary.errors() > 0)
+    if (summary.stopped())
         return fail(QStringLiteral("%1: %2 error(s); nothing was changed.")
                         .arg(request.input)
                         .arg(summary.errors()));
+    if (summary.refused > 0 && summary.added + summary.updated + summary.unchanged == 0)
+        return fail(
+            QStringLiteral("%1: every row was refused; nothing was changed.").arg(request.input));
     if (request.options.dryRun)
         out() << shown(request.input) << ": checked, nothing was changed; it would give "
               << Import::describe(summary) << '.' << Qt::endl;
@@ -301,7 +313,11 @@ QString toolDescription()
         "  import books|students|categories|courses|levels FILE.csv\n"
         "      Adds the rows whose key (BookNo, StudentID, the name) is new and updates the "
         "others in the columns the file has; an empty cell leaves its field as it is. Nothing "
-        "is written unless every row passes. FILE.csv is a regular file of up to 1 GiB.\n"
+        "is written unless every row passes, or with --skip-invalid the rows that pass are. "
+        "Numbers may be written as spreadsheets write them (2008.0, 1.5E+3), prices with a "
+        "currency sign and the file's thousands separators ($1,250.00; 1.250,00 € in a file of "
+        "semicolons); an ISBN is stored as its digits, with leading zeros a spreadsheet dropped "
+        "given back. FILE.csv is a regular file of up to 1 GiB.\n"
         "  export books|students|loans|returned|categories|courses|levels FILE.csv\n"
         "      Writes the list as CSV, with ISO dates and plain numbers, readable by its owner "
         "only. A cell that a spreadsheet would run as a formula (=, +, -, @, a tab or a "
@@ -349,6 +365,18 @@ struct Options {
         QStringLiteral("create-lookups"),
         QStringLiteral("Add a category, course or level that a row names and the library "
                        "lacks.")};
+    const QCommandLineOption set{
+        QStringLiteral("set"),
+        QStringLiteral("import: give FIELD this value in every row that adds a book or "
+                       "borrower and lacks one (an empty cell or no column), e.g. --set "
+                       "Category=General --set Price=1. A row that updates keeps what is "
+                       "stored. Repeat for more fields."),
+        QStringLiteral("FIELD=VALUE")};
+    const QCommandLineOption skipInvalid{
+        QStringLiteral("skip-invalid"),
+        QStringLiteral("import: take every row that passes, in one transaction, and write the "
+                       "refused ones beside the input, its name with .refused.csv, with a last "
+                       "column Problems: mend them there and import that file again.")};
     const QCommandLineOption errors{
         QStringLiteral("errors"),
         QStringLiteral("Where the problems are listed (default: beside the input, its name "
@@ -367,7 +395,8 @@ struct Options {
 
     QList<QCommandLineOption> all() const
     {
-        return {database, dryRun, strict, createLookups, errors, to, force, askPassword};
+        return {database,    dryRun, strict, createLookups, set,
+                skipInvalid, errors, to,     force,         askPassword};
     }
 };
 
@@ -435,6 +464,15 @@ int runListCommand(const QCommandLineParser& parser, const Options& options)
     request.options.dryRun = parser.isSet(options.dryRun);
     request.options.strict = parser.isSet(options.strict);
     request.options.createLookups = parser.isSet(options.createLookups);
+    request.options.skipInvalid = parser.isSet(options.skipInvalid);
+    for (const QString& given : parser.values(options.set)) {
+        const qsizetype equals = given.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            return fail(QStringLiteral("--set takes FIELD=VALUE, as in --set Category=General; "
+                                       "%1 is not.")
+                            .arg(given));
+        request.options.valuesForEveryRow.append({given.left(equals), given.mid(equals + 1)});
+    }
     if (!request.errorsFile.isEmpty())
         if (const QString why = CsvWriter::refusal(request.errorsFile, CsvWriter::Existing::Kept);
             !why.isEmpty())

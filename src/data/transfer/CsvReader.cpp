@@ -60,7 +60,7 @@ struct Collector {
             table.headerLine = recordLine;
             headerDone = true;
         } else {
-            table.rows.append({recordLine, std::move(cells)});
+            table.rows.append({recordLine, std::move(cells), {}});
         }
         cells = QStringList();
         cells.reserve(table.header.size());
@@ -117,8 +117,9 @@ Result read(const QByteArray& bytes)
 
     csv_parser parser;
     csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL);
-    csv_set_delim(&parser, static_cast<unsigned char>(separatorOf(text)));
     Collector collector;
+    collector.table.separator = separatorOf(text);
+    csv_set_delim(&parser, static_cast<unsigned char>(collector.table.separator));
     int line = 0;
     qsizetype start = 0;
     while (start < text.size()) {

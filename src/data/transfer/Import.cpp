@@ -7,10 +7,12 @@
 #include "data/library/FieldRules.h"
 #include "data/library/Lookups.h"
 #include "data/transfer/ImportTargets.h"
+#include "data/transfer/Isbn.h"
 
 #include <QHash>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -28,7 +30,8 @@ QString folded(const QString& text)
     return result;
 }
 
-// A number as written in the file: plain (12.50), in the system's form, or grouped (1,234.50).
+// A number as written in the file: plain (12.50, 1.5E+3), in the system's form, or grouped
+// (1,234.50).
 std::optional<double> number(const QString& text)
 {
     bool ok = false;
@@ -43,6 +46,76 @@ std::optional<double> number(const QString& text)
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+// A whole number, also as a spreadsheet writes one (2008.0, 1.5E+3); nothing for a fraction.
+std::optional<qint64> wholeNumber(const QString& text)
+{
+    const std::optional<double> value = number(text);
+    if (!value || *value != std::floor(*value) || std::fabs(*value) > 1e15)
+        return std::nullopt;
+    return qint64(*value);
+}
+
+// An amount as the file's locale writes it: a currency sign or code around it, its thousands
+// grouped by ',' and its decimals after '.' (1,250.00) or, in a file of semicolons, the other
+// way round (1.250,00). Why not, when it is not.
+struct Amount {
+    std::optional<double> value;
+    QString why;
+};
+
+bool isCurrencyCode(const QString& word)
+{
+    return word.size() == 3 && std::all_of(word.cbegin(), word.cend(), [](QChar c) {
+               return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+           });
+}
+
+Amount amount(const QString& text, bool decimalComma)
+{
+    QString digits;
+    QString word;
+    for (const QChar c : QString(text + QLatin1Char(' '))) {
+        if (c.isLetter()) {
+            word += c;
+            continue;
+        }
+        if (!word.isEmpty() && !isCurrencyCode(word))
+            return {std::nullopt, {}};
+        word.clear();
+        if (c.category() != QChar::Symbol_Currency && !c.isSpace())
+            digits += c;
+    }
+    const QChar point = decimalComma ? QLatin1Char(',') : QLatin1Char('.');
+    const QChar group = decimalComma ? QLatin1Char('.') : QLatin1Char(',');
+    if (!digits.contains(group) ||
+        (decimalComma && !digits.contains(point) && digits.count(group) == 1 &&
+         digits.size() - digits.indexOf(group) != 4)) {
+        // No grouping: the plain form (12.50 in either kind of file), or the system's.
+        if (const std::optional<double> plain = number(digits))
+            return {plain, {}};
+        return {std::nullopt, {}};
+    }
+    const qsizetype pointAt = digits.lastIndexOf(point);
+    const QString whole = digits.left(pointAt < 0 ? digits.size() : pointAt);
+    const QStringList groups = whole.split(group);
+    const bool wellGrouped = !groups.first().isEmpty() && groups.first().size() <= 3 &&
+                             std::all_of(groups.cbegin() + 1, groups.cend(),
+                                         [](const QString& g) { return g.size() == 3; });
+    if (!wellGrouped)
+        return {std::nullopt,
+                QStringLiteral("its thousands separators are out of place (this file writes "
+                               "%1)")
+                    .arg(decimalComma ? QStringLiteral("1.250,00") : QStringLiteral("1,250.00"))};
+    QString plain = groups.join(QString());
+    if (pointAt >= 0)
+        plain += QLatin1Char('.') + digits.mid(pointAt + 1);
+    bool ok = false;
+    const double value = QLocale::c().toDouble(plain, &ok);
+    if (!ok || !std::isfinite(value))
+        return {std::nullopt, {}};
+    return {value, {}};
 }
 
 // The entries of one short list by folded name: more than one where names repeat.
@@ -70,6 +143,7 @@ struct Stored {
 // A planned change: a field's new value, or null for a field the file leaves as it is. A
 // lookup not yet made is named (a string) until the write makes it.
 struct Change {
+    int row = 0; // in the file
     int line = 0;
     bool adding = false;
     const Stored* stored = nullptr;
@@ -105,10 +179,21 @@ private:
         m_summary.cancelled = true;
         return false;
     }
+    int fieldIndex(const QString& name) const
+    {
+        for (qsizetype f = 0; f < m_def.fields.size(); ++f)
+            if (m_def.fields[f].name == name)
+                return int(f);
+        return -1;
+    }
     bool matchColumns();
+    bool readValuesForEveryRow();
+    // Errors stop the whole import, unless rows may be skipped and each error is a row's.
+    bool blocked() const { return m_summary.errors() > (m_options.skipInvalid ? m_rowErrors : 0); }
+    void refuse(int row, int errors);
     void loadStored();
     void checkRows(); // each row against what is stored, until cancelled
-    void check(const CsvTable::Row& row);
+    void check(int row);
     std::optional<QVariantList> converted(const CsvTable::Row& row);
     std::optional<QVariant> convert(const FieldDef& field, const QString& cell, int line,
                                     const QString& column);
@@ -116,6 +201,7 @@ private:
                             const QString& column);
     bool matchStored(const QString& key, Change& change);
     bool compare(const Change& change, QVariantList& values);
+    void queueLookups(const QVariantList& values);
     bool sameAsStored(const FieldDef& field, const QVariant& stored, const QVariant& value) const;
     void write();
     void createLookups();
@@ -139,6 +225,8 @@ private:
     QHash<Lookups::Kind, QHash<QString, int>> m_created;
     QHash<QString, int> m_lineOfKey;
     QList<Change> m_changes;
+    QVariantList m_forEveryRow; // by field; null where no value is given
+    int m_rowErrors = 0;        // errors of refused rows, when rows may be skipped
 };
 
 bool Run::matchColumns()
@@ -153,10 +241,7 @@ bool Run::matchColumns()
     }
     for (qsizetype c = 0; c < m_file.header.size(); ++c) {
         const QString field = c < fieldNames.size() ? fieldNames[c] : QString();
-        int found = -1;
-        for (qsizetype f = 0; f < m_def.fields.size(); ++f)
-            if (m_def.fields[f].name == field)
-                found = int(f);
+        const int found = fieldIndex(field);
         // Matched by the header, a field is named once; chosen by hand, it may be twice.
         if (const qsizetype earlier = m_fieldOfColumn.indexOf(found); found >= 0 && earlier >= 0)
             problem(m_file.headerLine, m_file.header[c],
@@ -169,6 +254,34 @@ bool Run::matchColumns()
         problem(m_file.headerLine, {},
                 QStringLiteral("No column holds %1 (%2); each row needs it to be found or added.")
                     .arg(key.name, key.heading));
+    }
+    return m_summary.errors() == 0;
+}
+
+// The values given for every new row, read as cells are against what is stored; errors of the
+// import as a whole.
+bool Run::readValuesForEveryRow()
+{
+    m_forEveryRow = QVariantList(m_def.fields.size());
+    for (const auto& [name, text] : m_options.valuesForEveryRow) {
+        const QString label = QStringLiteral("value for every row");
+        const int f = fieldIndex(Import::matchColumns(m_target, {name}).fields.value(0));
+        if (f < 0) {
+            problem(0, label,
+                    QStringLiteral("%1 is not a field of the %2s.").arg(quoted(name), m_def.noun));
+        } else if (f == 0) {
+            problem(0, label,
+                    QStringLiteral("%1 is each %2's own; it cannot have one value for every row.")
+                        .arg(m_def.fields[0].name, m_def.noun));
+        } else if (!m_forEveryRow[f].isNull()) {
+            problem(0, label,
+                    QStringLiteral("%1 is given more than one value.").arg(m_def.fields[f].name));
+        } else if (text.trimmed().isEmpty()) {
+            problem(0, label, QStringLiteral("%1 is given no value.").arg(m_def.fields[f].name));
+        } else if (const std::optional<QVariant> value =
+                       convert(m_def.fields[f], text.trimmed(), 0, m_def.fields[f].name)) {
+            m_forEveryRow[f] = *value;
+        }
     }
     return m_summary.errors() == 0;
 }
@@ -220,11 +333,25 @@ std::optional<QVariant> Run::convert(const FieldDef& field, const QString& cell,
                               .arg(cell.size())
                               .arg(field.maxLength));
         return QVariant(cell);
-    case FieldType::Year:
-        if (!FieldRules::isYear(cell))
+    case FieldType::Isbn: {
+        const Isbn::Reading isbn = Isbn::read(cell);
+        if (isbn.value.size() > field.maxLength)
+            return refuse(QStringLiteral("%1 is %2 characters long; at most %3 fit.")
+                              .arg(field.name)
+                              .arg(isbn.value.size())
+                              .arg(field.maxLength));
+        if (!isbn.warning.isEmpty())
+            problem(line, column, isbn.warning, Severity::Warning);
+        return QVariant(isbn.value);
+    }
+    case FieldType::Year: {
+        const std::optional<qint64> year = wholeNumber(cell);
+        const QString text = year ? QString::number(*year) : cell;
+        if (!FieldRules::isYear(text))
             return refuse(QStringLiteral("%1 is not a valid year (must be four digits ex. 2004).")
                               .arg(quoted(cell)));
-        return QVariant(cell);
+        return QVariant(text);
+    }
     case FieldType::Date: {
         QDate date = QDate::fromString(cell, Qt::ISODate);
         if (!date.isValid())
@@ -235,15 +362,18 @@ std::optional<QVariant> Run::convert(const FieldDef& field, const QString& cell,
         return QVariant(date);
     }
     case FieldType::Price: {
-        const std::optional<double> price = number(cell);
-        if (!price || !FieldRules::isPrice(*price))
+        const Amount price = amount(cell, m_file.separator == ';');
+        if (!price.why.isEmpty())
+            return refuse(
+                QStringLiteral("%1 is not a valid price: %2.").arg(quoted(cell), price.why));
+        if (!price.value || !FieldRules::isPrice(*price.value))
             return refuse(QStringLiteral("%1 is not a valid price: a number not less than 1.")
                               .arg(quoted(cell)));
-        return QVariant(std::round(*price * 100) / 100);
+        return QVariant(std::round(*price.value * 100) / 100);
     }
     case FieldType::Quantity: {
-        const std::optional<double> qty = number(cell);
-        if (!qty || *qty != std::floor(*qty) || !FieldRules::isQuantity(*qty))
+        const std::optional<qint64> qty = wholeNumber(cell);
+        if (!qty || !FieldRules::isQuantity(double(*qty)))
             return refuse(
                 QStringLiteral("%1 is not a valid quantity: a whole number not less than 1.")
                     .arg(quoted(cell)));
@@ -283,10 +413,7 @@ QVariant Run::resolvedLookup(const FieldDef& field, const QString& name, int lin
                 QStringLiteral("A %1's name holds at most 255 characters.").arg(noun));
         return {};
     }
-    QHash<QString, QString>& toCreate = m_toCreate[field.lookup];
-    if (!toCreate.contains(key)) // made as its first row writes it
-        toCreate.insert(key, name);
-    return name;
+    return name; // made when a row that names it is taken
 }
 
 bool Run::sameAsStored(const FieldDef& field, const QVariant& stored, const QVariant& value) const
@@ -307,14 +434,20 @@ bool Run::sameAsStored(const FieldDef& field, const QVariant& stored, const QVar
                        : QVariant(DisplayFormat::dateFromStorage(stored.toString()))) ==
                DisplayFormat::storageText(value);
     case FieldType::Text:
+    case FieldType::Isbn:
     case FieldType::Year:
         break;
     }
     return stored.toString() == value.toString();
 }
 
-void Run::check(const CsvTable::Row& row)
+void Run::check(int r)
 {
+    const CsvTable::Row& row = m_file.rows[r];
+    if (!row.unreadable.isEmpty()) {
+        problem(row.line, {}, row.unreadable);
+        return;
+    }
     bool blank = true;
     for (const QString& cell : row.cells)
         blank = blank && cell.trimmed().isEmpty();
@@ -324,11 +457,28 @@ void Run::check(const CsvTable::Row& row)
     if (!values)
         return;
     Change change;
+    change.row = r;
     change.line = row.line;
     if (!matchStored((*values)[0].toString(), change) || !compare(change, *values))
         return;
+    queueLookups(*values);
     change.values = std::move(*values);
     m_changes.append(std::move(change));
+}
+
+// A category, course or level a taken row names and the library lacks is made as the first
+// such row is written.
+void Run::queueLookups(const QVariantList& values)
+{
+    for (qsizetype f = 0; f < m_def.fields.size(); ++f) {
+        const FieldDef& field = m_def.fields[f];
+        if (field.type != FieldType::Lookup || values[f].typeId() != QMetaType::QString)
+            continue;
+        const QString name = values[f].toString();
+        QHash<QString, QString>& toCreate = m_toCreate[field.lookup];
+        if (const QString key = folded(name); !toCreate.contains(key))
+            toCreate.insert(key, name);
+    }
 }
 
 // The row's cells as the values of the fields they fill; nothing when a cell is refused.
@@ -404,6 +554,8 @@ bool Run::compare(const Change& change, QVariantList& values)
     bool differs = change.adding;
     for (qsizetype f = 0; f < m_def.fields.size(); ++f) {
         const FieldDef& field = m_def.fields[f];
+        if (values[f].isNull() && change.adding)
+            values[f] = m_forEveryRow[f];
         if (values[f].isNull()) {
             if (change.adding && field.required)
                 problem(change.line, {},
@@ -524,6 +676,17 @@ void Run::update(const Change& change, QVariantList values, const QString& sql,
             QStringLiteral("The %1 changed at another desk during the import; import the "
                            "file again.")
                 .arg(m_def.noun));
+    refuse(change.row, 1);
+}
+
+// A row whose `errors` were its own: handed back when rows may be skipped.
+void Run::refuse(int row, int errors)
+{
+    if (!m_options.skipInvalid || errors == 0)
+        return;
+    m_rowErrors += errors;
+    m_summary.refusedRows.append(row);
+    m_summary.refused = int(m_summary.refusedRows.size());
 }
 
 Summary Run::go()
@@ -537,11 +700,15 @@ Summary Run::go()
 
     Transaction transaction(m_connection);
     loadStored();
+    if (!readValuesForEveryRow())
+        return m_summary;
     checkRows();
-    if (!m_summary.cancelled && m_summary.errors() == 0)
+    if (!m_summary.cancelled && !blocked())
         write();
-    if (m_summary.cancelled || m_summary.errors() > 0) {
+    if (m_summary.cancelled || blocked()) {
         m_summary.added = m_summary.updated = m_summary.unchanged = m_summary.lookupsCreated = 0;
+        m_summary.refused = 0;
+        m_summary.refusedRows.clear();
         return m_summary;
     }
     transaction.commit();
@@ -551,11 +718,12 @@ Summary Run::go()
 
 void Run::checkRows()
 {
-    int done = 0;
-    for (const CsvTable::Row& row : m_file.rows) {
-        if (!progress(++done))
+    for (int r = 0; r < m_file.rows.size(); ++r) {
+        if (!progress(r + 1))
             break;
-        check(row);
+        const int errorsBefore = m_summary.errors();
+        check(r);
+        refuse(r, m_summary.errors() - errorsBefore);
     }
 }
 
@@ -568,11 +736,14 @@ Summary Run::dryRun()
         loadStored();
         read.end();
     }
+    if (!readValuesForEveryRow())
+        return m_summary;
     checkRows();
-    if (!m_summary.cancelled && m_summary.errors() == 0)
+    if (!m_summary.cancelled && !blocked())
         progress(int(m_file.rows.size()) * 2);
-    if (m_summary.cancelled || m_summary.errors() > 0) {
-        m_summary.unchanged = 0;
+    if (m_summary.cancelled || blocked()) {
+        m_summary.unchanged = m_summary.refused = 0;
+        m_summary.refusedRows.clear();
         return m_summary;
     }
     for (const Change& change : m_changes) {

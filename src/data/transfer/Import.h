@@ -77,6 +77,8 @@ struct Summary {
     bool cancelled = false;
     bool written = false; // the changes were committed
     int errors() const;
+    // Errors kept everything out; with rows skipped, the good ones went in.
+    bool stopped() const { return errors() > 0 && refused == 0; }
 };
 
 // The whole run on a file read already. Throws DbError only for a failure of the engine; a

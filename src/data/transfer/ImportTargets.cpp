@@ -27,6 +27,13 @@ FieldDef typed(const char* name, const char* heading, FieldType type, bool requi
             Lookups::Kind::Category,   std::move(otherNames)};
 }
 
+FieldDef isbn()
+{
+    FieldDef field = text("ISBN", "ISBN", 50);
+    field.type = FieldType::Isbn;
+    return field;
+}
+
 FieldDef lookup(const char* name, Lookups::Kind kind, const char* nameColumn)
 {
     return {QString::fromLatin1(name),
@@ -58,8 +65,7 @@ const TargetDef& definition(Target target)
     static const TargetDef books{
         QStringLiteral("tblBooks"),
         QStringLiteral("book"),
-        {text("BookNo", "Book No", 50, true), text("ISBN", "ISBN", 50),
-         text("Author", "Author", 100),
+        {text("BookNo", "Book No", 50, true), isbn(), text("Author", "Author", 100),
          text("BookTitle", "Book Title", 255, false, {QStringLiteral("Title")}),
          lookup("Category", Lookups::Kind::Category, "CategoryName"),
          typed("YearPublished", "Year Published", FieldType::Year, true, {QStringLiteral("Year")}),
@@ -167,6 +173,8 @@ ColumnMatch matchColumns(Target target, const QStringList& header, bool strict)
             field.clear();
         } else if (!field.isEmpty()) {
             columnOfField.insert(field, name);
+        } else if (key == QLatin1String("problems")) {
+            // What a file of refused rows adds: read again once mended, it is left out.
         } else if (std::any_of(s.counted.cbegin(), s.counted.cend(),
                                [&](const QString& c) { return headerKey(c) == key; })) {
             match.problems.append({0, name, Severity::Notice,

@@ -13,7 +13,7 @@
 // by the header matching and the run.
 namespace Import {
 
-enum class FieldType { Text, Year, Date, Price, Quantity, Lookup };
+enum class FieldType { Text, Isbn, Year, Date, Price, Quantity, Lookup };
 
 struct FieldDef {
     QString name;
