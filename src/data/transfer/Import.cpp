@@ -74,6 +74,10 @@ bool isCurrencyCode(const QString& word)
 
 Amount amount(const QString& text, bool decimalComma)
 {
+    bool simple = false;
+    if (const double value = QLocale::c().toDouble(text, &simple);
+        simple && !decimalComma && std::isfinite(value))
+        return {value, {}}; // most cells: 12.50
     QString digits;
     QString word;
     for (const QChar c : QString(text + QLatin1Char(' '))) {
@@ -345,6 +349,8 @@ std::optional<QVariant> Run::convert(const FieldDef& field, const QString& cell,
         return QVariant(isbn.value);
     }
     case FieldType::Year: {
+        if (FieldRules::isYear(cell))
+            return QVariant(cell);
         const std::optional<qint64> year = wholeNumber(cell);
         const QString text = year ? QString::number(*year) : cell;
         if (!FieldRules::isYear(text))

@@ -1,10 +1,15 @@
 #include "data/transfer/Isbn.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace Isbn {
 
 namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 int digit(QChar c)
 {
@@ -18,7 +23,7 @@ bool isIsbn10(const QString& digits)
         const QChar c = digits[i];
         const int value = (i == 9 && (c == QLatin1Char('X') || c == QLatin1Char('x')))
                               ? 10
-                              : (c.isDigit() ? digit(c) : -1);
+                              : (isDigit(c) ? digit(c) : -1);
         if (value < 0)
             return false;
         sum += value * (10 - i);
@@ -30,7 +35,7 @@ bool isIsbn13(const QString& digits)
 {
     int sum = 0;
     for (int i = 0; i < 13; ++i) {
-        if (!digits[i].isDigit())
+        if (!isDigit(digits[i]))
             return false;
         sum += digit(digits[i]) * (i % 2 == 0 ? 1 : 3);
     }
@@ -40,8 +45,16 @@ bool isIsbn13(const QString& digits)
 // 9.78043902348e+12: a spreadsheet's floating form, whose last digits are gone.
 bool isFloatingForm(const QString& text)
 {
-    static const QRegularExpression floating(QStringLiteral("^[0-9]+([.,][0-9]+)?[eE][+]?[0-9]+$"));
-    return floating.match(text).hasMatch();
+    const qsizetype e = std::max(text.indexOf(QLatin1Char('e')), text.indexOf(QLatin1Char('E')));
+    if (e <= 0)
+        return false;
+    bool ok = false;
+    const double mantissa = QStringView(text).left(e).toDouble(&ok);
+    QStringView exponent = QStringView(text).mid(e + 1);
+    if (exponent.startsWith(QLatin1Char('+')))
+        exponent = exponent.mid(1);
+    return ok && mantissa > 0 && !exponent.isEmpty() &&
+           std::all_of(exponent.begin(), exponent.end(), [](QChar c) { return isDigit(c); });
 }
 
 } // namespace
@@ -62,13 +75,16 @@ Reading read(const QString& text)
                                      "digits; it was stored as given.")
                           .arg(text)};
     QString digits;
+    digits.reserve(text.size());
     for (const QChar c : text) {
         if (c == QLatin1Char(' ') || c == QLatin1Char('-'))
             continue;
         digits += c == QLatin1Char('x') ? QLatin1Char('X') : c;
     }
-    static const QRegularExpression shape(QStringLiteral("^[0-9]+X?$"));
-    if (!shape.match(digits).hasMatch())
+    const qsizetype last = digits.size() - 1;
+    const bool digitsOnly = !digits.isEmpty() && std::all_of(digits.cbegin(), digits.cend() - 1,
+                                                             [](QChar c) { return isDigit(c); });
+    if (!digitsOnly || !(isDigit(digits[last]) || digits[last] == QLatin1Char('X')))
         return {
             text,
             QStringLiteral("ISBN %1 holds more than digits; it was stored as given.").arg(text)};
