@@ -1,12 +1,21 @@
 #include "FileContents.h"
+#include "OpenUmask.h"
+#include "TestDatabase.h"
 #include "TestRegistry.h"
 
+#include "DemoLibrary.h"
+#include "data/recordset/RecordSet.h"
+#include "data/transfer/CsvExport.h"
+#include "data/transfer/Import.h"
 #include "data/transfer/ImportFile.h"
+#include "data/transfer/MarcExport.h"
 #include "data/transfer/MarcRecords.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -72,7 +81,7 @@ private slots:
                          QStringLiteral("BookTitle"), QStringLiteral("YearPublished")}));
         QCOMPARE(read.table.rowNoun, QStringLiteral("record"));
         QCOMPARE(recordRows(read.table),
-                 (QStringList{QStringLiteral("1: ocm00012345|9788497592208|García Márquez, "
+                 (QStringList{QStringLiteral("1: ocm00012345|978-84-9759-220-8|García Márquez, "
                                              "Gabriel|Cien años de soledad|2007"),
                               QStringLiteral("2: rec2|0747532690|Grandpré, Mary|Harry Potter : "
                                              "the illustrated edition|1962"),
@@ -222,5 +231,105 @@ private slots:
     }
 };
 SHELVANE_TEST(MarcReaderTest)
+
+// The catalogue written as MARC 21, on either engine.
+class MarcExportTest : public QObject {
+    Q_OBJECT
+
+    static QStringList catalogue(Connection& connection)
+    {
+        return rowsOf(connection,
+                      QStringLiteral("SELECT BookNo, ISBN, Author, BookTitle, YearPublished FROM "
+                                     "tblBooks ORDER BY BookNo"),
+                      QLatin1Char('|'));
+    }
+
+private slots:
+    // Exported and imported into an empty library, every book comes back as it was: accents,
+    // XML's own characters, and marks a catalogue's ISBD punctuation would have lost.
+    void readsBackAsTheBooksItCameFrom_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("format");
+        QTest::newRow("ISO 2709") << QStringLiteral("books.mrc")
+                                  << int(MarcRecords::Format::Iso2709);
+        QTest::newRow("MARCXML") << QStringLiteral("books.xml")
+                                 << int(MarcRecords::Format::MarcXml);
+    }
+    void readsBackAsTheBooksItCameFrom()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, format);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QCOMPARE(MarcExport::formatForName(path), std::optional(MarcRecords::Format(format)));
+        QStringList original;
+        {
+            TestDatabase db;
+            DemoOptions demo;
+            demo.books = 60;
+            DemoLibrary::fill(db.connection(), demo);
+            const QString oneBook =
+                QStringLiteral("UPDATE tblBooks SET BookTitle = ?, Author = ?, ISBN = ? WHERE "
+                               "BookNo = (SELECT %1(BookNo) FROM tblBooks)");
+            db.connection().execute(oneBook.arg(QStringLiteral("min")),
+                                    {QStringLiteral("Cien años de soledad /"),
+                                     QStringLiteral("García Márquez, Gabriel,"),
+                                     QStringLiteral("0140449132")});
+            db.connection().execute(oneBook.arg(QStringLiteral("max")),
+                                    {QStringLiteral("Cells & <Atoms>."), QVariant(), QVariant()});
+            original = catalogue(db.connection());
+            const CsvExport::List list = *CsvExport::listNamed(QStringLiteral("books"));
+            RecordSet rows(db.connection(), list.query.sql, list.query.params);
+            const OpenUmask anyMode;
+            QString error;
+            QCOMPARE(MarcExport::write(rows, path, MarcRecords::Format(format), {}, &error),
+                     CsvExport::Outcome::Written);
+        }
+        QCOMPARE(fileMode(path), mode_t(0600));
+        const ImportFile::Result file = ImportFile::read(path);
+        QVERIFY2(file.read.error.isEmpty(), qPrintable(file.read.error));
+        QCOMPARE(file.marc, std::optional(MarcRecords::Format(format)));
+        // What MARC does not carry, a new book needs.
+        CsvTable table = file.read.table;
+        table.header << QStringLiteral("Category") << QStringLiteral("Price")
+                     << QStringLiteral("Qty");
+        for (CsvTable::Row& row : table.rows)
+            row.cells << QStringLiteral("Science") << QStringLiteral("10") << QStringLiteral("1");
+
+        TestDatabase fresh;
+        fresh.addCategory(QStringLiteral("Science"));
+        const Import::Summary summary =
+            Import::run(fresh.connection(), Import::Target::Books, table, {});
+        QVERIFY2(summary.written, qPrintable(summary.problems.value(0).message));
+        QCOMPARE(summary.added, 60);
+        QCOMPARE(catalogue(fresh.connection()), original);
+    }
+
+    // As the CSV export: a link at the name is refused, and what it points at is not made.
+    void neverWritesThroughALink()
+    {
+        TestDatabase db;
+        db.addCategory(QStringLiteral("Science"));
+        db.addBook(QStringLiteral("B1"), QStringLiteral("Cells"), 1, 1);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("books.mrc"));
+        const QString victim = dir.filePath(QStringLiteral("victim"));
+        QVERIFY(::symlink(QFile::encodeName(victim).constData(),
+                          QFile::encodeName(path).constData()) == 0);
+        const CsvExport::List list = *CsvExport::listNamed(QStringLiteral("books"));
+        RecordSet rows(db.connection(), list.query.sql, list.query.params);
+        QString error;
+        QCOMPARE(MarcExport::write(rows, path, MarcRecords::Format::Iso2709, {}, &error),
+                 CsvExport::Outcome::Failed);
+        QVERIFY2(error.contains(QStringLiteral("symbolic link")), qPrintable(error));
+        QVERIFY(!QFile::exists(victim));
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("books.mrc")});
+    }
+};
+SHELVANE_TEST(MarcExportTest)
 
 #include "test_marc.moc"

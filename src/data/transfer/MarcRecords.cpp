@@ -123,13 +123,14 @@ QString withoutQualifier(const QString& text)
     return text.section(qualifier, 0, 0);
 }
 
-// The first ISBN that is sound; when none is, the first as given.
+// The first ISBN that is sound, else the first: as written, for the import to read as it
+// reads a CSV file's.
 QString isbnOf(const QStringList& given)
 {
     for (const QString& text : given) {
-        const Isbn::Reading reading = Isbn::read(withoutQualifier(text));
-        if (Isbn::isValid(reading.value))
-            return reading.value;
+        const QString number = withoutQualifier(text);
+        if (Isbn::isValid(Isbn::read(number).value))
+            return number;
     }
     return given.isEmpty() ? QString() : withoutQualifier(given.first());
 }
