@@ -248,6 +248,9 @@ void ImportDialog::matchColumns()
     while (form->rowCount() > 0)
         form->removeRow(0);
     everyRowBoxes.clear();
+    // Tab reaches the boxes where they stand: after the columns, before the ticks.
+    QWidget* before =
+        fieldBoxes.isEmpty() ? static_cast<QWidget*>(txtBookNumberField) : fieldBoxes.last();
     for (qsizetype f = 1; f < fields.size(); ++f) {
         auto* box = new QLineEdit;
         box->setObjectName(QStringLiteral("txtEvery") + fields[f].name);
@@ -255,7 +258,10 @@ void ImportDialog::matchColumns()
         box->setProperty("field", fields[f].name);
         form->addRow(fields[f].heading + QLatin1Char(':'), box);
         everyRowBoxes << box;
+        setTabOrder(before, box);
+        before = box;
     }
+    setTabOrder(before, chkCreateLookups);
     offerEveryRowBoxes();
 }
 

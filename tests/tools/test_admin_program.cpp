@@ -190,6 +190,12 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.output.contains(QStringLiteral("--set takes FIELD=VALUE")),
                  qPrintable(run.output));
+
+        // The other cases count the demo's books and categories.
+        Connection library;
+        library.open(m_database, Key);
+        library.execute(QStringLiteral("DELETE FROM tblBooks WHERE BookNo LIKE 'EXT-%'"));
+        library.execute(QStringLiteral("DELETE FROM tblCategory WHERE CategoryName = 'Imported'"));
     }
 
     // An export that cannot finish leaves what was at its name as it was.
@@ -651,6 +657,77 @@ private slots:
             changed += Settings::databasePassword(desk.database) == QLatin1String("new-key");
         }
         qInfo("%d of 20 changes were complete when killed", changed);
+    }
+
+    // The catalogue written as MARC reads back as the very books it came from, whatever
+    // the name of the file that holds it.
+    void marcExportReadsBackUnchanged_data()
+    {
+        QTest::addColumn<QString>("exported");
+        QTest::addColumn<QString>("imported");
+        QTest::newRow("ISO 2709") << QStringLiteral("books.mrc") << QStringLiteral("books.mrc");
+        QTest::newRow("MARCXML, renamed")
+            << QStringLiteral("books.xml") << QStringLiteral("books-xml.csv");
+    }
+    void marcExportReadsBackUnchanged()
+    {
+        QFETCH(QString, exported);
+        QFETCH(QString, imported);
+        const QString file = m_dir.filePath(exported);
+        ToolRun::Result run = admin(on({QStringLiteral("export"), QStringLiteral("books"), file}));
+        QVERIFY2(run.exitCode == 0 && run.output.contains(QStringLiteral("Exported 200 books")),
+                 qPrintable(run.output));
+        QCOMPARE(fileMode(file), mode_t(0600));
+        if (imported != exported)
+            QVERIFY(QFile::rename(file, m_dir.filePath(imported)));
+        run = admin(on({QStringLiteral("import"), QStringLiteral("books"), m_dir.filePath(imported),
+                        QStringLiteral("--dry-run")}));
+        QVERIFY2(run.exitCode == 0 &&
+                     run.output.contains(QStringLiteral("0 added, 0 updated, 200 unchanged")),
+                 qPrintable(run.output));
+    }
+
+    // Problems name the record; the book number comes from the field given, and only MARC
+    // records have one to name.
+    void marcImportNamesRecordsAndFields()
+    {
+        writeFile(path("local.xml"),
+                  "<collection xmlns=\"http://www.loc.gov/MARC21/slim\">\n"
+                  "<record><leader>00000nam a2200000 a 4500</leader>"
+                  "<datafield tag=\"952\" ind1=\" \" ind2=\" \"><subfield code=\"p\">NEW-1"
+                  "</subfield></datafield></record>\n"
+                  "<record><leader>00000nam a2200000 a 4500</leader>"
+                  "<controlfield tag=\"001\">ocm1</controlfield><datafield tag=\"245\" "
+                  "ind1=\"0\" ind2=\"0\"><subfield code=\"a\">Two</subfield></datafield>"
+                  "</record>\n"
+                  "</collection>\n");
+        ToolRun::Result run = admin(on({QStringLiteral("import"), QStringLiteral("books"),
+                                        path("local.xml"), QStringLiteral("--book-number"),
+                                        QStringLiteral("952p"), QStringLiteral("--dry-run"),
+                                        QStringLiteral("--errors"), path("local.errors.csv")}));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains(QStringLiteral("record 1: error: Price is needed")) &&
+                     run.output.contains(QStringLiteral("record 2: error: BookNo is empty")) &&
+                     !run.output.contains(QStringLiteral("line ")),
+                 qPrintable(run.output));
+
+        writeFile(path("plain.csv"), "BookNo,Qty\nNEW-1,1\n");
+        const QList<std::pair<QStringList, QString>> refusals{
+            {{path("local.xml"), QStringLiteral("--book-number"), QStringLiteral("952")},
+             QStringLiteral("952 names no MARC field")},
+            {{path("plain.csv"), QStringLiteral("--book-number"), QStringLiteral("952p")},
+             QStringLiteral("plain.csv is a CSV file: --book-number names a field of MARC")}};
+        for (const auto& [arguments, message] : refusals) {
+            run = admin(
+                on(QStringList{QStringLiteral("import"), QStringLiteral("books")} + arguments));
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.output.contains(message), qPrintable(run.output));
+        }
+        run = admin(on({QStringLiteral("export"), QStringLiteral("students"), path("s.xml")}));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains(QStringLiteral("Only books are exported as MARC")),
+                 qPrintable(run.output));
+        QVERIFY(!QFile::exists(path("s.xml")));
     }
 
     void refusesUnknownWords()

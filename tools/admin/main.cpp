@@ -12,6 +12,9 @@
 #include "data/transfer/CsvReader.h"
 #include "data/transfer/CsvWriter.h"
 #include "data/transfer/Import.h"
+#include "data/transfer/ImportFile.h"
+#include "data/transfer/MarcExport.h"
+#include "data/transfer/MarcRecords.h"
 #include "tools/common/TerminalText.h"
 #include "tools/common/ToolOutput.h"
 
@@ -73,7 +76,8 @@ std::unique_ptr<SingleInstance> guard(const QString& given)
     return nullptr;
 }
 
-void printProblems(const Import::Summary& summary)
+// `rowNoun` is what a problem's number counts: a line of CSV or a MARC record.
+void printProblems(const Import::Summary& summary, const QString& rowNoun)
 {
     constexpr int Shown = 20;
     int printed = 0;
@@ -83,7 +87,7 @@ void printProblems(const Import::Summary& summary)
             break;
         }
         if (p.line > 0)
-            err() << "line " << p.line << ": ";
+            err() << rowNoun << ' ' << p.line << ": ";
         err() << Import::severityWord(p.severity) << ": ";
         if (!p.column.isEmpty())
             err() << shown(p.column) << ": ";
@@ -97,11 +101,19 @@ struct ImportRequest {
     QString database;
     QString errorsFile; // empty: beside the input
     Import::Options options;
+    std::optional<MarcRecords::FieldRef> bookNumber; // --book-number, for MARC records only
 };
 
 int runImport(const ImportRequest& request)
 {
-    const CsvReader::Result file = CsvReader::readFile(request.input);
+    const ImportFile::Result input =
+        ImportFile::read(request.input, request.bookNumber.value_or(MarcRecords::FieldRef{}));
+    const CsvReader::Result& file = input.read;
+    if (request.bookNumber && !input.marc && file.error.isEmpty())
+        return fail(QStringLiteral("%1 is a CSV file: --book-number names a field of MARC "
+                                   "records, and a CSV file has its BookNo column. Nothing was "
+                                   "changed.")
+                        .arg(request.input));
     Import::Summary summary;
     if (!file.error.isEmpty()) {
         summary = Import::unreadable(file.error);
@@ -120,7 +132,7 @@ int runImport(const ImportRequest& request)
             return fail(QStringLiteral("Nothing was changed: %1").arg(error.description()));
         }
     }
-    printProblems(summary);
+    printProblems(summary, file.table.rowNoun);
     if (summary.refused > 0) {
         const QString path = Import::refusedPathFor(request.input);
         QString error;
@@ -157,8 +169,10 @@ int runImport(const ImportRequest& request)
     return 0;
 }
 
+// A list as CSV, or the books as MARC 21 when the file's name asks for it.
 int runExport(const QString& word, const QString& output, const QString& database)
 {
+    const std::optional<MarcRecords::Format> marc = MarcExport::formatForName(output);
     const std::optional<CsvExport::List> list = CsvExport::listNamed(word);
     Connection connection;
     if (const QString refused = openLibrary(connection, database); !refused.isEmpty())
@@ -169,8 +183,10 @@ int runExport(const QString& word, const QString& output, const QString& databas
         for (const QString& column : list->columns)
             fields << rows.fieldIndex(column);
         QString error;
-        if (CsvExport::write(rows, fields, output, progressLine(QStringLiteral("Exporting")),
-                             &error) != CsvExport::Outcome::Written)
+        const auto progress = progressLine(QStringLiteral("Exporting"));
+        if ((marc ? MarcExport::write(rows, output, *marc, progress, &error)
+                  : CsvExport::write(rows, fields, output, progress, &error)) !=
+            CsvExport::Outcome::Written)
             return fail(QStringLiteral("%1 was not written: %2").arg(output, error));
         out() << "Exported " << rows.recordCount() << ' ' << word << " to " << shown(output) << '.'
               << Qt::endl;
@@ -318,11 +334,20 @@ QString toolDescription()
         "currency sign and the file's thousands separators ($1,250.00; 1.250,00 € in a file of "
         "semicolons); an ISBN is stored as its digits, with leading zeros a spreadsheet dropped "
         "given back. FILE.csv is a regular file of up to 1 GiB.\n"
+        "  import books FILE.mrc|FILE.xml [--book-number FIELD]\n"
+        "      Reads MARC 21 records, ISO 2709 (UTF-8 or MARC-8) or MARCXML, whatever the "
+        "file's name: the book number from FIELD (default 001; 952p for field 952, subfield p), "
+        "ISBN from 020, author from 100, 110, 111 or else 700, title from 245, year from 264 "
+        "or 260. Problems name the record by its number in the file.\n"
         "  export books|students|loans|returned|categories|courses|levels FILE.csv\n"
         "      Writes the list as CSV, with ISO dates and plain numbers, readable by its owner "
         "only. A cell that a spreadsheet would run as a formula (=, +, -, @, a tab or a "
         "carriage return first) gets an apostrophe before it, which the import drops again. "
         "A symbolic link at FILE.csv is refused.\n"
+        "  export books FILE.mrc|FILE.dat|FILE.xml\n"
+        "      Writes the catalogue as MARC 21 records in UTF-8, ISO 2709 for .mrc and .dat, "
+        "MARCXML for .xml: 001 the book number, 020 ISBN, 100 author, 245 title, 264 year. "
+        "Written as the CSV export is.\n"
         "  backup [--to FILE [--force]]\n"
         "      Copies the library file, encrypted with its own key; without --to into the "
         "backups folder beside it, which keeps the newest copies (setting backup/keep, "
@@ -383,6 +408,11 @@ struct Options {
                        "with .errors.csv), readable by its owner only. An existing file is "
                        "never replaced, nor a symbolic link written through."),
         QStringLiteral("file")};
+    const QCommandLineOption bookNumber{
+        QStringLiteral("book-number"),
+        QStringLiteral("import books from MARC: the field that holds the book number, 001 (the "
+                       "default) or a data field and its subfield, as 952p."),
+        QStringLiteral("field")};
     const QCommandLineOption to{QStringLiteral("to"),
                                 QStringLiteral("Where backup writes its copy."),
                                 QStringLiteral("file")};
@@ -395,8 +425,8 @@ struct Options {
 
     QList<QCommandLineOption> all() const
     {
-        return {database,    dryRun, strict, createLookups, set,
-                skipInvalid, errors, to,     force,         askPassword};
+        return {database, dryRun,     strict, createLookups, set,        skipInvalid,
+                errors,   bookNumber, to,     force,         askPassword};
     }
 };
 
@@ -449,6 +479,10 @@ int runListCommand(const QCommandLineParser& parser, const Options& options)
         if (!CsvExport::listNamed(list))
             return fail(QStringLiteral("export takes one of: %1.")
                             .arg(CsvExport::listWords().join(QStringLiteral(", "))));
+        if (MarcExport::formatForName(file) && list != QLatin1String("books"))
+            return fail(QStringLiteral("Only books are exported as MARC records; give %1 a name "
+                                       "ending in .csv.")
+                            .arg(list));
         return runExport(list, file, database);
     }
     if (command != QLatin1String("import"))
@@ -460,7 +494,7 @@ int runListCommand(const QCommandLineParser& parser, const Options& options)
     if (!target)
         return fail(QStringLiteral("import takes one of: books, students, categories, courses, "
                                    "levels."));
-    ImportRequest request{*target, file, database, parser.value(options.errors), {}};
+    ImportRequest request{*target, file, database, parser.value(options.errors), {}, {}};
     request.options.dryRun = parser.isSet(options.dryRun);
     request.options.strict = parser.isSet(options.strict);
     request.options.createLookups = parser.isSet(options.createLookups);
@@ -472,6 +506,12 @@ int runListCommand(const QCommandLineParser& parser, const Options& options)
                                        "%1 is not.")
                             .arg(given));
         request.options.valuesForEveryRow.append({given.left(equals), given.mid(equals + 1)});
+    }
+    if (parser.isSet(options.bookNumber)) {
+        QString why;
+        request.bookNumber = MarcRecords::FieldRef::named(parser.value(options.bookNumber), &why);
+        if (!request.bookNumber)
+            return fail(QStringLiteral("--book-number: %1").arg(why));
     }
     if (!request.errorsFile.isEmpty())
         if (const QString why = CsvWriter::refusal(request.errorsFile, CsvWriter::Existing::Kept);
@@ -494,7 +534,7 @@ int main(int argc, char* argv[])
                                  QStringLiteral("import, export, backup, check, restore or rekey"));
     parser.addPositionalArgument(QStringLiteral("list"),
                                  QStringLiteral("books, students, categories, ..."));
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the CSV file"));
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the CSV or MARC file"));
     parser.process(app);
 
     if (const std::optional<int> code = runLibraryCommand(parser, options))

@@ -148,11 +148,12 @@ Result read(const QByteArray& bytes)
     return result;
 }
 
-Result readFile(const QString& path)
+FileBytes fileBytes(const QString& path)
 {
-    Result result;
+    FileBytes result;
     const auto refuse = [&](const QString& why) {
         result.error = QStringLiteral("%1 cannot be read: %2").arg(path, why);
+        result.bytes.clear();
         return result;
     };
     // Opened without waiting, so a pipe with no writer cannot hold the import; only a
@@ -167,24 +168,34 @@ Result readFile(const QString& path)
         return refuse(QString::fromLocal8Bit(std::strerror(errno)));
     if (!S_ISREG(status.st_mode))
         return refuse(QStringLiteral("it is a folder, a device or a pipe, not a file. Import "
-                                     "takes a CSV file."));
+                                     "takes a CSV or MARC file."));
     if (status.st_size > MaxFileBytes)
         return refuse(tooLarge());
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     // Read to the end or past the limit: the file may have grown since.
-    QByteArray bytes;
-    bytes.reserve(qsizetype(status.st_size));
+    result.bytes.reserve(qsizetype(status.st_size));
     for (;;) {
         const QByteArray chunk = file.read(qint64(1) << 20);
         if (file.error() != QFileDevice::NoError)
             return refuse(file.errorString());
-        if (chunk.isEmpty() || bytes.size() > MaxFileBytes)
+        if (chunk.isEmpty() || result.bytes.size() > MaxFileBytes)
             break;
-        bytes += chunk;
+        result.bytes += chunk;
     }
-    if (bytes.size() > MaxFileBytes)
+    if (result.bytes.size() > MaxFileBytes)
         return refuse(tooLarge());
-    return read(bytes);
+    return result;
+}
+
+Result readFile(const QString& path)
+{
+    FileBytes file = fileBytes(path);
+    if (!file.error.isEmpty()) {
+        Result result;
+        result.error = std::move(file.error);
+        return result;
+    }
+    return read(file.bytes);
 }
 
 } // namespace CsvReader

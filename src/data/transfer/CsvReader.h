@@ -38,4 +38,11 @@ Result read(const QByteArray& bytes);
 // A regular file of up to MaxFileBytes; anything else is refused, naming the file.
 Result readFile(const QString& path);
 
+// The bytes of a file to import, CSV or MARC, with readFile's limits and refusals.
+struct FileBytes {
+    QByteArray bytes;
+    QString error; // empty when the whole file was read
+};
+FileBytes fileBytes(const QString& path);
+
 } // namespace CsvReader
