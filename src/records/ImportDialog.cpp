@@ -2,6 +2,7 @@
 
 #include "data/engine/DbError.h"
 #include "data/library/Globals.h"
+#include "data/transfer/ImportFile.h"
 #include "ui/Messages.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Modal.h"
@@ -310,6 +311,18 @@ QString ImportDialog::bookNumberField() const
     return txtBookNumberField->text().trimmed();
 }
 
+void ImportDialog::accept()
+{
+    QString why;
+    if (isMarc() && !MarcRecords::FieldRef::named(bookNumberField(), &why)) {
+        ui::message(ui::Icon::Warning, why);
+        txtBookNumberField->setFocus();
+        txtBookNumberField->selectAll();
+        return;
+    }
+    QDialog::accept();
+}
+
 namespace ImportFlow {
 
 bool run(QWidget* parent)
@@ -317,32 +330,44 @@ bool run(QWidget* parent)
     QFileDialog chooser(parent, QStringLiteral("Import"));
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     chooser.setFileMode(QFileDialog::ExistingFile);
-    chooser.setNameFilters({QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")});
+    chooser.setNameFilters({QStringLiteral("CSV files and MARC records (*.csv *.mrc *.dat *.xml)"),
+                            QStringLiteral("All files (*)")});
     chooser.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (ui::show_modal(chooser) != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return false;
     const QString path = chooser.selectedFiles().constFirst();
 
-    const CsvReader::Result file = CsvReader::readFile(path);
-    if (!file.error.isEmpty()) {
-        ui::message(ui::Icon::Warning, file.error);
+    ImportFile::Result file = ImportFile::read(path);
+    if (!file.read.error.isEmpty()) {
+        ui::message(ui::Icon::Warning, file.read.error);
         return false;
     }
-    ImportDialog dialog(path, file.table, parent);
+    ImportDialog dialog(path, file.read.table, parent);
     if (ui::show_modal(dialog) != QDialog::Accepted)
         return false;
-
+    const Import::Target target = dialog.target();
     Import::Options options = dialog.options();
+    if (dialog.isMarc()) {
+        const MarcRecords::FieldRef bookNumber =
+            *MarcRecords::FieldRef::named(dialog.bookNumberField());
+        if (bookNumber.tag != MarcRecords::FieldRef().tag || !bookNumber.subfield.isNull())
+            file = ImportFile::read(path, bookNumber); // the records again, numbered by it
+        if (!file.read.error.isEmpty()) {
+            ui::message(ui::Icon::Warning, file.read.error);
+            return false;
+        }
+    }
+
     TransferProgress progress(QStringLiteral("Importing..."), parent);
     options.progress = progress.callback();
     Import::Summary summary;
     try {
-        summary = Import::run(db_connection, dialog.target(), file.table, options);
+        summary = Import::run(db_connection, target, file.read.table, options);
     } catch (const DbError& error) {
         ModProcedures::show_error(error);
         return false;
     }
-    report(path, file.table, dialog.target(), summary, options.dryRun);
+    report(path, file.read.table, target, summary, options.dryRun);
     return summary.written;
 }
 

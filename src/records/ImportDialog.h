@@ -43,6 +43,8 @@ public:
 
     static constexpr int PreviewRows = 5;
 
+    void accept() override; // not with a MARC field that names no field
+
 private:
     QTableWidget* makePreview();
     QDialogButtonBox* makeButtons();

@@ -146,6 +146,33 @@ private slots:
                 QCOMPARE(row.cells, QStringList(5));
     }
 
+    // With rows skipped, the sound records go in and each damaged one is refused where it
+    // starts; without, nothing does.
+    void damagedRecordsAreRefusedAndTheRestTaken()
+    {
+        TestDatabase db;
+        db.addCategory(QStringLiteral("Science"));
+        const CsvReader::Result read = readFixture("damaged.mrc");
+        Import::Options options;
+        options.valuesForEveryRow = {{QStringLiteral("Category"), QStringLiteral("Science")},
+                                     {QStringLiteral("Price"), QStringLiteral("1")}};
+        Import::Summary summary =
+            Import::run(db.connection(), Import::Target::Books, read.table, options);
+        QVERIFY(summary.stopped());
+        QCOMPARE(summary.errors(), 3);
+
+        options.skipInvalid = true;
+        summary = Import::run(db.connection(), Import::Target::Books, read.table, options);
+        QVERIFY(summary.written);
+        QCOMPARE(summary.refusedRows, (QList<int>{1, 3, 4}));
+        QCOMPARE(summary.problems.value(0).line, 2);
+        QVERIFY(summary.problems.value(0).message.startsWith(
+            QStringLiteral("Record 2 at byte 374 is damaged")));
+        QCOMPARE(rowsOf(db.connection(), QStringLiteral("SELECT BookNo, Qty FROM tblBooks "
+                                                        "ORDER BY 1")),
+                 (QStringList{QStringLiteral("ocm00012345:1"), QStringLiteral("rec3:1")}));
+    }
+
     void readsMarcXmlAsCataloguesWriteIt_data()
     {
         QTest::addColumn<QByteArray>("xml");
@@ -269,6 +296,9 @@ private slots:
             DemoOptions demo;
             demo.books = 60;
             DemoLibrary::fill(db.connection(), demo);
+            // The import keeps an ISBN as its digits.
+            db.connection().execute(
+                QStringLiteral("UPDATE tblBooks SET ISBN = replace(ISBN, '-', '')"));
             const QString oneBook =
                 QStringLiteral("UPDATE tblBooks SET BookTitle = ?, Author = ?, ISBN = ? WHERE "
                                "BookNo = (SELECT %1(BookNo) FROM tblBooks)");
@@ -290,17 +320,14 @@ private slots:
         const ImportFile::Result file = ImportFile::read(path);
         QVERIFY2(file.read.error.isEmpty(), qPrintable(file.read.error));
         QCOMPARE(file.marc, std::optional(MarcRecords::Format(format)));
-        // What MARC does not carry, a new book needs.
-        CsvTable table = file.read.table;
-        table.header << QStringLiteral("Category") << QStringLiteral("Price")
-                     << QStringLiteral("Qty");
-        for (CsvTable::Row& row : table.rows)
-            row.cells << QStringLiteral("Science") << QStringLiteral("10") << QStringLiteral("1");
-
+        // What MARC does not carry, a new book needs: one copy unless told, and the rest given.
+        Import::Options options;
+        options.valuesForEveryRow = {{QStringLiteral("Category"), QStringLiteral("Science")},
+                                     {QStringLiteral("Price"), QStringLiteral("10")}};
         TestDatabase fresh;
         fresh.addCategory(QStringLiteral("Science"));
         const Import::Summary summary =
-            Import::run(fresh.connection(), Import::Target::Books, table, {});
+            Import::run(fresh.connection(), Import::Target::Books, file.read.table, options);
         QVERIFY2(summary.written, qPrintable(summary.problems.value(0).message));
         QCOMPARE(summary.added, 60);
         QCOMPARE(catalogue(fresh.connection()), original);

@@ -698,6 +698,8 @@ private slots:
     {
         TestDatabase db;
         library(db);
+        // The same ISBN, written another way, is no change.
+        db.connection().execute(QStringLiteral("UPDATE tblBooks SET ISBN = '0-00-000000-0'"));
         const Import::Summary summary =
             importText(Import::Target::Books, "BookNo,ISBN,Category,YearPublished,Price,Qty\n"
                                               "N1,0-439-02348-3,Science,2008.0,\"$1,250.00\",3.0\n"
@@ -706,8 +708,10 @@ private slots:
                                               "N4,978 0 439 02348 1,Science,2001,12.5,1.5E+1\n"
                                               "N5,043942089x,Science,2001,USD 3.00,1\n"
                                               "N6,0439023484,Science,2001,3,1\n"
-                                              "N7,9.78043902348e+12,Science,2001,3,1\n");
+                                              "N7,9.78043902348e+12,Science,2001,3,1\n"
+                                              "B1,0000000000,,,,\n");
         QVERIFY2(summary.written, qPrintable(problemsOf(summary)));
+        QCOMPARE(summary.unchanged, 1);
         QCOMPARE(summary.added, 7);
         QCOMPARE(books(QStringLiteral("ISBN, YearPublished, Price, Qty"),
                        QStringLiteral("WHERE BookNo LIKE 'N%'")),

@@ -9,6 +9,7 @@
 #include "records/ImportDialog.h"
 #include "shell/MAIN_CONTAINER.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -450,6 +452,58 @@ private slots:
                                                       "Price, Qty FROM tblBooks WHERE BookNo "
                                                       "LIKE 'X%'")),
                  QStringList{QStringLiteral("X-1:2008:1:1:2")});
+    }
+
+    // A supplier's MARC records: no columns to match, only where the book number is and the
+    // values MARC has no field for. A field that names nothing keeps the dialog open.
+    void importTakesMarcRecords()
+    {
+        Desk desk(QStringLiteral("pexil"), QStringLiteral("pexil"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("order.xml"));
+        writeFile(path, "<collection xmlns=\"http://www.loc.gov/MARC21/slim\"><record>"
+                        "<leader>00000nam a2200000 a 4500</leader>"
+                        "<controlfield tag=\"001\">ocm77 </controlfield>"
+                        "<datafield tag=\"245\" ind1=\"1\" ind2=\"0\"><subfield code=\"a\">Cien "
+                        "a\xC3\xB1os de soledad /</subfield></datafield>"
+                        "<datafield tag=\"264\" ind1=\" \" ind2=\"1\"><subfield code=\"c\">"
+                        "c1967.</subfield></datafield>"
+                        "<datafield tag=\"952\" ind1=\" \" ind2=\" \"><subfield code=\"p\">"
+                        "LOC-9</subfield></datafield></record></collection>");
+        QStringList offered;
+        MessageScript shown;
+        ui::setModalDriver([&](QDialog& dialog) {
+            if (chooseFile(dialog, path))
+                return;
+            auto* mapping = qobject_cast<ImportDialog*>(&dialog);
+            QVERIFY(mapping);
+            QVERIFY(mapping->isMarc());
+            QVERIFY(mapping->cboList->isHidden() && mapping->tblPreview->isHidden());
+            QVERIFY(!mapping->txtBookNumberField->isHidden());
+            for (QLineEdit* box : mapping->everyRowBoxes)
+                if (!box->isHidden())
+                    offered << box->property("field").toString();
+            mapping->findChild<QLineEdit*>(QStringLiteral("txtEveryCategory"))
+                ->setText(QStringLiteral("Science"));
+            mapping->findChild<QLineEdit*>(QStringLiteral("txtEveryPrice"))
+                ->setText(QStringLiteral("1"));
+            mapping->txtBookNumberField->setText(QStringLiteral("952"));
+            QTest::mouseClick(mapping->cmdImport, Qt::LeftButton);
+            QVERIFY(mapping->isVisible());
+            QCOMPARE(QApplication::focusWidget(), mapping->txtBookNumberField);
+            mapping->txtBookNumberField->setText(QStringLiteral("952p"));
+            QTest::mouseClick(mapping->cmdImport, Qt::LeftButton);
+        });
+        desk.window.action(Command::Import)->trigger();
+        QCOMPARE(offered, (QStringList{QStringLiteral("Category"), QStringLiteral("DateArrived"),
+                                       QStringLiteral("Price"), QStringLiteral("Qty")}));
+        QCOMPARE(shown.texts().size(), 2);
+        QVERIFY2(shown.texts()[0].contains(QStringLiteral("952")), qPrintable(shown.texts()[0]));
+        QCOMPARE(shown.texts()[1],
+                 QStringLiteral("Books imported: 1 added, 0 updated, 0 unchanged."));
+        QCOMPARE(rowsOf(db_connection, QStringLiteral("SELECT BookNo, BookTitle, YearPublished, "
+                                                      "Qty FROM tblBooks WHERE BookNo = 'LOC-9'")),
+                 QStringList{QStringLiteral("LOC-9:Cien a\u00f1os de soledad:1967:1")});
     }
 
     // A refused file changes nothing; its problems can be kept beside it.

@@ -711,6 +711,30 @@ private slots:
                      !run.output.contains(QStringLiteral("line ")),
                  qPrintable(run.output));
 
+        // The good record goes in with one copy and the values given; the other comes back.
+        run = admin(
+            on({QStringLiteral("import"), QStringLiteral("books"), path("local.xml"),
+                QStringLiteral("--book-number"), QStringLiteral("952p"), QStringLiteral("--set"),
+                QStringLiteral("Category=Imported"), QStringLiteral("--set"),
+                QStringLiteral("Price=1"), QStringLiteral("--set"), QStringLiteral("Year=2000"),
+                QStringLiteral("--create-lookups"), QStringLiteral("--skip-invalid")}));
+        QVERIFY2(run.exitCode == 0 &&
+                     run.output.contains(QStringLiteral("1 added, 0 updated, 0 unchanged, 1 "
+                                                        "refused")),
+                 qPrintable(run.output));
+        QVERIFY(fileContents(path("local.refused.csv"))
+                    .startsWith("BookNo,ISBN,Author,BookTitle,YearPublished,Problems\r\n,,,Two,,"));
+        {
+            Connection library;
+            library.open(m_database, Key);
+            QCOMPARE(library.scalar(QStringLiteral("SELECT Qty FROM tblBooks WHERE BookNo = "
+                                                   "'NEW-1'")),
+                     QVariant(1));
+            library.execute(QStringLiteral("DELETE FROM tblBooks WHERE BookNo = 'NEW-1'"));
+            library.execute(
+                QStringLiteral("DELETE FROM tblCategory WHERE CategoryName = 'Imported'"));
+        }
+
         writeFile(path("plain.csv"), "BookNo,Qty\nNEW-1,1\n");
         const QList<std::pair<QStringList, QString>> refusals{
             {{path("local.xml"), QStringLiteral("--book-number"), QStringLiteral("952")},

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 // A CSV file as a spreadsheet or another program writes it: UTF-8 with or without a
 // byte-order mark, fields separated by commas or semicolons (whichever the header line
 // uses), quoted fields holding separators, quotes and line breaks (RFC 4180). Blank lines
@@ -20,6 +22,9 @@ struct CsvTable {
     QList<Row> rows;
     char separator = ',';                     // ';' where a decimal comma is likely
     QString rowNoun = QStringLiteral("line"); // what `line` counts: "record" for MARC
+    // What the kind of file implies for a new row that lacks a field (MARC: one copy), below
+    // any value the librarian gives for every row.
+    QList<std::pair<QString, QString>> valuesForEveryRow;
 };
 
 namespace CsvReader {

@@ -267,7 +267,15 @@ bool Run::matchColumns()
 bool Run::readValuesForEveryRow()
 {
     m_forEveryRow = QVariantList(m_def.fields.size());
-    for (const auto& [name, text] : m_options.valuesForEveryRow) {
+    QList<std::pair<QString, QString>> given = m_options.valuesForEveryRow;
+    for (const auto& [name, text] : m_file.valuesForEveryRow) {
+        const QString field = Import::matchColumns(m_target, {name}).fields.value(0);
+        if (std::none_of(given.cbegin(), given.cend(), [&](const auto& g) {
+                return Import::matchColumns(m_target, {g.first}).fields.value(0) == field;
+            }))
+            given.append({name, text});
+    }
+    for (const auto& [name, text] : given) {
         const QString label = QStringLiteral("value for every row");
         const int f = fieldIndex(Import::matchColumns(m_target, {name}).fields.value(0));
         if (f < 0) {
@@ -439,8 +447,9 @@ bool Run::sameAsStored(const FieldDef& field, const QVariant& stored, const QVar
                        ? stored
                        : QVariant(DisplayFormat::dateFromStorage(stored.toString()))) ==
                DisplayFormat::storageText(value);
+    case FieldType::Isbn: // the same ISBN, however the stored one is written
+        return Isbn::read(stored.toString()).value == value.toString();
     case FieldType::Text:
-    case FieldType::Isbn:
     case FieldType::Year:
         break;
     }

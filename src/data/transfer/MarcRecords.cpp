@@ -223,6 +223,7 @@ public:
                         QStringLiteral("BookTitle"), QStringLiteral("YearPublished")};
         m_table.headerLine = 0;
         m_table.rowNoun = QStringLiteral("record");
+        m_table.valuesForEveryRow = {{QStringLiteral("Qty"), QStringLiteral("1")}};
     }
     ~Reader()
     {
