@@ -181,6 +181,7 @@ ImportDialog::ImportDialog(const QString& path, const CsvTable& file, QWidget* p
                                       : int(likelyTarget(path, file.header)));
     connect(cboList, &QComboBox::currentIndexChanged, this, &ImportDialog::matchColumns);
     matchColumns();
+    (isMarc() ? static_cast<QWidget*>(txtBookNumberField) : cboList)->setFocus();
     resize(760, 420);
 }
 

@@ -3,7 +3,8 @@
 # in as the first administrator, opens and closes a menu, locks and unlocks, cancels Library
 # Setup with Enter on Cancel, lends a book by its typed number, returns the second of two due
 # loans by the arrows, cancels the return editor with Enter on Cancel and then takes the book
-# back, serves a borrower at the circulation desk (a fine below 1 refused), exits with Ctrl+E,
+# back, serves a borrower at the circulation desk (a fine below 1 refused), imports a catalogue
+# with values for every row typed in the mapping step, exits with Ctrl+E,
 # and checks the rows the run left;
 # then fails a log-in four times and checks that the program ends by itself. With
 # SHELVANE_TEST_PG_STATE set (tests/support/pg-cluster), the library is a database of its own
@@ -274,6 +275,31 @@ until_true "[ \"\$(query \"SELECT count(*) FROM tblBarrowed WHERE Returned = 1;\
 [ "$(query "SELECT Barrowed FROM tblBooks WHERE BookNo = 'E2E-1';")" = "0" ] || fail "the desk's return did not count the copy"
 xdotool key Escape                      # the turn ends
 
+# File > Import... by keys: the file's name and Enter; in the mapping step, Tab from the list
+# past the two columns to the values for every row, and Enter from the last box imports.
+printf 'BookNo,Title\nE2E-9,Typed In\n' >"$work/catalogue.csv"
+window '^Ostrel Shelvane - ' >/dev/null
+xdotool key alt+f
+sleep 0.3
+xdotool key i
+chooser=$(window '^Import$')
+xdotool type --delay 10 "$work/catalogue.csv"
+xdotool key Return
+gone "$chooser"
+window '^Import$' >/dev/null
+xdotool key Tab Tab Tab Tab Tab        # the two columns' fields, ISBN, Author: to Category
+xdotool type --delay 15 Fiction
+xdotool key Tab
+xdotool type --delay 15 2024.0          # Year Published, as a spreadsheet writes it
+xdotool key Tab Tab                     # past Date Arrived
+xdotool type --delay 15 '$12.50'        # Price
+xdotool key Tab
+xdotool type --delay 15 3               # Qty
+xdotool key Return
+answer Return                           # "Books imported: 1 added, 0 updated, 0 unchanged."
+[ "$(query "SELECT BookTitle || '/' || YearPublished || '/' || CAST(Price * 100 AS INTEGER) || '/' || Qty FROM tblBooks WHERE BookNo = 'E2E-9';")" = "Typed In/2024/1250/3" ] ||
+  fail "the import by keys did not add the book with its values for every row"
+
 window '^Ostrel Shelvane - ' >/dev/null
 xdotool key ctrl+e
 window '^Log-out Time: ' >/dev/null
@@ -308,4 +334,4 @@ wait "$app_pid" || fail "the program ended with an error after a failed log-in"
 app_pid=""
 [ "$(query "SELECT count(*) FROM tblUsersLog;")" -eq "$rows_after" ] || fail "a failed log-in wrote a log-in row"
 
-echo "e2e${server_db:+ on the server}: logged in, locked, cancelled Library Setup,${server_db:+ went on after a server restart,} lent a book, returned the second due loan by the arrows, cancelled and then made a return, served a borrower at the desk and refused a fine below 1, logged out, a failed log-in ended the program; 1 passed, 0 failed"
+echo "e2e${server_db:+ on the server}: logged in, locked, cancelled Library Setup,${server_db:+ went on after a server restart,} lent a book, returned the second due loan by the arrows, cancelled and then made a return, served a borrower at the desk and refused a fine below 1, imported a catalogue by keys, logged out, a failed log-in ended the program; 1 passed, 0 failed"
