@@ -1,6 +1,6 @@
-// Import and export of the 100,000-book catalogue, each against what it stands on: the import
-// against a bare loop of prepared INSERTs of the same rows in one transaction, the export
-// against opening the book screen's record set.
+// Import and export of the 100,000-book catalogue, each against what it stands on: the
+// imports (CSV and MARC 21) against a bare loop of prepared INSERTs of the same rows in one
+// transaction, the export against opening the book screen's record set.
 
 #include "BenchDatabase.h"
 
@@ -10,12 +10,15 @@
 #include "data/transfer/CsvExport.h"
 #include "data/transfer/CsvReader.h"
 #include "data/transfer/Import.h"
+#include "data/transfer/ImportFile.h"
+#include "data/transfer/MarcExport.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -38,7 +41,7 @@ QTemporaryDir& scratch()
 }
 
 // The demo catalogue's books as the command line exports them, written once.
-QString booksCsv()
+const QString& booksCsv()
 {
     static const QString path = [] {
         const QString file = scratch().filePath(QStringLiteral("books.csv"));
@@ -48,6 +51,37 @@ QString booksCsv()
         for (const QString& column : list.columns)
             fields << rows.fieldIndex(column);
         CsvExport::write(rows, fields, file);
+        return file;
+    }();
+    return path;
+}
+
+// The same catalogue with every ISBN as a spreadsheet writes a long number
+// (9.78000000000e+12): a warning for each row, which must not make the import quadratic.
+const QString& booksCsvWithWarnings()
+{
+    static const QString path = [] {
+        const QString file = scratch().filePath(QStringLiteral("books-warned.csv"));
+        QFile source(booksCsv());
+        QFile target(file);
+        if (source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly))
+            target.write(QString::fromUtf8(source.readAll())
+                             .replace(QRegularExpression(QStringLiteral("978-[0-9-]{13}")),
+                                      QStringLiteral("9.78000000000e+12"))
+                             .toUtf8());
+        return file;
+    }();
+    return path;
+}
+
+// The same catalogue as a supplier's MARC 21 file (ISO 2709), written once.
+QString booksMarc()
+{
+    static const QString path = [] {
+        const QString file = scratch().filePath(QStringLiteral("books.mrc"));
+        const CsvExport::List list = *CsvExport::listNamed(QStringLiteral("books"));
+        RecordSet rows(BenchDatabase::database(Books), list.query.sql);
+        MarcExport::write(rows, file, MarcRecords::Format::Iso2709);
         return file;
     }();
     return path;
@@ -80,9 +114,9 @@ std::unique_ptr<Connection> emptyLibrary(int run)
     return connection;
 }
 
-void BM_ImportBooks(benchmark::State& state)
+void BM_ImportBooks(benchmark::State& state, const QString& (*csv)())
 {
-    const QString file = booksCsv();
+    const QString file = csv();
     int run = 0;
     Import::Summary summary;
     for (auto _ : state) {
@@ -90,6 +124,26 @@ void BM_ImportBooks(benchmark::State& state)
         state.SetIterationTime(secondsOf([&] {
             const CsvReader::Result read = CsvReader::readFile(file);
             summary = Import::run(*library, Import::Target::Books, read.table, {});
+        }));
+    }
+    state.counters["added"] = summary.added;
+    state.counters["problems"] = double(summary.problems.size());
+}
+
+// What a supplier's records need: MARC has no category or price, and brings one copy each.
+void BM_ImportMarc(benchmark::State& state)
+{
+    const QString file = booksMarc();
+    Import::Options options;
+    options.valuesForEveryRow = {{QStringLiteral("Category"), categories().constFirst()},
+                                 {QStringLiteral("Price"), QStringLiteral("1")}};
+    int run = 0;
+    Import::Summary summary;
+    for (auto _ : state) {
+        auto library = emptyLibrary(++run);
+        state.SetIterationTime(secondsOf([&] {
+            const ImportFile::Result read = ImportFile::read(file);
+            summary = Import::run(*library, Import::Target::Books, read.read.table, options);
         }));
     }
     state.counters["added"] = summary.added;
@@ -157,7 +211,15 @@ void BM_OpenBooks(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_ImportBooks)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportBooks, Csv, booksCsv)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportBooks, CsvWithWarnings, booksCsvWithWarnings)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportMarc)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsertLoop)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportBooks)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenBooks)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);

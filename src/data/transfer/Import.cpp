@@ -172,6 +172,7 @@ private:
                  Severity severity = Severity::Error)
     {
         m_summary.problems.append({line, column, severity, message});
+        m_errors += severity == Severity::Error ? 1 : 0;
     }
     bool progress(int done)
     {
@@ -193,7 +194,7 @@ private:
     bool matchColumns();
     bool readValuesForEveryRow();
     // Errors stop the whole import, unless rows may be skipped and each error is a row's.
-    bool blocked() const { return m_summary.errors() > (m_options.skipInvalid ? m_rowErrors : 0); }
+    bool blocked() const { return m_errors > (m_options.skipInvalid ? m_rowErrors : 0); }
     void refuse(int row, int errors);
     void loadStored();
     void checkRows(); // each row against what is stored, until cancelled
@@ -230,6 +231,7 @@ private:
     QHash<QString, int> m_lineOfKey;
     QList<Change> m_changes;
     QVariantList m_forEveryRow; // by field; null where no value is given
+    int m_errors = 0;           // counted as they come: a file may hold a warning a row
     int m_rowErrors = 0;        // errors of refused rows, when rows may be skipped
 };
 
@@ -239,9 +241,8 @@ bool Run::matchColumns()
     if (fieldNames.isEmpty()) {
         ColumnMatch match = Import::matchColumns(m_target, m_file.header, m_options.strict);
         fieldNames = match.fields;
-        for (Problem& p : match.problems)
-            p.line = m_file.headerLine;
-        m_summary.problems += match.problems;
+        for (const Problem& p : match.problems)
+            problem(m_file.headerLine, p.column, p.message, p.severity);
     }
     for (qsizetype c = 0; c < m_file.header.size(); ++c) {
         const QString field = c < fieldNames.size() ? fieldNames[c] : QString();
@@ -259,7 +260,7 @@ bool Run::matchColumns()
                 QStringLiteral("No column holds %1 (%2); each row needs it to be found or added.")
                     .arg(key.name, key.heading));
     }
-    return m_summary.errors() == 0;
+    return m_errors == 0;
 }
 
 // The values given for every new row, read as cells are against what is stored; errors of the
@@ -295,7 +296,7 @@ bool Run::readValuesForEveryRow()
             m_forEveryRow[f] = *value;
         }
     }
-    return m_summary.errors() == 0;
+    return m_errors == 0;
 }
 
 void Run::loadStored()
@@ -507,7 +508,7 @@ std::optional<QVariantList> Run::converted(const CsvTable::Row& row)
                     .arg(m_file.header.size()));
         return std::nullopt;
     }
-    const int errorsBefore = m_summary.errors();
+    const int errorsBefore = m_errors;
     QVariantList values(m_def.fields.size());
     for (qsizetype c = 0; c < row.cells.size(); ++c) {
         const int f = m_fieldOfColumn[c];
@@ -518,7 +519,7 @@ std::optional<QVariantList> Run::converted(const CsvTable::Row& row)
                 convert(m_def.fields[f], cell, row.line, m_file.header[c]))
             values[f] = *value;
     }
-    if (m_summary.errors() > errorsBefore)
+    if (m_errors > errorsBefore)
         return std::nullopt;
     return values;
 }
@@ -565,7 +566,7 @@ bool Run::matchStored(const QString& key, Change& change)
 // changes nothing.
 bool Run::compare(const Change& change, QVariantList& values)
 {
-    const int errorsBefore = m_summary.errors();
+    const int errorsBefore = m_errors;
     bool differs = change.adding;
     for (qsizetype f = 0; f < m_def.fields.size(); ++f) {
         const FieldDef& field = m_def.fields[f];
@@ -586,7 +587,7 @@ bool Run::compare(const Change& change, QVariantList& values)
         else
             differs = true;
     }
-    if (m_summary.errors() > errorsBefore)
+    if (m_errors > errorsBefore)
         return false;
     const int qty = int(m_def.fields.size()) - 1;
     if (!change.adding && m_def.lendsCopies && !values[qty].isNull() &&
@@ -708,7 +709,7 @@ Summary Run::go()
 {
     if (m_file.rows.isEmpty())
         problem(m_file.headerLine, {}, QStringLiteral("The file has a header but no rows."));
-    if (!matchColumns() || m_summary.errors() > 0)
+    if (!matchColumns() || m_errors > 0)
         return m_summary;
     if (m_options.dryRun)
         return dryRun();
@@ -736,9 +737,9 @@ void Run::checkRows()
     for (int r = 0; r < m_file.rows.size(); ++r) {
         if (!progress(r + 1))
             break;
-        const int errorsBefore = m_summary.errors();
+        const int errorsBefore = m_errors;
         check(r);
-        refuse(r, m_summary.errors() - errorsBefore);
+        refuse(r, m_errors - errorsBefore);
     }
 }
 

@@ -70,6 +70,9 @@ bool isValid(const QString& digits)
 
 Reading read(const QString& text)
 {
+    if (isValid(text))
+        return {text.back() == QLatin1Char('x') ? text.toUpper() : text, {}}; // most cells
+
     if (isFloatingForm(text))
         return {text, QStringLiteral("ISBN %1 was written as a floating number and has lost "
                                      "digits; it was stored as given.")
