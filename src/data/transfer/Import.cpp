@@ -191,6 +191,11 @@ private:
                 return int(f);
         return -1;
     }
+    // A field as a header or a value for every row may name it.
+    int fieldNamed(const QString& name) const
+    {
+        return fieldIndex(Import::matchColumns(m_target, {name}).fields.value(0));
+    }
     bool matchColumns();
     bool readValuesForEveryRow();
     // Errors stop the whole import, unless rows may be skipped and each error is a row's.
@@ -268,17 +273,9 @@ bool Run::matchColumns()
 bool Run::readValuesForEveryRow()
 {
     m_forEveryRow = QVariantList(m_def.fields.size());
-    QList<std::pair<QString, QString>> given = m_options.valuesForEveryRow;
-    for (const auto& [name, text] : m_file.valuesForEveryRow) {
-        const QString field = Import::matchColumns(m_target, {name}).fields.value(0);
-        if (std::none_of(given.cbegin(), given.cend(), [&](const auto& g) {
-                return Import::matchColumns(m_target, {g.first}).fields.value(0) == field;
-            }))
-            given.append({name, text});
-    }
-    for (const auto& [name, text] : given) {
-        const QString label = QStringLiteral("value for every row");
-        const int f = fieldIndex(Import::matchColumns(m_target, {name}).fields.value(0));
+    const QString label = QStringLiteral("value for every row");
+    for (const auto& [name, text] : m_options.valuesForEveryRow) {
+        const int f = fieldNamed(name);
         if (f < 0) {
             problem(0, label,
                     QStringLiteral("%1 is not a field of the %2s.").arg(quoted(name), m_def.noun));
@@ -296,6 +293,12 @@ bool Run::readValuesForEveryRow()
             m_forEveryRow[f] = *value;
         }
     }
+    // What the kind of file implies, where the librarian gave nothing.
+    for (const auto& [name, text] : m_file.valuesForEveryRow)
+        if (const int f = fieldNamed(name); f > 0 && m_forEveryRow[f].isNull())
+            if (const std::optional<QVariant> value =
+                    convert(m_def.fields[f], text, 0, m_def.fields[f].name))
+                m_forEveryRow[f] = *value;
     return m_errors == 0;
 }
 
