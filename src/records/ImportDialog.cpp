@@ -116,7 +116,7 @@ void report(const QString& path, const CsvTable& file, Import::Target target,
         return;
     const QString problems = Import::problemsPathFor(path);
     QString error;
-    if (Import::saveProblems(summary, problems, &error))
+    if (Import::saveProblems(summary, problems, &error, file.rowNoun))
         ui::message(ui::Icon::Information, QStringLiteral("The problems are listed in %1.")
                                                .arg(QDir::toNativeSeparators(problems)));
     else

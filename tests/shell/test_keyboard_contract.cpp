@@ -96,9 +96,13 @@ template <typename Picker> Made lookupPicker()
 }
 
 struct ImportFile : QObject {
-    CsvTable table{{QStringLiteral("BookNo"), QStringLiteral("BookTitle")},
-                   1,
-                   {{2, {QStringLiteral("B-9"), QStringLiteral("Nine")}}}};
+    CsvTable table = [] {
+        CsvTable file;
+        file.header = {QStringLiteral("BookNo"), QStringLiteral("BookTitle")};
+        file.headerLine = 1;
+        file.rows.append({2, {QStringLiteral("B-9"), QStringLiteral("Nine")}, {}});
+        return file;
+    }();
 };
 
 // Every dialog, editor and picker of the program. A new one is covered by a line here.

@@ -710,6 +710,8 @@ private slots:
                      run.output.contains(QStringLiteral("record 2: error: BookNo is empty")) &&
                      !run.output.contains(QStringLiteral("line ")),
                  qPrintable(run.output));
+        QVERIFY(
+            fileContents(path("local.errors.csv")).startsWith("Record,Column,Kind,Problem\r\n1,"));
 
         // The good record goes in with one copy and the values given; the other comes back.
         run = admin(

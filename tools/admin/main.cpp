@@ -149,7 +149,7 @@ int runImport(const ImportRequest& request)
         const QString path = request.errorsFile.isEmpty() ? Import::problemsPathFor(request.input)
                                                           : request.errorsFile;
         QString error;
-        if (Import::saveProblems(summary, path, &error))
+        if (Import::saveProblems(summary, path, &error, file.table.rowNoun))
             err() << "The problems are listed in " << shown(path) << '.' << Qt::endl;
         else
             err() << shown(error) << Qt::endl;

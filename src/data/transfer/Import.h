@@ -88,10 +88,11 @@ Summary run(Connection& connection, Target target, const CsvTable& file, const O
 // The file's own failure (not found, not text, empty) as a summary of one error.
 Summary unreadable(const QString& error);
 
-// The problems as a CSV file for a spreadsheet: line, column, kind, message. Never replaces a
-// file nor writes through a link: false, with a sentence saying why, when something is at
-// `path` or it cannot be written.
-bool saveProblems(const Summary& summary, const QString& path, QString* error);
+// The problems as a CSV file for a spreadsheet: line (or record), column, kind, message. Never
+// replaces a file nor writes through a link: false, with a sentence saying why, when something is
+// at `path` or it cannot be written.
+bool saveProblems(const Summary& summary, const QString& path, QString* error,
+                  const QString& rowNoun = QStringLiteral("line"));
 // Where the problems of `input` go by default: beside it, its name with .errors.csv, the
 // first such name that nothing (not even a dangling link) takes.
 QString problemsPathFor(const QString& input);

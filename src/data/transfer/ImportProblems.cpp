@@ -37,12 +37,14 @@ QString severityWord(Severity severity)
     return QStringLiteral("notice");
 }
 
-bool saveProblems(const Summary& summary, const QString& path, QString* error)
+bool saveProblems(const Summary& summary, const QString& path, QString* error,
+                  const QString& rowNoun)
 {
     CsvWriter file(path, CsvWriter::Existing::Kept);
     bool written = file.open();
     if (written) {
-        for (const char* heading : {"Line", "Column", "Kind", "Problem"})
+        file.cell(rowNoun.left(1).toUpper() + rowNoun.mid(1));
+        for (const char* heading : {"Column", "Kind", "Problem"})
             file.cell(QByteArrayView(heading));
         file.endRow();
         for (const Problem& p : summary.problems) {
