@@ -313,6 +313,20 @@ void ReportDocument::paint(QPainter& painter, int page) const
             painter.setPen(QPen(QColor(0x66, 0x66, 0x66), 0.5 * scale, Qt::DashLine));
             painter.drawLine(rect.topLeft(), rect.topRight());
             break;
+        case ReportItem::Kind::Bars: {
+            // Whole rectangles, unsmoothed: sharp edges on every printer.
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::black);
+            QList<QRectF> bars;
+            bars.reserve(item.bars.size());
+            for (const QRectF& bar : item.bars)
+                bars.append(toDevice(bar.translated(item.rect.topLeft())));
+            painter.drawRects(bars.constData(), int(bars.size()));
+            painter.restore();
+            break;
+        }
         case ReportItem::Kind::Text: {
             painter.setFont(fontFor(item.style, item.scale));
             painter.setPen(textColor(item.style));
@@ -345,17 +359,23 @@ void ReportDocument::writePdf(const QString& path, const QPageLayout& layout,
     writer.setResolution(600);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Ostrel Shelvane"));
-    QPainter painter;
-    if (!painter.begin(&writer))
+    if (!paintPages(writer))
         throw ReportError(ReportError::CannotWriteNumber,
                           QStringLiteral("The file ") + path +
                               QStringLiteral(" cannot be written."));
+}
+
+bool ReportDocument::paintPages(QPagedPaintDevice& device) const
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
     for (int page = 0; page < pageCount(); ++page) {
         if (page > 0)
-            writer.newPage();
+            device.newPage();
         paint(painter, page);
     }
-    painter.end();
+    return painter.end();
 }
 
 QPageLayout defaultPageLayout()

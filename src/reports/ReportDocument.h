@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QPageLayout>
 #include <QRectF>
 #include <QSizeF>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPainter;
 
 namespace reports {
@@ -49,7 +51,7 @@ constexpr qreal Padding = 2.5;
 // One thing drawn on a page. Positions are in points from the top left of the printable area,
 // so what a report says can be checked without pixels.
 struct ReportItem {
-    enum class Kind { Text, Line, CutLine, Shade };
+    enum class Kind { Text, Line, CutLine, Shade, Bars };
     Kind kind = Kind::Text;
     QString section;
     QString control;
@@ -59,7 +61,8 @@ struct ReportItem {
     TextStyle style = TextStyle::Body;
     qreal scale = 1;
     Qt::Alignment alignment = Qt::AlignLeft;
-    int row = -1; // the source row a detail or group item belongs to
+    int row = -1;       // the source row a detail or group item belongs to
+    QList<QRectF> bars; // Bars: filled black, in points from the rect's top left
 };
 
 struct ReportPage {
@@ -104,6 +107,8 @@ public:
 
     // Draws one page; the painter's origin is the top left of the printable area.
     void paint(QPainter& painter, int page) const;
+    // Draws every page onto a device whose page layout is set; false when it cannot be drawn on.
+    bool paintPages(QPagedPaintDevice& device) const;
     // Writes every page to a PDF file; throws ReportError when the file cannot be written.
     void writePdf(const QString& path, const QPageLayout& layout, const QString& title) const;
 
