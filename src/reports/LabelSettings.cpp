@@ -8,6 +8,11 @@ namespace {
 
 const QString CustomGroup = QStringLiteral("labels/custom");
 
+QString firstChoice(LabelKind kind)
+{
+    return kind == LabelKind::Books ? QStringLiteral("A4-3x7") : QStringLiteral("card");
+}
+
 QString lastTemplateKey(LabelKind kind)
 {
     return kind == LabelKind::Books ? QStringLiteral("labels/bookTemplate")
@@ -62,12 +67,39 @@ QString lastTemplateName(LabelKind kind)
     const QString saved = UserSettings().value(lastTemplateKey(kind)).toString();
     if (!saved.isEmpty() && templateNamed(saved))
         return saved;
-    return kind == LabelKind::Books ? QStringLiteral("A4-3x7") : QStringLiteral("card");
+    return firstChoice(kind);
 }
 
 void saveLastTemplateName(LabelKind kind, const QString& name)
 {
     UserSettings().setValue(lastTemplateKey(kind), name);
+}
+
+SheetOptions savedOptions(LabelKind kind)
+{
+    SheetOptions options;
+    std::optional<LabelTemplate> sheet = templateNamed(lastTemplateName(kind));
+    if (!sheet || !whyUnusable(*sheet).isEmpty())
+        sheet = templateNamed(firstChoice(kind));
+    options.sheet = *sheet;
+    options.symbology = savedSymbology();
+    const UserSettings settings;
+    options.authorLetters = settings.value(QStringLiteral("labels/authorLetters")).toBool();
+    options.category = settings.value(QStringLiteral("labels/category")).toBool();
+    return options;
+}
+
+void saveOptions(LabelKind kind, const SheetOptions& options)
+{
+    if (options.sheet.name == CustomTemplateName)
+        saveCustomTemplate(options.sheet);
+    saveLastTemplateName(kind, options.sheet.name);
+    saveSymbology(options.symbology);
+    if (kind == LabelKind::Books) {
+        UserSettings settings;
+        settings.setValue(QStringLiteral("labels/authorLetters"), options.authorLetters);
+        settings.setValue(QStringLiteral("labels/category"), options.category);
+    }
 }
 
 QString symbologyWord(Symbology symbology)

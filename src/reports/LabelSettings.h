@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/Barcode.h"
+#include "reports/LabelSheet.h"
 #include "reports/LabelTemplate.h"
 
 #include <QString>
@@ -27,6 +28,12 @@ void saveLastTemplateName(LabelKind kind, const QString& name);
 // labels/symbology: code128 (the default) or code39.
 Symbology savedSymbology();
 void saveSymbology(Symbology symbology);
+// Everything above at once, as the last sheet of this kind was made (the custom sheet unless
+// saved, or unusable: the kind's first choice then), and the book labels' author letters
+// (labels/authorLetters) and category (labels/category); the start position is always 1.
+SheetOptions savedOptions(LabelKind kind);
+void saveOptions(LabelKind kind, const SheetOptions& options);
+
 // The setting's word for a symbology, and back; nothing for a word that names none.
 QString symbologyWord(Symbology symbology);
 std::optional<Symbology> symbologyNamed(const QString& word);

@@ -1,4 +1,7 @@
+#include "TestDatabase.h"
 #include "TestRegistry.h"
+
+#include "data/library/Globals.h"
 
 #include "reports/LabelSheet.h"
 #include "reports/LabelTemplate.h"
@@ -12,6 +15,11 @@ using reports::ReportPage;
 namespace {
 
 constexpr qreal PointsPerMm = 72 / 25.4;
+
+QStringList words(const char* text)
+{
+    return QString::fromLatin1(text).split(QLatin1Char(' '));
+}
 
 LabelTemplate builtIn(const QString& name)
 {
@@ -304,5 +312,83 @@ private slots:
     }
 };
 SHELVANE_TEST(LabelsTest)
+
+// What the labels and cards are read from, on either engine.
+class LabelRowsTest : public QObject {
+    Q_OBJECT
+
+    static QStringList numbersOf(const QList<LabelRows::BookLabelRow>& rows)
+    {
+        QStringList numbers;
+        for (const LabelRows::BookLabelRow& row : rows)
+            numbers << row.bookNo;
+        return numbers;
+    }
+
+private slots:
+    void booksAsChosen()
+    {
+        TestDatabase db;
+        db.addLists();
+        db.addBook(QStringLiteral("B-2"), QStringLiteral("Second"), 1, 3);
+        db.addBook(QStringLiteral("B-1"), QStringLiteral("First"), 1, 0,
+                   QStringLiteral("Rizal, José"));
+        db.addBook(QStringLiteral("B-3"), QStringLiteral("Third"), 1, 2);
+        db_connection.execute(
+            QStringLiteral("UPDATE tblBooks SET DateArrived = ? WHERE BookNo = ?"),
+            {QStringLiteral("2026-09-01"), QStringLiteral("B-3")});
+        using Which = LabelRows::BookChoice::Which;
+
+        const QList<LabelRows::BookLabelRow> all = LabelRows::books(db_connection, {});
+        QCOMPARE(numbersOf(all), words("B-1 B-2 B-3"));
+        QCOMPARE(all[0].title, QStringLiteral("First"));
+        QCOMPARE(all[0].author, QStringLiteral("Rizal, José"));
+        QCOMPARE(all[0].category, QStringLiteral("Fiction"));
+
+        LabelRows::BookChoice copies;
+        copies.perCopy = true; // a book with no copies counted still gets its label
+        QCOMPARE(numbersOf(LabelRows::books(db_connection, copies)),
+                 words("B-1 B-2 B-2 B-2 B-3 B-3"));
+
+        LabelRows::BookChoice since{Which::ArrivedSince, {}, QDate(2026, 9, 1)};
+        QCOMPARE(numbersOf(LabelRows::books(db_connection, since)), words("B-3"));
+
+        LabelRows::BookChoice these{Which::These, words("B-3 NONE B-1")};
+        QCOMPARE(numbersOf(LabelRows::books(db_connection, these)), words("B-3 B-1"));
+    }
+
+    void cardsAsChosen()
+    {
+        TestDatabase db;
+        db.addLists();
+        db.addCourse(QStringLiteral("ABM"));
+        db.addLevel(QStringLiteral("Second"));
+        db.addStudent(QStringLiteral("S-1"), QStringLiteral("Zamora"), 1, 1);
+        db.addStudent(QStringLiteral("S-2"), QStringLiteral("Abad"), 2, 2);
+        db.addStudent(QStringLiteral("S-3"), QStringLiteral("Bato"), 1, 2);
+        db_connection.execute(QStringLiteral("UPDATE tblLibrarySetup SET InstitutionName = ?"),
+                              {QStringLiteral("Ostrel High School")});
+        using Which = LabelRows::CardChoice::Which;
+        const auto ids = [](const QList<LabelRows::CardRow>& rows) {
+            QStringList list;
+            for (const LabelRows::CardRow& row : rows)
+                list << row.studentId;
+            return list;
+        };
+        // By course, then level, then name, as a class hands them out.
+        const QList<LabelRows::CardRow> all = LabelRows::cards(db_connection, {});
+        QCOMPARE(ids(all), words("S-2 S-1 S-3"));
+        QCOMPARE(all[0].course, QStringLiteral("ABM"));
+        QCOMPARE(all[0].level, QStringLiteral("Second"));
+        QCOMPARE(ids(LabelRows::cards(db_connection, {Which::Course, {}, QStringLiteral("BSIT")})),
+                 words("S-1 S-3"));
+        QCOMPARE(ids(LabelRows::cards(db_connection, {Which::Level, {}, QStringLiteral("Second")})),
+                 words("S-2 S-3"));
+        QCOMPARE(ids(LabelRows::cards(db_connection, {Which::These, words("S-3 S-1")})),
+                 words("S-3 S-1"));
+        QCOMPARE(LabelRows::institutionName(db_connection), QStringLiteral("Ostrel High School"));
+    }
+};
+SHELVANE_TEST(LabelRowsTest)
 
 #include "test_labels.moc"

@@ -1,5 +1,6 @@
 #include "FileContents.h"
 #include "OpenUmask.h"
+#include "PdfScan.h"
 #include "SettingsFile.h"
 #include "SmallDisk.h"
 #include "TestRegistry.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -228,6 +230,10 @@ private slots:
         QTest::newRow("export through a link to a file")
             << QStringList{QStringLiteral("export"), QStringLiteral("students"),
                            QStringLiteral("<link>")}
+            << false;
+        QTest::newRow("labels through a link to a file")
+            << QStringList{QStringLiteral("labels"), QStringLiteral("books"),
+                           QStringLiteral("--to"), QStringLiteral("<link>")}
             << false;
         QTest::newRow("problems through a dangling link")
             << QStringList{QStringLiteral("import"), QStringLiteral("books"),
@@ -754,6 +760,63 @@ private slots:
         QVERIFY2(run.output.contains(QStringLiteral("Only books are exported as MARC")),
                  qPrintable(run.output));
         QVERIFY(!QFile::exists(path("s.xml")));
+    }
+
+    // The labels the tool writes scan back as the library's books in their order, from the
+    // start position given on the sheet named, for their owner only; a sheet or a position
+    // that does not exist is refused before anything is written.
+    void labelsScanBackAsTheBooks()
+    {
+        if (const QString missing = PdfScan::missingTools(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QStringList numbers;
+        {
+            Connection library;
+            library.open(m_database, Key);
+            Statement rows(library, QStringLiteral("SELECT BookNo FROM tblBooks ORDER BY BookNo"));
+            while (rows.step())
+                numbers << rows.value(0).toString();
+        }
+        QCOMPARE(numbers.size(), 200);
+        const QString pdf = path("labels.pdf");
+        ToolRun::Result run;
+        {
+            const OpenUmask anyMode;
+            run = admin(
+                on({QStringLiteral("labels"), QStringLiteral("books"), QStringLiteral("--template"),
+                    QStringLiteral("a4-3x8"), QStringLiteral("--start"), QStringLiteral("5"),
+                    QStringLiteral("--to"), pdf}));
+        }
+        QVERIFY2(run.exitCode == 0 && run.output.contains(QStringLiteral("Wrote 200 book labels")),
+                 qPrintable(run.output));
+        QCOMPARE(fileMode(pdf), mode_t(0600));
+        QVERIFY2(PdfScan::info(pdf).contains(QRegularExpression(QStringLiteral("Pages: +9\n"))),
+                 qPrintable(PdfScan::info(pdf)));
+        QStringList first = PdfScan::barcodes(pdf, 1, 1);
+        first.sort();
+        QCOMPARE(first, numbers.mid(0, 20));
+
+        const QList<std::pair<QStringList, QString>> refused{
+            {{QStringLiteral("--start"), QStringLiteral("25")}, QStringLiteral("from 1 to 24")},
+            {{QStringLiteral("--template"), QStringLiteral("A5-1x1")},
+             QStringLiteral("There is no template A5-1x1")},
+            {{QStringLiteral("--course"), QStringLiteral("ABM")},
+             QStringLiteral("--course is for labels cards")},
+        };
+        for (const auto& [options, why] : refused) {
+            run = admin(on(QStringList{QStringLiteral("labels"), QStringLiteral("books"),
+                                       QStringLiteral("--template"), QStringLiteral("A4-3x8"),
+                                       QStringLiteral("--to"), path("refused.pdf")}
+                           << options));
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.output.contains(why), qPrintable(run.output));
+            QVERIFY(!QFile::exists(path("refused.pdf")));
+        }
+        run = admin({QStringLiteral("--help")});
+        for (const QString& name : {QStringLiteral("A4-4x10"), QStringLiteral("letter-3x10"),
+                                    QStringLiteral("card"), QStringLiteral("custom")})
+            QVERIFY2(run.output.contains(QStringLiteral("        ") + name),
+                     qPrintable(run.output));
     }
 
     void refusesUnknownWords()

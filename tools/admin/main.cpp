@@ -1,5 +1,6 @@
 #include "data/engine/Connection.h"
 #include "data/engine/DbError.h"
+#include "data/library/LabelRows.h"
 #include "data/location/LibraryLocation.h"
 #include "data/location/Settings.h"
 #include "data/location/SingleInstance.h"
@@ -15,14 +16,19 @@
 #include "data/transfer/ImportFile.h"
 #include "data/transfer/MarcExport.h"
 #include "data/transfer/MarcRecords.h"
+#include "reports/LabelSettings.h"
+#include "reports/LabelSheet.h"
+#include "reports/ReportError.h"
 #include "tools/common/TerminalText.h"
 #include "tools/common/ToolOutput.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTextStream>
 
+#include <memory>
 #include <optional>
 
 using ToolOutput::err;
@@ -322,55 +328,89 @@ int runRekey(const QString& database)
     return 0;
 }
 
+QString templateList()
+{
+    QString list;
+    for (const labels::LabelTemplate& sheet : labels::builtInTemplates())
+        list +=
+            QStringLiteral("        %1  %2\n").arg(sheet.name, -12).arg(labels::describe(sheet));
+    return list + QStringLiteral("        %1  the sheet measured in the program (Print "
+                                 "Labels…)\n")
+                      .arg(labels::CustomTemplateName, -12);
+}
+
 QString toolDescription()
 {
     return QStringLiteral(
-        "Administers an Ostrel Shelvane library.\n\n"
-        "  import books|students|categories|courses|levels FILE.csv\n"
-        "      Adds the rows whose key (BookNo, StudentID, the name) is new and updates the "
-        "others in the columns the file has; an empty cell leaves its field as it is. Nothing "
-        "is written unless every row passes, or with --skip-invalid the rows that pass are. "
-        "Numbers may be written as spreadsheets write them (2008.0, 1.5E+3), prices with a "
-        "currency sign and the file's thousands separators ($1,250.00; 1.250,00 € in a file of "
-        "semicolons); an ISBN is stored as its digits, with leading zeros a spreadsheet dropped "
-        "given back. FILE.csv is a regular file of up to 1 GiB.\n"
-        "  import books FILE.mrc|FILE.xml [--book-number FIELD]\n"
-        "      Reads MARC 21 records, ISO 2709 (UTF-8 or MARC-8) or MARCXML, whatever the "
-        "file's name: the book number from FIELD (default 001; 952p for field 952, subfield p), "
-        "ISBN from 020, author from 100, 110, 111 or else 700, title from 245, year from 264 "
-        "or 260. Problems name the record by its number in the file.\n"
-        "  export books|students|loans|returned|categories|courses|levels FILE.csv\n"
-        "      Writes the list as CSV, with ISO dates and plain numbers, readable by its owner "
-        "only. A cell that a spreadsheet would run as a formula (=, +, -, @, a tab or a "
-        "carriage return first) gets an apostrophe before it, which the import drops again. "
-        "A symbolic link at FILE.csv is refused.\n"
-        "  export books FILE.mrc|FILE.dat|FILE.xml\n"
-        "      Writes the catalogue as MARC 21 records in UTF-8, ISO 2709 for .mrc and .dat, "
-        "MARCXML for .xml: 001 the book number, 020 ISBN, 100 author, 245 title, 264 year. "
-        "Written as the CSV export is.\n"
-        "  backup [--to FILE [--force]]\n"
-        "      Copies the library file, encrypted with its own key; without --to into the "
-        "backups folder beside it, which keeps the newest copies (setting backup/keep, "
-        "default 10). An existing FILE is replaced only with --force, and never when it is "
-        "the library, its settings file or a file in its backups folder.\n"
-        "  check\n"
-        "      Reads every page and index of the library file; exit code 1 when it is "
-        "damaged.\n"
-        "  restore FILE [--ask-password]\n"
-        "      Puts a backup in the library file's place once it opens, is a library, reads "
-        "whole and has a version this program knows; the file as it was is kept in the "
-        "backups folder.\n"
-        "  rekey\n"
-        "      Changes the database password: it is read from the terminal (twice) or from "
-        "standard input, and written to the settings file. Older backups keep their old "
-        "password.\n\n"
-        "import, restore and rekey refuse while the program has the library open on this "
-        "computer.\n\n"
-        "The library's password comes from ostrel-shelvane.ini (key database/password) beside "
-        "the database, or for a library in the user's data folder ($XDG_DATA_HOME/"
-        "ostrel-shelvane) from the one in the user's config folder ($XDG_CONFIG_HOME/"
-        "ostrel-shelvane), or from OSTREL_DB_PASSWORD: whoever can read that file can use this "
-        "tool.");
+               "Administers an Ostrel Shelvane library.\n\n"
+               "  import books|students|categories|courses|levels FILE.csv\n"
+               "      Adds the rows whose key (BookNo, StudentID, the name) is new and updates the "
+               "others in the columns the file has; an empty cell leaves its field as it is. "
+               "Nothing "
+               "is written unless every row passes, or with --skip-invalid the rows that pass are. "
+               "Numbers may be written as spreadsheets write them (2008.0, 1.5E+3), prices with a "
+               "currency sign and the file's thousands separators ($1,250.00; 1.250,00 € in a file "
+               "of "
+               "semicolons); an ISBN is stored as its digits, with leading zeros a spreadsheet "
+               "dropped "
+               "given back. FILE.csv is a regular file of up to 1 GiB.\n"
+               "  import books FILE.mrc|FILE.xml [--book-number FIELD]\n"
+               "      Reads MARC 21 records, ISO 2709 (UTF-8 or MARC-8) or MARCXML, whatever the "
+               "file's name: the book number from FIELD (default 001; 952p for field 952, subfield "
+               "p), "
+               "ISBN from 020, author from 100, 110, 111 or else 700, title from 245, year from "
+               "264 "
+               "or 260. Problems name the record by its number in the file.\n"
+               "  export books|students|loans|returned|categories|courses|levels FILE.csv\n"
+               "      Writes the list as CSV, with ISO dates and plain numbers, readable by its "
+               "owner "
+               "only. A cell that a spreadsheet would run as a formula (=, +, -, @, a tab or a "
+               "carriage return first) gets an apostrophe before it, which the import drops again. "
+               "A symbolic link at FILE.csv is refused.\n"
+               "  export books FILE.mrc|FILE.dat|FILE.xml\n"
+               "      Writes the catalogue as MARC 21 records in UTF-8, ISO 2709 for .mrc and "
+               ".dat, "
+               "MARCXML for .xml: 001 the book number, 020 ISBN, 100 author, 245 title, 264 year. "
+               "Written as the CSV export is.\n"
+               "  backup [--to FILE [--force]]\n"
+               "      Copies the library file, encrypted with its own key; without --to into the "
+               "backups folder beside it, which keeps the newest copies (setting backup/keep, "
+               "default 10). An existing FILE is replaced only with --force, and never when it is "
+               "the library, its settings file or a file in its backups folder.\n"
+               "  check\n"
+               "      Reads every page and index of the library file; exit code 1 when it is "
+               "damaged.\n"
+               "  restore FILE [--ask-password]\n"
+               "      Puts a backup in the library file's place once it opens, is a library, reads "
+               "whole and has a version this program knows; the file as it was is kept in the "
+               "backups folder.\n"
+               "  rekey\n"
+               "      Changes the database password: it is read from the terminal (twice) or from "
+               "standard input, and written to the settings file. Older backups keep their old "
+               "password.\n"
+               "  labels books|cards --to FILE.pdf [--template NAME] [--start N]\n"
+               "      Writes barcode labels for the books (all, or with --from-date those that "
+               "arrived "
+               "since; --copies gives each book one label per copy) or library cards for the "
+               "students (all, or one --course or --level) as a PDF of the sheet's own page size, "
+               "as the program prints them: print it at 100% (actual size), never fitted to the "
+               "page. --start is the first free label of a sheet already partly used, counted "
+               "across the rows from the top left. A key a scanner could not give back, or too "
+               "long "
+               "for the label, is named and its label left out. Templates (default: the one the "
+               "program used last, else A4-3x7 for books and card for cards):\n") +
+           templateList() +
+           QStringLiteral(
+               "\n"
+               "import, restore and rekey refuse while the program has the library open on this "
+               "computer.\n\n"
+               "The library's password comes from ostrel-shelvane.ini (key database/password) "
+               "beside "
+               "the database, or for a library in the user's data folder ($XDG_DATA_HOME/"
+               "ostrel-shelvane) from the one in the user's config folder ($XDG_CONFIG_HOME/"
+               "ostrel-shelvane), or from OSTREL_DB_PASSWORD: whoever can read that file can use "
+               "this "
+               "tool.");
 }
 
 // The tool's options, in the order --help lists them.
@@ -413,9 +453,10 @@ struct Options {
         QStringLiteral("import books from MARC: the field that holds the book number, 001 (the "
                        "default) or a data field and its subfield, as 952p."),
         QStringLiteral("field")};
-    const QCommandLineOption to{QStringLiteral("to"),
-                                QStringLiteral("Where backup writes its copy."),
-                                QStringLiteral("file")};
+    const QCommandLineOption to{
+        QStringLiteral("to"),
+        QStringLiteral("Where backup writes its copy, and labels its PDF file."),
+        QStringLiteral("file")};
     const QCommandLineOption force{QStringLiteral("force"),
                                    QStringLiteral("backup: replace the file --to names.")};
     const QCommandLineOption askPassword{
@@ -423,12 +464,158 @@ struct Options {
         QStringLiteral("restore: read the password a backup was made with, for one made before "
                        "the database password changed.")};
 
+    const QCommandLineOption labelTemplate{
+        QStringLiteral("template"), QStringLiteral("labels: the sheet, by name (see above)."),
+        QStringLiteral("name")};
+    const QCommandLineOption start{
+        QStringLiteral("start"),
+        QStringLiteral("labels: the first free label of the first sheet (default 1)."),
+        QStringLiteral("N")};
+    const QCommandLineOption fromDate{
+        QStringLiteral("from-date"),
+        QStringLiteral("labels books: only the books that arrived on this day or later."),
+        QStringLiteral("YYYY-MM-DD")};
+    const QCommandLineOption copies{QStringLiteral("copies"),
+                                    QStringLiteral("labels books: a label for every copy.")};
+    const QCommandLineOption course{
+        QStringLiteral("course"), QStringLiteral("labels cards: only the students of this course."),
+        QStringLiteral("name")};
+    const QCommandLineOption level{QStringLiteral("level"),
+                                   QStringLiteral("labels cards: only the students of this "
+                                                  "level."),
+                                   QStringLiteral("name")};
+    const QCommandLineOption symbology{
+        QStringLiteral("symbology"),
+        QStringLiteral("labels: code128, or code39 for older scanners (default: the "
+                       "program's setting, else code128)."),
+        QStringLiteral("name")};
+
     QList<QCommandLineOption> all() const
     {
-        return {database, dryRun,     strict, createLookups, set,        skipInvalid,
-                errors,   bookNumber, to,     force,         askPassword};
+        return {database, dryRun,     strict, createLookups, set,         skipInvalid,
+                errors,   bookNumber, to,     force,         askPassword, labelTemplate,
+                start,    fromDate,   copies, course,        level,       symbology};
     }
 };
+
+// What `labels` is asked for, checked before the library is opened. Empty, with `request`
+// filled, when every option fits; else why not.
+struct LabelRequest {
+    labels::LabelKind kind = labels::LabelKind::Books;
+    labels::SheetOptions options;
+    LabelRows::BookChoice books;
+    LabelRows::CardChoice cards;
+    QString to;
+};
+
+QString readLabelRequest(const QCommandLineParser& parser, const Options& options,
+                         LabelRequest& request)
+{
+    const QStringList arguments = parser.positionalArguments();
+    const QString what = arguments.value(1);
+    if (arguments.size() != 2 || (what != QLatin1String("books") && what != QLatin1String("cards")))
+        return QStringLiteral("labels takes books or cards; see --help.");
+    request.kind =
+        what == QLatin1String("books") ? labels::LabelKind::Books : labels::LabelKind::Cards;
+    const bool books = request.kind == labels::LabelKind::Books;
+    request.to = parser.value(options.to);
+    if (request.to.isEmpty())
+        return QStringLiteral("labels writes a PDF file; give --to FILE.pdf.");
+    for (const QCommandLineOption* bookOnly : {&options.fromDate, &options.copies})
+        if (!books && parser.isSet(*bookOnly))
+            return QStringLiteral("--%1 is for labels books.").arg(bookOnly->names().first());
+    for (const QCommandLineOption* cardOnly : {&options.course, &options.level})
+        if (books && parser.isSet(*cardOnly))
+            return QStringLiteral("--%1 is for labels cards.").arg(cardOnly->names().first());
+
+    request.options = labels::savedOptions(request.kind);
+    if (parser.isSet(options.labelTemplate)) {
+        const QString name = parser.value(options.labelTemplate);
+        const std::optional<labels::LabelTemplate> sheet = labels::templateNamed(name);
+        if (!sheet)
+            return name.compare(labels::CustomTemplateName, Qt::CaseInsensitive) == 0
+                       ? QStringLiteral("No custom sheet is saved; measure one in the "
+                                        "program's Print Labels… first.")
+                       : QStringLiteral("There is no template %1; see --help for their names.")
+                             .arg(name);
+        if (const QString why = labels::whyUnusable(*sheet); !why.isEmpty())
+            return QStringLiteral("The sheet %1 cannot be printed on: %2").arg(name, why);
+        request.options.sheet = *sheet;
+    }
+    if (parser.isSet(options.start)) {
+        bool number = false;
+        request.options.start = parser.value(options.start).toInt(&number);
+        const int last = request.options.sheet.perPage();
+        if (!number || request.options.start < 1 || request.options.start > last)
+            return QStringLiteral("--start is a label of the sheet %1, from 1 to %2.")
+                .arg(request.options.sheet.name)
+                .arg(last);
+    }
+    if (parser.isSet(options.symbology)) {
+        const std::optional<labels::Symbology> symbology =
+            labels::symbologyNamed(parser.value(options.symbology));
+        if (!symbology)
+            return QStringLiteral("--symbology is code128 or code39.");
+        request.options.symbology = *symbology;
+    }
+    if (parser.isSet(options.fromDate)) {
+        request.books.which = LabelRows::BookChoice::Which::ArrivedSince;
+        request.books.since = QDate::fromString(parser.value(options.fromDate), Qt::ISODate);
+        if (!request.books.since.isValid())
+            return QStringLiteral("--from-date is a day written YYYY-MM-DD, as 2025-09-01.");
+    }
+    request.books.perCopy = parser.isSet(options.copies);
+    if (parser.isSet(options.course) && parser.isSet(options.level))
+        return QStringLiteral("Give --course or --level, not both.");
+    if (parser.isSet(options.course)) {
+        request.cards.which = LabelRows::CardChoice::Which::Course;
+        request.cards.name = parser.value(options.course);
+    } else if (parser.isSet(options.level)) {
+        request.cards.which = LabelRows::CardChoice::Which::Level;
+        request.cards.name = parser.value(options.level);
+    }
+    return {};
+}
+
+// Book labels or library cards as a PDF, the same pages the program prints. Exit code 0 when
+// any label was written, even with some left out.
+int runLabels(const QCommandLineParser& parser, const Options& options)
+{
+    LabelRequest request;
+    if (const QString refused = readLabelRequest(parser, options, request); !refused.isEmpty())
+        return fail(refused);
+    Connection connection;
+    if (const QString refused = openLibrary(connection, parser.value(options.database));
+        !refused.isEmpty())
+        return fail(refused);
+    const bool books = request.kind == labels::LabelKind::Books;
+    labels::LabelSheet sheet;
+    try {
+        sheet =
+            books ? labels::bookLabels(LabelRows::books(connection, request.books), request.options)
+                  : labels::libraryCards(LabelRows::institutionName(connection),
+                                         LabelRows::cards(connection, request.cards),
+                                         request.options);
+    } catch (const DbError& error) {
+        return fail(QStringLiteral("%1 was not written: %2").arg(request.to, error.description()));
+    }
+    for (const QString& warning : sheet.warnings)
+        err() << shown(warning) << Qt::endl;
+    if (sheet.labels == 0)
+        return fail(
+            QStringLiteral("There is no %1 to print; %2 was not written.")
+                .arg(books ? QStringLiteral("book label") : QStringLiteral("card"), request.to));
+    try {
+        labels::writePdf(sheet, request.to);
+    } catch (const reports::ReportError& error) {
+        return fail(error.description());
+    }
+    out() << "Wrote " << sheet.labels << (books ? " book labels" : " library cards") << " on "
+          << sheet.document.pageCount() << " sheet(s) " << shown(request.options.sheet.name)
+          << " to " << shown(request.to) << ". Print it at 100% (actual size), not fitted to "
+          << "the page." << Qt::endl;
+    return 0;
+}
 
 // check, restore, rekey and backup: the commands on the library as a whole. Nothing when the
 // arguments name none of them.
@@ -487,8 +674,8 @@ int runListCommand(const QCommandLineParser& parser, const Options& options)
     }
     if (command != QLatin1String("import"))
         return fail(
-            QStringLiteral("unknown command %1; it is import, export, backup, check, restore or "
-                           "rekey.")
+            QStringLiteral("unknown command %1; it is import, export, backup, check, restore, "
+                           "rekey or labels.")
                 .arg(command));
     const std::optional<Import::Target> target = Import::targetNamed(list);
     if (!target)
@@ -525,18 +712,28 @@ int runListCommand(const QCommandLineParser& parser, const Options& options)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    auto app = std::make_unique<QCoreApplication>(argc, argv);
     QCommandLineParser parser;
     ToolOutput::describeTool(parser, QStringLiteral("ostrel-shelvane-admin"), toolDescription());
     const Options options;
     parser.addOptions(options.all());
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("import, export, backup, check, restore or rekey"));
+    parser.addPositionalArgument(
+        QStringLiteral("command"),
+        QStringLiteral("import, export, backup, check, restore, rekey or labels"));
     parser.addPositionalArgument(QStringLiteral("list"),
                                  QStringLiteral("books, students, categories, ..."));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the CSV or MARC file"));
-    parser.process(app);
+    parser.process(*app);
 
+    if (parser.positionalArguments().value(0) == QLatin1String("labels")) {
+        // Labels are drawn with fonts, which only Qt's GUI application gives: this command
+        // alone runs in one, with no window system, so it works on a server without a display
+        // and the other commands stay as light as they were.
+        app.reset();
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QGuiApplication gui(argc, argv);
+        return runLabels(parser, options);
+    }
     if (const std::optional<int> code = runLibraryCommand(parser, options))
         return *code;
     return runListCommand(parser, options);
