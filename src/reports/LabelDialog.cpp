@@ -173,10 +173,11 @@ void LabelDialog::addSheetFields(int row, QWidget* lastChoice)
 
 void LabelDialog::opening()
 {
-    const int index = cboTemplate->findText(labels::lastTemplateName(m_kind), Qt::MatchFixedString);
-    cboTemplate->setCurrentIndex(qMax(0, index));
+    const labels::SheetOptions saved = labels::savedOptions(m_kind);
+    cboTemplate->setCurrentIndex(qMax(0, cboTemplate->findText(saved.sheet.name)));
     templateChosen(); // even when the index did not change
     txtStart->setValue(1);
+    openedWith(saved);
 }
 
 // A built-in sheet shows its measures for reading; the custom one opens them for typing.
@@ -246,6 +247,7 @@ std::optional<labels::SheetOptions> LabelDialog::sheetOptions() const
     }
     options.start = txtStart->value();
     options.symbology = labels::savedSymbology();
+    completeOptions(options);
     return options;
 }
 
@@ -254,9 +256,7 @@ void LabelDialog::Command1_Click()
     const std::optional<labels::SheetOptions> options = sheetOptions();
     if (!options)
         return;
-    if (options->sheet.name == labels::CustomTemplateName)
-        labels::saveCustomTemplate(options->sheet);
-    labels::saveLastTemplateName(m_kind, options->sheet.name);
+    labels::saveOptions(m_kind, *options);
     preview(*options);
 }
 
@@ -298,6 +298,18 @@ BookLabelDialog::BookLabelDialog(OfferedRows offered, QWidget* parent)
     opening();
 }
 
+void BookLabelDialog::openedWith(const labels::SheetOptions& saved)
+{
+    chkAuthor->setChecked(saved.authorLetters);
+    chkCategory->setChecked(saved.category);
+}
+
+void BookLabelDialog::completeOptions(labels::SheetOptions& options) const
+{
+    options.authorLetters = chkAuthor->isChecked();
+    options.category = chkCategory->isChecked();
+}
+
 void BookLabelDialog::opening()
 {
     LabelDialog::opening();
@@ -325,11 +337,8 @@ LabelRows::BookChoice BookLabelDialog::choice() const
     return choice;
 }
 
-bool BookLabelDialog::preview(const labels::SheetOptions& sheet)
+bool BookLabelDialog::preview(const labels::SheetOptions& options)
 {
-    labels::SheetOptions options = sheet;
-    options.authorLetters = chkAuthor->isChecked();
-    options.category = chkCategory->isChecked();
     return LabelRequests::bookLabels(choice(), options, this);
 }
 

@@ -55,8 +55,8 @@ public:
     QLabel* lblStart;
     QSpinBox* txtStart;
 
-    // The sheet as chosen; none, after telling the librarian why, for a custom sheet whose
-    // labels do not fit its page.
+    // The sheet as chosen; none, after telling the librarian why, for a custom sheet on which
+    // no label can be printed.
     std::optional<labels::SheetOptions> sheetOptions() const;
 
 protected:
@@ -67,7 +67,11 @@ protected:
     // Lays the sheet's fields out under the choices, from this row of the options grid on, and
     // after `lastChoice` in the Tab order.
     void addSheetFields(int row, QWidget* lastChoice);
+    // Opens on the sheet used last, from the user's settings.
     void opening() override;
+    // The kind's own options, as saved and as ticked now.
+    virtual void openedWith(const labels::SheetOptions&) {}
+    virtual void completeOptions(labels::SheetOptions&) const {}
     // Shows the sheet as chosen; false when there was nothing to show.
     virtual bool preview(const labels::SheetOptions& options) = 0;
 
@@ -102,6 +106,8 @@ public:
 
 protected:
     void opening() override;
+    void openedWith(const labels::SheetOptions& saved) override;
+    void completeOptions(labels::SheetOptions& options) const override;
     bool preview(const labels::SheetOptions& options) override;
 
 private:

@@ -327,6 +327,7 @@ private slots:
             d.cboTemplate->setCurrentText(QStringLiteral("A4-3x7"));
             QCOMPARE(d.txtStart->maximum(), 21);
             d.txtStart->setValue(5);
+            d.chkAuthor->setChecked(true);
         }));
         desk.window->action(Command::BookLabels)->trigger();
         QCOMPARE(catcher.sheets.size(), 1);
@@ -342,7 +343,15 @@ private slots:
         QVERIFY(key);
         QCOMPARE(key->text, QStringLiteral("B-1"));
         QVERIFY(inPoints(sheet.labelRect(4)).contains(key->rect.center()));
-        QCOMPARE(labels::lastTemplateName(labels::LabelKind::Books), QStringLiteral("A4-3x7"));
+        QVERIFY(first.find(QStringLiteral("label"), QStringLiteral("author")));
+
+        // The next sheet starts from the same choices, at its first label.
+        BookLabelDialog again;
+        again.show();
+        QCOMPARE(again.cboTemplate->currentText(), QStringLiteral("A4-3x7"));
+        QVERIFY(again.chkAuthor->isChecked());
+        QVERIFY(!again.chkCategory->isChecked());
+        QCOMPARE(again.txtStart->value(), 1);
     }
 
     // The custom sheet is typed once, kept with the last sheet used, and opens again as typed;
