@@ -12,9 +12,11 @@
 #include "records/FRM_LEVEL.h"
 #include "records/FRM_LIBRARIAN.h"
 #include "records/ImportDialog.h"
+#include "records/RecordListScreen.h"
 #include "reports/FRM_PRINT_BARROWED.h"
 #include "reports/FRM_PRINT_BARRWF.h"
 #include "reports/FRM_PRINT_BOOK.h"
+#include "reports/LabelDialog.h"
 #include "reports/ReportRequests.h"
 #include "shell/FRM_ABOUT.h"
 #include "shell/FRM_KEYBOARD_SHOTCUT.h"
@@ -44,10 +46,38 @@ MAIN_CONTAINER::Handler borrowedReport(MAIN_CONTAINER& window, bool returned)
     };
 }
 
+// What the open list of `list` offers the labels: its current row, named by `nameColumn`,
+// and the rows it shows.
+OfferedRows offeredBy(const MAIN_CONTAINER& window, Command list, const QString& nameColumn)
+{
+    OfferedRows offered;
+    auto* screen = qobject_cast<RecordListScreen*>(window.screen(list));
+    if (!screen)
+        return offered;
+    offered.listOpen = true;
+    offered.currentKey = screen->currentKey();
+    if (!offered.currentKey.isEmpty())
+        offered.currentName = screen->recordSet().value(nameColumn).toString() +
+                              QStringLiteral(" (") + offered.currentKey + QLatin1Char(')');
+    offered.shownKeys = screen->shownKeys();
+    return offered;
+}
+
+// A list screen that offers a command of the main window on its context menu.
+template <typename Screen>
+MAIN_CONTAINER::ScreenFactory offering(MAIN_CONTAINER& window, Command command)
+{
+    return [&window, command] {
+        auto* screen = new Screen;
+        screen->offerCommand(window.action(command));
+        return screen;
+    };
+}
+
 void registerListScreens(MAIN_CONTAINER& window)
 {
-    window.setScreen(Command::Borrowers, [] { return new FRM_BARROWER; });
-    window.setScreen(Command::BookRecords, [] { return new FRM_BOOKS; });
+    window.setScreen(Command::Borrowers, offering<FRM_BARROWER>(window, Command::LibraryCards));
+    window.setScreen(Command::BookRecords, offering<FRM_BOOKS>(window, Command::BookLabels));
     window.setScreen(Command::BorrowedBooks, [] { return new FRM_BARROWED; });
     window.setScreen(Command::DueBooks, [] { return new FRM_DUE_BOOKS; });
     window.setScreen(Command::OverdueBooks, [] { return new FRM_OVERDUE_BOOKS; });
@@ -81,6 +111,20 @@ void registerDialogs(MAIN_CONTAINER& window)
     window.setHandler(Command::LoginHistory, modal<FRM_LOGIN_HISTORY>(window));
 }
 
+void registerLabels(MAIN_CONTAINER& window)
+{
+    window.setHandler(Command::BookLabels, [&window] {
+        BookLabelDialog dialog(offeredBy(window, Command::BookRecords, QStringLiteral("BookTitle")),
+                               &window);
+        ui::show_modal(dialog);
+    });
+    window.setHandler(Command::LibraryCards, [&window] {
+        LibraryCardDialog dialog(
+            offeredBy(window, Command::Borrowers, QStringLiteral("StudentName")), &window);
+        ui::show_modal(dialog);
+    });
+}
+
 void registerReports(MAIN_CONTAINER& window)
 {
     window.setHandler(Command::QuickInventoryReport, [] { ReportRequests::quickInventory(); });
@@ -101,4 +145,5 @@ void registerScreens(MAIN_CONTAINER& window)
     registerListScreens(window);
     registerDialogs(window);
     registerReports(window);
+    registerLabels(window);
 }

@@ -12,6 +12,7 @@
 #include "ui/ScreenHeader.h"
 #include "ui/ScreenPlacement.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -181,6 +182,12 @@ void GridScreen::setAction(QToolButton* button, std::function<void()> action)
 {
     button->setEnabled(true);
     connect(button, &QToolButton::clicked, this, std::move(action));
+}
+
+void GridScreen::offerCommand(QAction* command)
+{
+    DataGrid1->addAction(command);
+    DataGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void GridScreen::load()

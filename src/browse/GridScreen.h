@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QAction;
 class QHBoxLayout;
 class QLabel;
 class QProgressBar;
@@ -59,6 +60,8 @@ public:
 
     // The action of Command1, Command2 or Command6; without one the button stays disabled.
     void setAction(QToolButton* button, std::function<void()> action);
+    // A command of the main window that works on this list, offered on the list's context menu.
+    void offerCommand(QAction* command);
 
     // The design's size: wide enough for most of the columns. The screen can be made smaller
     // (its window then scrolls) or larger.

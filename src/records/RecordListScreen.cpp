@@ -40,6 +40,26 @@ RecordListScreen::RecordListScreen(RecordListConfig config, QWidget* parent)
     setAction(Command6, [this] { deleteCurrent(); });
 }
 
+QString RecordListScreen::currentKey()
+{
+    RecordSet& rs = recordSet();
+    return rs.absolutePosition() > 0 ? rs.value(m_config.keyColumn).toString() : QString();
+}
+
+QStringList RecordListScreen::shownKeys()
+{
+    RecordSet& rs = recordSet();
+    if (!rs.isOpen()) // its read failed: it shows nothing
+        return {};
+    rs.waitLoaded();
+    const int key = rs.fieldIndex(m_config.keyColumn);
+    QStringList keys;
+    keys.reserve(rs.recordCount());
+    for (int row = 0; row < rs.recordCount(); ++row)
+        keys << rs.valueAt(row, key).toString();
+    return keys;
+}
+
 void RecordListScreen::modify()
 {
     RecordSet& rs = recordSet();

@@ -29,6 +29,11 @@ public:
     RecordListScreen(RecordListConfig config, QWidget* parent);
 
     const QString& keyColumn() const { return m_config.keyColumn; }
+    // The current row's key; empty when the list has none.
+    QString currentKey();
+    // The keys of the rows the list shows now (after its filter, in its order), once all are
+    // read.
+    QStringList shownKeys();
 
     // An opener of an editor class. Modifying, it is given the current row's key before it
     // loads; `afterLoad` then completes it from the list row (its lookup boxes).

@@ -38,4 +38,6 @@ enum class Command {
     ReturnedReport,
     OverdueReport,
     OverdueNotices,
+    BookLabels,
+    LibraryCards,
 };

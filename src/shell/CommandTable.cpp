@@ -41,6 +41,9 @@ constexpr Entry table[] = {
      Screen},
     {Command::ReturnedBooks, "mnuBRB", "&Returned Books", ctrl(Qt::Key_O), Large::ReturnedBooks,
      Everyone, Screen},
+    {Command::BookLabels, "mnuBookLabels", "Print &Labels...", noKey, noPicture, Everyone, Handler},
+    {Command::LibraryCards, "mnuLibraryCards", "Print Library C&ards...", noKey, noPicture,
+     Everyone, Handler},
     {Command::Librarian, "mnuLibr", "&Librarian", ctrl(Qt::Key_I), Large::Librarian, Administrators,
      Screen},
     {Command::Level, "mnuLev", "Le&vel", ctrl(Qt::Key_V), Large::Level, Everyone, Screen},
@@ -114,11 +117,13 @@ constexpr MenuLine fileLines[] = {
 constexpr MenuLine bookLines[] = {
     item(Command::BookRecords), separator("sep5"),           item(Command::BorrowedBooks),
     item(Command::DueBooks),    item(Command::OverdueBooks), item(Command::ReturnedBooks),
+    separator("sepLabels"),     item(Command::BookLabels),
 };
 constexpr Menu books{"mnuBok", "B&ooks", Large::Books, bookLines};
 constexpr MenuLine recordLines[] = {
     item(Command::CirculationDesk),
     item(Command::Borrowers),
+    item(Command::LibraryCards),
     subMenu(books),
     separator("sep2"),
     item(Command::Librarian),

@@ -25,6 +25,7 @@
 #include "reports/FRM_PRINT_BARROWED.h"
 #include "reports/FRM_PRINT_BARRWF.h"
 #include "reports/FRM_PRINT_BOOK.h"
+#include "reports/LabelDialog.h"
 #include "shell/FRM_ABOUT.h"
 #include "shell/FRM_KEYBOARD_SHOTCUT.h"
 #include "shell/FRM_LIBRARY_SETUP.h"
@@ -175,6 +176,8 @@ const QList<std::pair<const char*, std::function<Made()>>>& registered()
         {"inventory report", [] { return alone<FRM_PRINT_BOOK>(); }},
         {"borrowed report", [] { return alone<FRM_PRINT_BARROWED>(); }},
         {"fines report", [] { return alone<FRM_PRINT_BARRWF>(); }},
+        {"book labels", [] { return alone<BookLabelDialog>(); }},
+        {"library cards", [] { return alone<LibraryCardDialog>(); }},
     };
     return dialogs;
 }

@@ -535,12 +535,12 @@ private slots:
             items << (a->isSeparator() ? QStringLiteral("-")
                                        : a->text() + QLatin1Char('|') + a->shortcut().toString());
         QCOMPARE(items,
-                 (QStringList{QStringLiteral("Circulation &Desk|F8"),
-                              QStringLiteral("&Borrowers|Ctrl+B"), QStringLiteral("B&ooks|"),
-                              QStringLiteral("-"), QStringLiteral("&Librarian|Ctrl+I"),
-                              QStringLiteral("-"), QStringLiteral("Le&vel|Ctrl+V"),
-                              QStringLiteral("Co&urse|Ctrl+U"), QStringLiteral("&Category|Ctrl+C"),
-                              QStringLiteral("Library Setup|Ctrl+S")}));
+                 (QStringList{
+                     QStringLiteral("Circulation &Desk|F8"), QStringLiteral("&Borrowers|Ctrl+B"),
+                     QStringLiteral("Print Library C&ards...|"), QStringLiteral("B&ooks|"),
+                     QStringLiteral("-"), QStringLiteral("&Librarian|Ctrl+I"), QStringLiteral("-"),
+                     QStringLiteral("Le&vel|Ctrl+V"), QStringLiteral("Co&urse|Ctrl+U"),
+                     QStringLiteral("&Category|Ctrl+C"), QStringLiteral("Library Setup|Ctrl+S")}));
     }
 };
 SHELVANE_TEST(MainContainerTest)
