@@ -119,6 +119,8 @@ LabelDialog::LabelDialog(const QString& title, labels::LabelKind kind, const QSt
     , txtOffsetY(millimetres(this, "txtOffsetY", 20))
     , lblStart(caption(this, "lblStart", QStringLiteral("Start at label:")))
     , txtStart(count(this, "txtStart"))
+    , lblSymbology(caption(this, "lblSymbology", QStringLiteral("Barcode:")))
+    , cboSymbology(new QComboBox(this))
     , m_kind(kind)
 {
     setWindowTitle(title);
@@ -126,6 +128,10 @@ LabelDialog::LabelDialog(const QString& title, labels::LabelKind kind, const QSt
     for (const labels::LabelTemplate& sheet : labels::builtInTemplates())
         cboTemplate->addItem(sheet.name);
     cboTemplate->addItem(labels::CustomTemplateName);
+    cboSymbology->setObjectName(QStringLiteral("cboSymbology"));
+    cboSymbology->addItem(QStringLiteral("Code 128"), int(labels::Symbology::Code128));
+    cboSymbology->addItem(QStringLiteral("Code 39, for older scanners"),
+                          int(labels::Symbology::Code39));
     // A printer that feeds the sheet a little aside is corrected either way.
     txtOffsetX->setMinimum(-20);
     txtOffsetY->setMinimum(-20);
@@ -159,12 +165,14 @@ void LabelDialog::addSheetFields(int row, QWidget* lastChoice)
     }
     grid->addWidget(lblStart, ++row, 0);
     grid->addWidget(txtStart, row, 1, Qt::AlignLeft);
+    grid->addWidget(lblSymbology, ++row, 0);
+    grid->addWidget(cboSymbology, row, 1, Qt::AlignLeft);
     // Made before the choices, the fields follow them as they are read.
     QWidget* previous = lastChoice;
     const QList<QWidget*> fields{cboTemplate,    txtPageWidth, txtPageHeight, txtMarginLeft,
                                  txtMarginTop,   txtColumns,   txtRows,       txtLabelWidth,
                                  txtLabelHeight, txtGapAcross, txtGapDown,    txtOffsetX,
-                                 txtOffsetY,     txtStart};
+                                 txtOffsetY,     txtStart,     cboSymbology};
     for (QWidget* next : fields) {
         setTabOrder(previous, next);
         previous = next;
@@ -177,6 +185,7 @@ void LabelDialog::opening()
     cboTemplate->setCurrentIndex(qMax(0, cboTemplate->findText(saved.sheet.name)));
     templateChosen(); // even when the index did not change
     txtStart->setValue(1);
+    cboSymbology->setCurrentIndex(qMax(0, cboSymbology->findData(int(saved.symbology))));
     openedWith(saved);
 }
 
@@ -246,7 +255,7 @@ std::optional<labels::SheetOptions> LabelDialog::sheetOptions() const
         return std::nullopt; // the combo holds the built-ins only
     }
     options.start = txtStart->value();
-    options.symbology = labels::savedSymbology();
+    options.symbology = labels::Symbology(cboSymbology->currentData().toInt());
     completeOptions(options);
     return options;
 }
@@ -313,7 +322,9 @@ void BookLabelDialog::completeOptions(labels::SheetOptions& options) const
 void BookLabelDialog::opening()
 {
     LabelDialog::opening();
-    (optCurrent->isEnabled() ? optCurrent : optAll)->setChecked(true);
+    QRadioButton* first = optCurrent->isEnabled() ? optCurrent : optAll;
+    first->setChecked(true);
+    first->setFocus(); // the arrows go from one choice to the next
     dtpArrived->setDate(Clock::today().addMonths(-1));
     dtpArrived->setEnabled(optArrived->isChecked());
 }
@@ -382,7 +393,9 @@ LibraryCardDialog::LibraryCardDialog(OfferedRows offered, QWidget* parent)
 void LibraryCardDialog::opening()
 {
     LabelDialog::opening();
-    (optCurrent->isEnabled() ? optCurrent : optAll)->setChecked(true);
+    QRadioButton* first = optCurrent->isEnabled() ? optCurrent : optAll;
+    first->setChecked(true);
+    first->setFocus(); // the arrows go from one choice to the next
     cboCourse->setEnabled(optCourse->isChecked());
     cboLevel->setEnabled(optLevel->isChecked());
 }

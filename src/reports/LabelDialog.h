@@ -54,6 +54,8 @@ public:
     QDoubleSpinBox* txtOffsetY;
     QLabel* lblStart;
     QSpinBox* txtStart;
+    QLabel* lblSymbology;
+    QComboBox* cboSymbology; // Code 128, or Code 39 for older scanners
 
     // The sheet as chosen; none, after telling the librarian why, for a custom sheet on which
     // no label can be printed.

@@ -4,7 +4,8 @@
 # Setup with Enter on Cancel, lends a book by its typed number, returns the second of two due
 # loans by the arrows, cancels the return editor with Enter on Cancel and then takes the book
 # back, serves a borrower at the circulation desk (a fine below 1 refused), imports a catalogue
-# with values for every row typed in the mapping step, exits with Ctrl+E,
+# with values for every row typed in the mapping step, saves book labels and scans them back,
+# exits with Ctrl+E,
 # and checks the rows the run left;
 # then fails a log-in four times and checks that the program ends by itself. With
 # SHELVANE_TEST_PG_STATE set (tests/support/pg-cluster), the library is a database of its own
@@ -300,6 +301,35 @@ answer Return                           # "Books imported: 1 added, 0 updated, 0
 [ "$(query "SELECT BookTitle || '/' || YearPublished || '/' || CAST(Price * 100 AS INTEGER) || '/' || Qty FROM tblBooks WHERE BookNo = 'E2E-9';")" = "Typed In/2024/1250/3" ] ||
   fail "the import by keys did not add the book with its values for every row"
 
+# Records > Books > Print Labels... by keys: the dialog opens on the current book of Book
+# Records; Down chooses the books the list shows, all three, and Enter previews them; Ctrl+S
+# saves them as a PDF, whose barcodes read back as the books' numbers.
+window '^Ostrel Shelvane - ' >/dev/null
+xdotool key alt+r
+sleep 0.3
+xdotool key o
+sleep 0.3
+xdotool key l
+labels=$(window '^Print Labels$')
+xdotool key Down                        # the books now shown in the list
+xdotool key Return                      # Preview
+preview=$(window '^Book labels$')
+xdotool key ctrl+s
+window '^Save as PDF$' >/dev/null
+xdotool key ctrl+a
+xdotool type --delay 10 "$work/labels.pdf"
+xdotool key Return
+until_true "[ -s \"$work/labels.pdf\" ]" || fail "the labels were not saved"
+window '^Book labels$' >/dev/null
+xdotool key Escape
+gone "$preview"
+window '^Print Labels$' >/dev/null
+xdotool key Escape
+gone "$labels"
+pdftoppm -r 300 -png "$work/labels.pdf" "$work/label" || fail "the labels' PDF does not render"
+scanned=$(zbarimg --raw -q "$work"/label*.png | sort | tr '\n' ' ')
+[ "$scanned" = "E2E-1 E2E-2 E2E-9 " ] || fail "the labels scan as '$scanned'"
+
 window '^Ostrel Shelvane - ' >/dev/null
 xdotool key ctrl+e
 window '^Log-out Time: ' >/dev/null
@@ -334,4 +364,4 @@ wait "$app_pid" || fail "the program ended with an error after a failed log-in"
 app_pid=""
 [ "$(query "SELECT count(*) FROM tblUsersLog;")" -eq "$rows_after" ] || fail "a failed log-in wrote a log-in row"
 
-echo "e2e${server_db:+ on the server}: logged in, locked, cancelled Library Setup,${server_db:+ went on after a server restart,} lent a book, returned the second due loan by the arrows, cancelled and then made a return, served a borrower at the desk and refused a fine below 1, imported a catalogue by keys, logged out, a failed log-in ended the program; 1 passed, 0 failed"
+echo "e2e${server_db:+ on the server}: logged in, locked, cancelled Library Setup,${server_db:+ went on after a server restart,} lent a book, returned the second due loan by the arrows, cancelled and then made a return, served a borrower at the desk and refused a fine below 1, imported a catalogue by keys, saved labels that scan back, logged out, a failed log-in ended the program; 1 passed, 0 failed"

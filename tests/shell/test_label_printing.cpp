@@ -328,6 +328,8 @@ private slots:
             QCOMPARE(d.txtStart->maximum(), 21);
             d.txtStart->setValue(5);
             d.chkAuthor->setChecked(true);
+            d.cboSymbology->setCurrentIndex(
+                d.cboSymbology->findData(int(labels::Symbology::Code39)));
         }));
         desk.window->action(Command::BookLabels)->trigger();
         QCOMPARE(catcher.sheets.size(), 1);
@@ -352,6 +354,9 @@ private slots:
         QVERIFY(again.chkAuthor->isChecked());
         QVERIFY(!again.chkCategory->isChecked());
         QCOMPARE(again.txtStart->value(), 1);
+        // Code 39, chosen for an older scanner, is what the tool prints too.
+        QCOMPARE(labels::savedSymbology(), labels::Symbology::Code39);
+        QCOMPARE(again.cboSymbology->currentData().toInt(), int(labels::Symbology::Code39));
     }
 
     // The custom sheet is typed once, kept with the last sheet used, and opens again as typed;
