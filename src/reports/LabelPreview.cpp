@@ -40,7 +40,7 @@ QAction* makeAction(QWidget* owner, const char* name, const QString& text, const
 // What stands beside the page: the rule that keeps the labels on the labels, and the sheet.
 QString actualSizeText(const LabelSheet& sheet, const LabelTemplate& paper)
 {
-    return QStringLiteral("<b>Print at 100%, no fitting.</b><p>In the print dialog choose the "
+    return QStringLiteral("<b>print at 100%, no fitting</b><p>In the print dialog choose the "
                           "actual size (scale 100%) and turn off any \"fit to page\" or "
                           "\"shrink to fit\": labels printed larger or smaller miss the "
                           "sheet's labels.</p><p>Sheet %1: %2.</p><p>%3 on %4.</p>")

@@ -184,7 +184,7 @@ private slots:
         });
         list->DataGrid1->actions().constFirst()->trigger();
         QCOMPARE(catcher.keys(), QStringList{QStringLiteral("B-10")});
-        QVERIFY(catcher.actualSize.contains(QStringLiteral("Print at 100%, no fitting")));
+        QVERIFY(catcher.actualSize.contains(QStringLiteral("print at 100%, no fitting")));
 
         GridScreen* borrowers =
             qobject_cast<GridScreen*>(desk.window->openScreen(Command::Borrowers));
