@@ -187,13 +187,57 @@ const char* const version4[] = {
     "ALTER TABLE tblLibrarySetup ADD COLUMN OverdueBlocks BOOLEAN NOT NULL DEFAULT 0",
 };
 
+// A stocktake: one count of the shelves, kept in the library so several desks scan into it and
+// it outlives a crash. Its books are every book at its start, each with its Qty then and
+// whether it is counted (InScope); a book not among them was added later. QtyBefore and
+// QtyAfter keep what recording the missing copies at the close changed. A scan is one row,
+// so desks scanning at once never lose or double a count.
+const char* const version5[] = {
+    R"(CREATE TABLE tblStocktake (
+        StocktakeID INTEGER PRIMARY KEY AUTOINCREMENT,
+        Name VARCHAR(255) COLLATE NOCASE NOT NULL,
+        State VARCHAR(10) NOT NULL DEFAULT 'open',
+        Started DATETIME NOT NULL,
+        StartedBy VARCHAR(50) COLLATE NOCASE,
+        Closed DATETIME,
+        AllBooks BOOLEAN NOT NULL DEFAULT 1,
+        RecordedMissing BOOLEAN NOT NULL DEFAULT 0))",
+    R"(CREATE TABLE tblStocktakeCategory (
+        StocktakeID INTEGER NOT NULL REFERENCES tblStocktake (StocktakeID) ON DELETE CASCADE,
+        Category INTEGER NOT NULL,
+        PRIMARY KEY (StocktakeID, Category)))",
+    R"(CREATE TABLE tblStocktakeBook (
+        StocktakeID INTEGER NOT NULL REFERENCES tblStocktake (StocktakeID) ON DELETE CASCADE,
+        BookNo VARCHAR(50) COLLATE NOCASE NOT NULL,
+        Qty INTEGER NOT NULL,
+        InScope BOOLEAN NOT NULL,
+        QtyBefore INTEGER,
+        QtyAfter INTEGER,
+        PRIMARY KEY (StocktakeID, BookNo)))",
+    R"(CREATE TABLE tblStocktakeScan (
+        ScanID INTEGER PRIMARY KEY AUTOINCREMENT,
+        StocktakeID INTEGER NOT NULL REFERENCES tblStocktake (StocktakeID) ON DELETE CASCADE,
+        Code VARCHAR(50) COLLATE NOCASE NOT NULL,
+        Desk VARCHAR(100) NOT NULL,
+        Scanned DATETIME NOT NULL))",
+};
+
+// Only one stocktake is open at a time, whichever desk starts it. A scan counts its code and
+// finds its desk's last scan through an index, however many books the library holds.
+const char* const shared5[] = {
+    "CREATE UNIQUE INDEX idxStocktakeOneOpen ON tblStocktake (State) WHERE State = 'open'",
+    "CREATE INDEX idxStocktakeScanCode ON tblStocktakeScan (StocktakeID, Code)",
+    "CREATE INDEX idxStocktakeScanDesk ON tblStocktakeScan (StocktakeID, Desk, ScanID)",
+};
+
 // steps[N - 1] takes a file from version N - 1 to N: its own statements, then those both
 // engines share. A schema change is one more entry here (and in ServerSchema).
 struct Step {
     std::span<const char* const> file;
     std::span<const char* const> shared;
 };
-const Step steps[] = {{version1, shared1}, {{}, version2}, {version3, {}}, {version4, {}}};
+const Step steps[] = {{version1, shared1}, {{}, version2}, {version3, {}}, {version4, {}},
+                      {version5, shared5}};
 static_assert(std::size(steps) == Version);
 
 bool onServer(Connection& connection)
