@@ -6,6 +6,11 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <mutex>
+#include <numeric>
+#include <thread>
+
 namespace {
 
 const QDateTime At(QDate(2026, 12, 14), QTime(9, 0));
@@ -39,8 +44,11 @@ QString said(const Stocktake::Finding& f)
         flags << QStringLiteral("repeated");
     if (f.addedSince)
         flags << QStringLiteral("added-since");
-    return QStringLiteral("%1 %2 of %3 %4").arg(f.title).arg(f.seen).arg(f.expected).arg(
-        flags.join(QLatin1Char(',')));
+    return QStringLiteral("%1 %2 of %3 %4")
+        .arg(f.title)
+        .arg(f.seen)
+        .arg(f.expected)
+        .arg(flags.join(QLatin1Char(',')));
 }
 
 Stocktake::Finding scan(const QString& code, const QString& desk = QStringLiteral("desk"))
@@ -50,8 +58,8 @@ Stocktake::Finding scan(const QString& code, const QString& desk = QStringLitera
 
 int qty(const QString& bookNo)
 {
-    return db_connection.scalar(QStringLiteral("SELECT Qty FROM tblBooks WHERE BookNo = ?"),
-                                {bookNo})
+    return db_connection
+        .scalar(QStringLiteral("SELECT Qty FROM tblBooks WHERE BookNo = ?"), {bookNo})
         .toInt();
 }
 
@@ -165,15 +173,16 @@ private slots:
         setCopiesOut(QStringLiteral("F"), 1);
         const qint64 id = Stocktake::open(db_connection)->id;
 
-        QCOMPARE(Stocktake::close(db_connection, record, At.addDays(1)),
-                 Stocktake::Outcome::Done);
+        QCOMPARE(Stocktake::close(db_connection, record, At.addDays(1)), Stocktake::Outcome::Done);
         for (const Case& c : cases)
             QCOMPARE(qty(QString::fromLatin1(c.bookNo)), record ? c.after : c.qty);
         QCOMPARE(qty(QStringLiteral("F")), record ? 1 : 2);
         QStringList changes;
         for (const Stocktake::QtyChange& change : Stocktake::recordedChanges(db_connection, id))
-            changes << QStringLiteral("%1:%2>%3").arg(change.bookNo).arg(change.before).arg(
-                change.after);
+            changes << QStringLiteral("%1:%2>%3")
+                           .arg(change.bookNo)
+                           .arg(change.before)
+                           .arg(change.after);
         const QStringList recorded{QStringLiteral("A:3>1"), QStringLiteral("B:2>0"),
                                    QStringLiteral("C:4>3"), QStringLiteral("F:2>1")};
         QCOMPARE(changes, record ? recorded : QStringList());
@@ -223,33 +232,58 @@ private slots:
         QCOMPARE(start(), Stocktake::Outcome::Done);
         QCOMPARE(start(), Stocktake::Outcome::AlreadyOpen);
         // The database itself refuses a second open one, whatever writes it.
-        QVERIFY_THROWS_EXCEPTION(
-            DbError, db_connection.execute(QStringLiteral(
-                         "INSERT INTO tblStocktake (Name, State, Started) VALUES "
-                         "('x', 'open', '2026-12-14 09:00:00')")));
+        QVERIFY_THROWS_EXCEPTION(DbError,
+                                 db_connection.execute(QStringLiteral(
+                                     "INSERT INTO tblStocktake (Name, State, Started) VALUES "
+                                     "('x', 'open', '2026-12-14 09:00:00')")));
         QCOMPARE(Stocktake::discard(db_connection, At), Stocktake::Outcome::Done);
         QVERIFY(!Stocktake::reported(db_connection)); // a discarded one reports nothing
         QCOMPARE(start(), Stocktake::Outcome::Done);
         QCOMPARE(countRows(db_connection, QStringLiteral("tblStocktake")), 2);
     }
 
-    // Two desks on connections of their own: every scan counts once.
+    // Two desks on connections of their own, scanning at the same time: each scan counts
+    // once, so the counts the desks are told are 1 to 200, each told once.
     void desksScanIntoTheSameStocktake()
     {
         TestDatabase db;
         db.addCategory(QStringLiteral("Fiction"));
-        db.addBook(QStringLiteral("B-1"), QStringLiteral("Dune"), 1, 100);
+        db.addBook(QStringLiteral("B-1"), QStringLiteral("Dune"), 1, 200);
         start();
+        const Connection::Access access = db.connection().access();
+        std::vector<int> told[2];
+        std::string failure;
+        std::mutex failed;
+        std::vector<std::thread> desks;
+        for (int desk = 0; desk < 2; ++desk)
+            desks.emplace_back([&, desk] {
+                try {
+                    Connection connection;
+                    connection.open(access);
+                    for (int i = 0; i < 100; ++i)
+                        told[desk].push_back(Stocktake::scan(connection, QStringLiteral("B-1"),
+                                                             QString::number(desk), At)
+                                                 .seen);
+                } catch (const DbError& error) {
+                    const std::lock_guard lock(failed);
+                    failure = error.what();
+                }
+            });
+        for (std::thread& desk : desks)
+            desk.join();
+        QVERIFY2(failure.empty(), failure.c_str());
+        std::vector<int> all = told[0];
+        all.insert(all.end(), told[1].begin(), told[1].end());
+        std::sort(all.begin(), all.end());
+        std::vector<int> each(200);
+        std::iota(each.begin(), each.end(), 1);
+        QCOMPARE(all, each);
+
         Connection other;
-        other.open(db.connection().access());
-        for (int i = 1; i <= 100; i += 2) {
-            QCOMPARE(scan(QStringLiteral("B-1"), QStringLiteral("one")).seen, i);
-            QCOMPARE(Stocktake::scan(other, QStringLiteral("B-1"), QStringLiteral("two"), At).seen,
-                     i + 1);
-        }
-        QCOMPARE(Stocktake::undoLast(other, QStringLiteral("two")), Stocktake::Outcome::Done);
+        other.open(access);
+        QCOMPARE(Stocktake::undoLast(other, QStringLiteral("1")), Stocktake::Outcome::Done);
         QCOMPARE(lines(Stocktake::result(db_connection, Stocktake::open(other)->id)),
-                 QStringList{QStringLiteral("B-1|Dune|100|99|0|missing")});
+                 QStringList{QStringLiteral("B-1|Dune|200|199|0|missing")});
     }
 };
 SHELVANE_TEST(StocktakeTest)

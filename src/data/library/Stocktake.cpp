@@ -163,8 +163,7 @@ Outcome start(Connection& connection, const QString& name, const QStringList& ca
     return Outcome::Done;
 }
 
-Finding scan(Connection& connection, const QString& code, const QString& desk,
-             const QDateTime& at)
+Finding scan(Connection& connection, const QString& code, const QString& desk, const QDateTime& at)
 {
     Finding finding;
     finding.code = code.trimmed();
@@ -180,6 +179,12 @@ Finding scan(Connection& connection, const QString& code, const QString& desk,
                                    "Desk = ? ORDER BY ScanID DESC LIMIT 1"),
                     {id, desk})
             .toString();
+    // Desks scanning copies of one book at once are told their counts one after the other,
+    // each with the other's scan in it. (A file's write lock does this by itself.)
+    if (onServer(connection))
+        connection.execute(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer), "
+                                          "hashtext(lower(CAST(? AS text))))"),
+                           {id, finding.code});
     finding.repeated = !before.isEmpty() && before.compare(finding.code, Qt::CaseInsensitive) == 0;
     connection.execute(QStringLiteral("INSERT INTO tblStocktakeScan (StocktakeID, Code, Desk, "
                                       "Scanned) VALUES (?, ?, ?, ?)"),
@@ -213,8 +218,7 @@ Finding scan(Connection& connection, const QString& code, const QString& desk,
     finding.addedSince = inCatalogue && !atStart;
     if (!finding.unknown) {
         finding.tooMany = finding.seen > finding.expected;
-        finding.seenOnLoan =
-            finding.onLoan > 0 && finding.seen > finding.expected - finding.onLoan;
+        finding.seenOnLoan = finding.onLoan > 0 && finding.seen > finding.expected - finding.onLoan;
     }
     transaction.commit();
     return finding;
@@ -374,8 +378,7 @@ std::vector<QtyChange> recordedChanges(Connection& connection, qint64 stocktake)
                                   "ORDER BY BookNo"),
                    {stocktake});
     while (rows.step())
-        changes.push_back(
-            {rows.value(0).toString(), rows.value(1).toInt(), rows.value(2).toInt()});
+        changes.push_back({rows.value(0).toString(), rows.value(1).toInt(), rows.value(2).toInt()});
     return changes;
 }
 

@@ -34,7 +34,7 @@ struct Info {
     State state = State::Open;
     QDateTime started;
     QString startedBy;
-    QDateTime closed; // invalid while open
+    QDateTime closed;       // invalid while open
     QStringList categories; // empty: every book
     bool recordedMissing = false;
 };
@@ -64,8 +64,7 @@ struct Finding {
 };
 // Counts one copy of the book `code` names, scanned at `desk` (any name the caller keeps for
 // one desk). Surrounding blanks are not part of the code.
-Finding scan(Connection& connection, const QString& code, const QString& desk,
-             const QDateTime& at);
+Finding scan(Connection& connection, const QString& code, const QString& desk, const QDateTime& at);
 // Takes back the desk's last scan in the open stocktake; `undone` gets its code.
 Outcome undoLast(Connection& connection, const QString& desk, QString* undone = nullptr);
 

@@ -236,8 +236,8 @@ struct Step {
     std::span<const char* const> file;
     std::span<const char* const> shared;
 };
-const Step steps[] = {{version1, shared1}, {{}, version2}, {version3, {}}, {version4, {}},
-                      {version5, shared5}};
+const Step steps[] = {
+    {version1, shared1}, {{}, version2}, {version3, {}}, {version4, {}}, {version5, shared5}};
 static_assert(std::size(steps) == Version);
 
 bool onServer(Connection& connection)
