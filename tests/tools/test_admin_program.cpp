@@ -3,6 +3,7 @@
 #include "PdfScan.h"
 #include "SettingsFile.h"
 #include "SmallDisk.h"
+#include "TestDatabase.h"
 #include "TestRegistry.h"
 #include "ToolRun.h"
 
@@ -598,6 +599,73 @@ private slots:
         QCOMPARE(fileContents(desk.database), before);
         // A backup only reads, so a school's schedule runs while the program is open.
         QCOMPARE(admin(desk.on({QStringLiteral("backup")})).exitCode, 0);
+    }
+
+    // A stocktake from the tool while the program has the library open: a scanner's file
+    // with CRLF, a blank line and a code the catalogue lacks, the report, the close.
+    void stocktakeFromAScannersFile()
+    {
+        DeskFolder desk(m_database);
+        {
+            Connection library;
+            library.open(desk.database, Key);
+            library.execute(QStringLiteral("DELETE FROM tblBooks"));
+            qint64 shelf[2];
+            for (int i = 0; i < 2; ++i) {
+                library.execute(QStringLiteral("INSERT INTO tblCategory (CategoryName) VALUES (?)"),
+                                {QStringLiteral("Shelf %1").arg(i + 1)});
+                shelf[i] = library.lastInsertRowId();
+            }
+            const QString add = QStringLiteral("INSERT INTO tblBooks (BookNo, BookTitle, "
+                                               "Category, Qty, Barrowed) VALUES (?, ?, ?, ?, ?)");
+            library.execute(add, {QStringLiteral("S-1"), QStringLiteral("Dune"), shelf[0], 2, 0});
+            library.execute(add, {QStringLiteral("S-2"), QStringLiteral("=cmd"), shelf[0], 1, 0});
+            library.execute(add, {QStringLiteral("S-3"), QStringLiteral("Kim"), shelf[0], 3, 1});
+            library.execute(add, {QStringLiteral("S-4"), QStringLiteral("Atlas"), shelf[1], 1, 0});
+        }
+        SingleInstance program(desk.database);
+        QVERIFY(program.tryAcquire());
+        const auto run = [&](const QStringList& command) { return admin(desk.on(command)); };
+        const QString stocktake = QStringLiteral("stocktake");
+
+        ToolRun::Result result = run({stocktake, QStringLiteral("start"), QStringLiteral("2026"),
+                                      QStringLiteral("--category"), QStringLiteral("shelf 1")});
+        QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+        const QList<QStringList> refused = {
+            {stocktake, QStringLiteral("start"), QStringLiteral("again")},
+            {stocktake, QStringLiteral("scan"), desk.dir.filePath(QStringLiteral("none.txt"))},
+            {stocktake, QStringLiteral("report")},
+            {stocktake, QStringLiteral("count")},
+        };
+        for (const QStringList& command : refused)
+            QCOMPARE(run(command).exitCode, 1);
+
+        const QString scans = desk.dir.filePath(QStringLiteral("scans.txt"));
+        writeFile(scans, "S-1\r\nS-1\r\n\r\nS-3\r\nNOPE\r\nS-4\r\n");
+        result = run({stocktake, QStringLiteral("scan"), scans});
+        QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+        QVERIFY2(result.output.contains(QStringLiteral("line 5: NOPE: not in the catalogue")) &&
+                     result.output.contains(QStringLiteral("line 2: S-1: scanned twice")) &&
+                     result.output.contains(QStringLiteral("Scanned 5 codes, 3 of them unusual.")),
+                 qPrintable(result.output));
+
+        const QString report = desk.dir.filePath(QStringLiteral("stocktake.csv"));
+        result = run({stocktake, QStringLiteral("report"), QStringLiteral("--to"), report});
+        QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+        QCOMPARE(fileContents(report), QByteArray("BookNo,BookTitle,Expected,Seen,OnLoan,Group\r\n"
+                                                  "S-2,'=cmd,1,0,0,missing\r\n"
+                                                  "S-3,Kim,3,1,1,missing\r\n"
+                                                  "NOPE,,0,1,0,unknown\r\n"
+                                                  "S-4,Atlas,1,1,0,out-of-scope\r\n"));
+
+        result = run({stocktake, QStringLiteral("close"), QStringLiteral("--record-missing")});
+        QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+        QCOMPARE(run({stocktake, QStringLiteral("discard")}).exitCode, 1);
+        Connection library;
+        library.open(desk.database, Key);
+        QCOMPARE(rowsOf(library, QStringLiteral("SELECT BookNo, Qty FROM tblBooks ORDER BY 1")),
+                 (QStringList{QStringLiteral("S-1:2"), QStringLiteral("S-2:0"),
+                              QStringLiteral("S-3:2"), QStringLiteral("S-4:1")}));
     }
 
     // A new password through a pipe; the old backup is put back with the password it was

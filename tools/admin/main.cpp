@@ -1,6 +1,7 @@
 #include "data/engine/Connection.h"
 #include "data/engine/DbError.h"
 #include "data/library/LabelRows.h"
+#include "data/library/Stocktake.h"
 #include "data/location/LibraryLocation.h"
 #include "data/location/Settings.h"
 #include "data/location/SingleInstance.h"
@@ -24,6 +25,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -401,6 +404,23 @@ QString toolDescription()
                "program used last, else A4-3x7 for books and card for cards):\n") +
            templateList() +
            QStringLiteral(
+               "  stocktake start NAME [--category NAME]...\n"
+               "      Starts counting the shelves: every book, or those of the categories given. "
+               "The books counted and each one's Qty are those of this moment; only one stocktake "
+               "is open at a time.\n"
+               "  stocktake scan FILE\n"
+               "      Counts each code of a portable scanner's file (one a line, LF or CRLF, blank "
+               "lines skipped) as one copy seen, and names the unusual ones: not in the "
+               "catalogue, more copies than the book has, a book not counted, more copies than "
+               "are on the shelf while some are on loan, the same code twice in a row.\n"
+               "  stocktake report --to FILE.csv\n"
+               "      Writes the findings of the open stocktake, else the last one closed, written "
+               "as the CSV export is: BookNo, BookTitle, Expected, Seen, OnLoan and Group, one of "
+               "missing, seen-on-loan, too-many, unknown, out-of-scope, added-since.\n"
+               "  stocktake close [--record-missing] | stocktake discard\n"
+               "      Ends the open stocktake. --record-missing lowers each book's Qty by its "
+               "missing copies, never below its copies out, and keeps the change in the "
+               "stocktake's record; otherwise nothing is changed. Loans count as they stand.\n"
                "\n"
                "import, restore and rekey refuse while the program has the library open on this "
                "computer.\n\n"
@@ -455,7 +475,8 @@ struct Options {
         QStringLiteral("field")};
     const QCommandLineOption to{
         QStringLiteral("to"),
-        QStringLiteral("Where backup writes its copy, and labels its PDF file."),
+        QStringLiteral("Where backup writes its copy, labels its PDF file and stocktake report "
+                       "its CSV file."),
         QStringLiteral("file")};
     const QCommandLineOption force{QStringLiteral("force"),
                                    QStringLiteral("backup: replace the file --to names.")};
@@ -489,12 +510,21 @@ struct Options {
         QStringLiteral("labels: code128, or code39 for older scanners (default: the "
                        "program's setting, else code128)."),
         QStringLiteral("name")};
+    const QCommandLineOption category{
+        QStringLiteral("category"),
+        QStringLiteral("stocktake start: count only the books of this category. Repeat for "
+                       "more; without it every book is counted."),
+        QStringLiteral("name")};
+    const QCommandLineOption recordMissing{
+        QStringLiteral("record-missing"),
+        QStringLiteral("stocktake close: lower each book's Qty by its missing copies, never "
+                       "below its copies out.")};
 
     QList<QCommandLineOption> all() const
     {
-        return {database, dryRun,     strict, createLookups, set,         skipInvalid,
-                errors,   bookNumber, to,     force,         askPassword, labelTemplate,
-                start,    fromDate,   copies, course,        level,       symbology};
+        return {database,   dryRun, strict, createLookups, set,           skipInvalid,  errors,
+                bookNumber, to,     force,  askPassword,   labelTemplate, start,        fromDate,
+                copies,     course, level,  symbology,     category,      recordMissing};
     }
 };
 
@@ -617,6 +647,157 @@ int runLabels(const QCommandLineParser& parser, const Options& options)
     return 0;
 }
 
+// The stocktake commands work in ordinary transactions beside the program, which may have the
+// library open: they take no guard. The tool scans as a desk of its own.
+const QString ToolDesk = QStringLiteral("tool");
+const QString ToolLibrarian = QStringLiteral("ostrel-shelvane-admin");
+
+// A portable scanner's file is far smaller than this; more is no such file.
+constexpr qint64 MaxScanFileBytes = 64 * 1024 * 1024;
+
+QString unusual(const Stocktake::Finding& finding)
+{
+    QStringList words;
+    if (finding.unknown)
+        words << QStringLiteral("not in the catalogue");
+    if (finding.addedSince)
+        words << QStringLiteral("added since the start");
+    if (finding.outOfScope)
+        words << QStringLiteral("not counted in this stocktake");
+    if (finding.tooMany)
+        words << QStringLiteral("more copies seen (%1) than the book has (%2)")
+                     .arg(finding.seen)
+                     .arg(finding.expected);
+    if (finding.seenOnLoan)
+        words << QStringLiteral("more copies seen than are on the shelf, %1 on loan (a loan "
+                                "never returned?)")
+                     .arg(finding.onLoan);
+    if (finding.repeated)
+        words << QStringLiteral("scanned twice in a row (one copy scanned twice?)");
+    return words.join(QStringLiteral("; "));
+}
+
+int runStocktakeScan(Connection& connection, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+    if (file.size() > MaxScanFileBytes)
+        return fail(QStringLiteral("%1 is larger than a scanner's file can be.").arg(path));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    // One transaction for the whole file: every code is counted, or none.
+    Transaction transaction(connection);
+    int scanned = 0;
+    int flagged = 0;
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        const QString code = QString::fromUtf8(lines[line]).trimmed();
+        if (code.isEmpty())
+            continue;
+        const Stocktake::Finding finding =
+            Stocktake::scan(connection, code, ToolDesk, QDateTime::currentDateTime());
+        if (finding.outcome != Stocktake::Outcome::Done)
+            return fail(Stocktake::refusal(finding.outcome) +
+                        QStringLiteral(" Nothing was scanned."));
+        ++scanned;
+        if (const QString words = unusual(finding); !words.isEmpty()) {
+            ++flagged;
+            out() << "line " << line + 1 << ": " << shown(finding.code) << ": " << words
+                  << Qt::endl;
+        }
+    }
+    transaction.commit();
+    out() << "Scanned " << scanned << " codes, " << flagged << " of them unusual." << Qt::endl;
+    return 0;
+}
+
+int runStocktakeReport(Connection& connection, const QString& path)
+{
+    const std::optional<Stocktake::Info> stocktake = Stocktake::reported(connection);
+    if (!stocktake)
+        return fail(QStringLiteral("There is no stocktake, open or closed, to report."));
+    const std::vector<Stocktake::Row> rows = Stocktake::result(connection, stocktake->id);
+    CsvWriter csv(path, CsvWriter::Existing::Replaced);
+    if (!csv.open())
+        return fail(QStringLiteral("%1 was not written: %2").arg(path, csv.error()));
+    for (const char* column : {"BookNo", "BookTitle", "Expected", "Seen", "OnLoan", "Group"})
+        csv.cell(QByteArrayView(column));
+    bool written = csv.endRow();
+    for (const Stocktake::Row& row : rows) {
+        csv.cell(row.bookNo);
+        csv.cell(row.title);
+        csv.cell(QString::number(row.expected));
+        csv.cell(QString::number(row.seen));
+        csv.cell(QString::number(row.onLoan));
+        csv.cell(Stocktake::groupName(row.group));
+        written = written && csv.endRow();
+    }
+    if (!written || !csv.commit())
+        return fail(QStringLiteral("%1 was not written: %2").arg(path, csv.error()));
+    out() << "Wrote " << rows.size() << " findings of the stocktake " << shown(stocktake->name)
+          << " to " << shown(path) << '.' << Qt::endl;
+    return 0;
+}
+
+// stocktake start|scan|report|close|discard.
+int runStocktake(const QCommandLineParser& parser, const Options& options)
+{
+    const QStringList arguments = parser.positionalArguments();
+    const QString command = arguments.value(1);
+    const bool takesWord = command == QLatin1String("start") || command == QLatin1String("scan");
+    if (arguments.size() != (takesWord ? 3 : 2) ||
+        !QStringList{QStringLiteral("start"), QStringLiteral("scan"), QStringLiteral("report"),
+                     QStringLiteral("close"), QStringLiteral("discard")}
+             .contains(command))
+        return fail(QStringLiteral("stocktake takes start NAME, scan FILE, report --to FILE.csv, "
+                                   "close or discard; see --help."));
+    if (command == QLatin1String("report") && !parser.isSet(options.to))
+        return fail(QStringLiteral("stocktake report writes to a file: give --to FILE.csv."));
+    if (parser.isSet(options.category) && command != QLatin1String("start"))
+        return fail(QStringLiteral("--category chooses the books of stocktake start."));
+    if (parser.isSet(options.recordMissing) && command != QLatin1String("close"))
+        return fail(QStringLiteral("--record-missing is for stocktake close."));
+
+    Connection connection;
+    if (const QString refused = openLibrary(connection, parser.value(options.database));
+        !refused.isEmpty())
+        return fail(refused);
+    const QDateTime now = QDateTime::currentDateTime();
+    try {
+        Stocktake::Outcome outcome = Stocktake::Outcome::Done;
+        if (command == QLatin1String("scan"))
+            return runStocktakeScan(connection, arguments[2]);
+        if (command == QLatin1String("report"))
+            return runStocktakeReport(connection, parser.value(options.to));
+        if (command == QLatin1String("start")) {
+            outcome = Stocktake::start(connection, arguments[2], parser.values(options.category),
+                                       ToolLibrarian, now);
+            if (outcome == Stocktake::Outcome::Done)
+                out() << "Started the stocktake " << shown(arguments[2]) << '.' << Qt::endl;
+        } else if (command == QLatin1String("close")) {
+            const std::optional<Stocktake::Info> open = Stocktake::open(connection);
+            const bool record = parser.isSet(options.recordMissing);
+            outcome = Stocktake::close(connection, record, now);
+            if (outcome == Stocktake::Outcome::Done) {
+                out() << "Closed the stocktake " << shown(open->name) << '.';
+                if (record)
+                    out() << " The Qty of "
+                          << Stocktake::recordedChanges(connection, open->id).size()
+                          << " books was lowered by their missing copies.";
+                out() << Qt::endl;
+            }
+        } else {
+            outcome = Stocktake::discard(connection, now);
+            if (outcome == Stocktake::Outcome::Done)
+                out() << "Discarded the open stocktake; nothing was changed." << Qt::endl;
+        }
+        if (outcome != Stocktake::Outcome::Done)
+            return fail(Stocktake::refusal(outcome));
+    } catch (const DbError& error) {
+        return fail(QStringLiteral("The stocktake was not changed: %1").arg(error.description()));
+    }
+    return 0;
+}
+
 // check, restore, rekey and backup: the commands on the library as a whole. Nothing when the
 // arguments name none of them.
 std::optional<int> runLibraryCommand(const QCommandLineParser& parser, const Options& options)
@@ -675,7 +856,7 @@ int runListCommand(const QCommandLineParser& parser, const Options& options)
     if (command != QLatin1String("import"))
         return fail(
             QStringLiteral("unknown command %1; it is import, export, backup, check, restore, "
-                           "rekey or labels.")
+                           "rekey, labels or stocktake.")
                 .arg(command));
     const std::optional<Import::Target> target = Import::targetNamed(list);
     if (!target)
@@ -719,7 +900,7 @@ int main(int argc, char* argv[])
     parser.addOptions(options.all());
     parser.addPositionalArgument(
         QStringLiteral("command"),
-        QStringLiteral("import, export, backup, check, restore, rekey or labels"));
+        QStringLiteral("import, export, backup, check, restore, rekey, labels or stocktake"));
     parser.addPositionalArgument(QStringLiteral("list"),
                                  QStringLiteral("books, students, categories, ..."));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the CSV or MARC file"));
@@ -734,6 +915,8 @@ int main(int argc, char* argv[])
         const QGuiApplication gui(argc, argv);
         return runLabels(parser, options);
     }
+    if (parser.positionalArguments().value(0) == QLatin1String("stocktake"))
+        return runStocktake(parser, options);
     if (const std::optional<int> code = runLibraryCommand(parser, options))
         return *code;
     return runListCommand(parser, options);
