@@ -229,7 +229,9 @@ private slots:
         QCOMPARE(Stocktake::discard(db_connection, At), Stocktake::Outcome::NoneOpen);
         QCOMPARE(start({QStringLiteral("Poetry")}), Stocktake::Outcome::UnknownCategory);
         QVERIFY(!Stocktake::open(db_connection));
+        db.addBook(QStringLiteral("B-1"), QStringLiteral("Dune"));
         QCOMPARE(start(), Stocktake::Outcome::Done);
+        scan(QStringLiteral("B-1"));
         QCOMPARE(start(), Stocktake::Outcome::AlreadyOpen);
         // The database itself refuses a second open one, whatever writes it.
         QVERIFY_THROWS_EXCEPTION(DbError,
@@ -238,6 +240,8 @@ private slots:
                                      "('x', 'open', '2026-12-14 09:00:00')")));
         QCOMPARE(Stocktake::discard(db_connection, At), Stocktake::Outcome::Done);
         QVERIFY(!Stocktake::reported(db_connection)); // a discarded one reports nothing
+        QCOMPARE(countRows(db_connection, QStringLiteral("tblStocktakeBook")), 0);
+        QCOMPARE(countRows(db_connection, QStringLiteral("tblStocktakeScan")), 0);
         QCOMPARE(start(), Stocktake::Outcome::Done);
         QCOMPARE(countRows(db_connection, QStringLiteral("tblStocktake")), 2);
     }

@@ -365,6 +365,10 @@ Outcome discard(Connection& connection, const QDateTime& at)
                                                      "StocktakeID = ? AND State = 'open'"),
                                       {at, id}) != 1)
         return Outcome::NoneOpen;
+    // Its record stays; the books frozen for it and its scans, a row per book, do not.
+    for (const char* table : {"tblStocktakeScan", "tblStocktakeBook", "tblStocktakeCategory"})
+        connection.execute(
+            QStringLiteral("DELETE FROM %1 WHERE StocktakeID = ?").arg(QLatin1String(table)), {id});
     transaction.commit();
     return Outcome::Done;
 }

@@ -88,7 +88,7 @@ std::vector<Row> result(Connection& connection, qint64 stocktake);
 // lowered by them, never below its copies out, and the stocktake keeps the Qty before and
 // after; without it nothing of the books is changed.
 Outcome close(Connection& connection, bool recordMissing, const QDateTime& at);
-// Ends the open stocktake without changing anything.
+// Ends the open stocktake without changing any book; only its name and dates are kept.
 Outcome discard(Connection& connection, const QDateTime& at);
 
 // A recorded change of a book's Qty at a close.
