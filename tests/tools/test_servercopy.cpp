@@ -80,6 +80,23 @@ const std::pair<const char*, QVariantList> awkwardRows[] = {
     {"DELETE FROM tblBarrowed WHERE Sort = ?", {15}},
 };
 
+// A stocktake's rows, in the tables version 5 added.
+const std::pair<const char*, QVariantList> stocktakeRows[] = {
+    {"INSERT INTO tblStocktake (StocktakeID, Name, State, Started, StartedBy, Closed, AllBooks, "
+     "RecordedMissing) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+     {3, QStringLiteral("Año 2026"), QStringLiteral("closed"),
+      QStringLiteral("2026-06-30 16:00:00"), QStringLiteral("ADMIN-001"),
+      QStringLiteral("2026-07-02 12:30:00"), 0, 1}},
+    {"INSERT INTO tblStocktakeCategory (StocktakeID, Category) VALUES (?, ?)", {3, 7}},
+    {"INSERT INTO tblStocktakeBook (StocktakeID, BookNo, Qty, InScope, QtyBefore, QtyAfter) "
+     "VALUES (?, ?, ?, ?, ?, ?)",
+     {3, QStringLiteral("bk-2"), 2, 1, 2, 1}},
+    {"INSERT INTO tblStocktakeScan (ScanID, StocktakeID, Code, Desk, Scanned) VALUES "
+     "(?, ?, ?, ?, ?)",
+     {41, 3, QStringLiteral(" not-a-book"), QStringLiteral("desk 1"),
+      QStringLiteral("2026-06-30 16:05:00")}},
+};
+
 // The key the server gives a table's next row after the copy: past the file's counter.
 const std::pair<const char*, int> nextKeys[] = {
     {"tblCategory", 21}, {"tblCourse", 5}, {"tblLevel", 3}, {"tblBarrowed", 16}};
@@ -96,6 +113,9 @@ struct LibraryFile {
         Schema::createAt(connection, version);
         for (const auto& [sql, values] : awkwardRows)
             connection.execute(QString::fromUtf8(sql), values);
+        if (version >= 5)
+            for (const auto& [sql, values] : stocktakeRows)
+                connection.execute(QString::fromUtf8(sql), values);
     }
 };
 

@@ -13,9 +13,19 @@ namespace ServerCopy {
 namespace {
 
 // The library's tables, each after the tables its rows refer to.
-const char* const tables[] = {"tblLibrarySetup", "tblLibrarian", "tblUsersLog",
-                              "tblCategory",     "tblCourse",    "tblLevel",
-                              "tblBooks",        "tblStudent",   "tblBarrowed"};
+const char* const tables[] = {"tblLibrarySetup",
+                              "tblLibrarian",
+                              "tblUsersLog",
+                              "tblCategory",
+                              "tblCourse",
+                              "tblLevel",
+                              "tblBooks",
+                              "tblStudent",
+                              "tblBarrowed",
+                              "tblStocktake",
+                              "tblStocktakeCategory",
+                              "tblStocktakeBook",
+                              "tblStocktakeScan"};
 
 // Numbered as the file engine numbers a file it cannot open.
 constexpr int CannotCopyNumber = 14;
