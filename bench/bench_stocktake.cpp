@@ -1,7 +1,7 @@
 // The stocktake on the 1,000,000-book catalogue: starting one (the scope frozen), one scan as
 // a desk makes it (its own transaction, committed), and the result with a hundredth of the books
-// scanned. It runs on a copy of the demo file, so the kept one stays as the other benchmarks
-// expect it.
+// scanned, against a plain scan of the books it counts. It runs on a copy of the demo file, so
+// the kept one stays as the other benchmarks expect it.
 
 #include "BenchDatabase.h"
 
@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <random>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -23,6 +25,13 @@ namespace {
 constexpr int Books = 1'000'000;
 
 const QDateTime At(QDate(2026, 12, 14), QTime(9, 0));
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 struct Stocktaking {
     QTemporaryDir dir;
@@ -46,6 +55,22 @@ Stocktaking& stocktaking()
 {
     static Stocktaking kept;
     return kept;
+}
+
+// The floor of the result: every row of the books it counts, each cell read as text and
+// nothing kept.
+void plainScan(Connection& connection)
+{
+    Statement books(connection,
+                    QStringLiteral("SELECT BookNo, BookTitle, Qty, Barrowed FROM tblBooks"));
+    const int columns = books.columnCount();
+    std::size_t bytes = 0;
+    std::string_view cell;
+    while (books.step())
+        for (int c = 0; c < columns; ++c)
+            if (books.text(c, cell))
+                bytes += cell.size();
+    benchmark::DoNotOptimize(bytes);
 }
 
 void BM_Start(benchmark::State& state)
@@ -81,10 +106,25 @@ void BM_Result(benchmark::State& state)
             Stocktake::scan(s.connection, bookNo, QStringLiteral("bench"), At);
         scans.commit();
     }
+    const qint64 id = Stocktake::open(s.connection)->id;
+    // Each result is paired with a plain scan right after it, so both meet the same machine.
     size_t rows = 0;
-    for (auto _ : state)
-        rows = Stocktake::result(s.connection, Stocktake::open(s.connection)->id).size();
+    double resultSeconds = 0, scanSeconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        rows = Stocktake::result(s.connection, id).size();
+        resultSeconds += secondsSince(start);
+        state.PauseTiming();
+        const auto scanStart = Clock::now();
+        plainScan(s.connection);
+        scanSeconds += secondsSince(scanStart);
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
     state.counters["rows"] = double(rows);
+    state.counters["result_ms"] = 1000 * resultSeconds / n;
+    state.counters["scan_ms"] = 1000 * scanSeconds / n;
+    state.counters["result/scan"] = resultSeconds / scanSeconds;
 }
 
 BENCHMARK(BM_Start)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);

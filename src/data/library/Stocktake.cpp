@@ -4,7 +4,11 @@
 #include "data/engine/Dialect.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <iterator>
 #include <set>
+#include <string_view>
 
 namespace Stocktake {
 
@@ -68,29 +72,88 @@ int missingCopies(const Row& row)
     return std::max(0, row.expected - row.onLoan) - row.seen;
 }
 
-// Sorts rows read in book-number order into their groups, keeping that order in each.
-void addClassified(std::vector<Row>& rows, Row row, bool inScope)
+// The result's rows, a list per group, each filled in book-number order.
+using Groups = std::array<std::vector<Row>, std::size_t(Group::AddedSince) + 1>;
+
+void add(Groups& groups, Row row, Group group)
+{
+    row.group = group;
+    groups[std::size_t(group)].push_back(std::move(row));
+}
+
+// Sorts a book of the start into its groups.
+void addClassified(Groups& groups, Row row, bool inScope)
 {
     if (!inScope) {
-        if (row.seen > 0) {
-            row.group = Group::OutOfScope;
-            rows.push_back(row);
-        }
+        if (row.seen > 0)
+            add(groups, std::move(row), Group::OutOfScope);
         return;
     }
-    if (missingCopies(row) > 0) {
-        row.group = Group::Missing;
-        rows.push_back(row);
-    }
-    if (row.onLoan > 0 && row.seen > row.expected - row.onLoan) {
-        row.group = Group::SeenOnLoan;
-        rows.push_back(row);
-    }
-    if (row.seen > row.expected) {
-        row.group = Group::TooMany;
-        rows.push_back(row);
-    }
+    const bool missing = missingCopies(row) > 0;
+    const bool seenOnLoan = row.onLoan > 0 && row.seen > row.expected - row.onLoan;
+    const bool tooMany = row.seen > row.expected;
+    if (missing)
+        add(groups, seenOnLoan || tooMany ? row : std::move(row), Group::Missing);
+    if (seenOnLoan)
+        add(groups, tooMany ? row : std::move(row), Group::SeenOnLoan);
+    if (tooMany)
+        add(groups, std::move(row), Group::TooMany);
 }
+
+// A result reads nearly a row per book, so its cells are taken as text, not as QVariants.
+QString textAt(const Statement& row, int column)
+{
+    std::string_view cell;
+    return row.text(column, cell) ? QString::fromUtf8(cell.data(), qsizetype(cell.size()))
+                                  : QString();
+}
+
+int numberAt(const Statement& row, int column)
+{
+    std::string_view cell;
+    int number = 0;
+    if (row.text(column, cell))
+        std::from_chars(cell.data(), cell.data() + cell.size(), number);
+    return number;
+}
+
+// Book numbers as the engines order and match them: byte by byte, with A-Z read as a-z (the
+// file's NOCASE; the server's citext, which lowercases by the database's ctype, agrees for
+// ASCII numbers and, under a C ctype, for all).
+int compareBookNos(std::string_view a, std::string_view b)
+{
+    const auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i)
+        if (const int diff = fold(a[i]) - fold(b[i]))
+            return diff;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+// A statement read in book-number order (its first column), one row at a time.
+class Ordered {
+public:
+    Ordered(Connection& connection, const QString& sql, const QVariantList& params = {})
+        : m_rows(connection, sql, params)
+    {
+        advance();
+    }
+    bool done() const { return m_done; }
+    std::string_view key() const { return m_key; } // the current row's book number
+    bool at(std::string_view bookNo) const { return !m_done && compareBookNos(m_key, bookNo) == 0; }
+    const Statement& row() const { return m_rows; }
+    void advance()
+    {
+        m_done = !m_rows.step();
+        if (!m_done)
+            m_rows.text(0, m_key);
+    }
+
+private:
+    Statement m_rows;
+    std::string_view m_key;
+    bool m_done = false;
+};
 
 } // namespace
 
@@ -268,54 +331,63 @@ QString groupName(Group group)
 std::vector<Row> result(Connection& connection, qint64 stocktake)
 {
     ReadTransaction consistent(connection);
-    std::vector<Row> rows;
-    // The books of the start that may have a finding: those seen, and those counted with
-    // copies expected on the shelves.
-    Statement atStart(
-        connection,
-        QStringLiteral(
-            "SELECT sb.BookNo, b.BookTitle, sb.Qty, COALESCE(s.Seen, 0), "
-            "COALESCE(b.Barrowed, 0), sb.InScope FROM tblStocktakeBook sb "
-            "LEFT JOIN tblBooks b ON b.BookNo = sb.BookNo "
-            "LEFT JOIN (SELECT Code, count(*) AS Seen FROM tblStocktakeScan "
-            "WHERE StocktakeID = ? GROUP BY Code) s ON s.Code = sb.BookNo "
-            "WHERE sb.StocktakeID = ? AND (s.Seen IS NOT NULL OR "
-            "(sb.InScope <> 0 AND sb.Qty > COALESCE(b.Barrowed, 0))) ORDER BY sb.BookNo"),
-        {stocktake, stocktake});
-    while (atStart.step())
-        addClassified(rows,
-                      {atStart.value(0).toString(), atStart.value(1).toString(),
-                       atStart.value(2).toInt(), atStart.value(3).toInt(),
-                       atStart.value(4).toInt()},
-                      atStart.value(5).toInt() != 0);
+    // The books of the start, the catalogue and the scans, each in book-number order, walked
+    // side by side: every stream is read once, with no lookup per book.
+    Ordered frozen(connection,
+                   QStringLiteral("SELECT BookNo, Qty, InScope FROM tblStocktakeBook WHERE "
+                                  "StocktakeID = ? ORDER BY BookNo"),
+                   {stocktake});
+    Ordered books(connection,
+                  QStringLiteral("SELECT BookNo, BookTitle, COALESCE(Qty, 0), "
+                                 "COALESCE(Barrowed, 0) FROM tblBooks ORDER BY BookNo"));
+    Ordered scans(connection,
+                  QStringLiteral("SELECT Code, count(*) FROM tblStocktakeScan WHERE "
+                                 "StocktakeID = ? GROUP BY Code ORDER BY Code"),
+                  {stocktake});
+    Groups groups;
+    while (!frozen.done() || !books.done() || !scans.done()) {
+        std::optional<std::string_view> next;
+        for (const Ordered* stream : {&frozen, &books, &scans})
+            if (!stream->done() && (!next || compareBookNos(stream->key(), *next) < 0))
+                next = stream->key();
+        const bool atStart = frozen.at(*next);
+        const bool inCatalogue = books.at(*next);
+        const bool scanned = scans.at(*next);
+        const int seen = scanned ? numberAt(scans.row(), 1) : 0;
+        if (atStart) {
+            Row row{textAt(frozen.row(), 0), {}, numberAt(frozen.row(), 1), seen};
+            const bool inScope = numberAt(frozen.row(), 2) != 0;
+            if (inCatalogue) {
+                row.title = textAt(books.row(), 1);
+                row.onLoan = numberAt(books.row(), 3);
+            }
+            // A book counted with no copy expected on the shelves and none seen has no finding.
+            if (seen > 0 || (inScope && row.expected > row.onLoan))
+                addClassified(groups, std::move(row), inScope);
+        } else if (inCatalogue) {
+            add(groups,
+                {textAt(books.row(), 0), textAt(books.row(), 1), numberAt(books.row(), 2), seen,
+                 numberAt(books.row(), 3)},
+                Group::AddedSince);
+        } else {
+            add(groups, {textAt(scans.row(), 0), {}, 0, seen}, Group::Unknown);
+        }
+        if (atStart)
+            frozen.advance();
+        if (inCatalogue)
+            books.advance();
+        if (scanned)
+            scans.advance();
+    }
 
-    Statement unknown(connection,
-                      QStringLiteral("SELECT s.Code, count(*) FROM tblStocktakeScan s "
-                                     "WHERE s.StocktakeID = ? AND NOT EXISTS (SELECT 1 FROM "
-                                     "tblStocktakeBook sb WHERE sb.StocktakeID = s.StocktakeID "
-                                     "AND sb.BookNo = s.Code) AND NOT EXISTS (SELECT 1 FROM "
-                                     "tblBooks b WHERE b.BookNo = s.Code) "
-                                     "GROUP BY s.Code ORDER BY s.Code"),
-                      {stocktake});
-    while (unknown.step())
-        rows.push_back(
-            {unknown.value(0).toString(), {}, 0, unknown.value(1).toInt(), 0, Group::Unknown});
-
-    Statement added(connection,
-                    QStringLiteral("SELECT b.BookNo, b.BookTitle, COALESCE(b.Qty, 0), "
-                                   "(SELECT count(*) FROM tblStocktakeScan s WHERE "
-                                   "s.StocktakeID = ? AND s.Code = b.BookNo), b.Barrowed "
-                                   "FROM tblBooks b WHERE NOT EXISTS (SELECT 1 FROM "
-                                   "tblStocktakeBook sb WHERE sb.StocktakeID = ? AND "
-                                   "sb.BookNo = b.BookNo) ORDER BY b.BookNo"),
-                    {stocktake, stocktake});
-    while (added.step())
-        rows.push_back({added.value(0).toString(), added.value(1).toString(),
-                        added.value(2).toInt(), added.value(3).toInt(), added.value(4).toInt(),
-                        Group::AddedSince});
-
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Row& a, const Row& b) { return a.group < b.group; });
+    // The first group, nearly every row when little is scanned, stays where it is.
+    std::vector<Row> rows = std::move(groups.front());
+    std::size_t count = rows.size();
+    for (const auto& group : groups)
+        count += group.size();
+    rows.reserve(count);
+    for (auto group = groups.begin() + 1; group != groups.end(); ++group)
+        std::move(group->begin(), group->end(), std::back_inserter(rows));
     return rows;
 }
 

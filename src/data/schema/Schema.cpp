@@ -223,9 +223,11 @@ const char* const version5[] = {
 };
 
 // Only one stocktake is open at a time, whichever desk starts it. A scan counts its code and
-// finds its desk's last scan through an index, however many books the library holds.
+// finds its desk's last scan through an index, however many books the library holds. The
+// result reads a stocktake's books in book-number order from an index alone.
 const char* const shared5[] = {
     "CREATE UNIQUE INDEX idxStocktakeOneOpen ON tblStocktake (State) WHERE State = 'open'",
+    "CREATE INDEX idxStocktakeBookCount ON tblStocktakeBook (StocktakeID, BookNo, Qty, InScope)",
     "CREATE INDEX idxStocktakeScanCode ON tblStocktakeScan (StocktakeID, Code)",
     "CREATE INDEX idxStocktakeScanDesk ON tblStocktakeScan (StocktakeID, Desk, ScanID)",
 };
