@@ -23,8 +23,9 @@ const QString Key = QStringLiteral("bench-key"); // a throwaway file, not a real
 
 namespace {
 
-// Bump when DemoLibrary writes different rows, so kept databases are made again.
-constexpr int DemoVersion = 1;
+// Bump when DemoLibrary writes different rows, or a schema step of the same version changes
+// before it is released, so kept databases are made again.
+constexpr int DemoVersion = 2;
 
 QString& folder()
 {
