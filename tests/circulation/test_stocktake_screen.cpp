@@ -1,12 +1,16 @@
+#include "FileContents.h"
 #include "LendingLibrary.h"
 #include "MessageScript.h"
 #include "TestRegistry.h"
+#include "UserFolders.h"
 
 #include "circulation/FRM_STOCKTAKE.h"
 #include "data/library/Globals.h"
 #include "data/library/Stocktake.h"
 #include "ui/Clock.h"
+#include "ui/Modal.h"
 
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +66,17 @@ QListWidgetItem* newest(const FRM_STOCKTAKE& screen)
 bool red(const QListWidgetItem* item)
 {
     return item->foreground().color() == QColor(Qt::red);
+}
+
+// The file a librarian types into the save dialog.
+void chooseFile(QDialog& dialog, const QString& path)
+{
+    auto* files = qobject_cast<QFileDialog*>(&dialog);
+    QVERIFY(files);
+    auto* name = qobject_cast<QLineEdit*>(files->focusWidget());
+    QVERIFY(name);
+    name->setText(path);
+    static_cast<QDialog*>(files)->accept(); // QFileDialog::accept is protected
 }
 
 QStringList resultLines(const FRM_STOCKTAKE& screen)
@@ -158,6 +173,19 @@ private slots:
                               QStringLiteral("more seen than the book has|B-1|Alpha|2|3|0"),
                               QStringLiteral("not in the catalogue|X-9||0|1|0")}));
         QCOMPARE(screen.focusWidget(), screen.txtCode);
+
+        // The findings as CSV, where the librarian says.
+        UserFolders folders;
+        const QString csv = library.db.folder() + QStringLiteral("/stocktake.csv");
+        ui::setModalDriver([&](QDialog& dialog) { chooseFile(dialog, csv); });
+        screen.cmdExport->click();
+        ui::setModalDriver({});
+        QCOMPARE(fileContents(csv), QByteArray("BookNo,BookTitle,Expected,Seen,OnLoan,Group\r\n"
+                                               "B-5,Delta,2,1,0,missing\r\n"
+                                               "B-3,Gamma,3,3,1,seen-on-loan\r\n"
+                                               "B-1,Alpha,2,3,0,too-many\r\n"
+                                               "X-9,,0,1,0,unknown\r\n"));
+        QCOMPARE(messages.texts().last(), QStringLiteral("Wrote 4 findings to %1.").arg(csv));
 
         // Cancel keeps it open; Yes closes it and lowers Delta's Qty by its missing copy.
         messages.answer(ui::Answer::Cancel);
