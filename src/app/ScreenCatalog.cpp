@@ -5,6 +5,7 @@
 #include "circulation/FRM_DUE_BOOKS.h"
 #include "circulation/FRM_OVERDUE_BOOKS.h"
 #include "circulation/FRM_RETURNED_BOOKS.h"
+#include "circulation/FRM_STOCKTAKE.h"
 #include "records/FRM_BARROWER.h"
 #include "records/FRM_BOOKS.h"
 #include "records/FRM_CATEGORY.h"
@@ -82,6 +83,7 @@ void registerListScreens(MAIN_CONTAINER& window)
     window.setScreen(Command::DueBooks, [] { return new FRM_DUE_BOOKS; });
     window.setScreen(Command::OverdueBooks, [] { return new FRM_OVERDUE_BOOKS; });
     window.setScreen(Command::CirculationDesk, [] { return new FRM_CIRCULATION_DESK; });
+    window.setScreen(Command::Stocktake, [] { return new FRM_STOCKTAKE; });
     window.setScreen(Command::ReturnedBooks, [] { return new FRM_RETURNED_BOOKS; });
     window.setScreen(Command::Librarian, [&window] {
         auto* screen = new FRM_LIBRARIAN;

@@ -16,6 +16,7 @@ enum class Command {
     DueBooks,
     OverdueBooks,
     CirculationDesk,
+    Stocktake,
     ReturnedBooks,
     Librarian,
     Level,

@@ -39,6 +39,8 @@ constexpr Entry table[] = {
     {Command::OverdueBooks, "mnuBOB", "O&verdue Books", noKey, noPicture, Everyone, Screen},
     {Command::CirculationDesk, "mnuDesk", "Circulation &Desk", Qt::Key_F8, noPicture, Everyone,
      Screen},
+    {Command::Stocktake, "mnuStocktake", "S&tocktake", ctrl(Qt::Key_T), noPicture, Everyone,
+     Screen},
     {Command::ReturnedBooks, "mnuBRB", "&Returned Books", ctrl(Qt::Key_O), Large::ReturnedBooks,
      Everyone, Screen},
     {Command::BookLabels, "mnuBookLabels", "Print &Labels...", noKey, noPicture, Everyone, Handler},
@@ -121,17 +123,12 @@ constexpr MenuLine bookLines[] = {
 };
 constexpr Menu books{"mnuBok", "B&ooks", Large::Books, bookLines};
 constexpr MenuLine recordLines[] = {
-    item(Command::CirculationDesk),
-    item(Command::Borrowers),
-    item(Command::LibraryCards),
-    subMenu(books),
-    separator("sep2"),
-    item(Command::Librarian),
-    separator("sep4"),
-    item(Command::Level),
-    item(Command::Course),
-    item(Command::Category),
-    item(Command::LibrarySetup),
+    item(Command::CirculationDesk), item(Command::Borrowers),
+    item(Command::LibraryCards),    subMenu(books),
+    item(Command::Stocktake),       separator("sep2"),
+    item(Command::Librarian),       separator("sep4"),
+    item(Command::Level),           item(Command::Course),
+    item(Command::Category),        item(Command::LibrarySetup),
 };
 constexpr MenuLine windowLines[] = {
     item(Command::TileHorizontally),

@@ -80,6 +80,7 @@ QString FRM_KEYBOARD_SHOTCUT::keyList()
         {"Ctrl+O", 20, "Returned Books"},
         {"Ctrl+R", 20, "Book Records"},
         {"Ctrl+S", 20, "Library Setup"},
+        {"Ctrl+T", 20, "Stocktake"},
         {"Ctrl+U", 20, "Course"},
         {"Ctrl+V", 20, "Level"},
         {"Ctrl+W", 19, "Barrowed Books"},

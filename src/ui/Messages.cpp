@@ -47,14 +47,19 @@ Answer message(Icon icon, const QString& text, const QString& title, Buttons but
 
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QMessageBox box(boxIcon(icon), title, shown,
-                    buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No),
-                    QApplication::activeWindow());
+    QMessageBox::StandardButtons shownButtons = QMessageBox::Yes | QMessageBox::No;
+    if (buttons == Buttons::Ok)
+        shownButtons = QMessageBox::Ok;
+    else if (buttons == Buttons::YesNoCancelDefaultNo)
+        shownButtons |= QMessageBox::Cancel;
+    QMessageBox box(boxIcon(icon), title, shown, shownButtons, QApplication::activeWindow());
     if (buttons != Buttons::Ok)
         box.setDefaultButton(buttons == Buttons::YesNo ? QMessageBox::Yes : QMessageBox::No);
     const int result = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
+    if (result == QMessageBox::Cancel)
+        return Answer::Cancel;
     return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 

@@ -9,8 +9,9 @@ namespace ui {
 
 enum class Icon { None, Information, Warning, Critical, Question };
 // YesNoDefaultNo: for questions that delete or remove, so that a habitual Enter keeps the data.
-enum class Buttons { Ok, YesNo, YesNoDefaultNo };
-enum class Answer { Ok, Yes, No };
+// YesNoCancelDefaultNo: the same, for a question that may also be backed out of (Esc).
+enum class Buttons { Ok, YesNo, YesNoDefaultNo, YesNoCancelDefaultNo };
+enum class Answer { Ok, Yes, No, Cancel };
 
 QString applicationTitle(); // "Ostrel Shelvane"
 

@@ -3,8 +3,9 @@
 # in as the first administrator, opens and closes a menu, locks and unlocks, cancels Library
 # Setup with Enter on Cancel, lends a book by its typed number, returns the second of two due
 # loans by the arrows, cancels the return editor with Enter on Cancel and then takes the book
-# back, serves a borrower at the circulation desk (a fine below 1 refused), imports a catalogue
-# with values for every row typed in the mapping step, saves book labels and scans them back,
+# back, serves a borrower at the circulation desk (a fine below 1 refused), starts a stocktake
+# and counts a scanned book in it, imports a catalogue with values for every row typed in the
+# mapping step, saves book labels and scans them back,
 # exits with Ctrl+E,
 # and checks the rows the run left;
 # then fails a log-in four times and checks that the program ends by itself. With
@@ -276,6 +277,21 @@ until_true "[ \"\$(query \"SELECT count(*) FROM tblBarrowed WHERE Returned = 1;\
 [ "$(query "SELECT Barrowed FROM tblBooks WHERE BookNo = 'E2E-1';")" = "0" ] || fail "the desk's return did not count the copy"
 xdotool key Escape                      # the turn ends
 
+# The stocktake, by keys alone: Ctrl+T opens it in the name box (the first administrator may
+# start one), Enter starts it over all books, and a book number scanned with Enter counts a
+# copy at this desk.
+window '^Ostrel Shelvane - ' >/dev/null
+xdotool key ctrl+t
+sleep 1
+xdotool type --delay 15 'E2E count'
+xdotool key Return
+until_true "[ \"\$(query \"SELECT count(*) FROM tblStocktake WHERE Name = 'E2E count' AND State = 'open';\")\" = 1 ]" ||
+  fail "Ctrl+T started no stocktake"
+xdotool type --delay 15 E2E-1
+xdotool key Return
+until_true "[ \"\$(query \"SELECT count(*) FROM tblStocktakeScan WHERE Code = 'E2E-1';\")\" = 1 ]" ||
+  fail "the stocktake counted no scan"
+
 # File > Import... by keys: the file's name and Enter; in the mapping step, Tab from the list
 # past the two columns to the values for every row, and Enter from the last box imports.
 printf 'BookNo,Title\nE2E-9,Typed In\n' >"$work/catalogue.csv"
@@ -364,4 +380,4 @@ wait "$app_pid" || fail "the program ended with an error after a failed log-in"
 app_pid=""
 [ "$(query "SELECT count(*) FROM tblUsersLog;")" -eq "$rows_after" ] || fail "a failed log-in wrote a log-in row"
 
-echo "e2e${server_db:+ on the server}: logged in, locked, cancelled Library Setup,${server_db:+ went on after a server restart,} lent a book, returned the second due loan by the arrows, cancelled and then made a return, served a borrower at the desk and refused a fine below 1, imported a catalogue by keys, saved labels that scan back, logged out, a failed log-in ended the program; 1 passed, 0 failed"
+echo "e2e${server_db:+ on the server}: logged in, locked, cancelled Library Setup,${server_db:+ went on after a server restart,} lent a book, returned the second due loan by the arrows, cancelled and then made a return, served a borrower at the desk and refused a fine below 1, counted a scanned book in a stocktake, imported a catalogue by keys, saved labels that scan back, logged out, a failed log-in ended the program; 1 passed, 0 failed"

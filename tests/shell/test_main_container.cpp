@@ -538,7 +538,8 @@ private slots:
                  (QStringList{
                      QStringLiteral("Circulation &Desk|F8"), QStringLiteral("&Borrowers|Ctrl+B"),
                      QStringLiteral("Print Library C&ards...|"), QStringLiteral("B&ooks|"),
-                     QStringLiteral("-"), QStringLiteral("&Librarian|Ctrl+I"), QStringLiteral("-"),
+                     QStringLiteral("S&tocktake|Ctrl+T"), QStringLiteral("-"),
+                     QStringLiteral("&Librarian|Ctrl+I"), QStringLiteral("-"),
                      QStringLiteral("Le&vel|Ctrl+V"), QStringLiteral("Co&urse|Ctrl+U"),
                      QStringLiteral("&Category|Ctrl+C"), QStringLiteral("Library Setup|Ctrl+S")}));
     }

@@ -348,6 +348,7 @@ private slots:
                            "Ctrl+O                    Returned Books\r\n"
                            "Ctrl+R                    Book Records\r\n"
                            "Ctrl+S                    Library Setup\r\n"
+                           "Ctrl+T                    Stocktake\r\n"
                            "Ctrl+U                    Course\r\n"
                            "Ctrl+V                    Level\r\n"
                            "Ctrl+W                   Barrowed Books\r\n"

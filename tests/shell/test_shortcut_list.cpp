@@ -30,6 +30,7 @@ private slots:
             {QStringLiteral("Returned Books"), Command::ReturnedBooks},
             {QStringLiteral("Book Records"), Command::BookRecords},
             {QStringLiteral("Library Setup"), Command::LibrarySetup},
+            {QStringLiteral("Stocktake"), Command::Stocktake},
             {QStringLiteral("Course"), Command::Course},
             {QStringLiteral("Level"), Command::Level},
             {QStringLiteral("Barrowed Books"), Command::BorrowedBooks},
