@@ -17,6 +17,7 @@
 #include "data/transfer/ImportFile.h"
 #include "data/transfer/MarcExport.h"
 #include "data/transfer/MarcRecords.h"
+#include "data/transfer/StocktakeExport.h"
 #include "reports/LabelSettings.h"
 #include "reports/LabelSheet.h"
 #include "reports/ReportError.h"
@@ -716,23 +717,8 @@ int runStocktakeReport(Connection& connection, const QString& path)
     if (!stocktake)
         return fail(QStringLiteral("There is no stocktake, open or closed, to report."));
     const std::vector<Stocktake::Row> rows = Stocktake::result(connection, stocktake->id);
-    CsvWriter csv(path, CsvWriter::Existing::Replaced);
-    if (!csv.open())
-        return fail(QStringLiteral("%1 was not written: %2").arg(path, csv.error()));
-    for (const char* column : {"BookNo", "BookTitle", "Expected", "Seen", "OnLoan", "Group"})
-        csv.cell(QByteArrayView(column));
-    bool written = csv.endRow();
-    for (const Stocktake::Row& row : rows) {
-        csv.cell(row.bookNo);
-        csv.cell(row.title);
-        csv.cell(QString::number(row.expected));
-        csv.cell(QString::number(row.seen));
-        csv.cell(QString::number(row.onLoan));
-        csv.cell(Stocktake::groupName(row.group));
-        written = written && csv.endRow();
-    }
-    if (!written || !csv.commit())
-        return fail(QStringLiteral("%1 was not written: %2").arg(path, csv.error()));
+    if (QString error; !StocktakeExport::write(rows, path, &error))
+        return fail(QStringLiteral("%1 was not written: %2").arg(path, error));
     out() << "Wrote " << rows.size() << " findings of the stocktake " << shown(stocktake->name)
           << " to " << shown(path) << '.' << Qt::endl;
     return 0;

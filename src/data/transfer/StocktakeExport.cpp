@@ -1,4 +1,4 @@
-#include "StocktakeExport.h"
+#include "data/transfer/StocktakeExport.h"
 
 #include "data/transfer/CsvWriter.h"
 
