@@ -8,7 +8,6 @@
 #include "ui/ImageLists.h"
 #include "ui/KeyFilter.h"
 #include "ui/Messages.h"
-#include "ui/ModProceduresWidgets.h"
 #include "ui/ScreenHeader.h"
 #include "ui/ScreenPlacement.h"
 
@@ -98,18 +97,11 @@ FRM_CIRCULATION_DESK::FRM_CIRCULATION_DESK(QWidget* parent)
 }
 
 // Borrower, loans and log readable at once: the size it was left at, else the room its
-// contents ask for. Never maximised: the screens opened after it would be maximised too.
+// contents ask for.
 void FRM_CIRCULATION_DESK::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    ScreenPlacement::place(
-        this,
-        [](QWidget* desk) {
-            QWidget* window = screenWindow(desk);
-            window->resize(window->sizeHint());
-            ModProcedures::center_on_screen(desk);
-        },
-        ScreenPlacement::Maximised::Never);
+    ScreenPlacement::placeDesk(this);
 }
 
 QSize FRM_CIRCULATION_DESK::sizeHint() const

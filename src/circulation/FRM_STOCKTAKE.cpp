@@ -9,7 +9,6 @@
 #include "ui/FileChooser.h"
 #include "ui/ImageLists.h"
 #include "ui/Messages.h"
-#include "ui/ModProceduresWidgets.h"
 #include "ui/ScreenHeader.h"
 #include "ui/ScreenPlacement.h"
 
@@ -233,14 +232,7 @@ FRM_STOCKTAKE::FRM_STOCKTAKE(QWidget* parent)
 void FRM_STOCKTAKE::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    ScreenPlacement::place(
-        this,
-        [](QWidget* screen) {
-            QWidget* window = screenWindow(screen);
-            window->resize(window->sizeHint());
-            ModProcedures::center_on_screen(screen);
-        },
-        ScreenPlacement::Maximised::Never);
+    ScreenPlacement::placeDesk(this);
 }
 
 QSize FRM_STOCKTAKE::sizeHint() const
@@ -311,16 +303,10 @@ void FRM_STOCKTAKE::start()
     }
     if (optAllBooks->isChecked())
         categories.clear();
-    try {
-        const Stocktake::Outcome outcome = Stocktake::start(db_connection, name, categories,
-                                                            current_user.LibrarianID, Clock::now());
-        if (outcome != Stocktake::Outcome::Done)
-            ui::message(ui::Icon::Warning, Stocktake::refusal(outcome));
-    } catch (const DbError& error) {
-        ui::message(ui::Icon::Critical, error.description());
-    }
-    lstScans->clear();
-    showState();
+    change([&] {
+        return Stocktake::start(db_connection, name, categories, current_user.LibrarianID,
+                                Clock::now());
+    });
 }
 
 void FRM_STOCKTAKE::takeCode()
@@ -447,16 +433,8 @@ void FRM_STOCKTAKE::closeStocktake()
         backToScan();
         return;
     }
-    try {
-        const Stocktake::Outcome outcome =
-            Stocktake::close(db_connection, answer == ui::Answer::Yes, Clock::now());
-        if (outcome != Stocktake::Outcome::Done)
-            ui::message(ui::Icon::Warning, Stocktake::refusal(outcome));
-    } catch (const DbError& error) {
-        ui::message(ui::Icon::Critical, error.description());
-    }
-    lstScans->clear();
-    showState();
+    change(
+        [&] { return Stocktake::close(db_connection, answer == ui::Answer::Yes, Clock::now()); });
     showResult(); // the closed one's findings stay in view
 }
 
@@ -472,15 +450,20 @@ void FRM_STOCKTAKE::discardStocktake()
         backToScan();
         return;
     }
+    grpResult->hide();
+    change([] { return Stocktake::discard(db_connection, Clock::now()); });
+}
+
+// Starts, closes or discards, saying why when the library refuses, and shows what follows.
+void FRM_STOCKTAKE::change(const std::function<Stocktake::Outcome()>& operation)
+{
     try {
-        const Stocktake::Outcome outcome = Stocktake::discard(db_connection, Clock::now());
-        if (outcome != Stocktake::Outcome::Done)
+        if (const Stocktake::Outcome outcome = operation(); outcome != Stocktake::Outcome::Done)
             ui::message(ui::Icon::Warning, Stocktake::refusal(outcome));
     } catch (const DbError& error) {
         ui::message(ui::Icon::Critical, error.description());
     }
     lstScans->clear();
-    grpResult->hide();
     showState();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -66,6 +67,7 @@ private:
     void exportResult();
     void closeStocktake();
     void discardStocktake();
+    void change(const std::function<Stocktake::Outcome()>& operation);
     void log(const QString& line, bool unusual);
     void backToScan();
 

@@ -190,6 +190,14 @@ void LabelDialog::opening()
 }
 
 // A built-in sheet shows its measures for reading; the custom one opens them for typing.
+// The current row when the list has one, else all; the arrows go on from there.
+void LabelDialog::openOnFirstChoice(QRadioButton* current, QRadioButton* all)
+{
+    QRadioButton* first = current->isEnabled() ? current : all;
+    first->setChecked(true);
+    first->setFocus();
+}
+
 void LabelDialog::templateChosen()
 {
     const bool custom = cboTemplate->currentText() == labels::CustomTemplateName;
@@ -322,9 +330,7 @@ void BookLabelDialog::completeOptions(labels::SheetOptions& options) const
 void BookLabelDialog::opening()
 {
     LabelDialog::opening();
-    QRadioButton* first = optCurrent->isEnabled() ? optCurrent : optAll;
-    first->setChecked(true);
-    first->setFocus(); // the arrows go from one choice to the next
+    openOnFirstChoice(optCurrent, optAll);
     dtpArrived->setDate(Clock::today().addMonths(-1));
     dtpArrived->setEnabled(optArrived->isChecked());
 }
@@ -393,9 +399,7 @@ LibraryCardDialog::LibraryCardDialog(OfferedRows offered, QWidget* parent)
 void LibraryCardDialog::opening()
 {
     LabelDialog::opening();
-    QRadioButton* first = optCurrent->isEnabled() ? optCurrent : optAll;
-    first->setChecked(true);
-    first->setFocus(); // the arrows go from one choice to the next
+    openOnFirstChoice(optCurrent, optAll);
     cboCourse->setEnabled(optCourse->isChecked());
     cboLevel->setEnabled(optLevel->isChecked());
 }

@@ -71,6 +71,7 @@ protected:
     void addSheetFields(int row, QWidget* lastChoice);
     // Opens on the sheet used last, from the user's settings.
     void opening() override;
+    static void openOnFirstChoice(QRadioButton* current, QRadioButton* all);
     // The kind's own options, as saved and as ticked now.
     virtual void openedWith(const labels::SheetOptions&) {}
     virtual void completeOptions(labels::SheetOptions&) const {}

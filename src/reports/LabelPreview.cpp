@@ -1,6 +1,7 @@
 #include "LabelPreview.h"
 
 #include "PageView.h"
+#include "PreviewAction.h"
 #include "ReportError.h"
 #include "ui/FileChooser.h"
 #include "ui/ModProceduresWidgets.h"
@@ -22,20 +23,6 @@
 namespace labels {
 
 namespace {
-
-QAction* makeAction(QWidget* owner, const char* name, const QString& text, const QString& theme,
-                    const QKeySequence& key)
-{
-    auto* action = new QAction(QIcon::fromTheme(theme), text, owner);
-    action->setObjectName(QString::fromLatin1(name));
-    if (!key.isEmpty()) {
-        action->setShortcut(key);
-        action->setToolTip(QString(text + QStringLiteral(" (") +
-                                   key.toString(QKeySequence::NativeText) + QLatin1Char(')')));
-    }
-    owner->addAction(action);
-    return action;
-}
 
 // What stands beside the page: the rule that keeps the labels on the labels, and the sheet.
 QString actualSizeText(const LabelSheet& sheet, const LabelTemplate& paper)
@@ -105,26 +92,26 @@ LabelPreview::LabelPreview(const LabelSheet& sheet, const LabelTemplate& paper, 
 
 void LabelPreview::makeActions()
 {
+    using reports::makeAction;
+    using reports::NoPicture;
     actPrint = makeAction(this, "actPrint", QStringLiteral("Print..."),
-                          QStringLiteral("document-print"), QKeySequence::Print);
+                          QStringLiteral("document-print"), NoPicture, QKeySequence::Print);
     actSavePdf = makeAction(this, "actSavePdf", QStringLiteral("Save as PDF..."),
-                            QStringLiteral("document-save-as"), QKeySequence::Save);
+                            QStringLiteral("document-save-as"), QStyle::SP_DialogSaveButton,
+                            QKeySequence::Save);
     actPrevious = makeAction(this, "actPrevious", QStringLiteral("Previous Page"),
-                             QStringLiteral("go-previous"), QKeySequence(Qt::Key_PageUp));
+                             QStringLiteral("go-previous"), QStyle::SP_ArrowBack,
+                             QKeySequence(Qt::Key_PageUp));
     actNext = makeAction(this, "actNext", QStringLiteral("Next Page"), QStringLiteral("go-next"),
-                         QKeySequence(Qt::Key_PageDown));
+                         QStyle::SP_ArrowForward, QKeySequence(Qt::Key_PageDown));
     actZoomIn = makeAction(this, "actZoomIn", QStringLiteral("Zoom In"), QStringLiteral("zoom-in"),
-                           QKeySequence::ZoomIn);
+                           NoPicture, QKeySequence::ZoomIn);
     actZoomOut = makeAction(this, "actZoomOut", QStringLiteral("Zoom Out"),
-                            QStringLiteral("zoom-out"), QKeySequence::ZoomOut);
+                            QStringLiteral("zoom-out"), NoPicture, QKeySequence::ZoomOut);
     actFitPage = makeAction(this, "actFitPage", QStringLiteral("Whole Page"),
-                            QStringLiteral("zoom-fit-best"), {});
-    actClose =
-        makeAction(this, "actClose", QStringLiteral("Close"), QStringLiteral("window-close"), {});
-    actSavePdf->setIcon(QIcon::fromTheme(QStringLiteral("document-save-as"),
-                                         style()->standardIcon(QStyle::SP_DialogSaveButton)));
-    actClose->setIcon(QIcon::fromTheme(QStringLiteral("window-close"),
-                                       style()->standardIcon(QStyle::SP_DialogCloseButton)));
+                            QStringLiteral("zoom-fit-best"), NoPicture, {});
+    actClose = makeAction(this, "actClose", QStringLiteral("Close"), QStringLiteral("window-close"),
+                          QStyle::SP_DialogCloseButton, {});
 }
 
 QWidget* LabelPreview::makeToolbar()

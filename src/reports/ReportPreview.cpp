@@ -1,6 +1,7 @@
 #include "ReportPreview.h"
 
 #include "PageView.h"
+#include "PreviewAction.h"
 #include "ReportError.h"
 #include "ReportLayout.h"
 #include "data/engine/DbError.h"
@@ -22,30 +23,6 @@
 #include <QVBoxLayout>
 
 namespace reports {
-
-namespace {
-
-constexpr QStyle::StandardPixmap NoPicture = QStyle::SP_CustomBase;
-
-QAction* makeAction(QWidget* owner, const char* name, const QString& text, const QString& theme,
-                    QStyle::StandardPixmap fallback, const QKeySequence& key)
-{
-    // Not every style has a picture for every action: then the text alone says it.
-    const QIcon icon = fallback == NoPicture
-                           ? QIcon::fromTheme(theme)
-                           : QIcon::fromTheme(theme, owner->style()->standardIcon(fallback));
-    auto* action = new QAction(icon, text, owner);
-    action->setObjectName(QString::fromLatin1(name));
-    if (!key.isEmpty()) {
-        action->setShortcut(key);
-        action->setToolTip(QString(text + QStringLiteral(" (") +
-                                   key.toString(QKeySequence::NativeText) + QLatin1Char(')')));
-    }
-    owner->addAction(action);
-    return action;
-}
-
-} // namespace
 
 ReportPreview::ReportPreview(const ReportLayout& layout, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -1,5 +1,6 @@
 #include "ScreenPlacement.h"
 
+#include "ModProceduresWidgets.h"
 #include "UserSettings.h"
 
 #include <QEvent>
@@ -44,6 +45,18 @@ void ScreenPlacement::place(QWidget* screen, const std::function<void(QWidget*)>
         return;
     firstTime(screen);
     placement->m_normal = placement->m_window->geometry();
+}
+
+void ScreenPlacement::placeDesk(QWidget* screen)
+{
+    place(
+        screen,
+        [](QWidget* desk) {
+            QWidget* window = screenWindow(desk);
+            window->resize(window->sizeHint());
+            ModProcedures::center_on_screen(desk);
+        },
+        Maximised::Never);
 }
 
 QString ScreenPlacement::group(const QString& screenName)

@@ -24,6 +24,10 @@ public:
     static void place(QWidget* screen, const std::function<void(QWidget*)>& firstTime,
                       Maximised maximised = Maximised::AsLeft);
 
+    // The same for a desk: with nothing remembered, the room its contents ask for, in the
+    // middle. Never maximised: the screens opened after it would be maximised too.
+    static void placeDesk(QWidget* screen);
+
     // The settings group of a screen, by its object name.
     static QString group(const QString& screenName);
 

@@ -1,0 +1,26 @@
+#include "PreviewAction.h"
+
+#include <QAction>
+#include <QWidget>
+
+namespace reports {
+
+QAction* makeAction(QWidget* owner, const char* name, const QString& text, const QString& theme,
+                    QStyle::StandardPixmap fallback, const QKeySequence& key)
+{
+    // Not every style has a picture for every action: then the text alone says it.
+    const QIcon icon = fallback == NoPicture
+                           ? QIcon::fromTheme(theme)
+                           : QIcon::fromTheme(theme, owner->style()->standardIcon(fallback));
+    auto* action = new QAction(icon, text, owner);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty()) {
+        action->setShortcut(key);
+        action->setToolTip(QString(text + QStringLiteral(" (") +
+                                   key.toString(QKeySequence::NativeText) + QLatin1Char(')')));
+    }
+    owner->addAction(action);
+    return action;
+}
+
+} // namespace reports
