@@ -1,6 +1,7 @@
 #include "data/library/Stocktake.h"
 
 #include "data/engine/Connection.h"
+#include "data/engine/DbError.h"
 #include "data/engine/Dialect.h"
 
 #include <algorithm>
@@ -412,11 +413,15 @@ Outcome close(Connection& connection, bool recordMissing, const QDateTime& at)
             const int before = book.value(0).toInt();
             const int out = book.value(1).toInt();
             const int after = std::min(before, std::max(out, before - missingCopies(row)));
-            connection.execute(QStringLiteral("UPDATE tblBooks SET Qty = ? WHERE BookNo = ?"),
-                               {after, row.bookNo});
-            connection.execute(QStringLiteral("UPDATE tblStocktakeBook SET QtyBefore = ?, "
-                                              "QtyAfter = ? WHERE StocktakeID = ? AND BookNo = ?"),
-                               {before, after, id, row.bookNo});
+            // Read under this transaction's lock: exactly that book, never below its copies out.
+            if (connection.execute(QStringLiteral("UPDATE tblBooks SET Qty = ? WHERE BookNo = ? "
+                                                  "AND Barrowed <= ?"),
+                                   {after, row.bookNo, after}) != 1 ||
+                connection.execute(QStringLiteral("UPDATE tblStocktakeBook SET QtyBefore = ?, "
+                                                  "QtyAfter = ? WHERE StocktakeID = ? AND "
+                                                  "BookNo = ?"),
+                                   {before, after, id, row.bookNo}) != 1)
+                throw DbError::rowChanged();
         }
     }
     if (connection.execute(QStringLiteral("UPDATE tblStocktake SET State = 'closed', Closed = ?, "
