@@ -83,7 +83,11 @@ void registerListScreens(MAIN_CONTAINER& window)
     window.setScreen(Command::DueBooks, [] { return new FRM_DUE_BOOKS; });
     window.setScreen(Command::OverdueBooks, [] { return new FRM_OVERDUE_BOOKS; });
     window.setScreen(Command::CirculationDesk, [] { return new FRM_CIRCULATION_DESK; });
-    window.setScreen(Command::Stocktake, [] { return new FRM_STOCKTAKE; });
+    window.setScreen(Command::Stocktake, [] {
+        auto* screen = new FRM_STOCKTAKE;
+        QObject::connect(screen, &FRM_STOCKTAKE::printRequested, &ReportRequests::stocktake);
+        return screen;
+    });
     window.setScreen(Command::ReturnedBooks, [] { return new FRM_RETURNED_BOOKS; });
     window.setScreen(Command::Librarian, [&window] {
         auto* screen = new FRM_LIBRARIAN;

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -68,26 +69,6 @@ ScanLine scanLine(const Stocktake::Finding& f)
         sentences << QStringLiteral("Added since the start.");
     return {sentences.join(QLatin1Char(' ')),
             f.unknown || f.tooMany || f.seenOnLoan || f.outOfScope || f.repeated};
-}
-
-// The groups as the desk names them.
-QString groupText(Stocktake::Group group)
-{
-    switch (group) {
-    case Stocktake::Group::Missing:
-        return QStringLiteral("missing");
-    case Stocktake::Group::SeenOnLoan:
-        return QStringLiteral("seen on loan");
-    case Stocktake::Group::TooMany:
-        return QStringLiteral("more seen than the book has");
-    case Stocktake::Group::Unknown:
-        return QStringLiteral("not in the catalogue");
-    case Stocktake::Group::OutOfScope:
-        return QStringLiteral("out of scope");
-    case Stocktake::Group::AddedSince:
-        return QStringLiteral("added since");
-    }
-    return {};
 }
 
 QStringList categoryNames()
@@ -142,6 +123,8 @@ FRM_STOCKTAKE::FRM_STOCKTAKE(QWidget* parent)
     , lblCounts(new QLabel(grpResult))
     , tblResult(new QTableWidget(0, 6, grpResult))
     , cmdExport(button(QStringLiteral("E&xport CSV..."), "cmdExport", grpResult))
+    , cmdPrint(button(QStringLiteral("&Print..."), "cmdPrint", grpResult))
+    , m_watch(new QTimer(this))
 {
     setObjectName(QStringLiteral("FRM_STOCKTAKE"));
     setWindowTitle(QStringLiteral("Stocktake"));
@@ -199,6 +182,7 @@ FRM_STOCKTAKE::FRM_STOCKTAKE(QWidget* parent)
     auto* resultButtons = new QHBoxLayout;
     resultButtons->addWidget(lblCounts, 1);
     resultButtons->addWidget(cmdExport);
+    resultButtons->addWidget(cmdPrint);
     auto* resultLayout = new QVBoxLayout(grpResult);
     resultLayout->addLayout(resultButtons);
     resultLayout->addWidget(tblResult, 1);
@@ -223,6 +207,13 @@ FRM_STOCKTAKE::FRM_STOCKTAKE(QWidget* parent)
     connect(cmdUndo, &QPushButton::clicked, this, &FRM_STOCKTAKE::undoLast);
     connect(cmdResult, &QPushButton::clicked, this, &FRM_STOCKTAKE::showResult);
     connect(cmdExport, &QPushButton::clicked, this, &FRM_STOCKTAKE::exportResult);
+    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+        if (m_shownResult)
+            emit printRequested(*m_shownResult, m_result);
+    });
+    m_watch->setObjectName(QStringLiteral("tmrWatch"));
+    m_watch->setInterval(5000);
+    connect(m_watch, &QTimer::timeout, this, &FRM_STOCKTAKE::watchForStart);
     connect(cmdClose, &QPushButton::clicked, this, &FRM_STOCKTAKE::closeStocktake);
     connect(cmdDiscard, &QPushButton::clicked, this, &FRM_STOCKTAKE::discardStocktake);
     grpResult->hide();
@@ -254,6 +245,10 @@ void FRM_STOCKTAKE::showState()
     grpScan->setVisible(m_open.has_value());
     cmdClose->setVisible(admin);
     cmdDiscard->setVisible(admin);
+    if (m_open)
+        m_watch->stop();
+    else
+        m_watch->start();
     if (!m_open) {
         lblNoneOpen->setText(admin ? QStringLiteral("No stocktake is open. Name one and choose "
                                                     "its books to start it.")
@@ -375,7 +370,7 @@ void FRM_STOCKTAKE::showResult()
     int row = 0;
     for (const Stocktake::Row& r : m_result) {
         ++counts[r.group];
-        const QStringList cells{groupText(r.group),
+        const QStringList cells{Stocktake::groupHeading(r.group),
                                 r.bookNo,
                                 r.title,
                                 QString::number(r.expected),
@@ -389,7 +384,7 @@ void FRM_STOCKTAKE::showResult()
     for (const auto group :
          {Stocktake::Group::Missing, Stocktake::Group::SeenOnLoan, Stocktake::Group::TooMany,
           Stocktake::Group::Unknown, Stocktake::Group::OutOfScope, Stocktake::Group::AddedSince})
-        summary << QStringLiteral("%1: %2").arg(groupText(group)).arg(counts[group]);
+        summary << QStringLiteral("%1: %2").arg(Stocktake::groupHeading(group)).arg(counts[group]);
     lblCounts->setText(QStringLiteral("\"%1\"%2. %3")
                            .arg(m_shownResult->name,
                                 m_shownResult->state == Stocktake::State::Open
@@ -476,6 +471,18 @@ void FRM_STOCKTAKE::log(const QString& line, bool unusual)
     }
     lstScans->insertItem(0, item);
     lstScans->scrollToTop();
+}
+
+void FRM_STOCKTAKE::watchForStart()
+{
+    if (!isVisible())
+        return;
+    try {
+        if (Stocktake::open(db_connection))
+            showState();
+    } catch (const DbError&) {
+        // The next look, or the librarian's next step, says what is wrong.
+    }
 }
 
 void FRM_STOCKTAKE::backToScan()

@@ -15,6 +15,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class QTimer;
 
 // The yearly count of the shelves at one desk. With none open an administrator starts one
 // (a name, and all books or chosen categories); with one open the scan line takes book
@@ -54,6 +55,11 @@ public:
     QLabel* lblCounts;
     QTableWidget* tblResult;
     QPushButton* cmdExport;
+    QPushButton* cmdPrint;
+
+signals:
+    // The findings shown, to print; the main window ties it to the report.
+    void printRequested(const Stocktake::Info& stocktake, const std::vector<Stocktake::Row>& rows);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -70,6 +76,9 @@ private:
     void change(const std::function<Stocktake::Outcome()>& operation);
     void log(const QString& line, bool unusual);
     void backToScan();
+    void watchForStart();
+
+    QTimer* m_watch; // while none is open: one started at another desk shows here too
 
     std::optional<Stocktake::Info> m_open;
     std::optional<Stocktake::Info> m_shownResult;

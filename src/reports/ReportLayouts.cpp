@@ -371,6 +371,22 @@ RPT_OVERDUE::RPT_OVERDUE()
     addSum(total, s("txtTotalFines"), s("txtFine"), Format::Money);
 }
 
+// A stocktake's findings by group, each group counted; a book may stand in two groups.
+RPT_STOCKTAKE::RPT_STOCKTAKE()
+    : StandardReport(s("RPT_STOCKTAKE"), s("Stocktake Result"), s("Stocktake Result"))
+{
+    addColumns({
+        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
+        {s("lblTitle"), s("Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
+        {s("lblExpected"), s("Expected"), s("txtExpected"), s("Expected"), Fit::Keep, Right},
+        {s("lblSeen"), s("Seen"), s("txtSeen"), s("Seen"), Fit::Keep, Right},
+        {s("lblOnLoan"), s("On Loan"), s("txtOnLoan"), s("OnLoan"), Fit::Keep, Right},
+    });
+    addGroupHeader(s("Group"), s("%1"), s("(none)"));
+    addCount(addGroupFooter(), s("txtGroupCount"), s("Books in this group: %1"), s("txtBookNo"),
+             s("txtTitle"));
+}
+
 namespace {
 // A slip's bands in points: who (name, ID, course and level) over its own column headings;
 // after the totals, room and the line to cut along.

@@ -106,4 +106,9 @@ public:
     RPT_OVERDUE_NOTICES();
 };
 
+class RPT_STOCKTAKE : public StandardReport {
+public:
+    RPT_STOCKTAKE();
+};
+
 } // namespace reports

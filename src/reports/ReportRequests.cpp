@@ -26,17 +26,11 @@ QString headingDate(const QDate& date)
     return date.toString(QStringLiteral("MM/dd/yyyy"));
 }
 
-// Opens the source, lets the request fill the layout, shows the preview and releases the
-// source once the preview has closed.
-bool preview(ReportLayout& layout, const Query& statement, RecordSet::Kind kind,
-             const std::function<void(ReportLayout&)>& fill = {})
+// Lets the request fill the layout over the rows and shows the preview.
+bool show(ReportLayout& layout, RecordSet& records,
+          const std::function<void(ReportLayout&)>& fill = {})
 {
     try {
-        RecordSet records;
-        {
-            WaitCursor wait;
-            records.open(db_connection, statement.sql, statement.params, kind);
-        }
         layout.setDataSource(&records);
         if (fill)
             fill(layout);
@@ -50,6 +44,21 @@ bool preview(ReportLayout& layout, const Query& statement, RecordSet::Kind kind,
     }
     layout.setDataSource(nullptr);
     return false;
+}
+
+// Opens the source and shows it; the source is released once the preview has closed.
+bool preview(ReportLayout& layout, const Query& statement, RecordSet::Kind kind,
+             const std::function<void(ReportLayout&)>& fill = {})
+{
+    RecordSet records;
+    try {
+        WaitCursor wait;
+        records.open(db_connection, statement.sql, statement.params, kind);
+    } catch (const DbError& e) {
+        ModProcedures::show_error(e);
+        return false;
+    }
+    return show(layout, records, fill);
 }
 
 void setLabel(ReportLayout& layout, const QString& section, const QString& control,
@@ -219,6 +228,38 @@ bool overdueNotices()
     return previewOverdue<reports::RPT_OVERDUE_NOTICES>([](ReportLayout& l, const QDate& today) {
         setLabel(l, ReportLayout::groupHeader(1), QStringLiteral("lblAsOf"),
                  QString(QStringLiteral("Overdue as of ") + headingDate(today)));
+    });
+}
+
+bool stocktake(const Stocktake::Info& stocktake, const std::vector<Stocktake::Row>& rows)
+{
+    std::vector<QStringList> cells;
+    cells.reserve(rows.size());
+    for (const Stocktake::Row& row : rows)
+        cells.push_back({row.bookNo, row.title, QString::number(row.expected),
+                         QString::number(row.seen), QString::number(row.onLoan),
+                         Stocktake::groupHeading(row.group)});
+    using Type = RecordSet::ColumnType;
+    RecordSet records;
+    records.openRows({{QStringLiteral("BookNo")},
+                      {QStringLiteral("BookTitle")},
+                      {QStringLiteral("Expected"), Type::Integer},
+                      {QStringLiteral("Seen"), Type::Integer},
+                      {QStringLiteral("OnLoan"), Type::Integer},
+                      {QStringLiteral("Group")}},
+                     cells);
+    const QString scope = stocktake.categories.isEmpty()
+                              ? QStringLiteral("all books")
+                              : stocktake.categories.join(QStringLiteral(", "));
+    const QString state =
+        stocktake.state == Stocktake::State::Open
+            ? QString(QStringLiteral("open as of ") + headingDate(Clock::today()))
+            : QString(QStringLiteral("closed ") + headingDate(stocktake.closed.date()));
+    reports::RPT_STOCKTAKE layout;
+    return show(layout, records, [&](ReportLayout& l) {
+        setLabel(l, Section2, Label7,
+                 QStringLiteral("\"%1\" (%2), started %3, %4")
+                     .arg(stocktake.name, scope, headingDate(stocktake.started.date()), state));
     });
 }
 

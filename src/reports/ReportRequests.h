@@ -1,12 +1,14 @@
 #pragma once
 
 #include "data/engine/Query.h"
+#include "data/library/Stocktake.h"
 
 #include <QDate>
 #include <QString>
 #include <QVariantList>
 
 #include <array>
+#include <vector>
 
 // The report requests: each builds its statement, opens the source on the shared connection,
 // hands it with the caption, label texts and field bindings to its layout and shows the
@@ -36,5 +38,7 @@ bool loginHistory(int month, int year);                        // one month of l
 // The loans past their due day as of today, with the library's rules.
 bool overdueByCourseAndLevel(); // Overdue Books by Course and Level
 bool overdueNotices();          // a slip for each borrower
+// A stocktake's findings as its screen read them, by group.
+bool stocktake(const Stocktake::Info& stocktake, const std::vector<Stocktake::Row>& rows);
 
 } // namespace ReportRequests

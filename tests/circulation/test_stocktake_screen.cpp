@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -168,10 +169,10 @@ private slots:
         screen.cmdResult->click();
         QVERIFY(screen.grpResult->isVisibleTo(&screen));
         QCOMPARE(resultLines(screen),
-                 (QStringList{QStringLiteral("missing|B-5|Delta|2|1|0"),
-                              QStringLiteral("seen on loan|B-3|Gamma|3|3|1"),
-                              QStringLiteral("more seen than the book has|B-1|Alpha|2|3|0"),
-                              QStringLiteral("not in the catalogue|X-9||0|1|0")}));
+                 (QStringList{QStringLiteral("Missing|B-5|Delta|2|1|0"),
+                              QStringLiteral("Seen on loan|B-3|Gamma|3|3|1"),
+                              QStringLiteral("More seen than the book has|B-1|Alpha|2|3|0"),
+                              QStringLiteral("Not in the catalogue|X-9||0|1|0")}));
         QCOMPARE(screen.focusWidget(), screen.txtCode);
 
         // The findings as CSV, where the librarian says.
@@ -207,17 +208,17 @@ private slots:
     {
         Library library(false);
         MessageScript messages;
-        {
-            FRM_STOCKTAKE screen;
-            QVERIFY(!screen.grpStart->isVisibleTo(&screen));
-            QCOMPARE(screen.lblNoneOpen->text(),
-                     QStringLiteral("No stocktake is open. Only an administrator can start one."));
-        }
+        FRM_STOCKTAKE screen;
+        screen.show();
+        QVERIFY(!screen.grpStart->isVisibleTo(&screen));
+        QCOMPARE(screen.lblNoneOpen->text(),
+                 QStringLiteral("No stocktake is open. Only an administrator can start one."));
+        // Started at another desk: the open screen notices at its next look.
         QCOMPARE(Stocktake::start(db_connection, QStringLiteral("Year end"), {},
                                   QStringLiteral("ADM-1"), Clock::now()),
                  Stocktake::Outcome::Done);
-        FRM_STOCKTAKE screen;
-        screen.show();
+        QMetaObject::invokeMethod(screen.findChild<QTimer*>(QStringLiteral("tmrWatch")), "timeout");
+        QVERIFY(screen.grpScan->isVisibleTo(&screen));
         screen.setFocus();
         QVERIFY(!screen.cmdClose->isVisibleTo(&screen));
         QVERIFY(!screen.cmdDiscard->isVisibleTo(&screen));

@@ -222,6 +222,31 @@ private slots:
         QCOMPARE(countRows(db_connection, QStringLiteral("tblStocktakeScan")), 2);
     }
 
+    // A book renumbered during a stocktake keeps its frozen Qty and its scans, so its count
+    // goes on under the new number and recording at the close finds it.
+    void renumberedBookKeepsItsCount()
+    {
+        TestDatabase db;
+        db.addCategory(QStringLiteral("Fiction"));
+        db.addBook(QStringLiteral("B-1"), QStringLiteral("Dune"), 1, 3);
+        db.addBook(QStringLiteral("B-2"), QStringLiteral("Emma"), 1, 2);
+        start();
+        scan(QStringLiteral("B-1"));
+        const auto renumber = [](const char* from, const char* to) {
+            db_connection.execute(QStringLiteral("UPDATE tblBooks SET BookNo = ? WHERE BookNo = ?"),
+                                  {QLatin1String(to), QLatin1String(from)});
+        };
+        renumber("B-1", "C-1");
+        QCOMPARE(said(scan(QStringLiteral("C-1"))), QStringLiteral("Dune 2 of 3 repeated"));
+        // A number the stocktake still holds for a book deleted since its start: the scans
+        // follow, and nothing stops the renumbering or the close.
+        db_connection.execute(QStringLiteral("DELETE FROM tblBooks WHERE BookNo = 'B-2'"));
+        renumber("C-1", "B-2");
+        QCOMPARE(scan(QStringLiteral("B-2")).seen, 3);
+        QCOMPARE(Stocktake::close(db_connection, true, At), Stocktake::Outcome::Done);
+        QCOMPARE(qty(QStringLiteral("B-2")), 3);
+    }
+
     void onlyOneIsOpen()
     {
         TestDatabase db;

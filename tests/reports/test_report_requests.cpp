@@ -4,8 +4,10 @@
 #include "TestRegistry.h"
 
 #include "app/ScreenCatalog.h"
+#include "circulation/FRM_STOCKTAKE.h"
 #include "data/engine/DisplayFormat.h"
 #include "data/library/Globals.h"
+#include "data/library/Stocktake.h"
 #include "reports/FRM_PRINT_BARROWED.h"
 #include "reports/FRM_PRINT_BARRWF.h"
 #include "reports/FRM_PRINT_BOOK.h"
@@ -351,6 +353,47 @@ private slots:
         QCOMPARE(r.heading(QStringLiteral("Label7")), subtitle);
         QCOMPARE(r.heading(QStringLiteral("lblInstitutionName")), QStringLiteral("Test School"));
         QCOMPARE(r.column(column), values);
+    }
+
+    // The stocktake screen prints the findings it shows, a heading and a count per group.
+    void stocktakeResultPrintsByGroup()
+    {
+        Library lib;
+        db_connection.execute(
+            QStringLiteral("DELETE FROM tblBooks WHERE CAST(substr(BookNo, 3) AS INTEGER) > 3"));
+        QCOMPARE(Stocktake::start(db_connection, QStringLiteral("Year end"), {},
+                                  QStringLiteral("ADM-1"), Clock::now()),
+                 Stocktake::Outcome::Done);
+        for (const char* code : {"B-1", "B-1", "B-1", "B-2", "B-2", "B-2", "B-2", "X-9"})
+            Stocktake::scan(db_connection, QLatin1String(code), QStringLiteral("desk"),
+                            Clock::now());
+        MAIN_CONTAINER window(lib.db.path());
+        registerScreens(window);
+        auto* screen = qobject_cast<FRM_STOCKTAKE*>(window.openScreen(Command::Stocktake));
+        QVERIFY(screen);
+        screen->cmdResult->click();
+        PreviewCatcher catcher;
+        screen->cmdPrint->click();
+        QCOMPARE(catcher.shown.size(), 1);
+        const ShownReport& r = catcher.shown[0];
+        QCOMPARE(r.layout, QStringLiteral("RPT_STOCKTAKE"));
+        QCOMPARE(r.caption, QStringLiteral("Stocktake Result"));
+        QCOMPARE(r.heading(QStringLiteral("Label7")),
+                 QStringLiteral("\"Year end\" (all books), started 12/12/2026, open as of "
+                                "12/12/2026"));
+        QCOMPARE(
+            r.column(QStringLiteral("txtBookNo")),
+            (QStringList{QStringLiteral("B-3"), QStringLiteral("B-2"), QStringLiteral("X-9")}));
+        QCOMPARE(r.column(QStringLiteral("txtSeen")),
+                 (QStringList{QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("1")}));
+        QCOMPARE(
+            r.document.texts(QStringLiteral("GroupHeader1"), QStringLiteral("txtGroup")),
+            (QStringList{QStringLiteral("Missing"), QStringLiteral("More seen than the book has"),
+                         QStringLiteral("Not in the catalogue")}));
+        QCOMPARE(r.document.texts(QStringLiteral("GroupFooter1"), QStringLiteral("txtGroupCount")),
+                 (QStringList{QStringLiteral("Books in this group: 1"),
+                              QStringLiteral("Books in this group: 1"),
+                              QStringLiteral("Books in this group: 1")}));
     }
 
     // A source that cannot be opened is reported, and the dialog stays for another try.

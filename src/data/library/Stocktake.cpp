@@ -329,6 +329,25 @@ QString groupName(Group group)
     return {};
 }
 
+QString groupHeading(Group group)
+{
+    switch (group) {
+    case Group::Missing:
+        return QStringLiteral("Missing");
+    case Group::SeenOnLoan:
+        return QStringLiteral("Seen on loan");
+    case Group::TooMany:
+        return QStringLiteral("More seen than the book has");
+    case Group::Unknown:
+        return QStringLiteral("Not in the catalogue");
+    case Group::OutOfScope:
+        return QStringLiteral("Out of scope");
+    case Group::AddedSince:
+        return QStringLiteral("Added since the start");
+    }
+    return {};
+}
+
 std::vector<Row> result(Connection& connection, qint64 stocktake)
 {
     ReadTransaction consistent(connection);

@@ -69,7 +69,8 @@ Finding scan(Connection& connection, const QString& code, const QString& desk, c
 Outcome undoLast(Connection& connection, const QString& desk, QString* undone = nullptr);
 
 enum class Group { Missing, SeenOnLoan, TooMany, Unknown, OutOfScope, AddedSince };
-QString groupName(Group group); // as the report writes it: missing, seen-on-loan...
+QString groupName(Group group);    // as the CSV writes it: missing, seen-on-loan...
+QString groupHeading(Group group); // as a screen or a printed page heads it: Missing...
 
 // One finding of the result. An unknown code stands as BookNo, with no title.
 struct Row {

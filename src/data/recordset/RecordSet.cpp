@@ -78,6 +78,32 @@ void RecordSet::open(Connection& connection, const QString& sql, const QVariantL
     emit currentChanged();
 }
 
+void RecordSet::openRows(const std::vector<Field>& fields, const std::vector<QStringList>& rows)
+{
+    close();
+    m_heldRows = true;
+    m_columnCount = int(fields.size());
+    for (const Field& field : fields) {
+        m_names.push_back(field.name);
+        m_types.push_back(field.type);
+        m_typeKnown.push_back(true);
+    }
+    for (const QStringList& row : rows) {
+        m_rowFirstCell.push_back(std::uint32_t(m_cellEnd.size()));
+        for (int c = 0; c < m_columnCount; ++c) {
+            const QByteArray cell = row.value(c).toUtf8();
+            if (m_arena.size() + std::size_t(cell.size()) > RowCells::OffsetMask)
+                throw RowCells::tooLarge();
+            m_arena.append(cell.constData(), std::size_t(cell.size()));
+            m_cellEnd.push_back(std::uint32_t(m_arena.size()));
+        }
+    }
+    rebuildOrder();
+    m_position = m_view.empty() ? 0 : 1;
+    emit rowsReset();
+    emit currentChanged();
+}
+
 void RecordSet::setFirstSliceRows(std::size_t rows)
 {
     firstSliceRows = std::max<std::size_t>(rows, 1);
@@ -88,6 +114,7 @@ void RecordSet::close()
     stopReading();
     m_afterLoad.clear();
     m_connection = nullptr;
+    m_heldRows = false;
     m_sql.clear();
     m_params.clear();
     m_columnCount = 0;

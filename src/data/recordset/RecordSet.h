@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -43,8 +44,15 @@ public:
 
     void open(Connection& connection, const QString& sql, const QVariantList& params = {},
               Kind kind = Kind::Lookup);
+    // Rows worked out by the program rather than read by a statement (a report of a result
+    // computed in code); such a set has nothing to requery. Each row has a text per field.
+    struct Field {
+        QString name;
+        ColumnType type = ColumnType::Text;
+    };
+    void openRows(const std::vector<Field>& fields, const std::vector<QStringList>& rows);
     void close();
-    bool isOpen() const { return m_connection != nullptr; }
+    bool isOpen() const { return m_connection != nullptr || m_heldRows; }
 
     // A grid set that reads in the background shows its first rows at once and takes the
     // rest from a reader thread, so a long list never holds up the window. Set before open.
@@ -155,6 +163,7 @@ private:
     void takeRow(const Query& row, std::optional<int> replaceBase);
 
     Connection* m_connection = nullptr;
+    bool m_heldRows = false; // opened by openRows
     QString m_sql;
     QVariantList m_params;
     Kind m_kind = Kind::Lookup;

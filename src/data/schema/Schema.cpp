@@ -232,14 +232,32 @@ const char* const shared5[] = {
     "CREATE INDEX idxStocktakeScanDesk ON tblStocktakeScan (StocktakeID, Desk, ScanID)",
 };
 
+// A book's new number takes its stocktake rows along, as it takes its loans: its frozen Qty and
+// its scans stay its own. A stocktake that already holds the new number (a book of that number
+// deleted since its start) keeps both rows apart.
+const char* const version6[] = {
+    "DROP TRIGGER trgBookNoFollows",
+    R"(CREATE TRIGGER trgBookNoFollows AFTER UPDATE OF BookNo ON tblBooks
+        WHEN OLD.BookNo <> NEW.BookNo
+        BEGIN
+            UPDATE tblBarrowed SET BookNo = NEW.BookNo WHERE BookNo = OLD.BookNo;
+            UPDATE tblStocktakeBook SET BookNo = NEW.BookNo
+                WHERE BookNo = OLD.BookNo
+                  AND NOT EXISTS (SELECT 1 FROM tblStocktakeBook t
+                                  WHERE t.StocktakeID = tblStocktakeBook.StocktakeID
+                                    AND t.BookNo = NEW.BookNo);
+            UPDATE tblStocktakeScan SET Code = NEW.BookNo WHERE Code = OLD.BookNo;
+        END)",
+};
+
 // steps[N - 1] takes a file from version N - 1 to N: its own statements, then those both
 // engines share. A schema change is one more entry here (and in ServerSchema).
 struct Step {
     std::span<const char* const> file;
     std::span<const char* const> shared;
 };
-const Step steps[] = {
-    {version1, shared1}, {{}, version2}, {version3, {}}, {version4, {}}, {version5, shared5}};
+const Step steps[] = {{version1, shared1}, {{}, version2},      {version3, {}},
+                      {version4, {}},      {version5, shared5}, {version6, {}}};
 static_assert(std::size(steps) == Version);
 
 bool onServer(Connection& connection)

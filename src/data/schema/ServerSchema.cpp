@@ -135,8 +135,22 @@ const char* const version5[] = {
         Scanned timestamp(0) NOT NULL))",
 };
 
+// A book's new number takes its stocktake rows along (as the file's step 6 says).
+const char* const version6[] = {
+    R"(CREATE OR REPLACE FUNCTION trgBookNoFollows() RETURNS trigger LANGUAGE plpgsql AS $$
+        BEGIN
+            UPDATE tblBarrowed SET BookNo = NEW.BookNo WHERE BookNo = OLD.BookNo;
+            UPDATE tblStocktakeBook b SET BookNo = NEW.BookNo
+                WHERE b.BookNo = OLD.BookNo
+                  AND NOT EXISTS (SELECT 1 FROM tblStocktakeBook t
+                                  WHERE t.StocktakeID = b.StocktakeID AND t.BookNo = NEW.BookNo);
+            UPDATE tblStocktakeScan SET Code = NEW.BookNo WHERE Code = OLD.BookNo;
+            RETURN NULL;
+        END $$)",
+};
+
 // The statements only the server runs; Schema adds those both engines share.
-const std::span<const char* const> steps[] = {version1, {}, {}, version4, version5};
+const std::span<const char* const> steps[] = {version1, {}, {}, version4, version5, version6};
 
 } // namespace
 
