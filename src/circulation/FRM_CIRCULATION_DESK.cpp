@@ -1,5 +1,7 @@
 #include "FRM_CIRCULATION_DESK.h"
 
+#include "LoanActions.h"
+
 #include "data/engine/DisplayFormat.h"
 #include "data/library/Globals.h"
 #include "data/library/Loans.h"
@@ -41,6 +43,7 @@ FRM_CIRCULATION_DESK::FRM_CIRCULATION_DESK(QWidget* parent)
     , lblClass(new QLabel(grpBorrower))
     , lblStatus(new QLabel(grpBorrower))
     , lstLoans(new QListWidget(grpBorrower))
+    , lblReservations(new QLabel(grpBorrower))
     , grpReturn(new QGroupBox(QStringLiteral("Return"), this))
     , lblReturn(new QLabel(grpReturn))
     , txtFine(new QLineEdit(grpReturn))
@@ -57,6 +60,8 @@ FRM_CIRCULATION_DESK::FRM_CIRCULATION_DESK(QWidget* parent)
     txtFine->setObjectName(QStringLiteral("txtFine"));
     KeyFilter::allowOnly(txtFine, KeyFilter::Money);
     lstLoans->setFocusPolicy(Qt::NoFocus);
+    lblReservations->setObjectName(QStringLiteral("lblReservations"));
+    lblReservations->setWordWrap(true);
     lstLog->setFocusPolicy(Qt::NoFocus);
     lblReturn->setWordWrap(true);
 
@@ -65,6 +70,7 @@ FRM_CIRCULATION_DESK::FRM_CIRCULATION_DESK(QWidget* parent)
     borrower->addWidget(lblClass);
     borrower->addWidget(lblStatus);
     borrower->addWidget(lstLoans);
+    borrower->addWidget(lblReservations);
     auto* giveBack = new QVBoxLayout(grpReturn);
     giveBack->addWidget(lblReturn);
     auto* fineLabel = new QLabel(QStringLiteral("&Fine (Enter returns the book, Esc leaves it "
@@ -168,6 +174,7 @@ void FRM_CIRCULATION_DESK::endTurn()
 void FRM_CIRCULATION_DESK::showBorrower()
 {
     lstLoans->clear();
+    lblReservations->clear();
     if (!m_borrower) {
         lblBorrower->setText(QStringLiteral("No borrower: scan a student's card."));
         lblClass->clear();
@@ -191,6 +198,19 @@ void FRM_CIRCULATION_DESK::showBorrower()
                               .arg(bookText(loan.bookNo, loan.bookTitle),
                                    DisplayFormat::shortDate(loan.due),
                                    loan.due < today ? QStringLiteral(" (overdue)") : QString()));
+    QStringList reserved;
+    for (const Reservations::Waiting& r :
+         Reservations::ofBorrower(db_connection, b.studentId, today))
+        reserved << (r.readyUntil.isValid()
+                         ? QStringLiteral("%1, ready until %2")
+                               .arg(bookText(r.bookNo, r.title),
+                                    DisplayFormat::shortDate(r.readyUntil))
+                         : QStringLiteral("%1, place %2 in the queue")
+                               .arg(bookText(r.bookNo, r.title))
+                               .arg(r.place));
+    if (!reserved.isEmpty())
+        lblReservations->setText(QStringLiteral("Reservations: ") +
+                                 reserved.join(QStringLiteral("; ")));
 }
 
 void FRM_CIRCULATION_DESK::lend(const QString& bookNo, const QString& title)
@@ -202,16 +222,37 @@ void FRM_CIRCULATION_DESK::lend(const QString& bookNo, const QString& title)
         }
     const QDate today = Clock::today();
     const QDate due = today.addDays(Circulation::load(db_connection).loanDays);
+    std::optional<Reservations::Hold> keptFor;
     const Loans::Outcome outcome =
-        Loans::lend(db_connection, bookNo, m_borrower->studentId, today, due);
+        Loans::lend(db_connection, bookNo, m_borrower->studentId, today, due, &keptFor);
     if (outcome == Loans::Outcome::Done)
         log(QStringLiteral("Lent %1 to %2, due %3.")
                 .arg(bookText(bookNo, title), m_borrower->name, DisplayFormat::shortDate(due)));
+    else if (outcome == Loans::Outcome::Held && keptFor)
+        log(QStringLiteral("Not lent: %1").arg(Reservations::keptForMessage(*keptFor)), true);
     else
         log(QStringLiteral("Not lent: %1. %2")
                 .arg(bookText(bookNo, title), Loans::refusal(outcome)),
             true);
+    if (outcome == Loans::Outcome::NoCopyLeft || outcome == Loans::Outcome::Held)
+        offerReservation(bookNo, title);
     startTurn(m_borrower->studentId);
+}
+
+// No copy is left for the borrower: they may wait for the next one.
+void FRM_CIRCULATION_DESK::offerReservation(const QString& bookNo, const QString& title)
+{
+    if (ui::message(ui::Icon::Question,
+                    QStringLiteral("All copies of '%1' are out. Reserve it for %2?")
+                        .arg(title, m_borrower->name),
+                    ui::applicationTitle(), ui::Buttons::YesNo) != ui::Answer::Yes)
+        return;
+    const Reservations::Outcome outcome =
+        Reservations::reserve(db_connection, bookNo, m_borrower->studentId, Clock::now());
+    if (outcome == Reservations::Outcome::Done)
+        log(QStringLiteral("Reserved %1 for %2.").arg(bookText(bookNo, title), m_borrower->name));
+    else
+        log(QStringLiteral("Not reserved: %1").arg(Reservations::refusal(outcome, title)), true);
 }
 
 void FRM_CIRCULATION_DESK::returnBook(const QString& bookNo, const QString& title)
@@ -286,13 +327,17 @@ void FRM_CIRCULATION_DESK::confirmReturn()
     const Circulation::LoanOut loan = m_returning;
     const int late = Circulation::daysLate(loan.due, Clock::today());
     try {
-        if (Loans::giveBack(db_connection, loan.sort, {Clock::today(), late, fine, {}}) ==
-            Loans::Outcome::Done)
+        QList<Reservations::Hold> holds;
+        if (Loans::giveBack(db_connection, loan.sort, {Clock::today(), late, fine, {}}, &holds) ==
+            Loans::Outcome::Done) {
             log(QStringLiteral("Returned %1 from %2: %3, fine %4.")
                     .arg(bookText(loan.bookNo, loan.bookTitle), loan.studentName,
                          late > 0 ? lateText(late) : QStringLiteral("on time"),
                          DisplayFormat::money(fine)));
-        else
+            for (const Reservations::Hold& hold : holds)
+                log(Reservations::keepMessage(hold));
+            LoanActions::announceHolds(holds);
+        } else
             log(QStringLiteral("Not returned: %1 was returned or removed at another desk.")
                     .arg(bookText(loan.bookNo, loan.bookTitle)),
                 true);

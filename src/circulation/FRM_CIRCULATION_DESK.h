@@ -28,6 +28,7 @@ public:
     QLabel* lblClass;       // course and level
     QLabel* lblStatus;      // loans out, overdue, the last fines
     QListWidget* lstLoans;  // the borrower's loans out
+    QLabel* lblReservations; // the borrower's reservations and their places
     QGroupBox* grpReturn;   // a return waiting for its fine
     QLabel* lblReturn;
     QLineEdit* txtFine;
@@ -50,6 +51,7 @@ private:
     void endTurn();
     void showBorrower();
     void lend(const QString& bookNo, const QString& title);
+    void offerReservation(const QString& bookNo, const QString& title);
     void returnBook(const QString& bookNo, const QString& title);
     void askFine(const Circulation::LoanOut& loan);
     void confirmReturn();

@@ -5,11 +5,13 @@
 #include "data/library/Loans.h"
 #include "data/library/ModProcedures.h"
 #include "frm_barrowed_ret.h"
+#include "ui/Clock.h"
 #include "ui/Messages.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Modal.h"
 #include "ui/WaitCursor.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include <functional>
@@ -55,18 +57,19 @@ struct Removal {
 // that went through. A loan that another writer changed after the check above is reported
 // as stale, as if the check had seen it.
 void confirmAndChange(GridScreen& screen, const Removal& removal,
-                      const std::function<Loans::Outcome()>& change)
+                      const std::function<Loans::Outcome(QList<Reservations::Hold>&)>& change)
 {
     if (ui::message(ui::Icon::Critical, removal.question, removal.title,
                     ui::Buttons::YesNoDefaultNo) != ui::Answer::Yes)
         return;
     RecordSet& rs = screen.recordSet();
     bool done = false;
+    QList<Reservations::Hold> holds;
     {
         WaitCursor wait;
         const int position = rs.absolutePosition();
         try {
-            if (change() != Loans::Outcome::Done) {
+            if (change(holds) != Loans::Outcome::Done) {
                 ui::message(ui::Icon::Warning, removal.staleWarning);
                 screen.reloadRecord();
                 return;
@@ -77,8 +80,10 @@ void confirmAndChange(GridScreen& screen, const Removal& removal,
         }
         screen.reloadAt(position);
     }
-    if (done)
+    if (done) {
         ui::message(ui::Icon::Information, removal.done, QStringLiteral("Confirm"));
+        announceHolds(holds);
+    }
 }
 
 void returnLoan(GridScreen& screen, const QString& staleWarning)
@@ -99,12 +104,16 @@ void returnLoan(GridScreen& screen, const QString& staleWarning)
 
 // Takes the current loan off the list once it is still listed; asks; then `change` does the
 // rest.
-void removeCurrent(GridScreen& screen, const Removal& removal,
-                   const std::function<Loans::Outcome(qint64 sort)>& change)
+void removeCurrent(
+    GridScreen& screen, const Removal& removal,
+    const std::function<Loans::Outcome(qint64 sort, QList<Reservations::Hold>& holds)>& change)
 {
-    withListedLoan(
-        screen, QStringLiteral("No record to remove."), removal.returned, removal.staleWarning,
-        [&](qint64 sort) { confirmAndChange(screen, removal, [&] { return change(sort); }); });
+    withListedLoan(screen, QStringLiteral("No record to remove."), removal.returned,
+                   removal.staleWarning, [&](qint64 sort) {
+                       confirmAndChange(screen, removal, [&](QList<Reservations::Hold>& holds) {
+                           return change(sort, holds);
+                       });
+                   });
 }
 
 void removeLoan(GridScreen& screen)
@@ -116,7 +125,9 @@ void removeLoan(GridScreen& screen)
                    QStringLiteral("Are you sure you want to remove the selected record?"),
                    QStringLiteral("Confirm Record Remove"),
                    QStringLiteral("Record has been successfully removed.")},
-                  [](qint64 sort) { return Loans::removeOpen(db_connection, sort); });
+                  [](qint64 sort, QList<Reservations::Hold>& holds) {
+                      return Loans::removeOpen(db_connection, sort, Clock::today(), &holds);
+                  });
 }
 
 } // namespace
@@ -137,7 +148,17 @@ void deleteReturnedLoan(GridScreen& screen)
                    QStringLiteral("Are you sure you want to delete the selected record?"),
                    QStringLiteral("Confirm Record Delete"),
                    QStringLiteral("Record has been successfully deleted.")},
-                  [](qint64 sort) { return Loans::deleteReturned(db_connection, sort); });
+                  [](qint64 sort, QList<Reservations::Hold>&) {
+                      return Loans::deleteReturned(db_connection, sort);
+                  });
+}
+
+void announceHolds(const QList<Reservations::Hold>& holds)
+{
+    for (const Reservations::Hold& hold : holds) {
+        QApplication::beep();
+        ui::message(ui::Icon::Information, Reservations::keepMessage(hold));
+    }
 }
 
 } // namespace LoanActions

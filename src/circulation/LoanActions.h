@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/library/Reservations.h"
+
+#include <QList>
 #include <QString>
 
 class GridScreen;
@@ -14,5 +17,8 @@ namespace LoanActions {
 void offerReturnAndRemove(GridScreen& screen, const QString& staleWarning);
 // Deletes a returned loan for good.
 void deleteReturnedLoan(GridScreen& screen);
+// Tells the librarian, with a sound and a message that Enter confirms, of each copy that a
+// return has put aside for a reader.
+void announceHolds(const QList<Reservations::Hold>& holds);
 
 } // namespace LoanActions

@@ -65,10 +65,15 @@ void frm_barrowed_ae::Command1_Click()
         return;
     try {
         // The last copy may have gone to another desk since it was picked.
+        std::optional<Reservations::Hold> keptFor;
         const Loans::Outcome outcome = Loans::lend(db_connection, Text1->text(), Text3->text(),
-                                                   DTPicker1->date(), DTPicker2->date());
+                                                   DTPicker1->date(), DTPicker2->date(), &keptFor);
         if (outcome == Loans::Outcome::NoCopyLeft) {
             FRM_SELECT_BOOK::refuseNoCopyLeft(Text2->text());
+            return;
+        }
+        if (outcome == Loans::Outcome::Held && keptFor) {
+            ui::message(ui::Icon::Warning, Reservations::keptForMessage(*keptFor));
             return;
         }
         if (outcome != Loans::Outcome::Done) {

@@ -1,5 +1,7 @@
 #include "frm_barrowed_ret.h"
 
+#include "LoanActions.h"
+
 #include "data/engine/DisplayFormat.h"
 #include "data/library/Globals.h"
 #include "data/library/Loans.h"
@@ -157,10 +159,11 @@ void frm_barrowed_ret::Command1_Click()
                                            : QStringLiteral("Data type conversion error."));
         return;
     }
+    QList<Reservations::Hold> holds;
     try {
         const Loans::Return details{DTPicker1->date(), Text6->text().toInt(), fine,
                                     Text9->toPlainText()};
-        if (Loans::giveBack(db_connection, IDENTIFIER, details) != Loans::Outcome::Done) {
+        if (Loans::giveBack(db_connection, IDENTIFIER, details, &holds) != Loans::Outcome::Done) {
             ui::message(ui::Icon::Warning, staleWarning);
             if (sFORM)
                 sFORM->reloadRecord();
@@ -174,5 +177,6 @@ void frm_barrowed_ret::Command1_Click()
     if (sFORM)
         sFORM->reloadRecord();
     ui::message(ui::Icon::Information, QStringLiteral("Book has been successfully returned."));
+    LoanActions::announceHolds(holds);
     accept();
 }

@@ -2,6 +2,7 @@
 
 #include "data/engine/Connection.h"
 #include "data/library/KeyedTable.h"
+#include "data/library/Reservations.h"
 #include "data/library/Rows.h"
 #include "data/recordset/RecordSet.h"
 
@@ -92,7 +93,9 @@ Outcome modify(Connection& connection, const QString& bookNo, const Book& book)
 
 Outcome remove(Connection& connection, const QString& bookNo)
 {
-    return books.remove(connection, bookNo, [&] { return hasCopyOut(connection, bookNo); })
+    return books.remove(connection, bookNo, [&] {
+        return hasCopyOut(connection, bookNo) || Reservations::bookHasLive(connection, bookNo);
+    })
                ? Outcome::Done
                : Outcome::InUse;
 }

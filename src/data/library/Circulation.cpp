@@ -37,7 +37,8 @@ Rules load(Connection& connection)
 {
     Statement row(connection,
                   QStringLiteral("SELECT LoanDays, FinePerDay, GraceDays, FineCap, MaxLoans, "
-                                 "OverdueBlocks FROM tblLibrarySetup ORDER BY ") +
+                                 "OverdueBlocks, MaxReservations, HoldDays FROM tblLibrarySetup "
+                                 "ORDER BY ") +
                       Dialect::writeOrder(connection) + QStringLiteral(" LIMIT 1"));
     Rules rules;
     if (!row.step())
@@ -50,6 +51,8 @@ Rules load(Connection& connection)
     if (!row.value(4).isNull())
         rules.maxLoans = row.value(4).toInt();
     rules.overdueBlocks = row.value(5).toInt() != 0;
+    rules.maxReservations = row.value(6).toInt();
+    rules.holdDays = row.value(7).toInt();
     return rules;
 }
 
@@ -59,13 +62,14 @@ void save(Connection& connection, const Rules& rules)
     const QString first = Dialect::writeOrder(connection);
     if (connection.execute(
             QStringLiteral("UPDATE tblLibrarySetup SET LoanDays = ?, FinePerDay = ?, "
-                           "GraceDays = ?, FineCap = ?, MaxLoans = ?, OverdueBlocks = ? WHERE ") +
+                           "GraceDays = ?, FineCap = ?, MaxLoans = ?, OverdueBlocks = ?, "
+                           "MaxReservations = ?, HoldDays = ? WHERE ") +
                 first + QStringLiteral(" = (SELECT min(") + first +
                 QStringLiteral(") FROM tblLibrarySetup)"),
             {rules.loanDays, rules.finePerDay, rules.graceDays,
              rules.fineCap ? QVariant(*rules.fineCap) : QVariant(),
              rules.maxLoans ? QVariant(*rules.maxLoans) : QVariant(),
-             rules.overdueBlocks ? 1 : 0}) != 1)
+             rules.overdueBlocks ? 1 : 0, rules.maxReservations, rules.holdDays}) != 1)
         throw DbError::rowGone();
     transaction.commit();
 }

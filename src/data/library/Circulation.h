@@ -21,6 +21,8 @@ struct Rules {
     std::optional<double> fineCap; // the most one loan's fine comes to; none when empty
     std::optional<int> maxLoans;   // the most loans a borrower holds at once; none when empty
     bool overdueBlocks = false;    // a borrower with a book overdue borrows nothing more
+    int maxReservations = 3;       // the most reservations a borrower waits on at once
+    int holdDays = 5;              // days a returned copy is kept for the reader
 };
 
 // The rules as the setup row holds them; the defaults when it has none.

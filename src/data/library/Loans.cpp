@@ -25,15 +25,20 @@ void changeCopiesOut(Connection& connection, const QString& bookNo, int delta)
 // Ends a loan that is still out with `change`, whose condition keeps it to such a loan, and
 // puts the copy back on the shelf; Changed, with nothing written, when the loan is not out.
 Outcome endOpenLoan(Connection& connection, qint64 sort, const QString& change,
-                    const QVariantList& values)
+                    const QVariantList& values, const QDate& today,
+                    QList<Reservations::Hold>* held)
 {
     Transaction transaction(connection);
     const QVariant bookNo = connection.scalar(
         QStringLiteral("SELECT BookNo FROM tblBarrowed WHERE Sort = ? AND Returned = 0"), {sort});
     if (bookNo.isNull() || connection.execute(change, values) != 1)
         return Outcome::Changed;
-    changeCopiesOut(connection, bookNo.toString(), -1);
+    changeCopiesOut(connection, bookNo.toString(), -1); // and locks the book's row
+    const QList<Reservations::Hold> made = Reservations::settle(
+        connection, bookNo.toString(), today, Circulation::load(connection));
     transaction.commit();
+    if (held)
+        *held = made;
     return Outcome::Done;
 }
 
@@ -78,7 +83,7 @@ QString returnedList()
 }
 
 Outcome lend(Connection& connection, const QString& bookNo, const QString& studentId,
-             const QDate& borrowed, const QDate& due)
+             const QDate& borrowed, const QDate& due, std::optional<Reservations::Hold>* keptFor)
 {
     Transaction transaction(connection);
     const Circulation::Rules rules = Circulation::load(connection);
@@ -100,15 +105,28 @@ Outcome lend(Connection& connection, const QString& bookNo, const QString& stude
                                     "DateDue < ?"),
                      {studentId, borrowed}))
         return Outcome::Overdue;
+    // Desks lending and returning one book take turns on its row, so a copy is counted once.
+    if (connection.kind() == Connection::Kind::Server)
+        connection.execute(QStringLiteral("SELECT 1 FROM tblBooks WHERE BookNo = ? FOR UPDATE"),
+                           {bookNo});
+    Reservations::settle(connection, bookNo, borrowed, rules);
+    if (const std::optional<qint64> hold = Reservations::holdFor(connection, bookNo, studentId);
+        hold && !Reservations::complete(connection, *hold, borrowed.startOfDay()))
+        throw DbError::rowChanged();
     if (connection.execute(QStringLiteral("UPDATE tblBooks SET Barrowed = Barrowed + 1 "
-                                          "WHERE BookNo = ? AND Barrowed < Qty"),
+                                          "WHERE BookNo = ? AND Barrowed + Held < Qty"),
                            {bookNo}) != 1) {
-        if (connection
-                .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM tblBooks WHERE BookNo = ?)"),
-                        {bookNo})
-                .toBool())
-            return Outcome::NoCopyLeft;
-        throw DbError::rowGone();
+        if (!connection
+                 .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM tblBooks WHERE BookNo = ?)"),
+                         {bookNo})
+                 .toBool())
+            throw DbError::rowGone();
+        if (std::optional<Reservations::Hold> first = Reservations::firstHold(connection, bookNo)) {
+            if (keptFor)
+                *keptFor = std::move(first);
+            return Outcome::Held;
+        }
+        return Outcome::NoCopyLeft;
     }
     connection.execute(QStringLiteral("INSERT INTO tblBarrowed (BookNo, StudentID, DateBarrowed, "
                                       "DateDue) VALUES (?, ?, ?, ?)"),
@@ -130,26 +148,31 @@ QString refusal(Outcome outcome)
                               "until it is back (Library Setup).");
     case Outcome::Changed:
         return QStringLiteral("The loan has been changed since it was last read.");
+    case Outcome::Held:
+        return QStringLiteral("The copies left are kept for readers who reserved the book.");
     case Outcome::Done:
         break;
     }
     return {};
 }
 
-Outcome giveBack(Connection& connection, qint64 sort, const Return& details)
+Outcome giveBack(Connection& connection, qint64 sort, const Return& details,
+                 QList<Reservations::Hold>* held)
 {
     return endOpenLoan(connection, sort,
                        QStringLiteral("UPDATE tblBarrowed SET DateRetured = ?, DelayedDays = ?, "
                                       "Fines = ?, Notes = ?, Returned = 1 "
                                       "WHERE Sort = ? AND Returned = 0"),
-                       {details.date, details.delayedDays, details.fine, details.notes, sort});
+                       {details.date, details.delayedDays, details.fine, details.notes, sort},
+                       details.date, held);
 }
 
-Outcome removeOpen(Connection& connection, qint64 sort)
+Outcome removeOpen(Connection& connection, qint64 sort, const QDate& today,
+                   QList<Reservations::Hold>* held)
 {
     return endOpenLoan(connection, sort,
                        QStringLiteral("DELETE FROM tblBarrowed WHERE Sort = ? AND Returned = 0"),
-                       {sort});
+                       {sort}, today, held);
 }
 
 Outcome deleteReturned(Connection& connection, qint64 sort)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/engine/Query.h"
+#include "data/library/Reservations.h"
 #include "data/recordset/RowReader.h"
 
 #include <QDate>
@@ -21,6 +22,7 @@ enum class Outcome {
     AtLimit,    // the borrower holds the most loans the library allows
     Overdue,    // the borrower has a book overdue, and the library lends nothing more then
     Changed,    // the loan is no longer in the state the screen read (out, or returned)
+    Held,       // the copies left are kept for readers who reserved the book
 };
 
 struct Return {
@@ -47,17 +49,23 @@ QString outList();
 Query dueList(const QDate& day);
 QString returnedList();
 
-// The library's limits (Circulation::Rules) are checked here, inside the write, so they hold
-// for every desk and screen. A book that is gone throws DbError, as any failure of the
-// engine does.
+// The library's limits (Circulation::Rules) and the book's reservations are checked here,
+// inside the write, so they hold for every desk and screen: a copy kept for a reader goes to
+// that reader only (their reservation is then done), and when the copies left are all kept,
+// `keptFor` gets the first reader's hold. A book that is gone throws DbError, as any failure
+// of the engine does.
 Outcome lend(Connection& connection, const QString& bookNo, const QString& studentId,
-             const QDate& borrowed, const QDate& due);
+             const QDate& borrowed, const QDate& due,
+             std::optional<Reservations::Hold>* keptFor = nullptr);
 // Why a lend or a return was refused, for a message.
 QString refusal(Outcome outcome);
-// Marks an open loan returned and puts its copy back on the shelf.
-Outcome giveBack(Connection& connection, qint64 sort, const Return& details);
-// Takes an open loan back out as if it had never been made.
-Outcome removeOpen(Connection& connection, qint64 sort);
+// Marks an open loan returned and puts its copy back on the shelf, or aside for the first
+// reader waiting for the book: that hold lands in `held`.
+Outcome giveBack(Connection& connection, qint64 sort, const Return& details,
+                 QList<Reservations::Hold>* held = nullptr);
+// Takes an open loan back out as if it had never been made; its copy goes as a returned one.
+Outcome removeOpen(Connection& connection, qint64 sort, const QDate& today,
+                   QList<Reservations::Hold>* held = nullptr);
 // Deletes a returned loan for good; the copy was counted back at its return.
 Outcome deleteReturned(Connection& connection, qint64 sort);
 

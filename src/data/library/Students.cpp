@@ -2,6 +2,7 @@
 
 #include "data/engine/Connection.h"
 #include "data/library/KeyedTable.h"
+#include "data/library/Reservations.h"
 #include "data/library/Rows.h"
 #include "data/recordset/RecordSet.h"
 
@@ -69,7 +70,9 @@ Outcome modify(Connection& connection, const QString& studentId, const Student& 
 
 Outcome remove(Connection& connection, const QString& studentId)
 {
-    return students.remove(connection, studentId, [&] { return hasLoans(connection, studentId); })
+    return students.remove(connection, studentId, [&] {
+        return hasLoans(connection, studentId) || Reservations::borrowerHasLive(connection, studentId);
+    })
                ? Outcome::Done
                : Outcome::InUse;
 }

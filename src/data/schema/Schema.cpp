@@ -250,6 +250,46 @@ const char* const version6[] = {
         END)",
 };
 
+// Reservations: a borrower waits for a book whose copies are all out. A copy that comes back
+// is held for the first reader (tblBooks.Held, kept by the lending rules as Barrowed is) until
+// ReadyUntil. A reservation follows its book's and its borrower's changed keys and goes with
+// them; the lending rules refuse to delete either while one waits or is ready. The setup row
+// gains how many a borrower may have and how long a copy is kept.
+const char* const version7[] = {
+    R"(CREATE TABLE tblReservation (
+        ReservationID INTEGER PRIMARY KEY AUTOINCREMENT,
+        BookNo VARCHAR(50) COLLATE NOCASE NOT NULL
+            REFERENCES tblBooks (BookNo) ON UPDATE CASCADE ON DELETE CASCADE,
+        StudentID VARCHAR(50) COLLATE NOCASE NOT NULL
+            REFERENCES tblStudent (StudentID) ON UPDATE CASCADE ON DELETE CASCADE,
+        Reserved DATETIME NOT NULL,
+        State VARCHAR(10) NOT NULL DEFAULT 'waiting',
+        ReadyUntil DATE,
+        Ended DATETIME))",
+};
+
+// A borrower reserves a book once at a time; a book's queue and a borrower's reservations are
+// read through an index. The book list shows the held copies after the available ones, and
+// its index holds the new column, so the list is still read from the index alone.
+const char* const shared7[] = {
+    "ALTER TABLE tblLibrarySetup ADD COLUMN MaxReservations INTEGER NOT NULL DEFAULT 3",
+    "ALTER TABLE tblLibrarySetup ADD COLUMN HoldDays INTEGER NOT NULL DEFAULT 5",
+    "ALTER TABLE tblBooks ADD COLUMN Held INTEGER NOT NULL DEFAULT 0",
+    "CREATE UNIQUE INDEX idxReservationLive ON tblReservation (BookNo, StudentID) "
+    "WHERE State IN ('waiting', 'ready')",
+    "CREATE INDEX idxReservationQueue ON tblReservation (BookNo, State, ReservationID)",
+    "CREATE INDEX idxReservationStudent ON tblReservation (StudentID, State)",
+    "DROP INDEX idxBooksList",
+    "CREATE INDEX idxBooksList ON tblBooks (BookTitle, BookNo, ISBN, Author, Category, "
+    "YearPublished, Price, Qty, Barrowed, Held, DateArrived)",
+    "DROP VIEW qryBook",
+    R"(CREATE VIEW qryBook AS
+        SELECT b.BookNo, b.ISBN, b.Author, b.BookTitle, c.CategoryName AS Category,
+               b.YearPublished, b.Price, b.Qty, b.Barrowed, b.Qty - b.Barrowed AS Available,
+               b.Held, b.DateArrived, b.Category AS BookCat
+        FROM tblBooks b LEFT JOIN tblCategory c ON c.[Index] = b.Category)",
+};
+
 // steps[N - 1] takes a file from version N - 1 to N: its own statements, then those both
 // engines share. A schema change is one more entry here (and in ServerSchema).
 struct Step {
@@ -257,7 +297,7 @@ struct Step {
     std::span<const char* const> shared;
 };
 const Step steps[] = {{version1, shared1}, {{}, version2},      {version3, {}},
-                      {version4, {}},      {version5, shared5}, {version6, {}}};
+                      {version4, {}},      {version5, shared5}, {version6, {}}, {version7, shared7}};
 static_assert(std::size(steps) == Version);
 
 bool onServer(Connection& connection)
