@@ -201,13 +201,12 @@ void FRM_CIRCULATION_DESK::showBorrower()
     QStringList reserved;
     for (const Reservations::Waiting& r :
          Reservations::ofBorrower(db_connection, b.studentId, today))
-        reserved << (r.readyUntil.isValid()
-                         ? QStringLiteral("%1, ready until %2")
-                               .arg(bookText(r.bookNo, r.title),
-                                    DisplayFormat::shortDate(r.readyUntil))
-                         : QStringLiteral("%1, place %2 in the queue")
-                               .arg(bookText(r.bookNo, r.title))
-                               .arg(r.place));
+        reserved << (r.readyUntil.isValid() ? QStringLiteral("%1, ready until %2")
+                                                  .arg(bookText(r.bookNo, r.title),
+                                                       DisplayFormat::shortDate(r.readyUntil))
+                                            : QStringLiteral("%1, place %2 in the queue")
+                                                  .arg(bookText(r.bookNo, r.title))
+                                                  .arg(r.place));
     if (!reserved.isEmpty())
         lblReservations->setText(QStringLiteral("Reservations: ") +
                                  reserved.join(QStringLiteral("; ")));

@@ -22,14 +22,14 @@ public:
 
     QSize sizeHint() const override;
 
-    QLineEdit* txtCode;     // the scanner's line
-    QGroupBox* grpBorrower; // the borrower whose turn it is
-    QLabel* lblBorrower;    // name and ID
-    QLabel* lblClass;       // course and level
-    QLabel* lblStatus;      // loans out, overdue, the last fines
-    QListWidget* lstLoans;  // the borrower's loans out
+    QLineEdit* txtCode;      // the scanner's line
+    QGroupBox* grpBorrower;  // the borrower whose turn it is
+    QLabel* lblBorrower;     // name and ID
+    QLabel* lblClass;        // course and level
+    QLabel* lblStatus;       // loans out, overdue, the last fines
+    QListWidget* lstLoans;   // the borrower's loans out
     QLabel* lblReservations; // the borrower's reservations and their places
-    QGroupBox* grpReturn;   // a return waiting for its fine
+    QGroupBox* grpReturn;    // a return waiting for its fine
     QLabel* lblReturn;
     QLineEdit* txtFine;
     QGroupBox* grpHolders; // several copies out: which borrower returns one

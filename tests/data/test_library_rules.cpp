@@ -125,7 +125,8 @@ private slots:
                 consistent +=
                     m_db->copiesOut(QStringLiteral("B1")) == 1 &&
                     countRows(db(), QStringLiteral("tblBarrowed WHERE Returned = 0")) == 1;
-                Loans::removeOpen(db(), newestLoan()); // the copy back for the next round
+                Loans::removeOpen(db(), newestLoan(),
+                                  QDate(2026, 3, 10)); // the copy back for the next round
             });
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(lent, rounds);
@@ -167,7 +168,7 @@ private slots:
                  1);
         // Returned at another desk already: nothing more is counted back or removed.
         QCOMPARE(Loans::giveBack(db(), out, details), Loans::Outcome::Changed);
-        QCOMPARE(Loans::removeOpen(db(), out), Loans::Outcome::Changed);
+        QCOMPARE(Loans::removeOpen(db(), out, QDate(2026, 3, 10)), Loans::Outcome::Changed);
         QCOMPARE(m_db->copiesOut(QStringLiteral("B1")), 0);
         QCOMPARE(Loans::deleteReturned(db(), out), Loans::Outcome::Done);
         QCOMPARE(Loans::deleteReturned(db(), out), Loans::Outcome::Changed);
@@ -175,7 +176,7 @@ private slots:
         const qint64 again =
             m_db->addLoan(QStringLiteral("B1"), QStringLiteral("S1"), QStringLiteral("2026-03-01"),
                           QStringLiteral("2026-03-08"));
-        QCOMPARE(Loans::removeOpen(db(), again), Loans::Outcome::Done);
+        QCOMPARE(Loans::removeOpen(db(), again, QDate(2026, 3, 10)), Loans::Outcome::Done);
         QCOMPARE(m_db->copiesOut(QStringLiteral("B1")), 0);
         QCOMPARE(countRows(db(), QStringLiteral("tblBarrowed")), 0);
     }

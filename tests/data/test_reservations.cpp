@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
+#include "data/engine/DisplayFormat.h"
 #include "data/library/Books.h"
 #include "data/library/Circulation.h"
 #include "data/library/Globals.h"
@@ -18,8 +19,7 @@ namespace {
 const QDate Today(2026, 12, 14);
 const QDateTime Now(Today, QTime(9, 0));
 
-Reservations::Outcome reserve(const char* bookNo, const char* studentId,
-                              const QDateTime& at = Now)
+Reservations::Outcome reserve(const char* bookNo, const char* studentId, const QDateTime& at = Now)
 {
     return Reservations::reserve(db_connection, QLatin1String(bookNo), QLatin1String(studentId),
                                  at);
@@ -114,13 +114,20 @@ private slots:
         QTest::addColumn<QString>("studentId");
         QTest::addColumn<int>("outcome");
         using O = Reservations::Outcome;
-        QTest::newRow("a copy on the shelf") << "B-3" << "S-2" << int(O::OnShelf);
-        QTest::newRow("the reader holds it") << "B-1" << "S-1" << int(O::AlreadyHolds);
-        QTest::newRow("reserved twice") << "B-1" << "S-3" << int(O::AlreadyReserved);
-        QTest::newRow("at the limit") << "B-1" << "S-4" << int(O::AtLimit);
-        QTest::newRow("no such book") << "B-9" << "S-2" << int(O::NoSuchBook);
-        QTest::newRow("no such borrower") << "B-1" << "S-9" << int(O::NoSuchBorrower);
-        QTest::newRow("waiting in line") << "B-1" << "S-2" << int(O::Done);
+        QTest::newRow("a copy on the shelf") << "B-3"
+                                             << "S-2" << int(O::OnShelf);
+        QTest::newRow("the reader holds it") << "B-1"
+                                             << "S-1" << int(O::AlreadyHolds);
+        QTest::newRow("reserved twice") << "B-1"
+                                        << "S-3" << int(O::AlreadyReserved);
+        QTest::newRow("at the limit") << "B-1"
+                                      << "S-4" << int(O::AtLimit);
+        QTest::newRow("no such book") << "B-9"
+                                      << "S-2" << int(O::NoSuchBook);
+        QTest::newRow("no such borrower") << "B-1"
+                                          << "S-9" << int(O::NoSuchBorrower);
+        QTest::newRow("waiting in line") << "B-1"
+                                         << "S-2" << int(O::Done);
     }
     void reservingIsRefusedWhenItMakesNoSense()
     {
@@ -154,18 +161,19 @@ private slots:
         QCOMPARE(held[0].studentId, QStringLiteral("S-2"));
         QCOMPARE(held[0].until, Today.addDays(5));
         QCOMPARE(Reservations::keepMessage(held[0]),
-                 QStringLiteral("Keep this copy for Reader S-2 (S-2) \u2014 reserved since "
-                                "12/12/2026"));
+                 QStringLiteral("Keep this copy for Reader S-2 (S-2) \u2014 reserved since ") +
+                     DisplayFormat::shortDate(QDate(2026, 12, 12)));
         QCOMPARE(copies("B-1"), QStringLiteral("0/1 available 1"));
 
         std::optional<Reservations::Hold> keptFor;
         QCOMPARE(lend("B-1", "S-4", Today, &keptFor), Loans::Outcome::Held);
         QVERIFY(keptFor);
         QCOMPARE(Reservations::keptForMessage(*keptFor),
-                 QStringLiteral("'Dune' is kept for Reader S-2 until 12/19/2026."));
-        QCOMPARE(Reservations::reserve(db_connection, QStringLiteral("B-1"), QStringLiteral("S-4"),
-                                       Now),
-                 Reservations::Outcome::Done); // held is not on the shelf
+                 QStringLiteral("'Dune' is kept for Reader S-2 until %1.")
+                     .arg(DisplayFormat::shortDate(QDate(2026, 12, 19))));
+        QCOMPARE(
+            Reservations::reserve(db_connection, QStringLiteral("B-1"), QStringLiteral("S-4"), Now),
+            Reservations::Outcome::Done); // held is not on the shelf
         QCOMPARE(lend("B-1", "S-2"), Loans::Outcome::Done);
         QCOMPARE(states("B-1"),
                  (QStringList{QStringLiteral("S-2 done"), QStringLiteral("S-3 waiting"),
@@ -248,6 +256,10 @@ private slots:
         Connection desk[2];
         desk[0].open(access);
         desk[1].open(access);
+        // What is measured is who gets a copy, not what a power cut keeps: no waits for the disk.
+        if (db_connection.kind() == Connection::Kind::File)
+            for (Connection* c : {&db_connection, &desk[0], &desk[1]})
+                c->execute(QStringLiteral("PRAGMA synchronous = OFF"));
         std::string failure;
         const auto together = [&](const std::function<void()>& a, const std::function<void()>& b) {
             std::mutex failed;
@@ -264,28 +276,43 @@ private slots:
             other.join();
         };
         for (int round = 0; round < 1000 && failure.empty(); ++round) {
+            // Two copies out, two readers waiting: as lending and reserving leave them.
+            db_connection.begin();
             db_connection.execute(QStringLiteral("DELETE FROM tblBarrowed"));
             db_connection.execute(QStringLiteral("DELETE FROM tblReservation"));
             db_connection.execute(
-                QStringLiteral("UPDATE tblBooks SET Barrowed = 0, Held = 0, Qty = 2"));
-            QCOMPARE(lend("B-1", "S-1"), Loans::Outcome::Done);
-            QCOMPARE(lend("B-1", "S-2"), Loans::Outcome::Done);
-            QCOMPARE(reserve("B-1", "S-3"), Reservations::Outcome::Done);
-            QCOMPARE(reserve("B-1", "S-4"), Reservations::Outcome::Done);
+                QStringLiteral("UPDATE tblBooks SET Barrowed = 2, Held = 0, Qty = 2"));
+            for (const char* reader : {"S-1", "S-2"})
+                db_connection.execute(QStringLiteral("INSERT INTO tblBarrowed (BookNo, StudentID, "
+                                                     "DateBarrowed, DateDue) VALUES ('B-1', ?, "
+                                                     "?, ?)"),
+                                      {QLatin1String(reader), Today, Today.addDays(7)});
+            for (const char* reader : {"S-3", "S-4"})
+                db_connection.execute(QStringLiteral("INSERT INTO tblReservation (BookNo, "
+                                                     "StudentID, Reserved) VALUES ('B-1', ?, ?)"),
+                                      {QLatin1String(reader), Now});
+            db_connection.commit();
             if (round % 2 == 0) {
                 const qint64 first = openLoan("B-1", "S-1");
                 const qint64 second = openLoan("B-1", "S-2");
                 together(
-                    [&] { Loans::giveBack(desk[0], first, {Today, 0, 0, {}}); },
-                    [&] { Loans::giveBack(desk[1], second, {Today, 0, 0, {}}); });
+                    [&] {
+                        Loans::giveBack(desk[0], first, {Today, 0, 0, {}});
+                    },
+                    [&] {
+                        Loans::giveBack(desk[1], second, {Today, 0, 0, {}});
+                    });
                 QCOMPARE(states("B-1"),
                          (QStringList{QStringLiteral("S-3 ready"), QStringLiteral("S-4 ready")}));
                 QCOMPARE(copies("B-1"), QStringLiteral("0/2 available 2"));
             } else {
                 const qint64 first = openLoan("B-1", "S-1");
                 Loans::Outcome lent = Loans::Outcome::Done;
-                together([&] { Loans::giveBack(desk[0], first, {Today, 0, 0, {}}); },
-                         [&] { lent = lend(desk[1], "B-1", "S-5"); });
+                together(
+                    [&] {
+                        Loans::giveBack(desk[0], first, {Today, 0, 0, {}});
+                    },
+                    [&] { lent = lend(desk[1], "B-1", "S-5"); });
                 QVERIFY(lent == Loans::Outcome::Held || lent == Loans::Outcome::NoCopyLeft);
                 QCOMPARE(states("B-1"),
                          (QStringList{QStringLiteral("S-3 ready"), QStringLiteral("S-4 waiting")}));

@@ -93,9 +93,11 @@ Outcome modify(Connection& connection, const QString& bookNo, const Book& book)
 
 Outcome remove(Connection& connection, const QString& bookNo)
 {
-    return books.remove(connection, bookNo, [&] {
-        return hasCopyOut(connection, bookNo) || Reservations::bookHasLive(connection, bookNo);
-    })
+    return books.remove(connection, bookNo,
+                        [&] {
+                            return hasCopyOut(connection, bookNo) ||
+                                   Reservations::bookHasLive(connection, bookNo);
+                        })
                ? Outcome::Done
                : Outcome::InUse;
 }

@@ -68,8 +68,8 @@ void save(Connection& connection, const Rules& rules)
                 QStringLiteral(") FROM tblLibrarySetup)"),
             {rules.loanDays, rules.finePerDay, rules.graceDays,
              rules.fineCap ? QVariant(*rules.fineCap) : QVariant(),
-             rules.maxLoans ? QVariant(*rules.maxLoans) : QVariant(),
-             rules.overdueBlocks ? 1 : 0, rules.maxReservations, rules.holdDays}) != 1)
+             rules.maxLoans ? QVariant(*rules.maxLoans) : QVariant(), rules.overdueBlocks ? 1 : 0,
+             rules.maxReservations, rules.holdDays}) != 1)
         throw DbError::rowGone();
     transaction.commit();
 }

@@ -25,8 +25,7 @@ void changeCopiesOut(Connection& connection, const QString& bookNo, int delta)
 // Ends a loan that is still out with `change`, whose condition keeps it to such a loan, and
 // puts the copy back on the shelf; Changed, with nothing written, when the loan is not out.
 Outcome endOpenLoan(Connection& connection, qint64 sort, const QString& change,
-                    const QVariantList& values, const QDate& today,
-                    QList<Reservations::Hold>* held)
+                    const QVariantList& values, const QDate& today, QList<Reservations::Hold>* held)
 {
     Transaction transaction(connection);
     const QVariant bookNo = connection.scalar(
@@ -34,8 +33,8 @@ Outcome endOpenLoan(Connection& connection, qint64 sort, const QString& change,
     if (bookNo.isNull() || connection.execute(change, values) != 1)
         return Outcome::Changed;
     changeCopiesOut(connection, bookNo.toString(), -1); // and locks the book's row
-    const QList<Reservations::Hold> made = Reservations::settle(
-        connection, bookNo.toString(), today, Circulation::load(connection));
+    const QList<Reservations::Hold> made =
+        Reservations::settle(connection, bookNo.toString(), today, Circulation::load(connection));
     transaction.commit();
     if (held)
         *held = made;

@@ -70,9 +70,11 @@ Outcome modify(Connection& connection, const QString& studentId, const Student& 
 
 Outcome remove(Connection& connection, const QString& studentId)
 {
-    return students.remove(connection, studentId, [&] {
-        return hasLoans(connection, studentId) || Reservations::borrowerHasLive(connection, studentId);
-    })
+    return students.remove(connection, studentId,
+                           [&] {
+                               return hasLoans(connection, studentId) ||
+                                      Reservations::borrowerHasLive(connection, studentId);
+                           })
                ? Outcome::Done
                : Outcome::InUse;
 }

@@ -296,8 +296,8 @@ struct Step {
     std::span<const char* const> file;
     std::span<const char* const> shared;
 };
-const Step steps[] = {{version1, shared1}, {{}, version2},      {version3, {}},
-                      {version4, {}},      {version5, shared5}, {version6, {}}, {version7, shared7}};
+const Step steps[] = {{version1, shared1}, {{}, version2}, {version3, {}},     {version4, {}},
+                      {version5, shared5}, {version6, {}}, {version7, shared7}};
 static_assert(std::size(steps) == Version);
 
 bool onServer(Connection& connection)
