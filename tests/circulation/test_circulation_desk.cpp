@@ -5,8 +5,10 @@
 #include "app/ScreenCatalog.h"
 #include "circulation/FRM_CIRCULATION_DESK.h"
 #include "circulation/frm_barrowed_ret.h"
+#include "data/engine/DisplayFormat.h"
 #include "data/library/Circulation.h"
 #include "data/library/Globals.h"
+#include "data/library/Reservations.h"
 #include "shell/MAIN_CONTAINER.h"
 #include "ui/Clock.h"
 #include "ui/ScreenPlacement.h"
@@ -19,6 +21,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -199,6 +202,8 @@ private slots:
             rules.overdueBlocks = overdueBlocks;
         });
         const QStringList before = library.loans();
+        MessageScript messages;
+        messages.answer(ui::Answer::No); // no copy left: no reservation either
         FRM_CIRCULATION_DESK desk;
         desk.show();
         desk.setFocus();
@@ -239,6 +244,63 @@ private slots:
         keys(desk, QStringLiteral("B-3\n~"));
         QCOMPARE(lastLine(desk), QStringLiteral("B-3 \"Gamma\" stays out."));
         QCOMPARE(library.loans(), before);
+    }
+
+    // Beta's only copy is out to Ben: Ana reserves it; Ben's return keeps it for her, Ben
+    // cannot take it again, and Ana borrows it, which ends her reservation.
+    void aReservationAtTheDesk()
+    {
+        Library library;
+        MessageScript messages;
+        FRM_CIRCULATION_DESK desk;
+        desk.show();
+        desk.setFocus();
+        messages.answer(ui::Answer::Yes);
+        keys(desk, QStringLiteral("S-1\nB-2\n"));
+        QCOMPARE(messages.texts().value(0),
+                 QStringLiteral("All copies of 'Beta' are out. Reserve it for Ana?"));
+        QCOMPARE(messages.shown().value(0).buttons, ui::Buttons::YesNo); // Enter is Yes
+        QCOMPARE(lastLine(desk), QStringLiteral("Reserved B-2 \"Beta\" for Ana."));
+        QCOMPARE(desk.lblReservations->text(),
+                 QStringLiteral("Reservations: B-2 \"Beta\", place 1 in the queue"));
+        QCOMPARE(desk.focusWidget(), desk.txtCode);
+
+        const QString keep = QStringLiteral("Keep this copy for Ana (S-1) \u2014 reserved since ") +
+                             DisplayFormat::shortDate(Today);
+        keys(desk, QStringLiteral("~B-2\n\n"));
+        QCOMPARE(lastLine(desk), keep);
+        QCOMPARE(messages.texts().last(), keep);
+
+        messages.answer(ui::Answer::No);
+        keys(desk, QStringLiteral("S-2\nB-2\n"));
+        QVERIFY2(desk.lstLog->item(desk.lstLog->count() - 1)
+                     ->text()
+                     .startsWith(QStringLiteral("Not lent: 'Beta' is kept for Ana until ")),
+                 qPrintable(lastLine(desk)));
+        keys(desk, QStringLiteral("~S-1\nB-2\n"));
+        QVERIFY2(lastLine(desk).startsWith(QStringLiteral("Lent B-2 \"Beta\" to Ana")),
+                 qPrintable(lastLine(desk)));
+        QVERIFY(desk.lblReservations->text().isEmpty());
+        QVERIFY(!messages.unexpected());
+    }
+
+    // The return editor says whom a returned copy is kept for, after its own confirmation.
+    void theReturnEditorSaysWhomTheCopyIsKeptFor()
+    {
+        Library library;
+        QCOMPARE(Reservations::reserve(db_connection, QStringLiteral("B-2"), QStringLiteral("S-1"),
+                                       Clock::now()),
+                 Reservations::Outcome::Done);
+        MessageScript messages;
+        frm_barrowed_ret editor;
+        editor.IDENTIFIER = library.overdue;
+        editor.Form_Load();
+        editor.Command1->click();
+        QCOMPARE(
+            messages.texts(),
+            (QStringList{QStringLiteral("Book has been successfully returned."),
+                         QStringLiteral("Keep this copy for Ana (S-1) \u2014 reserved since ") +
+                             DisplayFormat::shortDate(Today)}));
     }
 
     // The return editor starts its fine at the one the rules suggest, and follows the return
