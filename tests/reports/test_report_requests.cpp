@@ -15,6 +15,7 @@
 #include "reports/FRM_PRINT_BOOK.h"
 #include "reports/ReportRequests.h"
 #include "shell/MAIN_CONTAINER.h"
+#include "shell/MainToolbar.h"
 #include "ui/Clock.h"
 
 #include <QAction>
@@ -410,7 +411,7 @@ private slots:
         QCOMPARE(r.column(column), values);
     }
 
-    // The reservation lists, as the Reports menu shows them: each printed text of the bands
+    // The reservation lists, from the Reports menu: each printed text of the bands
     // named, in the order printed, so that every row stands under its headings and each group
     // is counted where it ends.
     void reservationLists_data()
@@ -502,7 +503,12 @@ private slots:
         MAIN_CONTAINER window(lib.db.path());
         registerScreens(window);
         PreviewCatcher catcher;
-        window.action(command)->trigger();
+        // The Reports drop-down (toolbar position 13) ends with the two, after a line.
+        QAction* entry =
+            window.Toolbar1()->menuItem(13, command == Command::ReservationsReadyReport ? 14 : 15);
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), title);
+        entry->trigger();
         QCOMPARE(catcher.shown.size(), 1);
         const ShownReport& r = catcher.shown[0];
         QCOMPARE(r.layout, layout);
