@@ -141,6 +141,10 @@ void registerReports(MAIN_CONTAINER& window)
     window.setHandler(Command::DueReport, [] { ReportRequests::dueBooks(); });
     window.setHandler(Command::OverdueReport, [] { ReportRequests::overdueByCourseAndLevel(); });
     window.setHandler(Command::OverdueNotices, [] { ReportRequests::overdueNotices(); });
+    window.setHandler(Command::ReservationsReadyReport,
+                      [] { ReportRequests::reservationsReady(); });
+    window.setHandler(Command::ReservationsWaitingReport,
+                      [] { ReportRequests::reservationsWaiting(); });
     window.setHandler(Command::ReturnedReport, borrowedReport(window, true));
 }
 

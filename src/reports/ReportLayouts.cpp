@@ -387,6 +387,60 @@ RPT_STOCKTAKE::RPT_STOCKTAKE()
              s("txtTitle"));
 }
 
+// The readers to tell that a copy waits for them, by course and level as the class teachers
+// pass the word on; each with the last day the copy is kept.
+RPT_RESERVATIONS_READY::RPT_RESERVATIONS_READY()
+    : StandardReport(s("RPT_RESERVATIONS_READY"), s("Reservations ready"), s("Reservations ready"))
+{
+    addColumns({
+        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), Fit::Keep},
+        {s("lblStudentName"), s("Borrower"), s("txtStudentName"), s("StudentName"), Fit::Wrap},
+        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
+        {s("lblTitle"), s("Book Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
+        {s("lblSince"), s("Since"), s("txtSince"), s("Since"), Fit::Keep},
+        {s("lblUntil"), s("Kept Until"), s("txtUntil"), s("ReadyUntil"), Fit::Keep},
+    });
+    const struct {
+        const char* field;
+        const char* heading;
+        const char* count;
+    } levels[] = {
+        {"CourseName", "Course", "Copies ready in this course: %1"},
+        {"LevelName", "Level", "Copies ready in this level: %1"},
+    };
+    for (const auto& level : levels) {
+        addGroupHeader(s(level.field), QString(s(level.heading) + s(": %1")),
+                       QString(s(level.heading) + s(": (none)")));
+        addCount(addGroupFooter(), s("txtGroupCount"), s(level.count), s("txtStudentID"),
+                 s("txtTitle"));
+    }
+    addCount(addReportFooter(), s("txtCount"), s("Number of copies ready: %1"), s("txtStudentID"),
+             s("txtTitle"));
+}
+
+// Each book's queue in the order its readers will be served.
+RPT_RESERVATIONS_WAITING::RPT_RESERVATIONS_WAITING()
+    : StandardReport(s("RPT_RESERVATIONS_WAITING"), s("Reservations waiting"),
+                     s("Reservations waiting"))
+{
+    addColumns({
+        {s("lblPlace"), s("Place"), s("txtPlace"), s("Place"), Fit::Keep, Right},
+        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), Fit::Keep},
+        {s("lblStudentName"), s("Borrower"), s("txtStudentName"), s("StudentName"), Fit::Wrap},
+        {s("lblSince"), s("Since"), s("txtSince"), s("Since"), Fit::Keep},
+    });
+    // Grouped by number, as two books may share a title; the title beside it names the book.
+    ReportSection& book = addGroupHeader(s("BookNo"), s("%1"), {});
+    book.control(s("txtGroup")).place(0, 250, 6, 16);
+    book.addTextBox(s("txtGroupTitle"), s("BookTitle"))
+        .place(250, 750, 6, 16)
+        .style(TextStyle::Group);
+    addCount(addGroupFooter(), s("txtGroupCount"), s("Readers waiting for this book: %1"),
+             s("txtPlace"), s("txtStudentName"));
+    addCount(addReportFooter(), s("txtCount"), s("Number of reservations waiting: %1"),
+             s("txtPlace"), s("txtStudentName"));
+}
+
 namespace {
 // A slip's bands in points: who (name, ID, course and level) over its own column headings;
 // after the totals, room and the line to cut along.

@@ -111,4 +111,14 @@ public:
     RPT_STOCKTAKE();
 };
 
+class RPT_RESERVATIONS_READY : public StandardReport {
+public:
+    RPT_RESERVATIONS_READY();
+};
+
+class RPT_RESERVATIONS_WAITING : public StandardReport {
+public:
+    RPT_RESERVATIONS_WAITING();
+};
+
 } // namespace reports

@@ -6,6 +6,7 @@
 #include "data/library/Circulation.h"
 #include "data/library/Globals.h"
 #include "data/library/ReportQueries.h"
+#include "data/library/Reservations.h"
 #include "data/library/UsersLog.h"
 #include "data/recordset/RecordSet.h"
 #include "ui/Clock.h"
@@ -108,6 +109,17 @@ bool previewOverdue(const std::function<void(ReportLayout&, const QDate&)>& fill
                  QString(QStringLiteral("Books overdue as of ") + headingDate(today)));
         if (fill)
             fill(l, today);
+    });
+}
+
+// The layout over the statement, under the subtitle "WHAT as of DATE".
+template <typename Layout>
+bool previewAsOf(const Query& statement, const QString& what, const QDate& today)
+{
+    Layout layout;
+    return preview(layout, statement, RecordSet::Kind::Lookup, [&](ReportLayout& l) {
+        setLabel(l, Section2, Label7,
+                 QString(what + QStringLiteral(" as of ") + headingDate(today)));
     });
 }
 
@@ -229,6 +241,19 @@ bool overdueNotices()
         setLabel(l, ReportLayout::groupHeader(1), QStringLiteral("lblAsOf"),
                  QString(QStringLiteral("Overdue as of ") + headingDate(today)));
     });
+}
+
+bool reservationsReady()
+{
+    const QDate today = Clock::today();
+    return previewAsOf<reports::RPT_RESERVATIONS_READY>(
+        Reservations::readyByCourseAndLevel(today), QStringLiteral("Reservations ready"), today);
+}
+
+bool reservationsWaiting()
+{
+    return previewAsOf<reports::RPT_RESERVATIONS_WAITING>(
+        Reservations::waitingQueues(), QStringLiteral("Reservations waiting"), Clock::today());
 }
 
 bool stocktake(const Stocktake::Info& stocktake, const std::vector<Stocktake::Row>& rows)

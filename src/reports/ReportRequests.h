@@ -38,6 +38,9 @@ bool loginHistory(int month, int year);                        // one month of l
 // The loans past their due day as of today, with the library's rules.
 bool overdueByCourseAndLevel(); // Overdue Books by Course and Level
 bool overdueNotices();          // a slip for each borrower
+// The copies kept for their readers as of today, and the queues of the books still out.
+bool reservationsReady();
+bool reservationsWaiting();
 // A stocktake's findings as its screen read them, by group.
 bool stocktake(const Stocktake::Info& stocktake, const std::vector<Stocktake::Row>& rows);
 

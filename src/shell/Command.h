@@ -39,6 +39,8 @@ enum class Command {
     ReturnedReport,
     OverdueReport,
     OverdueNotices,
+    ReservationsReadyReport,
+    ReservationsWaitingReport,
     BookLabels,
     LibraryCards,
 };

@@ -81,6 +81,10 @@ constexpr Entry table[] = {
      noPicture, Everyone, Handler, "Overdue by Course and Level"},
     {Command::OverdueNotices, "actOverdueNotices", "Overdue Notices", Qt::Key_F10, noPicture,
      Everyone, Handler},
+    {Command::ReservationsReadyReport, "actReservationsReady", "Reservations ready", noKey,
+     noPicture, Everyone, Handler},
+    {Command::ReservationsWaitingReport, "actReservationsWaiting", "Reservations waiting", noKey,
+     noPicture, Everyone, Handler},
 };
 
 // The table holds the commands from the first on, each once.
@@ -162,6 +166,9 @@ constexpr std::optional<Command> reportItems[] = {
     line,
     Command::OverdueReport,
     Command::OverdueNotices,
+    line,
+    Command::ReservationsReadyReport,
+    Command::ReservationsWaitingReport,
 };
 constexpr DropDown bookMenu{"Books", Large::Books, bookItems};
 constexpr DropDown reportMenu{"Reports", Large::Reports, reportItems};

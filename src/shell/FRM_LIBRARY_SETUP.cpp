@@ -34,6 +34,8 @@ FRM_LIBRARY_SETUP::FRM_LIBRARY_SETUP(QWidget* parent)
     , txtFineCap(new QLineEdit(grpRules))
     , txtMaxLoans(new QLineEdit(grpRules))
     , chkOverdueBlocks(new QCheckBox(QStringLiteral("&Overdue books block new loans"), grpRules))
+    , txtMaxReservations(new QLineEdit(grpRules))
+    , txtHoldDays(new QLineEdit(grpRules))
     , Command1(new QPushButton(QStringLiteral("Save Changes"), this))
     , Command2(new QPushButton(QStringLiteral("Cancel"), this))
 {
@@ -90,6 +92,10 @@ void FRM_LIBRARY_SETUP::layOutRules()
     txtMaxLoans->setPlaceholderText(QStringLiteral("no limit"));
     KeyFilter::allowOnly(txtMaxLoans, KeyFilter::Digits);
     chkOverdueBlocks->setObjectName(QStringLiteral("chkOverdueBlocks"));
+    txtMaxReservations->setObjectName(QStringLiteral("txtMaxReservations"));
+    KeyFilter::allowOnly(txtMaxReservations, KeyFilter::Digits);
+    txtHoldDays->setObjectName(QStringLiteral("txtHoldDays"));
+    KeyFilter::allowOnly(txtHoldDays, KeyFilter::Digits);
     auto* rules = new QFormLayout(grpRules);
     rules->addRow(QStringLiteral("&Loan period (days):"), spnLoanDays);
     rules->addRow(QStringLiteral("&Fine per day late:"), spnFinePerDay);
@@ -97,6 +103,9 @@ void FRM_LIBRARY_SETUP::layOutRules()
     rules->addRow(QStringLiteral("Fine &cap per loan:"), txtFineCap);
     rules->addRow(QStringLiteral("&Most loans per borrower:"), txtMaxLoans);
     rules->addRow(chkOverdueBlocks);
+    // The form makes each caption the buddy's label, which names the box to a screen reader.
+    rules->addRow(QStringLiteral("Most &reservations per borrower:"), txtMaxReservations);
+    rules->addRow(QStringLiteral("&Days a returned copy is kept for the reader:"), txtHoldDays);
     if (!current_user.Admin) {
         grpRules->setEnabled(false);
         grpRules->setToolTip(QStringLiteral("Only an administrator changes the lending rules."));
@@ -131,6 +140,8 @@ void FRM_LIBRARY_SETUP::Form_Load()
         txtFineCap->setText(rules.fineCap ? QString::number(*rules.fineCap, 'f', 2) : QString());
         txtMaxLoans->setText(rules.maxLoans ? QString::number(*rules.maxLoans) : QString());
         chkOverdueBlocks->setChecked(rules.overdueBlocks);
+        txtMaxReservations->setText(QString::number(rules.maxReservations));
+        txtHoldDays->setText(QString::number(rules.holdDays));
         m_rulesRead = true;
     } catch (const DbError& error) {
         // The boxes hold their lowest values, not the rules: they are neither changed nor
@@ -168,6 +179,15 @@ std::optional<Circulation::Rules> FRM_LIBRARY_SETUP::typedRules()
             return refuse(txtMaxLoans, QStringLiteral("The most loans per borrower must be at "
                                                       "least 1, or empty for no limit."));
     }
+    // None would refuse every reservation, or let a copy go the day after it came back.
+    rules.maxReservations = txtMaxReservations->text().toInt(&ok);
+    if (!ok || rules.maxReservations < 1)
+        return refuse(txtMaxReservations, QStringLiteral("The most reservations per borrower "
+                                                         "must be at least 1."));
+    rules.holdDays = txtHoldDays->text().toInt(&ok);
+    if (!ok || rules.holdDays < 1)
+        return refuse(txtHoldDays, QStringLiteral("The days a returned copy is kept for the "
+                                                  "reader must be at least 1."));
     return rules;
 }
 

@@ -33,8 +33,10 @@ public:
     QLineEdit* txtFineCap;  // empty: no cap
     QLineEdit* txtMaxLoans; // empty: no limit
     QCheckBox* chkOverdueBlocks;
-    QPushButton* Command1; // Save Changes
-    QPushButton* Command2; // Cancel
+    QLineEdit* txtMaxReservations;
+    QLineEdit* txtHoldDays; // days a returned copy is kept for the reader
+    QPushButton* Command1;  // Save Changes
+    QPushButton* Command2;  // Cancel
 
 signals:
     void institutionNameChanged(const QString& name); // saved

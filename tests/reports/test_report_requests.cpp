@@ -7,12 +7,15 @@
 #include "circulation/FRM_STOCKTAKE.h"
 #include "data/engine/DisplayFormat.h"
 #include "data/library/Globals.h"
+#include "data/library/Loans.h"
+#include "data/library/Reservations.h"
 #include "data/library/Stocktake.h"
 #include "reports/FRM_PRINT_BARROWED.h"
 #include "reports/FRM_PRINT_BARRWF.h"
 #include "reports/FRM_PRINT_BOOK.h"
 #include "reports/ReportRequests.h"
 #include "shell/MAIN_CONTAINER.h"
+#include "shell/MainToolbar.h"
 #include "ui/Clock.h"
 
 #include <QAction>
@@ -91,6 +94,59 @@ void pickDates(QDialog& dialog, const QDate& from, const QDate& to)
     QCOMPARE(last->date(), QDate(2004, 8, 21));
     first->setDate(from);
     last->setDate(to);
+}
+
+// Copies of books lent, reserved and given back through the desk's own writes, for
+// 12/12/2026: four held for their readers, one whose hold lapsed on 12/10, and four readers
+// still waiting, two of them for Walden.
+void reserveAndReturn(Library& lib)
+{
+    lib.db.addLevel(QStringLiteral("Second Year"));
+    lib.db.addStudent(QStringLiteral("S-4"), QStringLiteral("Dee"), 2, 1);
+    lib.db.addStudent(QStringLiteral("S-5"), QStringLiteral("Eve"), 1, 2);
+    const char* const books[][2] = {
+        {"R-1", "Walden"}, {"R-2", "Beloved"}, {"R-3", "Atlas"}, {"R-4", "Dune"}, {"R-5", "Emma"}};
+    for (const auto& [bookNo, title] : books) {
+        lib.db.addBook(QLatin1String(bookNo), QLatin1String(title), 1, 1);
+        const QLatin1String reader(QLatin1String(bookNo) == QLatin1String("R-5") ? "S-2" : "S-3");
+        QCOMPARE(Loans::lend(db_connection, QLatin1String(bookNo), reader, QDate(2026, 12, 1),
+                             QDate(2026, 12, 8)),
+                 Loans::Outcome::Done);
+    }
+    const char* const queue[][2] = {{"R-1", "S-2"}, {"R-1", "S-4"}, {"R-1", "S-1"},
+                                    {"R-2", "S-1"}, {"R-2", "S-2"}, {"R-3", "S-5"},
+                                    {"R-3", "S-1"}, {"R-4", "S-4"}, {"R-5", "S-3"}};
+    QDateTime at(QDate(2026, 12, 2), QTime(8, 0));
+    for (const auto& [bookNo, studentId] : queue) {
+        QCOMPARE(Reservations::reserve(db_connection, QLatin1String(bookNo),
+                                       QLatin1String(studentId), at),
+                 Reservations::Outcome::Done);
+        at = at.addSecs(600);
+    }
+    const std::pair<const char*, QDate> returns[] = {{"R-4", QDate(2026, 12, 5)},
+                                                     {"R-1", QDate(2026, 12, 10)},
+                                                     {"R-2", QDate(2026, 12, 10)},
+                                                     {"R-3", QDate(2026, 12, 10)},
+                                                     {"R-5", QDate(2026, 12, 10)}};
+    for (const auto& [bookNo, back] : returns) {
+        const qint64 sort =
+            db_connection
+                .scalar(QStringLiteral("SELECT Sort FROM tblBarrowed WHERE BookNo = ? AND "
+                                       "Returned = 0"),
+                        {QLatin1String(bookNo)})
+                .toLongLong();
+        QList<Reservations::Hold> held;
+        QCOMPARE(Loans::giveBack(db_connection, sort, {back, 0, 0, {}}, &held),
+                 Loans::Outcome::Done);
+        QCOMPARE(held.size(), 1);
+    }
+}
+
+// When a reader reserved: the queue's reservations were made ten minutes apart from 8:00.
+QString reserved(int nth)
+{
+    return DisplayFormat::shortDateTime(
+        QDateTime(QDate(2026, 12, 2), QTime(8, 0)).addSecs(600 * (nth - 1)));
 }
 
 } // namespace
@@ -353,6 +409,119 @@ private slots:
         QCOMPARE(r.heading(QStringLiteral("Label7")), subtitle);
         QCOMPARE(r.heading(QStringLiteral("lblInstitutionName")), QStringLiteral("Test School"));
         QCOMPARE(r.column(column), values);
+    }
+
+    // The reservation lists, from the Reports menu: each printed text of the bands
+    // named, in the order printed, so that every row stands under its headings and each group
+    // is counted where it ends.
+    void reservationLists_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("controls");
+        QTest::addColumn<QStringList>("printed");
+        const QString kept = day(2026, 12, 15);
+        const QString inLevel = QStringLiteral("Copies ready in this level: %1");
+        const QString inCourse = QStringLiteral("Copies ready in this course: %1");
+        // By course and level, then name; Dee's lapsed hold on Dune is not listed.
+        QTest::newRow("ready") << Command::ReservationsReadyReport
+                               << QStringLiteral("RPT_RESERVATIONS_READY")
+                               << QStringLiteral("Reservations ready")
+                               << QStringList{QStringLiteral("GroupHeader1/txtGroup"),
+                                              QStringLiteral("GroupHeader2/txtGroup"),
+                                              QStringLiteral("Section1/txtStudentName"),
+                                              QStringLiteral("Section1/txtTitle"),
+                                              QStringLiteral("Section1/txtSince"),
+                                              QStringLiteral("Section1/txtUntil"),
+                                              QStringLiteral("GroupFooter2/txtGroupCount"),
+                                              QStringLiteral("GroupFooter1/txtGroupCount"),
+                                              QStringLiteral("ReportFooter/txtCount")}
+                               << QStringList{QStringLiteral("Course: BSED"),
+                                              QStringLiteral("Level: First Year"),
+                                              QStringLiteral("Ben"),
+                                              QStringLiteral("Walden"),
+                                              reserved(1),
+                                              kept,
+                                              inLevel.arg(1),
+                                              inCourse.arg(1),
+                                              QStringLiteral("Course: BSIT"),
+                                              QStringLiteral("Level: First Year"),
+                                              QStringLiteral("Ana"),
+                                              QStringLiteral("Beloved"),
+                                              reserved(4),
+                                              kept,
+                                              QStringLiteral("Cy"),
+                                              QStringLiteral("Emma"),
+                                              reserved(9),
+                                              kept,
+                                              inLevel.arg(2),
+                                              QStringLiteral("Level: Second Year"),
+                                              QStringLiteral("Eve"),
+                                              QStringLiteral("Atlas"),
+                                              reserved(6),
+                                              kept,
+                                              inLevel.arg(1),
+                                              inCourse.arg(3),
+                                              QStringLiteral("Number of copies ready: 4")};
+        // By title, each queue in order; those whose copy is held have left it.
+        const QString waiting = QStringLiteral("Readers waiting for this book: %1");
+        QTest::newRow("waiting")
+            << Command::ReservationsWaitingReport << QStringLiteral("RPT_RESERVATIONS_WAITING")
+            << QStringLiteral("Reservations waiting")
+            << QStringList{QStringLiteral("GroupHeader1/txtGroup"),
+                           QStringLiteral("GroupHeader1/txtGroupTitle"),
+                           QStringLiteral("Section1/txtPlace"),
+                           QStringLiteral("Section1/txtStudentName"),
+                           QStringLiteral("Section1/txtSince"),
+                           QStringLiteral("GroupFooter1/txtGroupCount"),
+                           QStringLiteral("ReportFooter/txtCount")}
+            << QStringList{
+                   QStringLiteral("R-3"), QStringLiteral("Atlas"),
+                   QStringLiteral("1"),   QStringLiteral("Ana"),
+                   reserved(7),           waiting.arg(1),
+                   QStringLiteral("R-2"), QStringLiteral("Beloved"),
+                   QStringLiteral("1"),   QStringLiteral("Ben"),
+                   reserved(5),           waiting.arg(1),
+                   QStringLiteral("R-1"), QStringLiteral("Walden"),
+                   QStringLiteral("1"),   QStringLiteral("Dee"),
+                   reserved(2),           QStringLiteral("2"),
+                   QStringLiteral("Ana"), reserved(3),
+                   waiting.arg(2),        QStringLiteral("Number of reservations waiting: 4")};
+    }
+    void reservationLists()
+    {
+        QFETCH(Command, command);
+        QFETCH(QString, layout);
+        QFETCH(QString, title);
+        QFETCH(QStringList, controls);
+        QFETCH(QStringList, printed);
+        Library lib;
+        reserveAndReturn(lib);
+        if (QTest::currentTestFailed())
+            return;
+        MAIN_CONTAINER window(lib.db.path());
+        registerScreens(window);
+        PreviewCatcher catcher;
+        // The Reports drop-down (toolbar position 13) ends with the two, after a line.
+        QAction* entry =
+            window.Toolbar1()->menuItem(13, command == Command::ReservationsReadyReport ? 14 : 15);
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), title);
+        entry->trigger();
+        QCOMPARE(catcher.shown.size(), 1);
+        const ShownReport& r = catcher.shown[0];
+        QCOMPARE(r.layout, layout);
+        QCOMPARE(r.caption, title);
+        QCOMPARE(r.heading(QStringLiteral("Label28")), title);
+        QCOMPARE(r.heading(QStringLiteral("Label7")), title + QStringLiteral(" as of 12/12/2026"));
+        QStringList seen;
+        for (int p = 0; p < r.document.pageCount(); ++p)
+            for (const reports::ReportItem& item : r.document.page(p).items)
+                if (item.kind == reports::ReportItem::Kind::Text &&
+                    controls.contains(item.section + QLatin1Char('/') + item.control))
+                    seen << item.text;
+        QCOMPARE(seen, printed);
     }
 
     // The stocktake screen prints the findings it shows, a heading and a count per group.

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,6 +141,100 @@ private slots:
         current_user.Admin = false;
     }
 
+    // The reservation rules: read with the others, each box named by its caption, reached
+    // after the loan rules by Tab, and saved with the others.
+    void reservationRulesAreSaved()
+    {
+        Window w;
+        current_user.Admin = true;
+        MessageScript shown;
+        w.openSetup([&](FRM_LIBRARY_SETUP& setup) {
+            QCOMPARE(setup.txtMaxReservations->text(), QStringLiteral("3"));
+            QCOMPARE(setup.txtHoldDays->text(), QStringLiteral("5"));
+            auto* form = qobject_cast<QFormLayout*>(setup.grpRules->layout());
+            QVERIFY(form);
+            const std::pair<QLineEdit*, QString> captions[] = {
+                {setup.txtMaxReservations, QStringLiteral("Most reservations per borrower:")},
+                {setup.txtHoldDays, QStringLiteral("Days a returned copy is kept for the reader:")},
+            };
+            for (const auto& [box, caption] : captions) {
+                auto* label = qobject_cast<QLabel*>(form->labelForField(box));
+                QVERIFY(label);
+                QCOMPARE(label->buddy(), box);
+                QCOMPARE(label->text().remove(QLatin1Char('&')), caption);
+            }
+            setup.txtMaxLoans->setFocus();
+            QList<QWidget*> order;
+            for (int i = 0; i < 4; ++i) {
+                QTest::keyClick(setup.focusWidget(), Qt::Key_Tab);
+                order << setup.focusWidget();
+            }
+            QCOMPARE(order, (QList<QWidget*>{setup.chkOverdueBlocks, setup.txtMaxReservations,
+                                             setup.txtHoldDays, setup.Command1}));
+            setup.txtMaxReservations->setText(QStringLiteral("2"));
+            setup.txtHoldDays->setText(QStringLiteral("10"));
+            QTest::keyClick(setup.Text2, Qt::Key_Return);
+            QVERIFY(!setup.isVisible());
+        });
+        QCOMPARE(shown.texts(), QStringList{setupSaved});
+        const Circulation::Rules rules = Circulation::load(db_connection);
+        QCOMPARE(rules.maxReservations, 2);
+        QCOMPARE(rules.holdDays, 10);
+        QCOMPARE(rules.loanDays, 7); // the others as they were
+        current_user.Admin = false;
+    }
+
+    // A limit below 1, missing or past any whole number is refused, said and selected; nothing
+    // is saved and the dialog stays. (The boxes take digits only: no sign gets in.)
+    void badLimitsAreRefused_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString loans = QStringLiteral(
+            "The most loans per borrower must be at least 1, or empty for no limit.");
+        const QString reservations =
+            QStringLiteral("The most reservations per borrower must be at least 1.");
+        const QString days =
+            QStringLiteral("The days a returned copy is kept for the reader must be at least 1.");
+        QTest::newRow("no loans") << QStringLiteral("txtMaxLoans") << QStringLiteral("0") << loans;
+        QTest::newRow("no reservations")
+            << QStringLiteral("txtMaxReservations") << QStringLiteral("0") << reservations;
+        QTest::newRow("reservations empty")
+            << QStringLiteral("txtMaxReservations") << QString() << reservations;
+        QTest::newRow("no days") << QStringLiteral("txtHoldDays") << QStringLiteral("00") << days;
+        QTest::newRow("days empty") << QStringLiteral("txtHoldDays") << QString() << days;
+        QTest::newRow("days past any number")
+            << QStringLiteral("txtHoldDays") << QStringLiteral("99999999999") << days;
+    }
+    void badLimitsAreRefused()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        Window w;
+        current_user.Admin = true;
+        MessageScript shown;
+        w.openSetup([&](FRM_LIBRARY_SETUP& setup) {
+            auto* edit = setup.findChild<QLineEdit*>(box);
+            QVERIFY(edit);
+            edit->clear();
+            QTest::keyClicks(edit, typed);
+            setup.spnLoanDays->setValue(14);
+            QTest::keyClick(setup.Text2, Qt::Key_Return);
+            QVERIFY(setup.isVisible());
+            QCOMPARE(setup.focusWidget(), edit);
+            QCOMPARE(edit->selectedText(), typed);
+        });
+        QCOMPARE(shown.texts(), QStringList{message});
+        QCOMPARE(shown.shown().first().icon, ui::Icon::Warning);
+        const Circulation::Rules rules = Circulation::load(db_connection);
+        QCOMPARE(rules.loanDays, 7);
+        QCOMPARE(rules.maxReservations, 3);
+        QCOMPARE(rules.holdDays, 5);
+        current_user.Admin = false;
+    }
+
     // Rules that could not be read are shown as such and kept: a Save writes the name only,
     // never the boxes' lowest values over the stored rules.
     void rulesThatCouldNotBeReadAreKept()
@@ -165,7 +260,10 @@ private slots:
                   "ALTER TABLE tblLibrarySetup ADD COLUMN FineCap CURRENCY",
                   "ALTER TABLE tblLibrarySetup ADD COLUMN MaxLoans INTEGER",
                   "ALTER TABLE tblLibrarySetup ADD COLUMN OverdueBlocks BOOLEAN NOT NULL DEFAULT "
-                  "1"})
+                  "1",
+                  "ALTER TABLE tblLibrarySetup ADD COLUMN MaxReservations INTEGER NOT NULL DEFAULT "
+                  "3",
+                  "ALTER TABLE tblLibrarySetup ADD COLUMN HoldDays INTEGER NOT NULL DEFAULT 5"})
                 db_connection.execute(QString::fromLatin1(sql));
             setup.Text1->setText(QStringLiteral("Northfield High"));
             QTest::keyClick(setup.Text1, Qt::Key_Return);
