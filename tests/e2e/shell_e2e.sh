@@ -3,7 +3,8 @@
 # in as the first administrator, opens and closes a menu, locks and unlocks, cancels Library
 # Setup with Enter on Cancel, lends a book by its typed number, returns the second of two due
 # loans by the arrows, cancels the return editor with Enter on Cancel and then takes the book
-# back, serves a borrower at the circulation desk (a fine below 1 refused), starts a stocktake
+# back, serves a borrower at the circulation desk (a fine below 1 refused), reserves a book that
+# is out there, keeps its returned copy for the reader and lends it to her, starts a stocktake
 # and counts a scanned book in it, imports a catalogue with values for every row typed in the
 # mapping step, saves book labels and scans them back,
 # exits with Ctrl+E,
@@ -275,6 +276,43 @@ until_true "[ \"\$(query \"SELECT count(*) FROM tblBarrowed WHERE Returned = 1;\
 [ "$(query "SELECT count(*) FROM tblBarrowed WHERE Sort = (SELECT max(Sort) FROM tblBarrowed) AND Returned = 1 AND Fines = 0;")" = 1 ] ||
   fail "the desk's return did not write a fine of 0"
 [ "$(query "SELECT Barrowed FROM tblBooks WHERE BookNo = 'E2E-1';")" = "0" ] || fail "the desk's return did not count the copy"
+
+# A reservation at the desk: the only copy of E2E-3 is out to Lee. In Kim's turn the book asks
+# to be reserved (Enter is Yes); Lee's return keeps the copy for Kim (Enter confirms); Lee is
+# refused it (Esc declines a reservation of his own); Kim borrows it.
+query "INSERT INTO tblBooks (BookNo, BookTitle, Category, Qty, Price, Barrowed) VALUES ('E2E-3', 'Waited Book', 1, 1, 10, 1);
+       INSERT INTO tblBarrowed (BookNo, StudentID, DateBarrowed, DateDue) VALUES ('E2E-3', 'S-88', '$week_ago', '$today');" >/dev/null
+window '^Ostrel Shelvane - ' >/dev/null
+xdotool type --delay 15 E2E-3
+xdotool key Return
+answer Return                           # "All copies of 'Waited Book' are out. Reserve it for Kim Keys?"
+until_true "[ \"\$(query \"SELECT StudentID || '/' || State FROM tblReservation WHERE BookNo = 'E2E-3';\")\" = S-77/waiting ]" ||
+  fail "the desk reserved nothing"
+window '^Ostrel Shelvane - ' >/dev/null
+xdotool key Escape                      # Kim's turn ends
+xdotool type --delay 15 E2E-3
+xdotool key Return
+sleep 0.3
+xdotool key Return                      # the suggested fine
+answer Return                           # "Keep this copy for Kim Keys (S-77) ..."
+until_true "[ \"\$(query \"SELECT State || '/' || (SELECT Held FROM tblBooks WHERE BookNo = 'E2E-3') FROM tblReservation WHERE BookNo = 'E2E-3';\")\" = ready/1 ]" ||
+  fail "the return kept no copy for the reader"
+window '^Ostrel Shelvane - ' >/dev/null
+xdotool type --delay 15 S-88
+xdotool key Return
+xdotool type --delay 15 E2E-3
+xdotool key Return
+answer Escape                           # "... Reserve it for Lee Lines?"
+[ "$(query "SELECT count(*) FROM tblBarrowed WHERE BookNo = 'E2E-3' AND Returned = 0;")" = 0 ] ||
+  fail "the desk lent a kept copy to another reader"
+window '^Ostrel Shelvane - ' >/dev/null
+xdotool key Escape
+xdotool type --delay 15 S-77
+xdotool key Return
+xdotool type --delay 15 E2E-3
+xdotool key Return
+until_true "[ \"\$(query \"SELECT StudentID || '/' || (SELECT State FROM tblReservation WHERE BookNo = 'E2E-3') FROM tblBarrowed WHERE BookNo = 'E2E-3' AND Returned = 0;\")\" = S-77/done ]" ||
+  fail "the reader did not get the copy kept for her"
 xdotool key Escape                      # the turn ends
 
 # The stocktake, by keys alone: Ctrl+T opens it in the name box (the first administrator may
@@ -380,4 +418,4 @@ wait "$app_pid" || fail "the program ended with an error after a failed log-in"
 app_pid=""
 [ "$(query "SELECT count(*) FROM tblUsersLog;")" -eq "$rows_after" ] || fail "a failed log-in wrote a log-in row"
 
-echo "e2e${server_db:+ on the server}: logged in, locked, cancelled Library Setup,${server_db:+ went on after a server restart,} lent a book, returned the second due loan by the arrows, cancelled and then made a return, served a borrower at the desk and refused a fine below 1, counted a scanned book in a stocktake, imported a catalogue by keys, saved labels that scan back, logged out, a failed log-in ended the program; 1 passed, 0 failed"
+echo "e2e${server_db:+ on the server}: logged in, locked, cancelled Library Setup,${server_db:+ went on after a server restart,} lent a book, returned the second due loan by the arrows, cancelled and then made a return, served a borrower at the desk and refused a fine below 1, reserved a book that was out and lent the copy kept for its reader, counted a scanned book in a stocktake, imported a catalogue by keys, saved labels that scan back, logged out, a failed log-in ended the program; 1 passed, 0 failed"
