@@ -37,7 +37,10 @@ struct LibraryFile {
     }
     QStringList listRows()
     {
-        return rows(QStringLiteral("SELECT * FROM tblBooks ORDER BY rowid")) +
+        // The columns every version has: later steps add their own.
+        return rows(QStringLiteral("SELECT BookNo, ISBN, Author, BookTitle, Category, "
+                                   "YearPublished, DateArrived, Price, Qty, Barrowed FROM tblBooks "
+                                   "ORDER BY rowid")) +
                rows(QStringLiteral("SELECT * FROM tblStudent ORDER BY rowid"));
     }
     int version() { return connection.scalar(QStringLiteral("PRAGMA user_version")).toInt(); }
@@ -246,7 +249,8 @@ private slots:
         QCOMPARE(file.schema(), schema);
     }
 
-    // The lending rules join the setup row with their defaults; the row keeps its values, and
+    // The lending rules (and the reservation rules after them) join the setup row with their
+    // defaults; the row keeps its values, and
     // a second upgrade finds nothing to do.
     void theRulesStepKeepsTheSetupRow()
     {
@@ -257,7 +261,7 @@ private slots:
         const QStringList rows = file.listRows();
         Schema::upgrade(file.connection);
         QCOMPARE(file.rows(QStringLiteral("SELECT * FROM tblLibrarySetup")),
-                 QStringList{QStringLiteral("A|B|7|0|0|||0")});
+                 QStringList{QStringLiteral("A|B|7|0|0|||0|3|5")});
         QCOMPARE(file.listRows(), rows);
         const QByteArray upgraded = file.digest();
         Schema::upgrade(file.connection);

@@ -382,7 +382,7 @@ xdotool key Escape
 gone "$labels"
 pdftoppm -r 300 -png "$work/labels.pdf" "$work/label" || fail "the labels' PDF does not render"
 scanned=$(zbarimg --raw -q "$work"/label*.png | sort | tr '\n' ' ')
-[ "$scanned" = "E2E-1 E2E-2 E2E-9 " ] || fail "the labels scan as '$scanned'"
+[ "$scanned" = "E2E-1 E2E-2 E2E-3 E2E-9 " ] || fail "the labels scan as '$scanned'"
 
 window '^Ostrel Shelvane - ' >/dev/null
 xdotool key ctrl+e
