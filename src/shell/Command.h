@@ -41,4 +41,5 @@ enum class Command {
     OverdueNotices,
     BookLabels,
     LibraryCards,
+    Reservations,
 };
