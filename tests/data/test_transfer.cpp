@@ -508,6 +508,8 @@ private slots:
                    QStringLiteral("2026-01-12"));
         db.addLoan(QStringLiteral("B2"), QStringLiteral("S2"), QStringLiteral("2026-01-05"),
                    QStringLiteral("2026-01-12"));
+        // A valid ISBN, so that the only words of the import are about the columns.
+        db.connection().execute(QStringLiteral("UPDATE tblBooks SET ISBN = '9780306406157'"));
         const QDateTime now(QDate(2026, 1, 8), QTime(9, 0));
         QCOMPARE(
             Reservations::reserve(db.connection(), QStringLiteral("B2"), QStringLiteral("S3"), now),
@@ -535,7 +537,7 @@ private slots:
             importText(Import::Target::Books, fileContents(path), with(&Import::Options::strict));
         QCOMPARE(summary.errors(), 0);
         for (const Import::Problem& problem : summary.problems)
-            QCOMPARE(problem.severity, Import::Severity::Notice);
+            QVERIFY2(problem.severity == Import::Severity::Notice, qPrintable(problemsOf(summary)));
         QVERIFY(problemsOf(summary).contains(QStringLiteral("\"Held\" is worked out")));
         QCOMPARE(summary.added + summary.updated, 0);
         QCOMPARE(summary.unchanged, 2);

@@ -165,7 +165,10 @@ private slots:
                   "ALTER TABLE tblLibrarySetup ADD COLUMN FineCap CURRENCY",
                   "ALTER TABLE tblLibrarySetup ADD COLUMN MaxLoans INTEGER",
                   "ALTER TABLE tblLibrarySetup ADD COLUMN OverdueBlocks BOOLEAN NOT NULL DEFAULT "
-                  "1"})
+                  "1",
+                  "ALTER TABLE tblLibrarySetup ADD COLUMN MaxReservations INTEGER NOT NULL "
+                  "DEFAULT 3",
+                  "ALTER TABLE tblLibrarySetup ADD COLUMN HoldDays INTEGER NOT NULL DEFAULT 5"})
                 db_connection.execute(QString::fromLatin1(sql));
             setup.Text1->setText(QStringLiteral("Northfield High"));
             QTest::keyClick(setup.Text1, Qt::Key_Return);
@@ -347,6 +350,7 @@ private slots:
                            "Ctrl+L                    Lock Application\r\n"
                            "Ctrl+O                    Returned Books\r\n"
                            "Ctrl+R                    Book Records\r\n"
+                           "Ctrl+Shift+R              Reservations\r\n"
                            "Ctrl+S                    Library Setup\r\n"
                            "Ctrl+T                    Stocktake\r\n"
                            "Ctrl+U                    Course\r\n"
