@@ -199,6 +199,10 @@ private slots:
             rules.overdueBlocks = overdueBlocks;
         });
         const QStringList before = library.loans();
+        // With no copy left the desk offers a reservation, declined here.
+        MessageScript shown;
+        if (qstrcmp(QTest::currentDataTag(), "no copy left") == 0)
+            shown.answer(ui::Answer::No);
         FRM_CIRCULATION_DESK desk;
         desk.show();
         desk.setFocus();
