@@ -4,6 +4,7 @@
 #include "circulation/FRM_CIRCULATION_DESK.h"
 #include "circulation/FRM_DUE_BOOKS.h"
 #include "circulation/FRM_OVERDUE_BOOKS.h"
+#include "circulation/FRM_RESERVATIONS.h"
 #include "circulation/FRM_RETURNED_BOOKS.h"
 #include "circulation/FRM_STOCKTAKE.h"
 #include "records/FRM_BARROWER.h"
@@ -89,6 +90,7 @@ void registerListScreens(MAIN_CONTAINER& window)
         return screen;
     });
     window.setScreen(Command::ReturnedBooks, [] { return new FRM_RETURNED_BOOKS; });
+    window.setScreen(Command::Reservations, [] { return new FRM_RESERVATIONS; });
     window.setScreen(Command::Librarian, [&window] {
         auto* screen = new FRM_LIBRARIAN;
         QObject::connect(screen, &FRM_LIBRARIAN::ownUserNameChanged, window.StatusBar1(),

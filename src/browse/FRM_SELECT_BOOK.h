@@ -2,12 +2,16 @@
 
 #include "RecordPicker.h"
 
-// Chooses the book of a new loan; a book with no copy left is refused.
+// Chooses the book of a new loan, where a book with no copy left is refused, or of a new
+// reservation, where only the books with no copy on the shelf are offered.
 class FRM_SELECT_BOOK : public RecordPicker {
     Q_OBJECT
 public:
-    // The book number and title go into these two boxes of the borrowing editor.
-    FRM_SELECT_BOOK(QLineEdit* bookNo, QLineEdit* bookTitle, QWidget* parent = nullptr);
+    enum class Purpose { Lend, Reserve };
+
+    // The book number and title go into these two boxes of the editor.
+    FRM_SELECT_BOOK(QLineEdit* bookNo, QLineEdit* bookTitle, QWidget* parent = nullptr,
+                    Purpose purpose = Purpose::Lend);
 
     RecordSet& RS_BOOK_SEL;
 
@@ -16,8 +20,14 @@ public:
 
 protected:
     bool handBack() override;
+    void refuseCode(const QString& code) override;
 
 private:
+    // A reservation waits for a copy: a book with one on the shelf is lent instead. True when
+    // the book was refused.
+    bool refusedOnShelf(const QString& bookNo);
+
     QLineEdit* m_bookNo;
     QLineEdit* m_bookTitle;
+    Purpose m_purpose;
 };

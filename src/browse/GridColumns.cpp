@@ -19,7 +19,8 @@ QList<GridColumn> books()
     return {shown("BookNo", 2085),    shown("ISBN", 2085),     shown("Author", 2085),
             shown("BookTitle", 4080), shown("Category", 3090), shown("YearPublished", 1590),
             shown("Price", 1080),     shown("Qty", 900),       shown("Barrowed", 900),
-            shown("Available", 900),  hidden("DateArrived"),   hidden("BookCat")};
+            shown("Available", 900),  shown("Held", 900),      hidden("DateArrived"),
+            hidden("BookCat")};
 }
 
 QList<GridColumn> borrowers()
@@ -32,6 +33,15 @@ QList<GridColumn> loans()
 {
     return {shown("BookNo", 1785),      shown("BookTitle", 3000),    shown("StudentID", 1785),
             shown("StudentName", 3000), shown("DateBarrowed", 1590), shown("DateDue", 1590)};
+}
+
+QList<GridColumn> reservations()
+{
+    return {shown("BookNo", 1785),    shown("BookTitle", 3000),
+            shown("StudentID", 1785), shown("StudentName", 3000),
+            shown("Since", 1590),     shown("Place", 900),
+            shown("State", 1200),     shown("ReadyUntil", 1590, "Ready Until"),
+            hidden("ReservationID")};
 }
 
 QList<GridColumn> overdueLoans()

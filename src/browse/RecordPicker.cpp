@@ -104,6 +104,11 @@ void RecordPicker::setTypeAhead(const QString& keyColumn, const QString& nameCol
     m_noMatch = noMatch;
 }
 
+void RecordPicker::refuseCode(const QString& code)
+{
+    ui::message(ui::Icon::Warning, m_noMatch.arg(code));
+}
+
 bool RecordPicker::moveTo(const QString& criterion)
 {
     const int was = m_rs.absolutePosition();
@@ -132,7 +137,7 @@ bool RecordPicker::chooseCode(const QString& code)
 {
     m_rs.waitLoaded(); // a code names one record: look among all of them
     if (!moveTo(m_keyColumn + QStringLiteral(" = ") + SqlText::quoted(code))) {
-        ui::message(ui::Icon::Warning, m_noMatch.arg(code));
+        refuseCode(code);
         return false;
     }
     return true;

@@ -42,6 +42,9 @@ protected:
 
     // The columns typing looks in, and the refusal for a code that names no record ("%1").
     void setTypeAhead(const QString& keyColumn, const QString& nameColumn, const QString& noMatch);
+    // Refuses a code that names no row of the list. A list that leaves some records out says
+    // why a code names one of those.
+    virtual void refuseCode(const QString& code);
 
     void reject() override {} // no button answers Esc
     void closeEvent(QCloseEvent* event) override;

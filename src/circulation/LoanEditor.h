@@ -6,7 +6,7 @@
 class QLineEdit;
 class QPushButton;
 
-// What lending and returning a book have in common: the instructions, the book and the
+// What lending, returning and reserving a book have in common: the instructions, the book and the
 // borrower in the first four boxes, and Update and Cancel. Each editor makes these boxes and
 // buttons itself, where its layout wants them.
 class LoanEditor : public EditorFrame {

@@ -43,4 +43,5 @@ enum class Command {
     ReservationsWaitingReport,
     BookLabels,
     LibraryCards,
+    Reservations,
 };

@@ -43,6 +43,8 @@ constexpr Entry table[] = {
      Screen},
     {Command::ReturnedBooks, "mnuBRB", "&Returned Books", ctrl(Qt::Key_O), Large::ReturnedBooks,
      Everyone, Screen},
+    {Command::Reservations, "mnuReservations", "Re&servations", Qt::CTRL | Qt::SHIFT | Qt::Key_R,
+     noPicture, Everyone, Screen},
     {Command::BookLabels, "mnuBookLabels", "Print &Labels...", noKey, noPicture, Everyone, Handler},
     {Command::LibraryCards, "mnuLibraryCards", "Print Library C&ards...", noKey, noPicture,
      Everyone, Handler},
@@ -121,9 +123,9 @@ constexpr MenuLine fileLines[] = {
     item(Command::Exit),
 };
 constexpr MenuLine bookLines[] = {
-    item(Command::BookRecords), separator("sep5"),           item(Command::BorrowedBooks),
-    item(Command::DueBooks),    item(Command::OverdueBooks), item(Command::ReturnedBooks),
-    separator("sepLabels"),     item(Command::BookLabels),
+    item(Command::BookRecords),  separator("sep5"),           item(Command::BorrowedBooks),
+    item(Command::DueBooks),     item(Command::OverdueBooks), item(Command::ReturnedBooks),
+    item(Command::Reservations), separator("sepLabels"),      item(Command::BookLabels),
 };
 constexpr Menu books{"mnuBok", "B&ooks", Large::Books, bookLines};
 constexpr MenuLine recordLines[] = {

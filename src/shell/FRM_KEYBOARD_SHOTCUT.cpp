@@ -79,6 +79,7 @@ QString FRM_KEYBOARD_SHOTCUT::keyList()
         {"Ctrl+L", 20, "Lock Application"},
         {"Ctrl+O", 20, "Returned Books"},
         {"Ctrl+R", 20, "Book Records"},
+        {"Ctrl+Shift+R", 14, "Reservations"},
         {"Ctrl+S", 20, "Library Setup"},
         {"Ctrl+T", 20, "Stocktake"},
         {"Ctrl+U", 20, "Course"},

@@ -10,6 +10,7 @@
 #include "browse/RecordNavigator.h"
 #include "circulation/FRM_DUE_BOOKS.h"
 #include "data/library/Globals.h"
+#include "data/library/Reservations.h"
 #include "records/FRM_BOOKS.h"
 #include "shell/MAIN_CONTAINER.h"
 #include "ui/Clock.h"
@@ -93,7 +94,8 @@ private slots:
                                               QStringLiteral("Price=Price"),
                                               QStringLiteral("Qty=Qty"),
                                               QStringLiteral("Barrowed=Barrowed"),
-                                              QStringLiteral("Available=Available")}
+                                              QStringLiteral("Available=Available"),
+                                              QStringLiteral("Held=Held")}
                                << QStringList{QStringLiteral("DateArrived"),
                                               QStringLiteral("BookCat")}
                                << QStringList{QStringLiteral("Add New"), QStringLiteral("Modify"),
@@ -142,6 +144,19 @@ private slots:
                                   << QStringLiteral("SELECT * FROM qryReturned ORDER BY Sort DESC")
                                   << loanColumns << QStringList{}
                                   << QStringList{QString(), QString(), QStringLiteral("Delete")};
+        QTest::newRow("reservations") << Command::Reservations << QStringLiteral("FRM_RESERVATIONS")
+                                      << Reservations::listQuery(Clock::today()).sql
+                                      << QStringList{QStringLiteral("BookNo=BookNo"),
+                                                     QStringLiteral("BookTitle=BookTitle"),
+                                                     QStringLiteral("StudentID=StudentID"),
+                                                     QStringLiteral("StudentName=StudentName"),
+                                                     QStringLiteral("Since=Since"),
+                                                     QStringLiteral("Place=Place"),
+                                                     QStringLiteral("State=State"),
+                                                     QStringLiteral("ReadyUntil=Ready Until")}
+                                      << QStringList{QStringLiteral("ReservationID")}
+                                      << QStringList{QStringLiteral("Add New"), QString(),
+                                                     QStringLiteral("Cancel Reservation")};
     }
     void eachScreenOpensFromItsMenu()
     {

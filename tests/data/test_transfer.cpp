@@ -4,7 +4,10 @@
 #include "TestRegistry.h"
 
 #include "DemoLibrary.h"
+#include "data/library/Books.h"
 #include "data/library/Globals.h"
+#include "data/library/Loans.h"
+#include "data/library/Reservations.h"
 #include "data/recordset/RecordSet.h"
 #include "data/transfer/CsvExport.h"
 #include "data/transfer/CsvReader.h"
@@ -493,6 +496,55 @@ private slots:
         QCOMPARE(db.connection().scalar(QStringLiteral("SELECT Author FROM tblBooks WHERE "
                                                        "BookNo = 'B1'")),
                  QVariant(QStringLiteral("New")));
+    }
+
+    // The book list exported as its screen shows it (the copies out, available and held
+    // included) reads back under --strict and changes nothing.
+    void theBookListsExportReadsBackUnchanged()
+    {
+        TestDatabase db;
+        library(db);
+        db.addLoan(QStringLiteral("B2"), QStringLiteral("S1"), QStringLiteral("2026-01-05"),
+                   QStringLiteral("2026-01-12"));
+        db.addLoan(QStringLiteral("B2"), QStringLiteral("S2"), QStringLiteral("2026-01-05"),
+                   QStringLiteral("2026-01-12"));
+        // A valid ISBN, so that the only words of the import are about the columns.
+        db.connection().execute(QStringLiteral("UPDATE tblBooks SET ISBN = '9780306406157'"));
+        const QDateTime now(QDate(2026, 1, 8), QTime(9, 0));
+        QCOMPARE(
+            Reservations::reserve(db.connection(), QStringLiteral("B2"), QStringLiteral("S3"), now),
+            Reservations::Outcome::Done);
+        const qint64 loan =
+            db.connection()
+                .scalar(QStringLiteral("SELECT Sort FROM tblBarrowed WHERE StudentID = 'S1'"))
+                .toLongLong();
+        QCOMPARE(Loans::giveBack(db.connection(), loan, {now.date(), 0, 0, {}}),
+                 Loans::Outcome::Done);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("books.csv"));
+        {
+            RecordSet rows(db.connection(), Books::listQuery());
+            QList<int> fields;
+            for (const char* column :
+                 {"BookNo", "ISBN", "Author", "BookTitle", "Category", "YearPublished", "Price",
+                  "Qty", "Barrowed", "Available", "Held"})
+                fields << rows.fieldIndex(QString::fromLatin1(column));
+            QCOMPARE(CsvExport::write(rows, fields, path), CsvExport::Outcome::Written);
+        }
+        QVERIFY(fileContents(path).contains(",Held\r\n"));
+        const QStringList before = libraryRows();
+        const Import::Summary summary =
+            importText(Import::Target::Books, fileContents(path), with(&Import::Options::strict));
+        QCOMPARE(summary.errors(), 0);
+        for (const Import::Problem& problem : summary.problems)
+            QVERIFY2(problem.severity == Import::Severity::Notice, qPrintable(problemsOf(summary)));
+        QVERIFY(problemsOf(summary).contains(QStringLiteral("\"Held\" is worked out")));
+        QCOMPARE(summary.added + summary.updated, 0);
+        QCOMPARE(summary.unchanged, 2);
+        QCOMPARE(libraryRows(), before);
+        QCOMPARE(rowsOf(db.connection(),
+                        QStringLiteral("SELECT BookNo, Barrowed, Held FROM tblBooks ORDER BY 1")),
+                 (QStringList{QStringLiteral("B1:0:0"), QStringLiteral("B2:1:1")}));
     }
 
     // The mapping step chooses each column's field by hand: a field filled twice is refused.

@@ -542,6 +542,17 @@ private slots:
                      QStringLiteral("&Librarian|Ctrl+I"), QStringLiteral("-"),
                      QStringLiteral("Le&vel|Ctrl+V"), QStringLiteral("Co&urse|Ctrl+U"),
                      QStringLiteral("&Category|Ctrl+C"), QStringLiteral("Library Setup|Ctrl+S")}));
+        items.clear();
+        for (QAction* a : records->findChild<QMenu*>(QStringLiteral("mnuBok"))->actions())
+            items << (a->isSeparator() ? QStringLiteral("-")
+                                       : a->text() + QLatin1Char('|') + a->shortcut().toString());
+        QCOMPARE(items, (QStringList{QStringLiteral("Book &Records|Ctrl+R"), QStringLiteral("-"),
+                                     QStringLiteral("Borrowed &Books|Ctrl+W"),
+                                     QStringLiteral("&Due Books|Ctrl+D"),
+                                     QStringLiteral("O&verdue Books|"),
+                                     QStringLiteral("&Returned Books|Ctrl+O"),
+                                     QStringLiteral("Re&servations|Ctrl+Shift+R"),
+                                     QStringLiteral("-"), QStringLiteral("Print &Labels...|")}));
     }
 };
 SHELVANE_TEST(MainContainerTest)

@@ -235,7 +235,7 @@ private slots:
             keys << line.cursorToX(0);
             commands << line.cursorToX(command);
         }
-        QCOMPARE(commands.size(), 26);
+        QCOMPARE(commands.size(), 27);
         for (int i = 1; i < commands.size(); ++i) {
             QCOMPARE(keys[i], keys[0]);
             QVERIFY2(qAbs(commands[i] - commands[0]) < 0.5,

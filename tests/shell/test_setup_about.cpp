@@ -445,6 +445,7 @@ private slots:
                            "Ctrl+L                    Lock Application\r\n"
                            "Ctrl+O                    Returned Books\r\n"
                            "Ctrl+R                    Book Records\r\n"
+                           "Ctrl+Shift+R              Reservations\r\n"
                            "Ctrl+S                    Library Setup\r\n"
                            "Ctrl+T                    Stocktake\r\n"
                            "Ctrl+U                    Course\r\n"

@@ -29,6 +29,7 @@ private slots:
             {QStringLiteral("Lock Application"), Command::LockApplication},
             {QStringLiteral("Returned Books"), Command::ReturnedBooks},
             {QStringLiteral("Book Records"), Command::BookRecords},
+            {QStringLiteral("Reservations"), Command::Reservations},
             {QStringLiteral("Library Setup"), Command::LibrarySetup},
             {QStringLiteral("Stocktake"), Command::Stocktake},
             {QStringLiteral("Course"), Command::Course},

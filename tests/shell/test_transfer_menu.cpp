@@ -109,11 +109,11 @@ private slots:
         QCOMPARE(
             fileContents(path),
             QByteArray("BookNo,ISBN,Author,BookTitle,Category,YearPublished,Price,Qty,"
-                       "Barrowed,Available\r\n"
-                       "B-3,978-0-00-000000-0,Author,Comets,Science,2001,10,1,0,1\r\n"
-                       "B-2,978-0-00-000000-0,Author,Bees,Science,2001,10,1,0,1\r\n"
+                       "Barrowed,Available,Held\r\n"
+                       "B-3,978-0-00-000000-0,Author,Comets,Science,2001,10,1,0,1,0\r\n"
+                       "B-2,978-0-00-000000-0,Author,Bees,Science,2001,10,1,0,1,0\r\n"
                        "B-1,978-0-00-000000-0,Author,\"Atoms, \"\"small\"\"\",Science,2001,10,1,0,"
-                       "1\r\n"));
+                       "1,0\r\n"));
         desk.window.mdiArea()->closeAllSubWindows();
         QVERIFY(!exportList->isEnabled());
 

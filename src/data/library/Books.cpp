@@ -32,6 +32,12 @@ QString listQuery()
     return QStringLiteral("SELECT * FROM qryBook ORDER BY BookTitle ASC");
 }
 
+QString noCopyOnShelfQuery()
+{
+    return QStringLiteral("SELECT * FROM qryBook WHERE COALESCE(Qty, 0) - Barrowed - Held <= 0 "
+                          "ORDER BY BookTitle ASC");
+}
+
 std::optional<Book> load(Connection& connection, const QString& bookNo)
 {
     return books.load(connection, bookNo, [](const RecordSet& row) {
@@ -57,6 +63,13 @@ bool exists(Connection& connection, const QString& bookNo)
 bool hasCopyOut(Connection& connection, const QString& bookNo)
 {
     return Rows::exists(connection, QStringLiteral("tblBarrowed WHERE BookNo = ? AND Returned = 0"),
+                        {bookNo});
+}
+
+bool hasCopyOnShelf(Connection& connection, const QString& bookNo)
+{
+    return Rows::exists(connection,
+                        QStringLiteral("tblBooks WHERE BookNo = ? AND Barrowed + Held < Qty"),
                         {bookNo});
 }
 

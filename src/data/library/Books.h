@@ -33,10 +33,15 @@ enum class Outcome {
 
 // The book list, in title order.
 QString listQuery();
+// The books with no copy on the shelf (each is out or held for a reader), in title order:
+// those a borrower may reserve.
+QString noCopyOnShelfQuery();
 
 std::optional<Book> load(Connection& connection, const QString& bookNo);
 bool exists(Connection& connection, const QString& bookNo);
 bool hasCopyOut(Connection& connection, const QString& bookNo);
+// A copy is neither out nor held for a reader.
+bool hasCopyOnShelf(Connection& connection, const QString& bookNo);
 
 Outcome add(Connection& connection, const Book& book);
 // A changed number carries the book's loans along.

@@ -72,7 +72,8 @@ const TargetDef& definition(Target target)
          typed("DateArrived", "Date Arrived", FieldType::Date, false),
          typed("Price", "Price", FieldType::Price, true),
          typed("Qty", "Qty", FieldType::Quantity, true, {QStringLiteral("Quantity")})},
-        {QStringLiteral("Barrowed"), QStringLiteral("Available"), QStringLiteral("BookCat")},
+        {QStringLiteral("Barrowed"), QStringLiteral("Available"), QStringLiteral("Held"),
+         QStringLiteral("BookCat")},
         std::nullopt,
         true};
     static const TargetDef students{
