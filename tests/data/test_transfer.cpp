@@ -435,9 +435,9 @@ private slots:
         QTest::newRow("a missing category")
             << books << QByteArray("BookNo,Category\nB1,Poetry\n")
             << "2 error Category: There is no category named \"Poetry\".";
-        QTest::newRow("fewer copies than are out")
-            << books << QByteArray("BookNo,Qty\nB1,1\n")
-            << "2 error Qty: Qty 1 is below the 2 copies of this book that are out.";
+        QTest::newRow("fewer copies than are out") << books << QByteArray("BookNo,Qty\nB1,1\n")
+                                                   << "2 error Qty: Qty 1 is below the 2 copies of "
+                                                      "this book that are out or kept for readers.";
         QTest::newRow("a year of three digits")
             << books << QByteArray("BookNo,YearPublished\nB1,999\n")
             << "2 error YearPublished: \"999\" is not a valid year";
@@ -955,7 +955,7 @@ private slots:
                            "\"\"Poetry\"\". Add it first, or let the import add missing "
                            "categories, courses and levels.\"\r\n"
                            "B1,Cells,Science,2001,5,1,Qty: Qty 1 is below the 2 copies of this "
-                           "book that are out.\r\n"));
+                           "book that are out or kept for readers.\r\n"));
 
         // Mended in a spreadsheet: the Problems column is left out without a word.
         back.replace("'-500", "2002").replace("Poetry", "Science").replace("B1,Cells", "N4,Cells");

@@ -97,6 +97,17 @@ const std::pair<const char*, QVariantList> stocktakeRows[] = {
       QStringLiteral("2026-06-30 16:05:00")}},
 };
 
+// A reservation waiting and one done, in the table version 7 added.
+const std::pair<const char*, QVariantList> reservationRows[] = {
+    {"INSERT INTO tblReservation (ReservationID, BookNo, StudentID, Reserved, State, "
+     "ReadyUntil, Ended) VALUES (?, ?, ?, ?, ?, ?, ?)",
+     {7, QStringLiteral("bk-2"), QStringLiteral("s-2"), QStringLiteral("2026-06-30 16:00:00"),
+      QStringLiteral("done"), QStringLiteral("2026-07-05"), QStringLiteral("2026-07-01 09:00:00")}},
+    {"INSERT INTO tblReservation (ReservationID, BookNo, StudentID, Reserved) VALUES (?, ?, ?, ?)",
+     {8, QStringLiteral("BK-3"), QStringLiteral("2024-00001"),
+      QStringLiteral("2026-07-01 10:00:00")}},
+};
+
 // The key the server gives a table's next row after the copy: past the file's counter.
 const std::pair<const char*, int> nextKeys[] = {
     {"tblCategory", 21}, {"tblCourse", 5}, {"tblLevel", 3}, {"tblBarrowed", 16}};
@@ -113,6 +124,9 @@ struct LibraryFile {
         Schema::createAt(connection, version);
         for (const auto& [sql, values] : awkwardRows)
             connection.execute(QString::fromUtf8(sql), values);
+        if (version >= 7)
+            for (const auto& [sql, values] : reservationRows)
+                connection.execute(QString::fromLatin1(sql), values);
         if (version >= 5)
             for (const auto& [sql, values] : stocktakeRows)
                 connection.execute(QString::fromUtf8(sql), values);

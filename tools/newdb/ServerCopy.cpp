@@ -25,7 +25,8 @@ const char* const tables[] = {"tblLibrarySetup",
                               "tblStocktake",
                               "tblStocktakeCategory",
                               "tblStocktakeBook",
-                              "tblStocktakeScan"};
+                              "tblStocktakeScan",
+                              "tblReservation"};
 
 // Numbered as the file engine numbers a file it cannot open.
 constexpr int CannotCopyNumber = 14;

@@ -313,8 +313,8 @@ void Run::loadStored()
         columns << field.name;
     if (m_def.list)
         columns.prepend(Dialect::name(QStringLiteral("Index")));
-    if (m_def.lendsCopies)
-        columns << QStringLiteral("Barrowed");
+    if (m_def.lendsCopies) // a copy kept for a reader is as much in use as one lent
+        columns << QStringLiteral("Barrowed + Held");
     Statement rows(m_connection, QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
                                      QStringLiteral(" FROM ") + m_def.table);
     const int first = m_def.list ? 1 : 0;
@@ -596,7 +596,8 @@ bool Run::compare(const Change& change, QVariantList& values)
     if (!change.adding && m_def.lendsCopies && !values[qty].isNull() &&
         values[qty].toLongLong() < change.stored->copiesOut) {
         problem(change.line, m_def.fields[qty].name,
-                QStringLiteral("Qty %1 is below the %2 copies of this book that are out.")
+                QStringLiteral("Qty %1 is below the %2 copies of this book that are out or kept "
+                               "for readers.")
                     .arg(values[qty].toLongLong())
                     .arg(change.stored->copiesOut));
         return false;
@@ -665,7 +666,7 @@ QString Run::updateStatement() const
     QString where = (m_def.list ? Dialect::name(QStringLiteral("Index")) : m_def.fields[0].name) +
                     QStringLiteral(" = ?");
     if (m_def.lendsCopies)
-        where += QStringLiteral(" AND Barrowed <= COALESCE(?, Barrowed)");
+        where += QStringLiteral(" AND Barrowed + Held <= COALESCE(?, Barrowed + Held)");
     return QStringLiteral("UPDATE ") + m_def.table + QStringLiteral(" SET ") +
            assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + where;
 }
