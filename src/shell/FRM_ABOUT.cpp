@@ -35,6 +35,9 @@ FRM_ABOUT::FRM_ABOUT(QWidget* parent)
                          "monitoring of due and borrowed books in the library. The system also do "
                          "all the reporting you needs for  your hard copy of data."),
           descriptionBox))
+    , lblLicence(new QLabel(QStringLiteral("This program is free software under the GNU General "
+                                           "Public License, version 3 or later."),
+                            this))
     , Line1(new QFrame(this))
     , cmdOK(new QPushButton(QStringLiteral("OK"), this))
     , cmdSysInfo(new QPushButton(QStringLiteral("&System Info..."), this))
@@ -48,6 +51,7 @@ FRM_ABOUT::FRM_ABOUT(QWidget* parent)
                         {lblVersion, "lblVersion"},
                         {Label2, "Label2"},
                         {lblDescription, "lblDescription"},
+                        {lblLicence, "lblLicence"},
                         {Line1, "Line1"},
                         {cmdOK, "cmdOK"},
                         {cmdSysInfo, "cmdSysInfo"}});
@@ -69,6 +73,8 @@ FRM_ABOUT::FRM_ABOUT(QWidget* parent)
     descriptionBox->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblDescription->setWordWrap(true);
     lblDescription->setFixedWidth(340);
+    // Wraps within the width of the product information panel, not widening the window.
+    lblLicence->setWordWrap(true);
     auto* inside = new QVBoxLayout(descriptionBox);
     inside->setContentsMargins(8, 8, 8, 8);
     inside->addWidget(lblDescription);
@@ -90,6 +96,7 @@ FRM_ABOUT::FRM_ABOUT(QWidget* parent)
     text->addSpacing(10);
     text->addWidget(Label2);
     text->addWidget(descriptionBox);
+    text->addWidget(lblLicence);
     auto* top = new QHBoxLayout;
     top->addWidget(Image1, 0, Qt::AlignTop);
     top->addSpacing(8);

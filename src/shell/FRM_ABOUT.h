@@ -25,6 +25,7 @@ public:
     QLabel* Label2;
     QFrame* descriptionBox;
     QLabel* lblDescription;
+    QLabel* lblLicence;
     QFrame* Line1;
     QPushButton* cmdOK;
     QPushButton* cmdSysInfo;

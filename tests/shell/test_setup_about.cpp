@@ -368,9 +368,30 @@ private slots:
                 "speed-up the proccess of borrowng of books, searching of books, monitoring of "
                 "due and borrowed books in the library. The system also do all the reporting "
                 "you needs for  your hard copy of data."));
+        QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblLicence")), about.lblLicence);
+        QCOMPARE(about.lblLicence->text(),
+                 QStringLiteral("This program is free software under the GNU General Public "
+                                "License, version 3 or later."));
         QCOMPARE(about.cmdOK->text(), QStringLiteral("OK"));
         QCOMPARE(about.cmdSysInfo->text(), QStringLiteral("&System Info..."));
         QCOMPARE(about.palette().color(QPalette::Window), QColor(236, 232, 224));
+    }
+
+    // The licence line wraps under the product information: whole, inside the window, not
+    // widening it.
+    void aboutLicenceLineShownWhole()
+    {
+        FRM_ABOUT about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        const QLabel* licence = about.lblLicence;
+        QVERIFY(licence->isVisible());
+        QVERIFY(about.rect().contains(QRect(licence->mapTo(&about, QPoint()), licence->size())));
+        QVERIFY(licence->width() >= licence->minimumSizeHint().width());
+        QVERIFY(licence->height() >= licence->heightForWidth(licence->width()));
+        QVERIFY(licence->width() <= about.descriptionBox->width());
+        QCOMPARE(about.descriptionBox->width(), about.descriptionBox->sizeHint().width());
+        QVERIFY(licence->geometry().top() >= about.descriptionBox->geometry().bottom());
     }
 
     void aboutClosesWithEnterAndEsc_data()
