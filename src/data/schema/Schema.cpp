@@ -290,14 +290,24 @@ const char* const shared7[] = {
         FROM tblBooks b LEFT JOIN tblCategory c ON c.[Index] = b.Category)",
 };
 
+// A borrower's loans out (the desk's card) and a book's (a return) are found by the borrower or
+// the book and the loan's state together: with only the borrower or the book in an index, the
+// engine walked every loan out instead.
+const char* const shared8[] = {
+    "CREATE INDEX idxBarrowedStudentOpen ON tblBarrowed (StudentID, Returned, Sort)",
+    "CREATE INDEX idxBarrowedBookOpen ON tblBarrowed (BookNo, Returned, Sort)",
+    "DROP INDEX idxBarrowedStudent",
+    "DROP INDEX idxBarrowedBook",
+};
+
 // steps[N - 1] takes a file from version N - 1 to N: its own statements, then those both
 // engines share. A schema change is one more entry here (and in ServerSchema).
 struct Step {
     std::span<const char* const> file;
     std::span<const char* const> shared;
 };
-const Step steps[] = {{version1, shared1}, {{}, version2}, {version3, {}},     {version4, {}},
-                      {version5, shared5}, {version6, {}}, {version7, shared7}};
+const Step steps[] = {{version1, shared1}, {{}, version2}, {version3, {}},      {version4, {}},
+                      {version5, shared5}, {version6, {}}, {version7, shared7}, {{}, shared8}};
 static_assert(std::size(steps) == Version);
 
 bool onServer(Connection& connection)

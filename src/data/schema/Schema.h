@@ -9,7 +9,7 @@ class Connection;
 // to date. PRAGMA user_version holds the version a file is at.
 namespace Schema {
 
-constexpr int Version = 7;
+constexpr int Version = 8;
 // PRAGMA application_id of a library file from version 3 on ("OSTS").
 constexpr int ApplicationId = 0x4F535453;
 

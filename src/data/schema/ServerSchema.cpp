@@ -163,8 +163,8 @@ const char* const version7[] = {
 };
 
 // The statements only the server runs; Schema adds those both engines share.
-const std::span<const char* const> steps[] = {version1, {},       {},      version4,
-                                              version5, version6, version7};
+const std::span<const char* const> steps[] = {version1, {},       {},       version4,
+                                              version5, version6, version7, {}};
 
 } // namespace
 
