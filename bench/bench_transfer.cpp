@@ -1,11 +1,14 @@
 // Import and export of the 100,000-book catalogue, each against what it stands on: the
 // imports (CSV and MARC 21) against a bare loop of prepared INSERTs of the same rows in one
-// transaction, the export against opening the book screen's record set.
+// transaction, the export against opening the book screen's record set. The copy of the library
+// file that log-out keeps, against a plain copy and sync of the same file.
 
 #include "BenchDatabase.h"
 
 #include "data/engine/Connection.h"
 #include "data/recordset/RecordSet.h"
+#include "data/safekeeping/Backup.h"
+#include "data/safekeeping/FileSync.h"
 #include "data/schema/Schema.h"
 #include "data/transfer/CsvExport.h"
 #include "data/transfer/CsvReader.h"
@@ -211,6 +214,39 @@ void BM_OpenBooks(benchmark::State& state)
     }
 }
 
+// Backup::copyTo of the open demo library, as log-out and File > Backup... make it.
+void BM_Copy(benchmark::State& state)
+{
+    Connection& library = BenchDatabase::database(int(state.range(0)));
+    const QString target = scratch().filePath(QStringLiteral("copy.mdb"));
+    for (auto _ : state) {
+        Backup::copyTo(library, target, Backup::Existing::Replace);
+        state.PauseTiming();
+        QFile::remove(target);
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = double(QFile(BenchDatabase::pathOf(int(state.range(0)))).size());
+}
+
+// The floor: the same file's bytes copied and synced to disk.
+void BM_FileCopy(benchmark::State& state)
+{
+    const QString source = BenchDatabase::pathOf(int(state.range(0)));
+    BenchDatabase::database(int(state.range(0))); // built and brought up to date
+    const QString target = scratch().filePath(QStringLiteral("plain.mdb"));
+    for (auto _ : state) {
+        QFile copy(target);
+        FileSync::Error error;
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            !FileSync::copyBytes(source, copy, &error) || !FileSync::syncToDisk(target))
+            state.SkipWithError("the plain copy failed");
+        state.PauseTiming();
+        copy.close();
+        QFile::remove(target);
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK_CAPTURE(BM_ImportBooks, Csv, booksCsv)
     ->Iterations(3)
     ->UseManualTime()
@@ -223,6 +259,14 @@ BENCHMARK(BM_ImportMarc)->Iterations(3)->UseManualTime()->Unit(benchmark::kMilli
 BENCHMARK(BM_InsertLoop)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportBooks)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenBooks)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Copy)->Arg(100'000)->Arg(1'000'000)->Iterations(3)->UseRealTime()->Unit(
+    benchmark::kMillisecond);
+BENCHMARK(BM_FileCopy)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -85,6 +85,73 @@ private slots:
                  (QStringList{QStringLiteral("B-1:Atoms 2"), QStringLiteral("B-2:Bees")}));
     }
 
+    // The copy is the file's pages as they are: the header's marks, the schema and a write
+    // that grew the file by many pages all come along whole, or not at all while uncommitted.
+    void aCopyTakesTheFileAsCommitted()
+    {
+        SKIP_ON_SERVER("a server is backed up by its own tools");
+        TestDatabase db;
+        db.addCategory(QStringLiteral("Science"));
+        db.addBook(QStringLiteral("B-1"), QStringLiteral("Atoms"));
+        const auto state = [](Connection& connection) {
+            return QStringList{
+                connection.scalar(QStringLiteral("PRAGMA user_version")).toString(),
+                connection.scalar(QStringLiteral("SELECT count(*) FROM tblBooks")).toString(),
+                rowsOf(connection, QStringLiteral("SELECT name FROM sqlite_master ORDER BY 1"))
+                    .join(QLatin1Char(','))};
+        };
+        const QStringList before = state(db.connection());
+        Connection desk;
+        desk.open(db.path(), TestDatabase::password());
+        desk.begin();
+        Statement insert(desk,
+                         QStringLiteral("INSERT INTO tblBooks (BookNo, BookTitle) VALUES "
+                                        "(?, 'A title long enough to fill pages')"),
+                         {QStringLiteral("N-0")});
+        insert.step();
+        for (int row = 1; row < 2000; ++row) {
+            insert.rebind({QStringLiteral("N-%1").arg(row)});
+            insert.step();
+        }
+        desk.execute(QStringLiteral("CREATE INDEX ixCopyTest ON tblBooks (BookTitle)"));
+        desk.execute(QStringLiteral("PRAGMA user_version = 4242"));
+
+        QTemporaryDir dir;
+        const QString during = dir.filePath(QStringLiteral("during.mdb"));
+        const QString after = dir.filePath(QStringLiteral("after.mdb"));
+        Backup::copyTo(db.connection(), during);
+        desk.commit();
+        const QStringList committed = state(desk);
+        QVERIFY(committed != before);
+        Backup::copyTo(db.connection(), after);
+
+        for (const auto& [path, expected] : {std::pair{during, before}, {after, committed}}) {
+            Connection copy;
+            QVERIFY_THROWS_EXCEPTION(DbError, copy.open(path, QStringLiteral("wrong")));
+            copy.open(path, TestDatabase::password());
+            QCOMPARE(state(copy), expected);
+            QCOMPARE(Backup::integrity(copy, false), QStringLiteral("ok"));
+        }
+    }
+
+    // This desk's own write may be partly on disk already (a spilled page cache): no copy is
+    // taken from the middle of it, and the write goes on.
+    void noCopyIsTakenInsideThisDesksOwnWrite()
+    {
+        SKIP_ON_SERVER("a server is backed up by its own tools");
+        TestDatabase db;
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("copy.mdb"));
+        db.connection().begin();
+        db.connection().execute(
+            QStringLiteral("INSERT INTO tblBooks (BookNo, BookTitle) VALUES ('B-1', 'Atoms')"));
+        QVERIFY_THROWS_EXCEPTION(DbError, Backup::copyTo(db.connection(), target));
+        QVERIFY(db.connection().inTransaction());
+        db.connection().commit();
+        QVERIFY(QDir(dir.path()).isEmpty());
+        QCOMPARE(catalogue(db.connection()), QStringList{QStringLiteral("B-1:Atoms")});
+    }
+
     void aCopyThatCannotBeMadeLeavesNothing()
     {
         TestDatabase db;

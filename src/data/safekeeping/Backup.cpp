@@ -45,14 +45,6 @@ void check(const QString& path, const QByteArray& key)
         throw failure(QStringLiteral("The copy does not read back whole: %1").arg(verdict));
 }
 
-// The engine ran out of room, in its own words or the system's.
-bool engineFull(Connection& connection, const DbError& error)
-{
-    const int code = error.number() & 0xff;
-    const int system = connection.handle() ? sqlite3_system_errno(connection.handle()) : 0;
-    return code == SQLITE_FULL || (code == SQLITE_IOERR && FileSync::Error{system, {}}.noRoom());
-}
-
 QString alreadyThere(const QString& target)
 {
     return QStringLiteral("%1 exists already; nothing was copied.").arg(shown(target));
@@ -65,37 +57,53 @@ QString copyDidNotFit(const QString& target)
                           "choose another place.");
 }
 
-// The open file's pages written into the empty file at `path`.
-void exportInto(Connection& connection, const QString& path, const QByteArray& key,
-                const QString& target)
+QString unreadable(int code)
 {
-    connection.execute(QStringLiteral("ATTACH DATABASE ? AS backup KEY ?"), {path, key});
+    return QStringLiteral("The library file cannot be read: %1")
+        .arg(QString::fromUtf8(sqlite3_errstr(code)));
+}
+
+// The open file's bytes, encrypted as they are on disk, written to `staged`: nothing is
+// decrypted or rebuilt, so the copy opens with the file's own key. They are read under a read
+// lock, so the copy has the file as it was before or after another desk's write, never
+// between; and through the engine's own handle of the file, since closing a second handle
+// would drop the engine's locks on it (POSIX locks belong to the process, not the handle).
+void bytesInto(Connection& connection, QFileDevice& staged, const QString& target)
+{
+    // Refused inside a transaction, whose own writes may be half on disk.
+    connection.beginRead();
     try {
-        // One read transaction: the copy holds the file as it was before or after another
-        // desk's write, never between.
-        connection.execute(QStringLiteral("BEGIN"));
-        connection.execute(QStringLiteral("SELECT sqlcipher_export('backup')"));
-        // The export copies tables and rows; the header's marks are copied here.
-        for (const char* mark : {"user_version", "application_id"}) {
-            const QString name = QString::fromLatin1(mark);
-            const int value = connection.scalar(QStringLiteral("PRAGMA main.") + name).toInt();
-            connection.execute(QStringLiteral("PRAGMA backup.%1 = %2").arg(name).arg(value));
+        // The first read takes the lock, and rolls back what a crashed write left.
+        connection.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        sqlite3_file* file = nullptr;
+        if (const int rc =
+                sqlite3_file_control(connection.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file);
+            rc != SQLITE_OK || !file || !file->pMethods)
+            throw failure(unreadable(rc == SQLITE_OK ? SQLITE_NOTFOUND : rc));
+        sqlite3_int64 size = 0;
+        if (const int rc = file->pMethods->xFileSize(file, &size); rc != SQLITE_OK)
+            throw failure(unreadable(rc));
+        constexpr sqlite3_int64 Chunk = 1 << 20;
+        QByteArray bytes;
+        for (sqlite3_int64 at = 0; at < size; at += bytes.size()) {
+            bytes.resize(qsizetype(std::min(Chunk, size - at)));
+            if (const int rc = file->pMethods->xRead(file, bytes.data(), int(bytes.size()), at);
+                rc != SQLITE_OK)
+                throw failure(unreadable(rc));
+            if (FileSync::Error error; !FileSync::writeAll(staged, bytes, &error)) {
+                if (error.noRoom())
+                    throw failure(copyDidNotFit(target));
+                throw failure(QStringLiteral("%1 cannot be written: %2").arg(target, error.text));
+            }
         }
-        connection.execute(QStringLiteral("COMMIT"));
-    } catch (const DbError& error) {
-        // Read before the clean-up, which would tell its own outcome. A full disk has ended
-        // the transaction already.
-        const bool full = engineFull(connection, error);
+        connection.rollback();
+    } catch (const DbError&) {
         try {
             connection.rollback();
-            connection.execute(QStringLiteral("DETACH DATABASE backup"));
         } catch (const DbError&) {
         }
-        if (full)
-            throw failure(copyDidNotFit(target));
         throw;
     }
-    connection.execute(QStringLiteral("DETACH DATABASE backup"));
 }
 
 // A copy at `target`, without the checks of copyTo; `guarded` is the library whose files a
@@ -105,7 +113,7 @@ void write(Connection& connection, const QString& target, Existing existing,
 {
     const QString path = QFileInfo(target).absoluteFilePath();
     removeLeftoversOf(path);
-    // Made 0600 under a name of its own; an empty file is an empty database to the engine.
+    // Made 0600 under a name of its own.
     QTemporaryFile staged(path + QStringLiteral(".XXXXXX.part"));
     errno = 0;
     if (!staged.open()) {
@@ -113,10 +121,9 @@ void write(Connection& connection, const QString& target, Existing existing,
             throw failure(copyDidNotFit(path));
         throw failure(QStringLiteral("%1 cannot be written: %2").arg(target, staged.errorString()));
     }
+    bytesInto(connection, staged, path);
     staged.close();
-    const QByteArray key = connection.access().key;
-    exportInto(connection, staged.fileName(), key, path);
-    check(staged.fileName(), key);
+    check(staged.fileName(), connection.access().key);
 
     if (!guarded.isEmpty() && existing == Existing::Replace)
         if (const QString why = forbiddenTarget(guarded, path); !why.isEmpty())

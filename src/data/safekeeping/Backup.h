@@ -19,10 +19,11 @@ QString forbiddenTarget(const QString& databasePath, const QString& target);
 
 using Existing = FileSync::Existing;
 
-// Writes a copy of the open file to `target`. It is made under a temporary name beside the
-// target, checked, synced and only then given the name, so `target` never holds half a
-// copy. A file at `target` stays unless `existing` is Replace, and a forbidden target is
-// refused either way. Old temporary files of this target that a kill left are removed first.
+// Writes a copy of the open file to `target`: its bytes as they are, encrypted, taken under
+// a read lock (so never inside a transaction of `connection`). It is made under a temporary
+// name beside the target, checked, synced and only then given the name, so `target` never
+// holds half a copy. A file at `target` stays unless `existing` is Replace, and a forbidden target
+// is refused either way. Old temporary files of this target that a kill left are removed first.
 // Throws DbError (nothing at `target` changed) on any failure, also for a server database,
 // whose own backups apply; a full disk is told as such, with its folder.
 void copyTo(Connection& connection, const QString& target, Existing existing = Existing::Keep);

@@ -88,6 +88,23 @@ bool putInPlace(const QString& staged, const QString& target, Existing existing,
     return true;
 }
 
+bool writeAll(QFileDevice& to, const QByteArray& bytes, Error* error)
+{
+    // Written past Qt's buffer, so that a full disk is told by its own error number.
+    const int fd = to.handle();
+    for (qint64 done = 0; done < bytes.size();) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            *error = systemError(wrote < 0 ? errno : ENOSPC);
+            return false;
+        }
+        done += wrote;
+    }
+    return true;
+}
+
 bool copyBytes(const QString& from, QFileDevice& to, Error* error)
 {
     QFile source(from);
@@ -95,8 +112,6 @@ bool copyBytes(const QString& from, QFileDevice& to, Error* error)
         *error = Error{0, source.errorString()};
         return false;
     }
-    // Written past Qt's buffer, so that a full disk is told by its own error number.
-    const int fd = to.handle();
     constexpr qint64 Chunk = 1 << 20;
     while (!source.atEnd()) {
         const QByteArray bytes = source.read(Chunk);
@@ -104,17 +119,8 @@ bool copyBytes(const QString& from, QFileDevice& to, Error* error)
             *error = Error{0, source.errorString()};
             return false;
         }
-        for (qint64 done = 0; done < bytes.size();) {
-            const ssize_t wrote =
-                ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-            if (wrote < 0 && errno == EINTR)
-                continue;
-            if (wrote <= 0) {
-                *error = systemError(wrote < 0 ? errno : ENOSPC);
-                return false;
-            }
-            done += wrote;
-        }
+        if (!writeAll(to, bytes, error))
+            return false;
     }
     return true;
 }

@@ -30,6 +30,8 @@ int renameWithoutReplacing(const QByteArray& from, const QByteArray& to);
 // the reason, when any step fails; `target` is then as it was.
 bool putInPlace(const QString& staged, const QString& target, Existing existing, Error* error);
 
+// `bytes` written to `to`, which is open for writing. False, with the reason, on failure.
+bool writeAll(QFileDevice& to, const QByteArray& bytes, Error* error);
 // Every byte of the file `from` written to `to`, which is open for writing. False, with the
 // reason, on the first failure.
 bool copyBytes(const QString& from, QFileDevice& to, Error* error);
