@@ -5,10 +5,13 @@
 #include "app/ScreenCatalog.h"
 #include "circulation/FRM_CIRCULATION_DESK.h"
 #include "circulation/FRM_RESERVATIONS.h"
+#include "circulation/FRM_STOCKTAKE.h"
 #include "circulation/frm_reservation_ae.h"
+#include "data/library/Stocktake.h"
 #include "reports/LabelSettings.h"
 #include "shell/CommandTable.h"
 #include "shell/MAIN_CONTAINER.h"
+#include "ui/Clock.h"
 #include "ui/Launcher.h"
 
 #include <QAbstractItemView>
@@ -295,6 +298,24 @@ private slots:
         QTest::keyClick(desk.txtCode, Qt::Key_Return);
         QVERIFY(desk.grpHolders->isVisible());
         walk(QStringLiteral("desk, which holder"), desk);
+        verifyNoFaults();
+    }
+
+    // The stocktake while one is open: its scanning line and its list of scans.
+    void theStocktakeNamesItsScan()
+    {
+        current_user.LibrarianID = QStringLiteral("ADM-1");
+        current_user.Admin = true;
+        QCOMPARE(Stocktake::start(db_connection, QStringLiteral("Year end"), {},
+                                  QStringLiteral("ADM-1"), Clock::now()),
+                 Stocktake::Outcome::Done);
+        MessageScript messages;
+        FRM_STOCKTAKE screen;
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QVERIFY(screen.grpScan->isVisible());
+        walk(QStringLiteral("stocktake, scanning"), screen);
+        m_faults << unseenFocus(QStringLiteral("stocktake, scanning"), screen);
         verifyNoFaults();
     }
 };
