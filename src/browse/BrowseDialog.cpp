@@ -55,6 +55,7 @@ BrowseDialog::BrowseDialog(const QString& title, const QString& instructions,
     Label2->setWordWrap(true);
     Label2->setFixedWidth(290);
 
+    Label1->setBuddy(Combo1);
     // Looks like a box to type in, but a column can only be picked from the list.
     Combo1->setEditable(true);
     Combo1->lineEdit()->setReadOnly(true);
@@ -119,6 +120,7 @@ CriterionDialog::CriterionDialog(const QString& action, const QString& doing,
 {
     Label3->setObjectName(QStringLiteral("Label3"));
     Text1->setObjectName(QStringLiteral("Text1"));
+    Label3->setBuddy(Text1);
     selectAllOnFocus(Text1);
     m_fields->addWidget(Label3, 0, 0);
     m_fields->addWidget(Text1, 0, 1);

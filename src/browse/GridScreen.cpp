@@ -9,6 +9,7 @@
 #include "ui/ImageLists.h"
 #include "ui/ModProceduresWidgets.h"
 #include "ui/Modal.h"
+#include "ui/PictureButton.h"
 #include "ui/ScreenHeader.h"
 #include "ui/ScreenPlacement.h"
 
@@ -64,6 +65,7 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     for (const auto& [field, type] : config.fieldTypes)
         m_rs.setFieldType(field, type);
 
+    DataGrid1->setAccessibleName(config.gridCaption); // read out by the bar above it
     DataGrid1->setColumns(config.columns);
     setFocusProxy(DataGrid1); // work starts in the list: the arrows move it at once
 
@@ -157,7 +159,7 @@ QToolButton* GridScreen::pictureButton(const QString& name, const QString& capti
 {
     // The picture is the button; its word is a small label under it.
     auto* holder = new QWidget(parent);
-    auto* button = new QToolButton(holder);
+    auto* button = new PictureButton(holder);
     button->setObjectName(name);
     button->setIcon(icon);
     button->setIconSize(QSize(32, 32));

@@ -22,10 +22,13 @@ RecordNavigator::RecordNavigator(RecordSet& records, QWidget* parent)
     txtcount->setObjectName(QStringLiteral("txtcount"));
     Label12->setObjectName(QStringLiteral("Label12"));
     lblmax->setObjectName(QStringLiteral("lblmax"));
-    Command11 = navButton("Command11", QStyle::SP_MediaSkipBackward);
-    Command12 = navButton("Command12", QStyle::SP_MediaSeekBackward);
-    Command13 = navButton("Command13", QStyle::SP_MediaSeekForward);
-    Command14 = navButton("Command14", QStyle::SP_MediaSkipForward);
+    Command11 =
+        navButton("Command11", QStyle::SP_MediaSkipBackward, QStringLiteral("First Record"));
+    Command12 =
+        navButton("Command12", QStyle::SP_MediaSeekBackward, QStringLiteral("Previous Record"));
+    Command13 = navButton("Command13", QStyle::SP_MediaSeekForward, QStringLiteral("Next Record"));
+    Command14 = navButton("Command14", QStyle::SP_MediaSkipForward, QStringLiteral("Last Record"));
+    txtcount->setAccessibleName(QStringLiteral("Record number"));
     txtcount->setFrame(false);
     txtcount->setAlignment(Qt::AlignCenter);
     txtcount->setFixedWidth(70);
@@ -51,10 +54,13 @@ RecordNavigator::RecordNavigator(RecordSet& records, QWidget* parent)
     connect(txtcount, &QLineEdit::textChanged, this, &RecordNavigator::txtcount_Change);
 }
 
-QToolButton* RecordNavigator::navButton(const char* name, QStyle::StandardPixmap pixmap)
+QToolButton* RecordNavigator::navButton(const char* name, QStyle::StandardPixmap pixmap,
+                                        const QString& caption)
 {
     auto* b = new QToolButton(this);
     b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(caption);
+    b->setAccessibleName(caption);
     b->setIcon(QApplication::style()->standardIcon(pixmap));
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);

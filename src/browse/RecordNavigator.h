@@ -28,7 +28,7 @@ public:
     QToolButton* Command14; // last
 
 private:
-    QToolButton* navButton(const char* name, QStyle::StandardPixmap pixmap);
+    QToolButton* navButton(const char* name, QStyle::StandardPixmap pixmap, const QString& caption);
     void txtcount_Change();
     void navigate(QToolButton* button);
 

@@ -45,6 +45,7 @@ RecordPicker::RecordPicker(const QString& title, const QString& gridCaption,
                         {Command5, "Command5"},
                         {Command6, "Command6"}});
     Command1->setDefault(true);
+    DataGrid1->setAccessibleName(gridCaption); // read out by the bar above it
     DataGrid1->setColumns(columns);
     layOut();
 

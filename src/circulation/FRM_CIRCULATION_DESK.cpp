@@ -13,6 +13,7 @@
 #include "ui/ScreenHeader.h"
 #include "ui/ScreenPlacement.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -57,11 +58,16 @@ FRM_CIRCULATION_DESK::FRM_CIRCULATION_DESK(QWidget* parent)
     txtCode->setObjectName(QStringLiteral("txtCode"));
     txtCode->setPlaceholderText(
         QStringLiteral("Scan or type a student ID or a book number, then Enter"));
+    txtCode->setAccessibleName(txtCode->placeholderText()); // the only caption the line has
     txtFine->setObjectName(QStringLiteral("txtFine"));
     KeyFilter::allowOnly(txtFine, KeyFilter::Money);
     lstLoans->setFocusPolicy(Qt::NoFocus);
     lblReservations->setObjectName(QStringLiteral("lblReservations"));
     lblReservations->setWordWrap(true);
+    lstLoans->setObjectName(QStringLiteral("lstLoans"));
+    lstLoans->setAccessibleName(QStringLiteral("Books out"));
+    lstHolders->setObjectName(QStringLiteral("lstHolders"));
+    lstLog->setObjectName(QStringLiteral("lstLog"));
     lstLog->setFocusPolicy(Qt::NoFocus);
     lblReturn->setWordWrap(true);
 
@@ -79,6 +85,7 @@ FRM_CIRCULATION_DESK::FRM_CIRCULATION_DESK(QWidget* parent)
     fineLabel->setBuddy(txtFine);
     giveBack->addWidget(fineLabel);
     giveBack->addWidget(txtFine);
+    lstHolders->setAccessibleName(grpHolders->title());
     auto* holders = new QVBoxLayout(grpHolders);
     holders->addWidget(lstHolders);
 
@@ -92,7 +99,9 @@ FRM_CIRCULATION_DESK::FRM_CIRCULATION_DESK(QWidget* parent)
     layout->addWidget(grpBorrower, 1);
     layout->addWidget(grpReturn);
     layout->addWidget(grpHolders);
-    layout->addWidget(new QLabel(QStringLiteral("Done at this desk:"), this));
+    auto* logLabel = new QLabel(QStringLiteral("Done at this desk:"), this);
+    lstLog->setAccessibleName(logLabel->text());
+    layout->addWidget(logLabel);
     layout->addWidget(lstLog, 1);
 
     connect(txtCode, &QLineEdit::returnPressed, this, &FRM_CIRCULATION_DESK::takeCode);
@@ -372,4 +381,8 @@ void FRM_CIRCULATION_DESK::log(const QString& line, bool refused)
         QApplication::beep(); // heard by a librarian who looks at the books, not the screen
     }
     lstLog->scrollToItem(item);
+    // A librarian who cannot see the screen hears each line as it comes.
+    lstLog->setAccessibleDescription(line);
+    QAccessibleEvent said(lstLog, QAccessible::Alert);
+    QAccessible::updateAccessibility(&said);
 }

@@ -134,6 +134,7 @@ FRM_STOCKTAKE::FRM_STOCKTAKE(QWidget* parent)
     optAllBooks->setObjectName(QStringLiteral("optAllBooks"));
     optCategories->setObjectName(QStringLiteral("optCategories"));
     lstCategories->setObjectName(QStringLiteral("lstCategories"));
+    lstCategories->setAccessibleName(QStringLiteral("Chosen categories"));
     txtCode->setObjectName(QStringLiteral("txtCode"));
     txtCode->setPlaceholderText(QStringLiteral("Scan or type a book number, then Enter"));
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
@@ -175,7 +176,9 @@ FRM_STOCKTAKE::FRM_STOCKTAKE(QWidget* parent)
     scanLayout->addWidget(txtCode);
     scanLayout->addWidget(lblTitle);
     scanLayout->addWidget(lblSeen);
-    scanLayout->addWidget(new QLabel(QStringLiteral("Last scans at this desk:"), grpScan));
+    auto* scansLabel = new QLabel(QStringLiteral("Last scans at this desk:"), grpScan);
+    lstScans->setAccessibleName(scansLabel->text());
+    scanLayout->addWidget(scansLabel);
     scanLayout->addWidget(lstScans, 1);
     scanLayout->addLayout(scanButtons);
 

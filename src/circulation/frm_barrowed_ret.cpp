@@ -49,6 +49,7 @@ frm_barrowed_ret::frm_barrowed_ret(QWidget* parent)
     Command3 = cancelButton(QStringLiteral("Cancel"), "Command3");
     Command1->setDefault(true);
     Command4->setToolTip(QStringLiteral("Use calculator."));
+    Command4->setAccessibleName(Command4->toolTip());
     Command4->setIcon(
         QIcon::fromTheme(QStringLiteral("accessories-calculator"),
                          QApplication::style()->standardIcon(QStyle::SP_ComputerIcon)));

@@ -154,6 +154,7 @@ ImportDialog::ImportDialog(const QString& path, const CsvTable& file, QWidget* p
     auto* matchLabel = new QLabel(QStringLiteral("Match each column of the file to a field:"));
     layout->addWidget(matchLabel);
     layout->addWidget(makePreview(), 1);
+    tblPreview->setAccessibleName(matchLabel->text());
     layout->addWidget(makeEveryRowBoxes());
 
     chkCreateLookups = new QCheckBox(QStringLiteral("&Add missing categories, courses and levels"));
@@ -200,6 +201,7 @@ QTableWidget* ImportDialog::makePreview()
     for (int c = 0; c < m_file.header.size(); ++c) {
         auto* box = new QComboBox;
         box->setObjectName(QStringLiteral("cboField%1").arg(c + 1));
+        box->setAccessibleName(m_file.header[c]); // the column it stands over
         fieldBoxes << box;
         connect(box, &QComboBox::currentIndexChanged, this, &ImportDialog::offerEveryRowBoxes);
         tblPreview->setCellWidget(0, c, box);

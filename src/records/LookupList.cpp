@@ -89,6 +89,8 @@ LookupList::LookupList(const LookupListConfig& config, QWidget* parent)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Label1->setObjectName(QStringLiteral("Label1"));
     Text1->setObjectName(QStringLiteral("Text1"));
+    ListView1->setAccessibleName(config.title); // the list is what the screen is about
+    Label1->setBuddy(Text1);
     m_rs.setObjectName(config.recordSetName);
     m_rowIcon = ImageLists::i32x32(config.icon);
 

@@ -82,6 +82,7 @@ LookupPicker::LookupPicker(const LookupPickerConfig& config, qint32& index, QLin
     ListView1->setObjectName(QStringLiteral("ListView1"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Command13->setObjectName(QStringLiteral("Command13"));
+    ListView1->setAccessibleName(config.label); // a list takes no name from a buddy
 
     const int listWidth =
         ModProcedures::prepare_list_view(ListView1, config.headers, config.widthsTwips);

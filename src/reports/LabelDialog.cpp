@@ -150,19 +150,35 @@ void LabelDialog::addSheetFields(int row, QWidget* lastChoice)
     QGridLayout* grid = options();
     grid->addWidget(lblTemplate, row, 0);
     grid->addWidget(cboTemplate, row, 1);
-    const std::pair<QLabel*, std::pair<QWidget*, QWidget*>> custom[] = {
-        {lblPage, {txtPageWidth, txtPageHeight}}, {lblMargins, {txtMarginLeft, txtMarginTop}},
-        {lblGrid, {txtColumns, txtRows}},         {lblLabel, {txtLabelWidth, txtLabelHeight}},
-        {lblGap, {txtGapAcross, txtGapDown}},     {lblOffset, {txtOffsetX, txtOffsetY}},
+    // One caption stands for two boxes: a screen reader says which of the two it is in.
+    struct Pair {
+        QLabel* label;
+        QWidget* first;
+        QWidget* second;
+        const char* firstName;
+        const char* secondName;
     };
-    for (const auto& [label, boxes] : custom) {
+    const Pair custom[] = {
+        {lblPage, txtPageWidth, txtPageHeight, "Page width", "Page height"},
+        {lblMargins, txtMarginLeft, txtMarginTop, "Left margin", "Top margin"},
+        {lblGrid, txtColumns, txtRows, "Columns", "Rows"},
+        {lblLabel, txtLabelWidth, txtLabelHeight, "Label width", "Label height"},
+        {lblGap, txtGapAcross, txtGapDown, "Gaps across", "Gaps down"},
+        {lblOffset, txtOffsetX, txtOffsetY, "Printer offset right", "Printer offset down"},
+    };
+    for (const auto& [label, first, second, firstName, secondName] : custom) {
+        first->setAccessibleName(QString::fromLatin1(firstName));
+        second->setAccessibleName(QString::fromLatin1(secondName));
         auto* pair = new QHBoxLayout;
-        pair->addWidget(boxes.first);
-        pair->addWidget(boxes.second);
+        pair->addWidget(first);
+        pair->addWidget(second);
         grid->addWidget(label, ++row, 0);
         grid->addLayout(pair, row, 1);
-        m_customFields << label << boxes.first << boxes.second;
+        m_customFields << label << first << second;
     }
+    lblTemplate->setBuddy(cboTemplate);
+    lblStart->setBuddy(txtStart);
+    lblSymbology->setBuddy(cboSymbology);
     grid->addWidget(lblStart, ++row, 0);
     grid->addWidget(txtStart, row, 1, Qt::AlignLeft);
     grid->addWidget(lblSymbology, ++row, 0);
@@ -290,6 +306,7 @@ BookLabelDialog::BookLabelDialog(OfferedRows offered, QWidget* parent)
     optArrived = option(this, m_group, "optArrived", QStringLiteral("Books arrived since:"));
     dtpArrived = new DatePicker(this);
     dtpArrived->setObjectName(QStringLiteral("dtpArrived"));
+    dtpArrived->setAccessibleName(QStringLiteral("Books arrived since"));
     dtpArrived->setCalendarPopup(true);
     dtpArrived->setDisplayFormat(DisplayFormat::shortDateFormat());
     chkPerCopy = new QCheckBox(QStringLiteral("One label for each copy"), this);

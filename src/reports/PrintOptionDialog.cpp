@@ -65,6 +65,8 @@ DateRangeDialog::DateRangeDialog(QWidget* parent)
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     Label1->setObjectName(QStringLiteral("Label1"));
     DTPicker2->setObjectName(QStringLiteral("DTPicker2"));
+    Label8->setBuddy(DTPicker1);
+    Label1->setBuddy(DTPicker2);
     for (QDateEdit* picker : {DTPicker1, DTPicker2}) {
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(DisplayFormat::shortDateFormat());

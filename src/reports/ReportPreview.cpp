@@ -39,6 +39,7 @@ ReportPreview::ReportPreview(const ReportLayout& layout, QWidget* parent)
     makeActions();
     m_view = new PageView(this);
     m_view->setDocument(&m_document, m_printer.pageLayout());
+    m_view->setAccessibleName(windowTitle()); // the pages are the report itself
     makeToolbar();
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
@@ -95,6 +96,7 @@ void ReportPreview::makeToolbar()
 {
     m_pageBox = new QSpinBox(this);
     m_pageBox->setObjectName(QStringLiteral("pageBox"));
+    m_pageBox->setAccessibleName(QStringLiteral("Page"));
     m_pageBox->setKeyboardTracking(false);
     m_pageBox->setMinimum(1);
     m_pageCount = new QLabel(this);

@@ -119,6 +119,7 @@ FRM_KEYBOARD_SHOTCUT::FRM_KEYBOARD_SHOTCUT(QWidget* parent)
 
     Image1->setPixmap(ImageLists::i32x32(ImageLists::Large::About).pixmap(32, 32));
     Image1->setFixedSize(32, 32);
+    Text1->setAccessibleName(windowTitle()); // the list is all the window holds
     Text1->setReadOnly(true);
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -49,6 +49,8 @@ FRM_LIBRARY_SETUP::FRM_LIBRARY_SETUP(QWidget* parent)
     Text2->setObjectName(QStringLiteral("Text2"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2->setObjectName(QStringLiteral("Command2"));
+    Label4->setBuddy(Text1);
+    Label1->setBuddy(Text2);
     Text1->setMinimumWidth(320);
     selectAllOnFocus(Text1);
     selectAllOnFocus(Text2);

@@ -26,6 +26,7 @@ FRM_LOCK::FRM_LOCK(QWidget* parent)
     setModal(true);
     Frame1->setFrameStyle(QFrame::Box | QFrame::Raised);
     Frame1->setLineWidth(2);
+    Label3->setBuddy(Text1);
     Text1->setEchoMode(QLineEdit::Password);
     Text1->setToolTip(QStringLiteral("Type your password and press <Enter> in your keyboard."));
     QFont bold = Text1->font();

@@ -70,6 +70,8 @@ void FRM_LOGIN::layOut()
     Label3->setWordWrap(true);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1->setBuddy(Text1);
+    Label2->setBuddy(Text2);
     Text2->setEchoMode(QLineEdit::Password);
     for (QLineEdit* box : {Text1, Text2}) {
         QFont bold = box->font();

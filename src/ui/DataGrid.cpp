@@ -1,5 +1,6 @@
 #include "DataGrid.h"
 
+#include "FocusFrame.h"
 #include "Twips.h"
 #include "data/recordset/RecordSet.h"
 
@@ -74,6 +75,14 @@ DataGrid::DataGrid(QWidget* parent)
         if (!m_applying)
             m_userSized = true;
     });
+}
+
+void DataGrid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    // An empty list has no row to show the focus on: the frame shows it instead.
+    if (hasFocus() && m_model->rowCount() == 0)
+        ui::drawFocusFrame(*viewport(), *this, viewport()->rect().adjusted(1, 1, -1, -1));
 }
 
 QLabel* DataGrid::captionBar(const QString& caption, QWidget* parent)

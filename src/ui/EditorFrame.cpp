@@ -6,6 +6,7 @@
 #include "ui/ImageLists.h"
 #include "ui/Messages.h"
 #include "ui/ModProceduresWidgets.h"
+#include "ui/PictureButton.h"
 #include "ui/SelectOnFocus.h"
 
 #include <QApplication>
@@ -92,6 +93,7 @@ void EditorFrame::place(int column, QWidget* field, const QString& caption, cons
         auto* l = new QLabel(caption, this);
         if (label)
             l->setObjectName(QString::fromLatin1(label));
+        l->setBuddy(field); // which also names the box for a screen reader
         grid->addWidget(l, m_rowCount[column], 0, Qt::AlignRight | Qt::AlignVCenter);
     }
     auto* row = new QHBoxLayout;
@@ -131,6 +133,9 @@ QLineEdit* EditorFrame::pickerRow(const QString& caption, const char* box, const
     place(options.column, locked, caption, options.label);
     browse = sideButton(button, options.column);
     browse->setToolTip(QStringLiteral("Browse record."));
+    // An editor may have two: the name says whose box it fills.
+    browse->setAccessibleName(QStringLiteral("Browse record: ") +
+                              QString(caption).remove(QLatin1Char(':')));
     browse->setIcon(ImageLists::i16x16(ImageLists::Small::Browse));
     // Tab moves between what the user acts on: a key in the locked box opens its picker.
     browse->setFocusPolicy(Qt::ClickFocus);
@@ -172,7 +177,7 @@ QCheckBox* EditorFrame::checkRow(const QString& caption, const char* box, RowOpt
 
 QToolButton* EditorFrame::sideButton(const char* name, int column)
 {
-    auto* side = new QToolButton(this);
+    auto* side = new PictureButton(this);
     side->setObjectName(QString::fromLatin1(name));
     m_lastRow[column]->addWidget(side);
     return side;

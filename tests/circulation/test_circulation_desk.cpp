@@ -14,6 +14,7 @@
 #include "ui/ScreenPlacement.h"
 #include "ui/UserSettings.h"
 
+#include <QAccessible>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -79,6 +80,13 @@ QString lastLine(const FRM_CIRCULATION_DESK& desk)
     return desk.lstLog->count() ? desk.lstLog->item(desk.lstLog->count() - 1)->text() : QString();
 }
 
+// What a screen reader reads of the desk's log: its name and the line it last announced.
+QString heardOfLog(const FRM_CIRCULATION_DESK& desk)
+{
+    QAccessibleInterface* log = QAccessible::queryAccessibleInterface(desk.lstLog);
+    return log->text(QAccessible::Name) + QLatin1Char(' ') + log->text(QAccessible::Description);
+}
+
 } // namespace
 
 // The desk window served by keys alone: a card opens a turn, books are lent or taken back.
@@ -117,6 +125,23 @@ private slots:
         QCOMPARE(desk.borrower()->overdue, 1);
         keys(desk, QStringLiteral("~"));
         QVERIFY(!desk.borrower());
+    }
+
+    // A screen reader hears each line of the log as it is written, a refusal as well. (The
+    // alert itself reaches only a platform whose accessibility is on, which offscreen's is not.)
+    void eachLogLineIsAnnounced()
+    {
+        Library library;
+        FRM_CIRCULATION_DESK desk;
+        desk.show();
+        desk.setFocus();
+        keys(desk, QStringLiteral("S-1\nB-1\n"));
+        QVERIFY2(heardOfLog(desk).startsWith(
+                     QStringLiteral("Done at this desk: Lent B-1 \"Alpha\" to Ana, due ")),
+                 qPrintable(heardOfLog(desk)));
+        keys(desk, QStringLiteral("B-404\n"));
+        QCOMPARE(heardOfLog(desk),
+                 QStringLiteral("Done at this desk: No book or borrower has the number B-404."));
     }
 
     // A fine is taken as the return editor takes it: below 1 it is refused, and the box keeps
