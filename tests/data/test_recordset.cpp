@@ -283,6 +283,70 @@ private slots:
         QCOMPARE(titles(), QStringLiteral("B-3 B-1 B-5 B-2 B-4"));
     }
 
+    // Texts that differ only in case, accents or beyond the sixteenth byte, letters that fold
+    // to ASCII and texts beyond ASCII: an order pinned here so a faster sort keeps it exactly.
+    void sortOrderOfAwkwardTexts_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("books");
+        QTest::newRow("ascending")
+            << QStringLiteral("Author Asc")
+            << QStringLiteral(
+                   "B-1 A-16 A-24 A-33 A-31 A-32 B-5 A-10 A-11 A-35 B-4 A-23 A-14 A-12 A-13 A-15 "
+                   "A-19 A-20 B-2 A-25 A-26 A-17 A-18 A-22 A-21 B-3 A-27 A-28 A-29 A-30 A-34");
+        QTest::newRow("descending")
+            << QStringLiteral("Author Desc")
+            << QStringLiteral(
+                   "A-34 A-30 A-29 A-28 A-27 B-3 A-21 A-22 A-17 A-18 A-25 A-26 B-2 A-19 A-20 A-12 "
+                   "A-13 A-15 A-14 A-23 A-10 A-11 A-35 B-4 B-5 A-32 A-31 A-33 A-16 A-24 B-1");
+        QTest::newRow("then by another key")
+            << QStringLiteral("Author Asc, Qty Desc")
+            << QStringLiteral(
+                   "B-1 A-16 A-24 A-33 A-31 A-32 B-5 B-4 A-11 A-35 A-10 A-23 A-14 A-12 A-15 A-13 "
+                   "A-20 A-19 B-2 A-26 A-25 A-18 A-17 A-22 A-21 B-3 A-27 A-28 A-29 A-30 A-34");
+    }
+    void sortOrderOfAwkwardTexts()
+    {
+        QFETCH(QString, order);
+        QFETCH(QString, books);
+        const char* authors[] = {"Emile",
+                                 "EMILE",
+                                 "Jennifer Thompson",
+                                 "jennifer thompsoN",
+                                 "Jennifer Thompso",
+                                 "Jennifer Thompso\u00f1",
+                                 "",
+                                 "\u017fmith",
+                                 "Smith",
+                                 "\u212aim",
+                                 "Kim",
+                                 "Stra\u00dfe",
+                                 "Strasse",
+                                 "\u0130pek",
+                                 "\u0301",
+                                 "\u00d3 S\u00failleabh\u00e1in and Jennifer Thompson",
+                                 "O Suilleabhain and Jennifer Thompson",
+                                 "Zo\u00eb",
+                                 "Zoe Adams",
+                                 "ZZZZZZZZZZZZZZZZa",
+                                 "zzzzzzzzzzzzzzzzB",
+                                 "a_b",
+                                 "AAB",
+                                 "a[b",
+                                 "\u65e5\u672c",
+                                 "\u00c9MILE"};
+        int n = 0;
+        for (const char* author : authors) {
+            const QByteArray no = "A-" + QByteArray::number(10 + n);
+            const QByteArray title = "T" + QByteArray::number(10 + n);
+            addBook(no.constData(), title.constData(), n % 3, 1, "2020-01-01", author);
+            ++n;
+        }
+        m_rs->requery();
+        m_rs->setSort(order);
+        QCOMPARE(titles(), books);
+    }
+
     void requeryPicksUpChangesAndKeepsFilter()
     {
         m_rs->setFilter(QStringLiteral("BookTitle like *a*"));
