@@ -299,10 +299,11 @@ private slots:
             << QStringLiteral(
                    "A-34 A-30 A-29 A-28 A-27 B-3 A-21 A-22 A-17 A-18 A-25 A-26 B-2 A-19 A-20 A-12 "
                    "A-13 A-15 A-14 A-23 A-10 A-11 A-35 B-4 B-5 A-32 A-31 A-33 A-16 A-24 B-1");
+        // A lone combining mark has an empty key: it ties with the empty text whatever follows.
         QTest::newRow("then by another key")
             << QStringLiteral("Author Asc, Qty Desc")
             << QStringLiteral(
-                   "B-1 A-16 A-24 A-33 A-31 A-32 B-5 B-4 A-11 A-35 A-10 A-23 A-14 A-12 A-15 A-13 "
+                   "B-1 A-24 A-16 A-33 A-31 A-32 B-5 B-4 A-11 A-35 A-10 A-23 A-14 A-12 A-15 A-13 "
                    "A-20 A-19 B-2 A-26 A-25 A-18 A-17 A-22 A-21 B-3 A-27 A-28 A-29 A-30 A-34");
     }
     void sortOrderOfAwkwardTexts()
