@@ -417,6 +417,38 @@ private slots:
         }
     }
 
+    // A long list is searched in two halves on two threads: the first match in list order is
+    // found wherever it lies, and a filter keeps the list's order across the halves.
+    void longListsAreSearchedInHalves()
+    {
+        const int count = 100'000;
+        std::vector<QStringList> rows;
+        for (int i = 0; i < count; ++i)
+            rows.push_back({QString::number(i), i % 1000 == 7 ? QStringLiteral("Kelvin \u212A")
+                                                              : QStringLiteral("plain")});
+        RecordSet set;
+        set.openRows({{QStringLiteral("No")}, {QStringLiteral("Title")}}, rows);
+        const struct {
+            int start;
+            const char* criterion;
+            int found; // row number from 1; 0 for none
+        } cases[] = {{1, "Title like *k*", 8},           {1, "No = '70000'", 70'001},
+                     {60'000, "Title like *k*", 60'008}, {1, "No = '49999'", 50'000},
+                     {1, "No = '50000'", 50'001},        {90'000, "No = '10'", 0},
+                     {1, "Title like *nowhere*", 0}};
+        for (const auto& c : cases) {
+            set.setAbsolutePosition(c.start);
+            set.find(QString::fromUtf8(c.criterion));
+            QCOMPARE(set.eof(), c.found == 0);
+            if (c.found != 0)
+                QCOMPARE(set.absolutePosition(), c.found);
+        }
+        set.setFilter(QStringLiteral("Title like *K*"));
+        QCOMPARE(set.recordCount(), count / 1000);
+        for (int row = 0; row < set.recordCount(); ++row)
+            QCOMPARE(set.displayText(row, 0), QString::number(row * 1000 + 7));
+    }
+
     // The code point by code point folding agrees with QString's for every code point.
     void foldingAgreesForEveryCodePoint()
     {

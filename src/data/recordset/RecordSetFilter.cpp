@@ -4,7 +4,9 @@
 #include "data/recordset/CellText.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 
 using namespace CellText;
 
@@ -31,6 +33,20 @@ std::optional<bool> parseBool(const QString& text)
         t == QLatin1String("off"))
         return false;
     return std::nullopt;
+}
+
+// Rows read on two threads, this one taking the first half: the rows of a long list are
+// passed in about half the time. Below that many rows a thread costs more than it saves.
+template <typename Work> void inTwoHalves(std::size_t count, bool twoThreads, Work work)
+{
+    if (!twoThreads || count < 65536) {
+        work(0, count, 0);
+        return;
+    }
+    const std::size_t half = count / 2;
+    std::thread other([&] { work(half, count, 1); });
+    work(0, half, 0);
+    other.join();
 }
 
 } // namespace
@@ -62,6 +78,8 @@ struct RecordSet::Matcher {
     bool foundIn(const QString& folded) const;
     // Whether the cell's order against the value (-1, 0, 1) passes the comparison.
     bool accepts(int order) const;
+    // What the grid shows goes through a date format cached for the window's thread alone.
+    bool anyThread() const { return !useDisplay; }
 };
 
 void RecordSet::Matcher::lookFor(const Criterion& criterion, ColumnType type)
@@ -261,9 +279,14 @@ bool RecordSet::matches(const Matcher& m, int base) const
 void RecordSet::appendMatching(const Matcher& matcher, std::span<const std::uint32_t> rows,
                                std::vector<std::uint32_t>& view) const
 {
-    for (std::uint32_t base : rows)
-        if (matches(matcher, int(base)))
-            view.push_back(base);
+    std::vector<std::uint32_t> secondHalf;
+    inTwoHalves(rows.size(), matcher.anyThread(), [&](std::size_t from, std::size_t to, int half) {
+        std::vector<std::uint32_t>& out = half == 0 ? view : secondHalf;
+        for (std::size_t i = from; i < to; ++i)
+            if (matches(matcher, int(rows[i])))
+                out.push_back(rows[i]);
+    });
+    view.insert(view.end(), secondHalf.begin(), secondHalf.end());
 }
 
 // Every row passes when there is no filter.
@@ -280,11 +303,24 @@ void RecordSet::appendPassing(std::span<const std::uint32_t> rows,
 void RecordSet::find(const QString& criterion)
 {
     const Matcher m = compile(Criterion::parse(criterion));
-    int row = std::max(m_position, 1);
-    for (; row <= recordCount(); ++row)
-        if (matches(m, baseRow(row - 1)))
-            break;
-    setPosition(row);
+    const std::size_t start = std::size_t(std::max(m_position, 1) - 1);
+    const std::size_t count = m_view.size() - std::min(start, m_view.size());
+    // Each half's first match; the second half gives up once the first has one.
+    std::size_t found[2] = {count, count};
+    std::atomic<bool> firstFound = false;
+    inTwoHalves(count, m.anyThread(), [&](std::size_t from, std::size_t to, int half) {
+        for (std::size_t i = from; i < to; ++i) {
+            if (matches(m, int(m_view[start + i]))) {
+                found[half] = i;
+                if (half == 0)
+                    firstFound = true;
+                return;
+            }
+            if (half == 1 && i % 4096 == 0 && firstFound)
+                return;
+        }
+    });
+    setPosition(int(start + std::min(found[0], found[1])) + 1);
 }
 
 void RecordSet::setFilter(const QString& criterion)
