@@ -2,11 +2,11 @@
 
 #include "data/engine/DisplayFormat.h"
 #include "data/recordset/CellText.h"
+#include "data/recordset/TwoHalves.h"
 
 #include <algorithm>
 #include <atomic>
 #include <string>
-#include <thread>
 
 using namespace CellText;
 
@@ -33,20 +33,6 @@ std::optional<bool> parseBool(const QString& text)
         t == QLatin1String("off"))
         return false;
     return std::nullopt;
-}
-
-// Rows read on two threads, this one taking the first half: the rows of a long list are
-// passed in about half the time. Below that many rows a thread costs more than it saves.
-template <typename Work> void inTwoHalves(std::size_t count, bool twoThreads, Work work)
-{
-    if (!twoThreads || count < 65536) {
-        work(0, count, 0);
-        return;
-    }
-    const std::size_t half = count / 2;
-    std::thread other([&] { work(half, count, 1); });
-    work(0, half, 0);
-    other.join();
 }
 
 } // namespace
