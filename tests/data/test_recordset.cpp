@@ -433,7 +433,7 @@ private slots:
             rows.push_back(
                 {QString::number(i),
                  i % 1000 == 7 ? QStringLiteral("Kelvin \u212A") : QStringLiteral("plain"),
-                 authors[i < count / 2 ? i % 3 : i % 5]});
+                 authors[i < count / 2 ? i % 3 : 4 - i % 5]});
         RecordSet set;
         set.openRows(
             {{QStringLiteral("No")}, {QStringLiteral("Title")}, {QStringLiteral("Author")}}, rows);
@@ -461,7 +461,8 @@ private slots:
         for (int i = 0; i < count; ++i)
             expected[std::size_t(i)] = i;
         std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
-            return rank[a < count / 2 ? a % 3 : a % 5] < rank[b < count / 2 ? b % 3 : b % 5];
+            return rank[a < count / 2 ? a % 3 : 4 - a % 5] <
+                   rank[b < count / 2 ? b % 3 : 4 - b % 5];
         });
         set.setSort(QStringLiteral("Author Asc"));
         for (int row = 0; row < count; ++row)
