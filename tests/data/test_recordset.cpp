@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <algorithm>
 #include <memory>
 
 // Five books in title order: the rows every case below works on.
@@ -416,58 +415,6 @@ private slots:
                 QCOMPARE(found, expected);
             }
         }
-    }
-
-    // A long list is read in two halves on two threads: the first match in list order is found
-    // wherever it lies, a filter keeps the list's order across the halves, and a sort ranks
-    // the keys met in either half together.
-    void longListsAreReadInHalves()
-    {
-        const int count = 100'000;
-        // Keys by rank: a, b, c, emile; the second half alone has the last two.
-        const QString authors[] = {QStringLiteral("b"), QStringLiteral("A"), QStringLiteral("B"),
-                                   QStringLiteral("\u00E9mile"), QStringLiteral("C")};
-        const int rank[] = {1, 0, 1, 3, 2};
-        std::vector<QStringList> rows;
-        for (int i = 0; i < count; ++i)
-            rows.push_back(
-                {QString::number(i),
-                 i % 1000 == 7 ? QStringLiteral("Kelvin \u212A") : QStringLiteral("plain"),
-                 authors[i < count / 2 ? i % 3 : 4 - i % 5]});
-        RecordSet set;
-        set.openRows(
-            {{QStringLiteral("No")}, {QStringLiteral("Title")}, {QStringLiteral("Author")}}, rows);
-        const struct {
-            int start;
-            const char* criterion;
-            int found; // row number from 1; 0 for none
-        } cases[] = {{1, "Title like *k*", 8},           {1, "No = '70000'", 70'001},
-                     {60'000, "Title like *k*", 60'008}, {1, "No = '49999'", 50'000},
-                     {1, "No = '50000'", 50'001},        {90'000, "No = '10'", 0},
-                     {1, "Title like *nowhere*", 0}};
-        for (const auto& c : cases) {
-            set.setAbsolutePosition(c.start);
-            set.find(QString::fromUtf8(c.criterion));
-            QCOMPARE(set.eof(), c.found == 0);
-            if (c.found != 0)
-                QCOMPARE(set.absolutePosition(), c.found);
-        }
-        set.setFilter(QStringLiteral("Title like *K*"));
-        QCOMPARE(set.recordCount(), count / 1000);
-        for (int row = 0; row < set.recordCount(); ++row)
-            QCOMPARE(set.displayText(row, 0), QString::number(row * 1000 + 7));
-        set.clearFilter();
-        std::vector<int> expected(count);
-        for (int i = 0; i < count; ++i)
-            expected[std::size_t(i)] = i;
-        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
-            return rank[a < count / 2 ? a % 3 : 4 - a % 5] <
-                   rank[b < count / 2 ? b % 3 : 4 - b % 5];
-        });
-        set.setSort(QStringLiteral("Author Asc"));
-        for (int row = 0; row < count; ++row)
-            if (set.displayText(row, 0) != QString::number(expected[std::size_t(row)]))
-                QFAIL(qPrintable(QStringLiteral("row %1").arg(row)));
     }
 
     // The code point by code point folding agrees with QString's for every code point.

@@ -2,10 +2,8 @@
 
 #include "data/engine/DisplayFormat.h"
 #include "data/recordset/CellText.h"
-#include "data/recordset/TwoHalves.h"
 
 #include <algorithm>
-#include <atomic>
 #include <string>
 
 using namespace CellText;
@@ -64,8 +62,6 @@ struct RecordSet::Matcher {
     bool foundIn(const QString& folded) const;
     // Whether the cell's order against the value (-1, 0, 1) passes the comparison.
     bool accepts(int order) const;
-    // What the grid shows goes through a date format cached for the window's thread alone.
-    bool anyThread() const { return !useDisplay; }
 };
 
 void RecordSet::Matcher::lookFor(const Criterion& criterion, ColumnType type)
@@ -265,14 +261,9 @@ bool RecordSet::matches(const Matcher& m, int base) const
 void RecordSet::appendMatching(const Matcher& matcher, std::span<const std::uint32_t> rows,
                                std::vector<std::uint32_t>& view) const
 {
-    std::vector<std::uint32_t> secondHalf;
-    inTwoHalves(rows.size(), matcher.anyThread(), [&](std::size_t from, std::size_t to, int half) {
-        std::vector<std::uint32_t>& out = half == 0 ? view : secondHalf;
-        for (std::size_t i = from; i < to; ++i)
-            if (matches(matcher, int(rows[i])))
-                out.push_back(rows[i]);
-    });
-    view.insert(view.end(), secondHalf.begin(), secondHalf.end());
+    for (std::uint32_t base : rows)
+        if (matches(matcher, int(base)))
+            view.push_back(base);
 }
 
 // Every row passes when there is no filter.
@@ -289,24 +280,11 @@ void RecordSet::appendPassing(std::span<const std::uint32_t> rows,
 void RecordSet::find(const QString& criterion)
 {
     const Matcher m = compile(Criterion::parse(criterion));
-    const std::size_t start = std::size_t(std::max(m_position, 1) - 1);
-    const std::size_t count = m_view.size() - std::min(start, m_view.size());
-    // Each half's first match; the second half gives up once the first has one.
-    std::size_t found[2] = {count, count};
-    std::atomic<bool> firstFound = false;
-    inTwoHalves(count, m.anyThread(), [&](std::size_t from, std::size_t to, int half) {
-        for (std::size_t i = from; i < to; ++i) {
-            if (matches(m, int(m_view[start + i]))) {
-                found[half] = i;
-                if (half == 0)
-                    firstFound = true;
-                return;
-            }
-            if (half == 1 && i % 4096 == 0 && firstFound)
-                return;
-        }
-    });
-    setPosition(int(start + std::min(found[0], found[1])) + 1);
+    int row = std::max(m_position, 1);
+    for (; row <= recordCount(); ++row)
+        if (matches(m, baseRow(row - 1)))
+            break;
+    setPosition(row);
 }
 
 void RecordSet::setFilter(const QString& criterion)

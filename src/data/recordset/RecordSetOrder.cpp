@@ -1,7 +1,6 @@
 #include "data/recordset/RecordSet.h"
 
 #include "data/recordset/CellText.h"
-#include "data/recordset/TwoHalves.h"
 
 #include <algorithm>
 #include <bit>
@@ -173,14 +172,11 @@ public:
         return rank;
     }
 
-    std::uint32_t size() const { return std::uint32_t(m_start.size() - 1); }
-    // A key's bytes, ASCII letters folded.
+private:
     std::string_view key(std::uint32_t id) const
     {
         return std::string_view(m_pool).substr(m_start[id], m_start[id + 1] - m_start[id]);
     }
-
-private:
     static bool sameFolded(std::string_view folded, std::string_view text)
     {
         if (folded.size() != text.size())
@@ -229,7 +225,6 @@ private:
     };
 
     void rankTexts();
-    void keyRows(DistinctKeys& keys, std::size_t from, std::size_t to);
     void readNumbers();
     int compareFirst(std::uint32_t a, std::uint32_t b) const;
     int compareLater(const Key& key, std::uint32_t a, std::uint32_t b) const;
@@ -276,43 +271,18 @@ void RecordSet::Ordering::sortInto(std::vector<std::uint32_t>& ordered) const
     });
 }
 
-constexpr std::uint32_t nullKey = ~0u;
-
-// Each half of the rows numbers its own distinct keys on a thread of its own; the second
-// half's keys then join the first's.
 void RecordSet::Ordering::rankTexts()
 {
-    const std::size_t rows = m_set.m_rowFirstCell.size();
-    m_rank.resize(rows);
-    DistinctKeys first(rows / 16);
-    DistinctKeys second(rows / 16);
-    std::size_t secondFrom = rows;
-    inTwoHalves(rows, true, [&](std::size_t from, std::size_t to, int half) {
-        if (half == 1)
-            secondFrom = from;
-        keyRows(half == 0 ? first : second, from, to);
-    });
-    std::vector<std::uint32_t> joined(second.size());
-    for (std::uint32_t id = 0; id < second.size(); ++id)
-        joined[id] = first.intern(second.key(id));
-    for (std::size_t r = secondFrom; r < rows; ++r)
-        if (m_rank[r] != nullKey)
-            m_rank[r] = joined[m_rank[r]];
-    const std::vector<std::uint32_t> rank = first.ranks();
-    m_ranks = std::uint32_t(rank.size());
-    for (std::uint32_t& r : m_rank)
-        r = r == nullKey ? 0 : rank[r];
-}
-
-// The key number of each row from..to in m_rank, nullKey for a null.
-void RecordSet::Ordering::keyRows(DistinctKeys& keys, std::size_t from, std::size_t to)
-{
+    const std::uint32_t rows = std::uint32_t(m_set.m_rowFirstCell.size());
     const int column = m_keys.front().column;
+    constexpr std::uint32_t null = ~0u;
+    DistinctKeys keys(rows / 8);
     BeyondAscii beyondAscii;
     std::unordered_map<std::string_view, std::uint32_t> seen; // texts beyond ASCII met so far
-    for (std::size_t r = from; r < to; ++r) {
+    m_rank.resize(rows);
+    for (std::uint32_t r = 0; r < rows; ++r) {
         if (m_set.cellNull(int(r), column)) {
-            m_rank[r] = nullKey;
+            m_rank[r] = null;
             continue;
         }
         const std::string_view text = m_set.cellText(int(r), column);
@@ -325,6 +295,10 @@ void RecordSet::Ordering::keyRows(DistinctKeys& keys, std::size_t from, std::siz
             it->second = keys.intern(beyondAscii.keyOf(text));
         m_rank[r] = it->second;
     }
+    const std::vector<std::uint32_t> rank = keys.ranks();
+    m_ranks = std::uint32_t(rank.size());
+    for (std::uint32_t& r : m_rank)
+        r = r == null ? 0 : rank[r];
 }
 
 void RecordSet::Ordering::readNumbers()
