@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
+#include "data/recordset/CellText.h"
 #include "data/recordset/RecordSet.h"
 
 #include <QSignalSpy>
@@ -281,6 +282,158 @@ private slots:
         m_rs->clearFilter();
         m_rs->setSort(QString());
         QCOMPARE(titles(), QStringLiteral("B-3 B-1 B-5 B-2 B-4"));
+    }
+
+    // Texts that differ only in case, accents or beyond the sixteenth byte, letters that fold
+    // to ASCII and texts beyond ASCII: an order pinned here so a faster sort keeps it exactly.
+    void sortOrderOfAwkwardTexts_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("books");
+        QTest::newRow("ascending")
+            << QStringLiteral("Author Asc")
+            << QStringLiteral(
+                   "B-1 A-16 A-24 A-33 A-31 A-32 B-5 A-10 A-11 A-35 B-4 A-23 A-14 A-12 A-13 A-15 "
+                   "A-19 A-20 B-2 A-25 A-26 A-17 A-18 A-22 A-21 B-3 A-27 A-28 A-29 A-30 A-34");
+        QTest::newRow("descending")
+            << QStringLiteral("Author Desc")
+            << QStringLiteral(
+                   "A-34 A-30 A-29 A-28 A-27 B-3 A-21 A-22 A-17 A-18 A-25 A-26 B-2 A-19 A-20 A-12 "
+                   "A-13 A-15 A-14 A-23 A-10 A-11 A-35 B-4 B-5 A-32 A-31 A-33 A-16 A-24 B-1");
+        // A lone combining mark has an empty key: it ties with the empty text whatever follows.
+        QTest::newRow("then by another key")
+            << QStringLiteral("Author Asc, Qty Desc")
+            << QStringLiteral(
+                   "B-1 A-24 A-16 A-33 A-31 A-32 B-5 B-4 A-11 A-35 A-10 A-23 A-14 A-12 A-15 A-13 "
+                   "A-20 A-19 B-2 A-26 A-25 A-18 A-17 A-22 A-21 B-3 A-27 A-28 A-29 A-30 A-34");
+    }
+    void sortOrderOfAwkwardTexts()
+    {
+        QFETCH(QString, order);
+        QFETCH(QString, books);
+        const char* authors[] = {"Emile",
+                                 "EMILE",
+                                 "Jennifer Thompson",
+                                 "jennifer thompsoN",
+                                 "Jennifer Thompso",
+                                 "Jennifer Thompso\u00f1",
+                                 "",
+                                 "\u017fmith",
+                                 "Smith",
+                                 "\u212aim",
+                                 "Kim",
+                                 "Stra\u00dfe",
+                                 "Strasse",
+                                 "\u0130pek",
+                                 "\u0301",
+                                 "\u00d3 S\u00failleabh\u00e1in and Jennifer Thompson",
+                                 "O Suilleabhain and Jennifer Thompson",
+                                 "Zo\u00eb",
+                                 "Zoe Adams",
+                                 "ZZZZZZZZZZZZZZZZa",
+                                 "zzzzzzzzzzzzzzzzB",
+                                 "a_b",
+                                 "AAB",
+                                 "a[b",
+                                 "\u65e5\u672c",
+                                 "\u00c9MILE"};
+        int n = 0;
+        for (const char* author : authors) {
+            const QByteArray no = "A-" + QByteArray::number(10 + n);
+            const QByteArray title = "T" + QByteArray::number(10 + n);
+            addBook(no.constData(), title.constData(), n % 3, 1, "2020-01-01", author);
+            ++n;
+        }
+        m_rs->requery();
+        m_rs->setSort(order);
+        QCOMPARE(titles(), books);
+    }
+
+    // The filter folds a cell a code point at a time, or finds an ASCII needle among its bytes:
+    // it has to find just what QString::toCaseFolded finds, letters folding into or out of ASCII
+    // and four-byte ones included.
+    void filterFindsWhatCaseFoldingFinds()
+    {
+        const QStringList texts = {QStringLiteral("Kelvin \u212A"),
+                                   QStringLiteral("\u017Fun"),
+                                   QStringLiteral("STRASSE"),
+                                   QStringLiteral("Stra\u00DFe"),
+                                   QStringLiteral("\u1E9Eaal"),
+                                   QStringLiteral("\u0130stanbul"),
+                                   QStringLiteral("\u0131i"),
+                                   QStringLiteral("\u03A3\u038A\u03A3\u03A5\u03A6\u039F\u03A3"),
+                                   QStringLiteral("\u03C3\u03AF\u03C3\u03C5\u03C6\u03BF\u03C2"),
+                                   QStringLiteral("\uFB01ne"),
+                                   QStringLiteral("\u01C4emal"),
+                                   QStringLiteral("\u01C5"),
+                                   QStringLiteral("\u1F88"),
+                                   QStringLiteral("\u00B5 micro"),
+                                   QStringLiteral("\U00010400x"),
+                                   QStringLiteral("\u24B6"),
+                                   QStringLiteral("\u2126hm"),
+                                   QStringLiteral("\u212B"),
+                                   QStringLiteral("\uAB70"),
+                                   QStringLiteral("\u13A0"),
+                                   QStringLiteral("plain ASCII, abAB"),
+                                   QString(),
+                                   QStringLiteral("K"),
+                                   QStringLiteral("Sk\u00E9\u212Aab")};
+        const QStringList needles = {
+            QStringLiteral("k"),          QStringLiteral("K"),       QStringLiteral("s"),
+            QStringLiteral("SS"),         QStringLiteral("\u00DF"),  QStringLiteral("\u1E9E"),
+            QStringLiteral("i"),          QStringLiteral("\u0130"),  QStringLiteral("\u03C3"),
+            QStringLiteral("\u03A3"),     QStringLiteral("\u03C2"),  QStringLiteral("\u01C6"),
+            QStringLiteral("\u01C5"),     QStringLiteral("\u03BC"),  QStringLiteral("\u00B5"),
+            QStringLiteral("\U00010428"), QStringLiteral("\u03C9"),  QStringLiteral("\u00E5"),
+            QStringLiteral("\u13A0"),     QStringLiteral("\uAB70"),  QStringLiteral("ab"),
+            QStringLiteral("fine"),       QStringLiteral("\u1F80"),  QStringLiteral("\u212A"),
+            QStringLiteral("\u017F"),     QStringLiteral("\u00E9k"), QStringLiteral("ASCII")};
+        std::vector<QStringList> rows;
+        for (const QString& text : texts)
+            rows.push_back({text});
+        RecordSet set;
+        set.openRows({{QStringLiteral("BookTitle")}}, rows);
+        enum Mode { Contains, Prefix, Suffix };
+        for (const QString& needle : needles) {
+            for (const Mode mode : {Contains, Prefix, Suffix}) {
+                const QString star = QStringLiteral("*");
+                const QString value = (mode == Prefix ? QString() : star) + needle +
+                                      (mode == Suffix ? QString() : star);
+                QStringList expected;
+                for (const QString& text : texts) {
+                    const QString t = text.toCaseFolded();
+                    const QString n = needle.toCaseFolded();
+                    if (!text.isNull() && (mode == Contains ? t.contains(n)
+                                           : mode == Prefix ? t.startsWith(n)
+                                                            : t.endsWith(n)))
+                        expected << text;
+                }
+                set.setFilter(QStringLiteral("BookTitle like ") + value);
+                QStringList found;
+                for (int row = 0; row < set.recordCount(); ++row)
+                    found << set.displayText(row, 0);
+                QCOMPARE(found, expected);
+            }
+        }
+    }
+
+    // The code point by code point folding agrees with QString's for every code point.
+    void foldingAgreesForEveryCodePoint()
+    {
+        std::string folded;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF)
+                continue;
+            const QString point = QString::fromUcs4(&c, 1);
+            const QByteArray utf8 = point.toUtf8();
+            QVERIFY(CellText::foldUtf8({utf8.constData(), std::size_t(utf8.size())}, folded));
+            if (QByteArrayView(folded.data(), qsizetype(folded.size())) !=
+                point.toCaseFolded().toUtf8())
+                QFAIL(qPrintable(QStringLiteral("U+%1").arg(quint32(c), 4, 16, QLatin1Char('0'))));
+        }
+        // What is not UTF-8 is left to QString.
+        for (const char* bad : {"\xC0\xAF", "\xED\xA0\x80", "\xE2\x84", "\xF4\x90\x80\x80", "\x80"})
+            QVERIFY(!CellText::foldUtf8(bad, folded));
     }
 
     void requeryPicksUpChangesAndKeepsFilter()

@@ -10,14 +10,6 @@ using namespace CellText;
 
 namespace {
 
-std::string asciiLower(std::string_view text)
-{
-    std::string result(text);
-    for (char& c : result)
-        c = lower(c);
-    return result;
-}
-
 bool isNumeric(RecordSet::ColumnType type)
 {
     return type == RecordSet::ColumnType::Integer || type == RecordSet::ColumnType::Real ||
@@ -52,8 +44,9 @@ struct RecordSet::Matcher {
     Mode mode = Mode::Equal;
     Domain domain = Domain::Text;
     bool useDisplay = false; // match what the grid shows (money, dates, yes/no)
-    std::string needle;      // UTF-8; lower-cased when ASCII
+    std::string needle;      // UTF-8; case-folded for a search in the text
     bool needleAscii = true;
+    bool needleUtf8 = true; // the folded value reads back from its UTF-8 unchanged
     QString needleFolded;
     double number = 0;
     QDate date;
@@ -63,7 +56,9 @@ struct RecordSet::Matcher {
     void lookFor(const Criterion& criterion, ColumnType type);
     // A value compared with the cell as the column's type reads it; throws when it is not one.
     void compareWith(const Criterion& criterion, ColumnType type);
-    bool foundInAscii(std::string_view cell) const;
+    // Whether the needle stands in the text, ASCII capitals taken as small.
+    bool placedIn(std::string_view text) const;
+    bool foundIn(std::string_view cell) const;
     bool foundIn(const QString& folded) const;
     // Whether the cell's order against the value (-1, 0, 1) passes the comparison.
     bool accepts(int order) const;
@@ -77,11 +72,11 @@ void RecordSet::Matcher::lookFor(const Criterion& criterion, ColumnType type)
     domain = Domain::Text;
     useDisplay =
         !(type == ColumnType::Text || type == ColumnType::Integer || type == ColumnType::Real);
-    const QByteArray utf8 = criterion.value.toUtf8();
-    needleAscii = isAscii({utf8.constData(), std::size_t(utf8.size())});
-    needle = needleAscii ? asciiLower({utf8.constData(), std::size_t(utf8.size())})
-                         : std::string(utf8.constData(), std::size_t(utf8.size()));
     needleFolded = criterion.value.toCaseFolded();
+    const QByteArray utf8 = needleFolded.toUtf8();
+    needle = std::string(utf8.constData(), std::size_t(utf8.size()));
+    needleAscii = isAscii(needle);
+    needleUtf8 = QString::fromUtf8(utf8) == needleFolded;
 }
 
 void RecordSet::Matcher::compareWith(const Criterion& criterion, ColumnType type)
@@ -123,21 +118,42 @@ void RecordSet::Matcher::compareWith(const Criterion& criterion, ColumnType type
     needle = std::string(utf8.constData(), std::size_t(utf8.size()));
 }
 
-bool RecordSet::Matcher::foundInAscii(std::string_view cell) const
+bool RecordSet::Matcher::placedIn(std::string_view text) const
 {
-    thread_local std::string folded;
-    folded.assign(cell);
-    for (char& c : folded)
-        c = lower(c);
-    const std::string_view hay(folded);
+    if (text.size() < needle.size())
+        return false;
+    const auto at = [&](std::size_t from) {
+        for (std::size_t i = 0; i < needle.size(); ++i)
+            if (lower(text[from + i]) != needle[i])
+                return false;
+        return true;
+    };
     switch (mode) {
     case Mode::Contains:
-        return hay.find(needle) != std::string_view::npos;
+        for (std::size_t from = 0; from + needle.size() <= text.size(); ++from)
+            if (at(from))
+                return true;
+        return false;
     case Mode::Prefix:
-        return hay.substr(0, needle.size()) == needle;
+        return at(0);
     default:
-        return hay.size() >= needle.size() && hay.substr(hay.size() - needle.size()) == needle;
+        return at(text.size() - needle.size());
     }
+}
+
+// Folding keeps ASCII in ASCII, and only a few letters beyond it fold into it (KELVIN SIGN,
+// LONG S): an ASCII needle found among the cell's own bytes is found, and a cell beyond ASCII
+// is folded a code point at a time only when that fails. QString is left what is not UTF-8.
+bool RecordSet::Matcher::foundIn(std::string_view cell) const
+{
+    if (needleAscii && placedIn(cell))
+        return true;
+    if (isAscii(cell))
+        return false;
+    thread_local std::string folded;
+    if (needleUtf8 && foldUtf8(cell, folded))
+        return placedIn(folded);
+    return foundIn(fromUtf8(cell).toCaseFolded());
 }
 
 bool RecordSet::Matcher::foundIn(const QString& folded) const
@@ -211,10 +227,9 @@ bool RecordSet::matches(const Matcher& m, int base) const
             order = foldCompare(cell, m.needle);
             break;
         }
-        if (!m.useDisplay && m.needleAscii && isAscii(cell))
-            return m.foundInAscii(cell);
-        return m.foundIn(
-            (m.useDisplay ? cellDisplay(base, m.column) : fromUtf8(cell)).toCaseFolded());
+        if (!m.useDisplay)
+            return m.foundIn(cell);
+        return m.foundIn(cellDisplay(base, m.column).toCaseFolded());
     case Matcher::Domain::Number: {
         const auto v = parseNumber(cell);
         if (!v)
