@@ -3,6 +3,7 @@
 #include "data/location/LibraryLocation.h"
 #include "shell/MAIN_CONTAINER.h"
 #include "ui/GuardedApplication.h"
+#include "ui/Language.h"
 #include "ui/Messages.h"
 
 #include <QScreen>
@@ -71,6 +72,7 @@ int main(int argc, char* argv[])
     if (arguments.exitCode >= 0)
         return arguments.exitCode;
     GuardedApplication app(argc, argv);
+    Language::install(app);
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(SHELVANE_APP_ID));
     QApplication::setApplicationName(ui::applicationTitle());
