@@ -3,6 +3,7 @@
 #include "data/engine/FileEngine.h"
 #include "data/engine/ServerEngine.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -76,7 +77,8 @@ void Connection::fail(int code) const
 {
     if (const auto* file = dynamic_cast<const FileEngine*>(m_engine.get()))
         file->fail(code);
-    throw DbError(DbError::Kind::Database, code, QStringLiteral("The database failed."));
+    throw DbError(DbError::Kind::Database, code,
+                  QCoreApplication::translate("Connection", "The database failed."));
 }
 
 void Connection::open(const QString& path, const QString& password)
@@ -90,14 +92,16 @@ void Connection::requireFile(const QString& path)
     // The engine's "unable to open database file" would not say where it looked.
     if (!QFileInfo::exists(path))
         throw DbError(DbError::Kind::Database, CannotOpenNumber,
-                      QStringLiteral("There is no database file at %1.").arg(path));
+                      QCoreApplication::translate("Connection", "There is no database file at %1.")
+                          .arg(path));
 }
 
 void Connection::create(const QString& path, const QString& password)
 {
     if (QFileInfo::exists(path))
-        throw DbError(DbError::Kind::Database, CannotOpenNumber,
-                      QStringLiteral("The file already exists: %1").arg(path));
+        throw DbError(
+            DbError::Kind::Database, CannotOpenNumber,
+            QCoreApplication::translate("Connection", "The file already exists: %1").arg(path));
     openFile(path, password, FileEngine::createFlags());
 }
 
@@ -333,8 +337,9 @@ void Transaction::commit()
 Statement::Statement(Connection& connection, const QString& sql, const QVariantList& params)
 {
     if (!connection.isOpen())
-        throw DbError(DbError::Kind::Database, MisuseNumber,
-                      QStringLiteral("The database connection is not open."));
+        throw DbError(
+            DbError::Kind::Database, MisuseNumber,
+            QCoreApplication::translate("Connection", "The database connection is not open."));
     m_cursor = connection.m_engine->prepare(sql);
     m_cursor->bind(params);
 }

@@ -1,9 +1,12 @@
 #include "data/engine/DbError.h"
 
+#include <QCoreApplication>
+
 DbError DbError::unknownColumn(const QString& name)
 {
     return {Kind::UnknownColumn, UnknownColumnNumber,
-            QStringLiteral("Item cannot be found in the collection corresponding to the "
+            QCoreApplication::translate(
+                "DbError", "Item cannot be found in the collection corresponding to the "
                            "requested name or ordinal: %1")
                 .arg(name)};
 }
@@ -11,7 +14,8 @@ DbError DbError::unknownColumn(const QString& name)
 DbError DbError::invalidCriterion(const QString& text)
 {
     return {Kind::InvalidCriterion, InvalidArgumentNumber,
-            QStringLiteral("Arguments are of the wrong type, are out of acceptable range, or "
+            QCoreApplication::translate(
+                "DbError", "Arguments are of the wrong type, are out of acceptable range, or "
                            "are in conflict with one another: %1")
                 .arg(text)};
 }
@@ -19,19 +23,22 @@ DbError DbError::invalidCriterion(const QString& text)
 DbError DbError::typeMismatch(const QString& text)
 {
     return {Kind::TypeMismatch, TypeMismatchNumber,
-            QStringLiteral("Data type mismatch in criteria expression: %1").arg(text)};
+            QCoreApplication::translate("DbError", "Data type mismatch in criteria expression: %1")
+                .arg(text)};
 }
 
 DbError DbError::rowGone()
 {
     return {Kind::Database, RowGoneNumber,
-            QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
+            QCoreApplication::translate(
+                "DbError", "Either BOF or EOF is True, or the current record has been deleted. "
                            "Requested operation requires a current record.")};
 }
 
 DbError DbError::rowChanged()
 {
     return {Kind::Database, RowChangedNumber,
-            QStringLiteral("Row cannot be located for updating. Some values may have been "
+            QCoreApplication::translate(
+                "DbError", "Row cannot be located for updating. Some values may have been "
                            "changed since it was last read.")};
 }

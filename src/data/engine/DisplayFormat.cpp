@@ -1,5 +1,6 @@
 #include "data/engine/DisplayFormat.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace DisplayFormat {
@@ -79,7 +80,8 @@ QString groupedInteger(qlonglong value)
 
 QString yesNo(bool value)
 {
-    return value ? QStringLiteral("Yes") : QStringLiteral("No");
+    return value ? QCoreApplication::translate("DisplayFormat", "Yes")
+                 : QCoreApplication::translate("DisplayFormat", "No");
 }
 
 double leadingNumber(const QString& text)

@@ -1,5 +1,7 @@
 #include "data/engine/FileEngine.h"
 
+#include <QCoreApplication>
+
 #include "data/engine/DisplayFormat.h"
 
 #include <chrono>
@@ -49,7 +51,8 @@ public:
         sqlite3_reset(m_stmt); // its outcome was the last step's, already reported
         if (sqlite3_bind_parameter_count(m_stmt) != params.size())
             throw DbError(DbError::Kind::Database, SQLITE_RANGE,
-                          QStringLiteral("Wrong number of values for the statement: %1")
+                          QCoreApplication::translate(
+                              "FileEngine", "Wrong number of values for the statement: %1")
                               .arg(QString::fromUtf8(sqlite3_sql(m_stmt))));
         for (int i = 0; i < params.size(); ++i)
             bindValue(i + 1, params[i]);

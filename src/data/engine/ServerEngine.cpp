@@ -2,6 +2,7 @@
 
 #include "data/engine/DisplayFormat.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <libpq-fe.h>
@@ -83,7 +84,8 @@ public:
     {
         if (params.size() != m_parameters)
             throw DbError(DbError::Kind::Database, ServerErrorNumber,
-                          QStringLiteral("Wrong number of values for the statement: %1")
+                          QCoreApplication::translate(
+                              "ServerEngine", "Wrong number of values for the statement: %1")
                               .arg(QString::fromUtf8(m_sql)));
         m_values.clear();
         m_null.clear();
@@ -328,14 +330,17 @@ void ServerEngine::connectionLost()
 {
     if (reconnect())
         throw DbError(DbError::Kind::ConnectionLost, ServerErrorNumber,
-                      QStringLiteral("The connection to the library's server was lost, and "
-                                     "has been made again. What was being done when it was "
-                                     "lost was not done: please do it again."));
-    throw DbError(DbError::Kind::ConnectionLost, ServerErrorNumber,
-                  QStringLiteral("The connection to the library's server was lost and could "
-                                 "not be made again (%1). Nothing more was done; try again when "
-                                 "the server is back.")
-                      .arg(messageOf(PQerrorMessage(m_conn))));
+                      QCoreApplication::translate(
+                          "ServerEngine", "The connection to the library's server was lost, and "
+                                          "has been made again. What was being done when it was "
+                                          "lost was not done: please do it again."));
+    throw DbError(
+        DbError::Kind::ConnectionLost, ServerErrorNumber,
+        QCoreApplication::translate("ServerEngine",
+                                    "The connection to the library's server was lost and could "
+                                    "not be made again (%1). Nothing more was done; try again when "
+                                    "the server is back.")
+            .arg(messageOf(PQerrorMessage(m_conn))));
 }
 
 QString ServerEngine::single(const char* sql, const QVariantList& params)
@@ -350,7 +355,8 @@ QString ServerEngine::identity(const QString& url)
     char* error = nullptr;
     PQconninfoOption* given = PQconninfoParse(url.toUtf8().constData(), &error);
     if (!given) {
-        const QString message = error ? messageOf(error) : QStringLiteral("out of memory");
+        const QString message =
+            error ? messageOf(error) : QCoreApplication::translate("ServerEngine", "out of memory");
         PQfreemem(error);
         throw DbError(DbError::Kind::Database, ServerErrorNumber, message);
     }

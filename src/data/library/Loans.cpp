@@ -1,5 +1,7 @@
 #include "data/library/Loans.h"
 
+#include <QCoreApplication>
+
 #include "data/engine/Connection.h"
 #include "data/engine/Dialect.h"
 #include "data/library/Circulation.h"
@@ -138,17 +140,21 @@ QString refusal(Outcome outcome)
 {
     switch (outcome) {
     case Outcome::NoCopyLeft:
-        return QStringLiteral("Every copy of the book is out.");
+        return QCoreApplication::translate("Loans", "Every copy of the book is out.");
     case Outcome::AtLimit:
-        return QStringLiteral("The borrower holds as many books as the library lends at once "
-                              "(Library Setup).");
+        return QCoreApplication::translate(
+            "Loans", "The borrower holds as many books as the library lends at once "
+                     "(Library Setup).");
     case Outcome::Overdue:
-        return QStringLiteral("The borrower has a book overdue; the library lends nothing more "
-                              "until it is back (Library Setup).");
+        return QCoreApplication::translate(
+            "Loans", "The borrower has a book overdue; the library lends nothing more "
+                     "until it is back (Library Setup).");
     case Outcome::Changed:
-        return QStringLiteral("The loan has been changed since it was last read.");
+        return QCoreApplication::translate("Loans",
+                                           "The loan has been changed since it was last read.");
     case Outcome::Held:
-        return QStringLiteral("The copies left are kept for readers who reserved the book.");
+        return QCoreApplication::translate(
+            "Loans", "The copies left are kept for readers who reserved the book.");
     case Outcome::Done:
         break;
     }

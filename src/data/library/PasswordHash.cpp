@@ -1,5 +1,7 @@
 #include "data/library/PasswordHash.h"
 
+#include <QCoreApplication>
+
 #include "data/engine/DbError.h"
 
 #include <sodium.h>
@@ -21,7 +23,8 @@ void initialise()
     static const bool ready = sodium_init() >= 0;
     if (!ready)
         throw DbError(DbError::Kind::Database, -1,
-                      QStringLiteral("The password library could not be started."));
+                      QCoreApplication::translate("PasswordHash",
+                                                  "The password library could not be started."));
 }
 } // namespace
 
@@ -33,7 +36,8 @@ QString hash(const QString& password)
     if (crypto_pwhash_str_alg(out, clear.constData(), quint64(clear.size()), cost.operations,
                               cost.memory, crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw DbError(DbError::Kind::Database, -1,
-                      QStringLiteral("Out of memory while protecting the password."));
+                      QCoreApplication::translate("PasswordHash",
+                                                  "Out of memory while protecting the password."));
     return QString::fromLatin1(out);
 }
 

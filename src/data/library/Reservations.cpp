@@ -1,5 +1,7 @@
 #include "data/library/Reservations.h"
 
+#include <QCoreApplication>
+
 #include "data/engine/Connection.h"
 #include "data/engine/DbError.h"
 #include "data/engine/Dialect.h"
@@ -66,20 +68,26 @@ QString refusal(Outcome outcome, const QString& title)
 {
     switch (outcome) {
     case Outcome::NoSuchBook:
-        return QStringLiteral("No book has that number.");
+        return QCoreApplication::translate("Reservations", "No book has that number.");
     case Outcome::NoSuchBorrower:
-        return QStringLiteral("No borrower has that ID.");
+        return QCoreApplication::translate("Reservations", "No borrower has that ID.");
     case Outcome::OnShelf:
-        return QStringLiteral("'%1' is on the shelf: lend it instead.").arg(title);
+        return QCoreApplication::translate("Reservations", "'%1' is on the shelf: lend it instead.")
+            .arg(title);
     case Outcome::AlreadyHolds:
-        return QStringLiteral("The borrower has '%1' on loan already.").arg(title);
+        return QCoreApplication::translate("Reservations", "The borrower has '%1' on loan already.")
+            .arg(title);
     case Outcome::AlreadyReserved:
-        return QStringLiteral("The borrower has reserved '%1' already.").arg(title);
+        return QCoreApplication::translate("Reservations",
+                                           "The borrower has reserved '%1' already.")
+            .arg(title);
     case Outcome::AtLimit:
-        return QStringLiteral("The borrower has as many reservations as the library allows "
-                              "(Library Setup).");
+        return QCoreApplication::translate(
+            "Reservations", "The borrower has as many reservations as the library allows "
+                            "(Library Setup).");
     case Outcome::Changed:
-        return QStringLiteral("The reservation has been changed since it was last read.");
+        return QCoreApplication::translate(
+            "Reservations", "The reservation has been changed since it was last read.");
     case Outcome::Done:
         break;
     }
@@ -88,13 +96,14 @@ QString refusal(Outcome outcome, const QString& title)
 
 QString keepMessage(const Hold& hold)
 {
-    return QStringLiteral("Keep this copy for %1 (%2) \u2014 reserved since %3")
+    return QCoreApplication::translate("Reservations",
+                                       "Keep this copy for %1 (%2) \u2014 reserved since %3")
         .arg(hold.studentName, hold.studentId, DisplayFormat::shortDate(hold.since.date()));
 }
 
 QString keptForMessage(const Hold& hold)
 {
-    return QStringLiteral("'%1' is kept for %2 until %3.")
+    return QCoreApplication::translate("Reservations", "'%1' is kept for %2 until %3.")
         .arg(hold.title, hold.studentName, DisplayFormat::shortDate(hold.until));
 }
 

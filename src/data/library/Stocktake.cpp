@@ -1,5 +1,7 @@
 #include "data/library/Stocktake.h"
 
+#include <QCoreApplication>
+
 #include "data/engine/Connection.h"
 #include "data/engine/DbError.h"
 #include "data/engine/Dialect.h"
@@ -162,13 +164,15 @@ QString refusal(Outcome outcome)
 {
     switch (outcome) {
     case Outcome::NoneOpen:
-        return QStringLiteral("No stocktake is open.");
+        return QCoreApplication::translate("Stocktake", "No stocktake is open.");
     case Outcome::AlreadyOpen:
-        return QStringLiteral("A stocktake is already open: close or discard it first.");
+        return QCoreApplication::translate(
+            "Stocktake", "A stocktake is already open: close or discard it first.");
     case Outcome::UnknownCategory:
-        return QStringLiteral("A category of the stocktake is not in the library.");
+        return QCoreApplication::translate("Stocktake",
+                                           "A category of the stocktake is not in the library.");
     case Outcome::NothingToUndo:
-        return QStringLiteral("This desk has no scan to take back.");
+        return QCoreApplication::translate("Stocktake", "This desk has no scan to take back.");
     case Outcome::Done:
         break;
     }
@@ -333,17 +337,17 @@ QString groupHeading(Group group)
 {
     switch (group) {
     case Group::Missing:
-        return QStringLiteral("Missing");
+        return QCoreApplication::translate("Stocktake", "Missing");
     case Group::SeenOnLoan:
-        return QStringLiteral("Seen on loan");
+        return QCoreApplication::translate("Stocktake", "Seen on loan");
     case Group::TooMany:
-        return QStringLiteral("More seen than the book has");
+        return QCoreApplication::translate("Stocktake", "More seen than the book has");
     case Group::Unknown:
-        return QStringLiteral("Not in the catalogue");
+        return QCoreApplication::translate("Stocktake", "Not in the catalogue");
     case Group::OutOfScope:
-        return QStringLiteral("Out of scope");
+        return QCoreApplication::translate("Stocktake", "Out of scope");
     case Group::AddedSince:
-        return QStringLiteral("Added since the start");
+        return QCoreApplication::translate("Stocktake", "Added since the start");
     }
     return {};
 }

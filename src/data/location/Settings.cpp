@@ -118,8 +118,9 @@ void setDatabasePassword(const QString& databasePath, const QString& password)
         !rewrite(databasePath,
                  [&](QSettings& settings) { settings.setValue(PasswordKey, password); }))
         throw SettingsError(
-            QStringLiteral("The settings file %1 could not be written, so no database password "
-                           "could be kept for a new library.")
+            QCoreApplication::translate(
+                "Settings", "The settings file %1 could not be written, so no database password "
+                            "could be kept for a new library.")
                 .arg(path));
 }
 
@@ -167,20 +168,29 @@ QString databasePassword(const QString& databasePath)
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     const QString path = settingsPath(databasePath);
-    const QString needsKey =
-        QStringLiteral(" It must give the database password under the key %1.").arg(PasswordKey);
     const QFileInfo file(path);
     if (!file.exists())
-        throw SettingsError(QStringLiteral("The settings file %1 is missing.").arg(path) +
-                            needsKey);
+        throw SettingsError(QCoreApplication::translate("Settings",
+                                                        "The settings file %1 is missing. It must "
+                                                        "give the database password under the "
+                                                        "key %2.")
+                                .arg(path, PasswordKey));
     if (!file.isReadable())
-        throw SettingsError(QStringLiteral("The settings file %1 cannot be read.").arg(path) +
-                            needsKey);
+        throw SettingsError(QCoreApplication::translate("Settings",
+                                                        "The settings file %1 cannot be read. It "
+                                                        "must give the database password under "
+                                                        "the key %2.")
+                                .arg(path, PasswordKey));
     if (QSettings(path, QSettings::IniFormat).allKeys().isEmpty())
-        throw SettingsError(QStringLiteral("The settings file %1 is empty.").arg(path) + needsKey);
+        throw SettingsError(QCoreApplication::translate("Settings",
+                                                        "The settings file %1 is empty. It must "
+                                                        "give the database password under the "
+                                                        "key %2.")
+                                .arg(path, PasswordKey));
     const QString password = setting(databasePath, PasswordKey);
     if (password.isEmpty())
-        throw SettingsError(QStringLiteral("The settings file %1 has no value for the key %2.")
+        throw SettingsError(QCoreApplication::translate(
+                                "Settings", "The settings file %1 has no value for the key %2.")
                                 .arg(path, PasswordKey));
     return password;
 }

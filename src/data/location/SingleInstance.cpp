@@ -109,19 +109,24 @@ bool SingleInstance::tryAcquire()
     if (fd < 0 && errno == ENOENT && !m_database.isEmpty())
         return true; // no folder, so no library yet to guard: opening it says what is missing
     if (fd < 0) {
-        m_problem = errno == ELOOP
-                        ? QStringLiteral("The lock file %1 is a link, which the program never "
-                                         "follows. Remove it, then try again.")
-                              .arg(shown(m_path))
-                        : QStringLiteral("The lock file %1 cannot be made: %2.")
-                              .arg(shown(m_path), QString::fromLocal8Bit(std::strerror(errno)));
+        m_problem =
+            errno == ELOOP
+                ? QCoreApplication::translate("SingleInstance",
+                                              "The lock file %1 is a link, which the program never "
+                                              "follows. Remove it, then try again.")
+                      .arg(shown(m_path))
+                : QCoreApplication::translate("SingleInstance",
+                                              "The lock file %1 cannot be made: %2.")
+                      .arg(shown(m_path), QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        m_problem = QStringLiteral("The lock file %1 is not a plain file. Remove it, then try "
-                                   "again.")
-                        .arg(shown(m_path));
+        m_problem =
+            QCoreApplication::translate("SingleInstance",
+                                        "The lock file %1 is not a plain file. Remove it, then try "
+                                        "again.")
+                .arg(shown(m_path));
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -138,11 +143,13 @@ bool SingleInstance::tryAcquire()
     if (!m_database.isEmpty() && ::stat(QFile::encodeName(m_database).constData(), &status) == 0 &&
         status.st_nlink > 1) {
         ::close(fd);
-        m_problem = QStringLiteral("The library file %1 has %2 names (hard links), so a copy "
-                                   "of the program reaching it by another name could not be "
-                                   "told apart. Keep one name and remove the others.")
-                        .arg(shown(m_database))
-                        .arg(quint64(status.st_nlink));
+        m_problem =
+            QCoreApplication::translate("SingleInstance",
+                                        "The library file %1 has %2 names (hard links), so a copy "
+                                        "of the program reaching it by another name could not be "
+                                        "told apart. Keep one name and remove the others.")
+                .arg(shown(m_database))
+                .arg(quint64(status.st_nlink));
         return false;
     }
     // Only a refusal reads who holds it: the guard holds even where this write fails.
@@ -164,11 +171,13 @@ QString SingleInstance::refusal(const QString& target) const
 {
     if (!m_problem.isEmpty())
         return m_problem;
-    const QString holder =
-        m_holderName.isEmpty()
-            ? QStringLiteral("Another program")
-            : QStringLiteral("%1 (process %2)").arg(m_holderName).arg(m_holderPid);
-    return QStringLiteral("%1 has %2 open on this computer. Try again when it has finished; "
-                          "nothing was changed.")
-        .arg(holder, target);
+    if (m_holderName.isEmpty())
+        return QCoreApplication::translate("SingleInstance",
+                                           "Another program has %1 open on this computer. Try "
+                                           "again when it has finished; nothing was changed.")
+            .arg(target);
+    return QCoreApplication::translate("SingleInstance",
+                                       "%1 (process %2) has %3 open on this computer. Try again "
+                                       "when it has finished; nothing was changed.")
+        .arg(m_holderName, QString::number(m_holderPid), target);
 }

@@ -410,8 +410,9 @@ void RecordSet::requireRow() const
 {
     if (bof() || eof())
         throw DbError(DbError::Kind::Database, 3021,
-                      QStringLiteral("Either BOF or EOF is True, or the current record has been "
-                                     "deleted. Requested operation requires a current record."));
+                      QCoreApplication::translate(
+                          "RecordSet", "Either BOF or EOF is True, or the current record has been "
+                                       "deleted. Requested operation requires a current record."));
 }
 
 QVariant RecordSet::value(int field) const
@@ -485,7 +486,8 @@ void RecordSet::requery()
 {
     if (!m_connection)
         throw DbError(DbError::Kind::Database, 3704,
-                      QStringLiteral("Operation is not allowed when the object is closed."));
+                      QCoreApplication::translate(
+                          "RecordSet", "Operation is not allowed when the object is closed."));
     load();
     rebuildOrder();
     m_position = m_view.empty() ? 0 : 1;
@@ -522,13 +524,15 @@ void RecordSet::takeRow(const Query& row, std::optional<int> replaceBase)
 {
     if (!m_connection)
         throw DbError(DbError::Kind::Database, 3704,
-                      QStringLiteral("Operation is not allowed when the object is closed."));
+                      QCoreApplication::translate(
+                          "RecordSet", "Operation is not allowed when the object is closed."));
     Statement statement(*m_connection, row.sql, row.params);
     if (!statement.step())
         return;
     if (statement.columnCount() != m_columnCount)
         throw DbError(DbError::Kind::Database, DbError::SchemaChangedNumber,
-                      QStringLiteral("The row read has other columns than the record set."));
+                      QCoreApplication::translate(
+                          "RecordSet", "The row read has other columns than the record set."));
     const std::uint32_t firstCell = std::uint32_t(m_cellEnd.size());
     appendRow(statement);
     if (replaceBase) {

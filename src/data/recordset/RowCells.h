@@ -1,8 +1,10 @@
 #pragma once
 
 #include "data/engine/Connection.h"
+
 #include "data/engine/DbError.h"
 #include "data/recordset/GrowBuffer.h"
+#include <QCoreApplication>
 
 #include <cstdint>
 
@@ -15,8 +17,9 @@ constexpr std::uint32_t OffsetMask = 0x7fffffffu;
 
 inline DbError tooLarge()
 {
-    return DbError(DbError::Kind::Database, DbError::TooBigNumber,
-                   QStringLiteral("The result is too large to be held in memory."));
+    return DbError(
+        DbError::Kind::Database, DbError::TooBigNumber,
+        QCoreApplication::translate("RecordSet", "The result is too large to be held in memory."));
 }
 
 // Appends one cell of the current row of `row`; false when it is null.

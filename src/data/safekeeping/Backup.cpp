@@ -4,6 +4,7 @@
 #include "data/engine/DbError.h"
 #include "data/location/Settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -42,24 +43,28 @@ void check(const QString& path, const QByteArray& key)
     copy.open(Connection::Access{path, key, nullptr, false});
     const QString verdict = integrity(copy, true);
     if (verdict != QLatin1String("ok"))
-        throw failure(QStringLiteral("The copy does not read back whole: %1").arg(verdict));
+        throw failure(QCoreApplication::translate("Backup", "The copy does not read back whole: %1")
+                          .arg(verdict));
 }
 
 QString alreadyThere(const QString& target)
 {
-    return QStringLiteral("%1 exists already; nothing was copied.").arg(shown(target));
+    return QCoreApplication::translate("Backup", "%1 exists already; nothing was copied.")
+        .arg(shown(target));
 }
 
 QString copyDidNotFit(const QString& target)
 {
-    return diskFull(QFileInfo(target).absolutePath()) +
-           QStringLiteral(" The copy did not fit there, and nothing was written; make room or "
-                          "choose another place.");
+    return QCoreApplication::translate("Backup",
+                                       "The disk that holds %1 is full. The copy did not fit "
+                                       "there, and nothing was written; make room or choose "
+                                       "another place.")
+        .arg(shown(QFileInfo(target).absolutePath()));
 }
 
 QString unreadable(int code)
 {
-    return QStringLiteral("The library file cannot be read: %1")
+    return QCoreApplication::translate("Backup", "The library file cannot be read: %1")
         .arg(QString::fromUtf8(sqlite3_errstr(code)));
 }
 
@@ -93,7 +98,8 @@ void bytesInto(Connection& connection, QFileDevice& staged, const QString& targe
             if (FileSync::Error error; !FileSync::writeAll(staged, bytes, &error)) {
                 if (error.noRoom())
                     throw failure(copyDidNotFit(target));
-                throw failure(QStringLiteral("%1 cannot be written: %2").arg(target, error.text));
+                throw failure(QCoreApplication::translate("Backup", "%1 cannot be written: %2")
+                                  .arg(target, error.text));
             }
         }
         connection.rollback();
@@ -119,7 +125,8 @@ void write(Connection& connection, const QString& target, Existing existing,
     if (!staged.open()) {
         if (FileSync::Error{errno, {}}.noRoom())
             throw failure(copyDidNotFit(path));
-        throw failure(QStringLiteral("%1 cannot be written: %2").arg(target, staged.errorString()));
+        throw failure(QCoreApplication::translate("Backup", "%1 cannot be written: %2")
+                          .arg(target, staged.errorString()));
     }
     bytesInto(connection, staged, path);
     staged.close();
@@ -134,7 +141,8 @@ void write(Connection& connection, const QString& target, Existing existing,
             throw failure(copyDidNotFit(path));
         if (error.taken())
             throw failure(alreadyThere(target));
-        throw failure(QStringLiteral("%1 cannot be written: %2").arg(target, error.text));
+        throw failure(QCoreApplication::translate("Backup", "%1 cannot be written: %2")
+                          .arg(target, error.text));
     }
     staged.setAutoRemove(false);
 }
@@ -168,7 +176,8 @@ void sweep(const QDir& folder, const QRegularExpression& name)
 
 QString diskFull(const QString& folder)
 {
-    return QStringLiteral("The disk that holds %1 is full.").arg(shown(folder));
+    return QCoreApplication::translate("Backup", "The disk that holds %1 is full.")
+        .arg(shown(folder));
 }
 
 QString forbiddenTarget(const QString& databasePath, const QString& target)
@@ -184,32 +193,42 @@ QString forbiddenTarget(const QString& databasePath, const QString& target)
                (link && (link == followed || link == itself));
     };
     // Said with the file's own name when the target is another name of it.
-    const auto refusal = [&](const QString& path, const QString& what) {
+    // `sentence` is whole, with %1 for the name, so each reads as one to a translator.
+    const auto refusal = [&](const QString& path, const QString& sentence) {
         const QString name = QFileInfo(target).absoluteFilePath() == QDir::cleanPath(path)
                                  ? shown(target)
                                  : QStringLiteral("%1 (%2)").arg(shown(target), shown(path));
-        return QStringLiteral("%1 is %2; a backup never replaces it. Choose another file.")
-            .arg(name, what);
+        return sentence.arg(name);
     };
     const QFileInfo library(databasePath);
     if (names(library.absoluteFilePath()))
-        return refusal(library.absoluteFilePath(), QStringLiteral("the library file itself"));
+        return refusal(library.absoluteFilePath(),
+                       QCoreApplication::translate("Backup",
+                                                   "%1 is the library file itself; a backup "
+                                                   "never replaces it. Choose another file."));
     const QString journal = library.absoluteFilePath() + QStringLiteral("-journal");
     if (names(journal))
-        return refusal(journal, QStringLiteral("the library's journal, which holds a write "
-                                               "in progress"));
+        return refusal(journal, QCoreApplication::translate(
+                                    "Backup", "%1 is the library's journal, which holds a write "
+                                              "in progress; a backup never replaces it. Choose "
+                                              "another file."));
     for (const QString& settings :
          {Settings::settingsPath(databasePath),
           library.absoluteDir().filePath(QStringLiteral("ostrel-shelvane.ini"))})
         if (names(QFileInfo(settings).absoluteFilePath()))
             return refusal(QFileInfo(settings).absoluteFilePath(),
-                           QStringLiteral("the library's settings file, which holds its key"));
+                           QCoreApplication::translate(
+                               "Backup", "%1 is the library's settings file, which holds its "
+                                         "key; a backup never replaces it. Choose another file."));
     QDirIterator kept(folderFor(databasePath), QDir::Files | QDir::Hidden | QDir::System,
                       QDirIterator::Subdirectories);
     while (kept.hasNext()) {
         const QString path = kept.next();
         if (names(path))
-            return refusal(path, QStringLiteral("a copy kept in the library's backups folder"));
+            return refusal(path, QCoreApplication::translate(
+                                     "Backup", "%1 is a copy kept in the library's backups "
+                                               "folder; a backup never replaces it. Choose "
+                                               "another file."));
     }
     return {};
 }
@@ -217,8 +236,9 @@ QString forbiddenTarget(const QString& databasePath, const QString& target)
 void copyTo(Connection& connection, const QString& target, Existing existing)
 {
     if (connection.kind() != Connection::Kind::File)
-        throw failure(QStringLiteral("A library on a PostgreSQL server is backed up with the "
-                                     "server's own tools (pg_dump); nothing was copied."));
+        throw failure(QCoreApplication::translate(
+            "Backup", "A library on a PostgreSQL server is backed up with the "
+                      "server's own tools (pg_dump); nothing was copied."));
     if (const QString why = forbiddenTarget(connection.path(), target); !why.isEmpty())
         throw failure(why);
     // Told at once; the rename at the end refuses one that appears meanwhile.
@@ -281,16 +301,19 @@ QString describeDamage(const QString& databasePath, const QString& verdict, cons
     QStringList findings = verdict.split(QLatin1Char('\n'));
     if (findings.size() > Shown + 1)
         findings = findings.mid(0, Shown) +
-                   QStringList{QStringLiteral("... and %1 more.").arg(findings.size() - Shown)};
+                   QStringList{QCoreApplication::translate("Backup", "... and %1 more.")
+                                   .arg(findings.size() - Shown)};
     const QString copy =
         goodCopy.isEmpty()
-            ? QStringLiteral("There is no automatic copy beside it that reads whole; put back "
-                             "the newest backup you keep with File > Restore....")
-            : QStringLiteral("The newest automatic copy that reads whole is %1. To put it back, "
-                             "an administrator chooses File > Restore... and that file, or runs "
-                             "ostrel-shelvane-admin restore \"%1\" while the program is closed.")
+            ? QCoreApplication::translate(
+                  "Backup", "There is no automatic copy beside it that reads whole; put back "
+                            "the newest backup you keep with File > Restore....")
+            : QCoreApplication::translate(
+                  "Backup", "The newest automatic copy that reads whole is %1. To put it back, "
+                            "an administrator chooses File > Restore... and that file, or runs "
+                            "ostrel-shelvane-admin restore \"%1\" while the program is closed.")
                   .arg(QDir::toNativeSeparators(goodCopy));
-    return QStringLiteral("%1 is damaged: %2\n%3")
+    return QCoreApplication::translate("Backup", "%1 is damaged: %2\n%3")
         .arg(QDir::toNativeSeparators(databasePath), findings.join(QLatin1Char('\n')), copy);
 }
 
@@ -317,7 +340,8 @@ QString madeFolderFor(const QString& databasePath)
 {
     const QString folder = folderFor(databasePath);
     if (!QDir().mkpath(folder))
-        throw failure(QStringLiteral("The folder %1 cannot be made.").arg(folder));
+        throw failure(
+            QCoreApplication::translate("Backup", "The folder %1 cannot be made.").arg(folder));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return folder;
 }

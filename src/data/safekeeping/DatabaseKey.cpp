@@ -4,6 +4,7 @@
 #include "data/engine/DbError.h"
 #include "data/location/Settings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -84,15 +85,19 @@ void open(Connection& connection, const QString& databasePath)
 QString whyUnchangeable(const Connection& connection, const QString& databasePath)
 {
     if (connection.kind() != Connection::Kind::File)
-        return QStringLiteral("A library on a PostgreSQL server has no file password: the "
-                              "server's own accounts guard it. Nothing was changed.");
+        return QCoreApplication::translate(
+            "DatabaseKey", "A library on a PostgreSQL server has no file password: the "
+                           "server's own accounts guard it. Nothing was changed.");
     if (Settings::passwordFromEnvironment())
-        return QStringLiteral("The database password comes from the environment variable "
-                              "OSTREL_DB_PASSWORD, which this program cannot rewrite. Change it "
-                              "where that variable is set, without it. Nothing was changed.");
+        return QCoreApplication::translate(
+            "DatabaseKey", "The database password comes from the environment variable "
+                           "OSTREL_DB_PASSWORD, which this program cannot rewrite. Change it "
+                           "where that variable is set, without it. Nothing was changed.");
     if (!Settings::settingsWritable(databasePath))
-        return QStringLiteral("The settings file %1 cannot be written, so it could not keep the "
-                              "new password. Nothing was changed.")
+        return QCoreApplication::translate(
+                   "DatabaseKey",
+                   "The settings file %1 cannot be written, so it could not keep the "
+                   "new password. Nothing was changed.")
             .arg(Settings::settingsPath(databasePath));
     return {};
 }
@@ -102,12 +107,14 @@ void change(Connection& connection, const QString& databasePath, const QString& 
     if (const QString why = whyUnchangeable(connection, databasePath); !why.isEmpty())
         throw refusal(why);
     if (password.isEmpty())
-        throw refusal(QStringLiteral("The new database password is empty. Nothing was changed."));
+        throw refusal(QCoreApplication::translate(
+            "DatabaseKey", "The new database password is empty. Nothing was changed."));
     // Each step leaves a file that the settings open: with the old password until the file is
     // re-keyed in its one transaction, with the pending one after.
     if (!Settings::setPendingPassword(databasePath, password))
-        throw refusal(QStringLiteral("The settings file %1 could not be written. Nothing was "
-                                     "changed.")
+        throw refusal(QCoreApplication::translate(
+                          "DatabaseKey", "The settings file %1 could not be written. Nothing was "
+                                         "changed.")
                           .arg(Settings::settingsPath(databasePath)));
     try {
         connection.changeKey(password);

@@ -6,6 +6,7 @@
 #include "data/safekeeping/FileSync.h"
 #include "data/schema/Schema.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -31,12 +32,13 @@ Refused refused(Check check, const QString& message)
 // The library's folder has no room for what a restore writes there.
 DbError noRoomBeside(const QString& databasePath, qint64 needed)
 {
-    return DbError(DbError::Kind::Database, SQLITE_FULL,
-                   Backup::diskFull(QFileInfo(databasePath).absolutePath()) +
-                       QStringLiteral(" The backup (%1) does not fit beside the library, so "
-                                      "nothing was changed; make room there and try again.")
-                           .arg(QLocale::c().formattedDataSize(
-                               needed, 1, QLocale::DataSizeTraditionalFormat)));
+    return DbError(
+        DbError::Kind::Database, SQLITE_FULL,
+        QCoreApplication::translate("Restore", "The disk that holds %1 is full. The backup (%2) "
+                                               "does not fit beside the library, so nothing was "
+                                               "changed; make room there and try again.")
+            .arg(QDir::toNativeSeparators(QFileInfo(databasePath).absolutePath()),
+                 QLocale::c().formattedDataSize(needed, 1, QLocale::DataSizeTraditionalFormat)));
 }
 
 // The bytes of `backup` under a temporary name beside the library, readable by the owner only.
@@ -50,7 +52,7 @@ std::unique_ptr<QTemporaryFile> copyBeside(const QString& backup, const QString&
         if (FileSync::Error{errno, {}}.noRoom())
             throw noRoomBeside(databasePath, size);
         throw DbError(DbError::Kind::Database, SQLITE_CANTOPEN,
-                      QStringLiteral("No copy can be written beside %1: %2")
+                      QCoreApplication::translate("Restore", "No copy can be written beside %1: %2")
                           .arg(databasePath, staged->errorString()));
     }
     FileSync::Error error;
@@ -58,7 +60,8 @@ std::unique_ptr<QTemporaryFile> copyBeside(const QString& backup, const QString&
         if (error.noRoom())
             throw noRoomBeside(databasePath, size);
         throw refused(Check::Readable,
-                      QStringLiteral("%1 cannot be read: %2").arg(backup, error.text));
+                      QCoreApplication::translate("Restore", "%1 cannot be read: %2")
+                          .arg(backup, error.text));
     }
     staged->close();
     return staged;
@@ -76,18 +79,20 @@ bool openStaged(Connection& copy, const QString& path, const QString& backup, co
             return password != key;
         } catch (const DbError& error) {
             if (error.number() != SQLITE_NOTADB)
-                throw refused(
-                    Check::Whole,
-                    QStringLiteral("%1 cannot be read (%2).").arg(backup, error.description()));
+                throw refused(Check::Whole,
+                              QCoreApplication::translate("Restore", "%1 cannot be read (%2).")
+                                  .arg(backup, error.description()));
         }
     }
     throw refused(Check::Password,
                   backupPassword.isEmpty()
-                      ? QStringLiteral("%1 does not open with the database password. If it was "
+                      ? QCoreApplication::translate(
+                            "Restore", "%1 does not open with the database password. If it was "
                                        "made before the password was changed, give the password "
                                        "it was made with.")
                             .arg(backup)
-                      : QStringLiteral("%1 opens with neither the database password nor the "
+                      : QCoreApplication::translate(
+                            "Restore", "%1 opens with neither the database password nor the "
                                        "password given.")
                             .arg(backup));
 }
@@ -111,22 +116,26 @@ Staged stage(const QString& backup, const QString& databasePath, const QString& 
 {
     const QFileInfo file(backup);
     if (!file.isFile() || !file.isReadable())
-        throw refused(Check::Readable, QStringLiteral("%1 cannot be read.").arg(backup));
+        throw refused(Check::Readable,
+                      QCoreApplication::translate("Restore", "%1 cannot be read.").arg(backup));
     if (file.canonicalFilePath() == QFileInfo(databasePath).canonicalFilePath())
-        throw refused(
-            Check::Readable,
-            QStringLiteral("%1 is the library file itself; choose a backup of it.").arg(backup));
+        throw refused(Check::Readable,
+                      QCoreApplication::translate(
+                          "Restore", "%1 is the library file itself; choose a backup of it.")
+                          .arg(backup));
     {
         QFile header(backup);
         if (header.open(QIODevice::ReadOnly) &&
             header.read(16) == QByteArray("SQLite format 3", 16))
-            throw refused(Check::Library, QStringLiteral("%1 is an unencrypted database, not a "
+            throw refused(Check::Library, QCoreApplication::translate(
+                                              "Restore", "%1 is an unencrypted database, not a "
                                                          "library file of Ostrel Shelvane.")
                                               .arg(backup));
     }
     if (file.size() == 0 || file.size() % PageSize != 0)
         throw refused(Check::Whole,
-                      QStringLiteral("%1 is not whole: it ends part way through a page (%2 "
+                      QCoreApplication::translate(
+                          "Restore", "%1 is not whole: it ends part way through a page (%2 "
                                      "bytes). It may have been cut short while it was copied.")
                           .arg(backup)
                           .arg(file.size()));
@@ -139,14 +148,15 @@ Staged stage(const QString& backup, const QString& databasePath, const QString& 
         Schema::readableVersion(copy);
     } catch (const DbError& error) {
         if (error.number() == SQLITE_NOTADB)
-            throw refused(
-                Check::Library,
-                QStringLiteral("%1 is not a library file of Ostrel Shelvane.").arg(backup));
+            throw refused(Check::Library,
+                          QCoreApplication::translate(
+                              "Restore", "%1 is not a library file of Ostrel Shelvane.")
+                              .arg(backup));
         newer = error.description(); // told after the pages are read
     }
     const QString verdict = Backup::integrity(copy, false);
     if (verdict != QLatin1String("ok"))
-        throw refused(Check::Whole, QStringLiteral("%1 is damaged: %2")
+        throw refused(Check::Whole, QCoreApplication::translate("Restore", "%1 is damaged: %2")
                                         .arg(backup, verdict.section(QLatin1Char('\n'), 0, 0)));
     if (!newer.isEmpty())
         throw refused(Check::Version, QStringLiteral("%1: %2").arg(backup, newer));
@@ -157,7 +167,8 @@ Staged stage(const QString& backup, const QString& databasePath, const QString& 
     } catch (const DbError& error) {
         if ((error.number() & 0xff) == SQLITE_FULL)
             throw noRoomBeside(databasePath, file.size());
-        throw refused(Check::Version, QStringLiteral("%1 could not be brought up to date: %2")
+        throw refused(Check::Version, QCoreApplication::translate(
+                                          "Restore", "%1 could not be brought up to date: %2")
                                           .arg(backup, error.description()));
     }
     copy.close();
@@ -185,31 +196,39 @@ QString replace(Connection& connection, const QString& databasePath, Staged& sta
     if (locked)
         connection.execute(QStringLiteral("BEGIN EXCLUSIVE"));
     QString why; // empty when done
-    const auto failed = [&](const FileSync::Error& error, const QString& where, const char* what) {
-        why = error.noRoom()
-                  ? Backup::diskFull(where) +
-                        QStringLiteral(" %1, so nothing was restored; make room there and try "
-                                       "again.")
-                            .arg(QLatin1String(what))
-                  : QStringLiteral("%1 could not be replaced: %2. Nothing was restored.")
-                        .arg(databasePath, error.text);
+    // `noRoom` is the whole sentence for a full disk, with %1 for the folder `where`.
+    const auto failed = [&](const FileSync::Error& error, const QString& where,
+                            const QString& noRoom) {
+        why = error.noRoom() ? noRoom.arg(QDir::toNativeSeparators(where))
+                             : QCoreApplication::translate(
+                                   "Restore", "%1 could not be replaced: %2. Nothing was restored.")
+                                   .arg(databasePath, error.text);
     };
     [&] {
         FileSync::Error error;
         if (keepsSafety) {
             safety = FileSync::copyToFreeName(databasePath, safetyName, &error);
             if (safety.isEmpty())
-                return failed(error, folder, "The library as it is could not be kept there");
+                return failed(error, folder,
+                              QCoreApplication::translate(
+                                  "Restore", "The disk that holds %1 is full. The library as it "
+                                             "is could not be kept there, so nothing was "
+                                             "restored; make room there and try again."));
         }
         if (QFileInfo::exists(journal) &&
             (locked || !QFile::rename(journal, safety + QStringLiteral("-journal"))))
-            return failed({0, QStringLiteral("a write to it is not finished")}, {}, "");
+            return failed(
+                {0, QCoreApplication::translate("Restore", "a write to it is not finished")}, {},
+                {});
         // The library keeps who may open it; the copy was its owner's only until now.
         if (keepsSafety)
             QFile::setPermissions(staged.path(), QFile::permissions(databasePath));
         if (!FileSync::putInPlace(staged.path(), databasePath, FileSync::Existing::Replace, &error))
             failed(error, QFileInfo(databasePath).absolutePath(),
-                   "The backup could not be put in the library's place");
+                   QCoreApplication::translate("Restore",
+                                               "The disk that holds %1 is full. The backup could "
+                                               "not be put in the library's place, so nothing was "
+                                               "restored; make room there and try again."));
     }();
     if (locked)
         connection.execute(QStringLiteral("ROLLBACK"));

@@ -2,6 +2,7 @@
 
 #include "data/safekeeping/FileSync.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -127,7 +128,8 @@ StagedFile::Placement StagedFile::place(bool replace)
     if (replace) {
         const QString journal = journalOf(m_target);
         if (QFileInfo::exists(journal) && !QFile::remove(journal)) {
-            m_error = QStringLiteral("%1 could not be deleted").arg(journal);
+            m_error =
+                QCoreApplication::translate("StagedFile", "%1 could not be deleted").arg(journal);
             return Placement::Failed;
         }
         if (::rename(from.constData(), to.constData()) != 0) {

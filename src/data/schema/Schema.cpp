@@ -1,5 +1,7 @@
 #include "data/schema/Schema.h"
 
+#include <QCoreApplication>
+
 #include "data/engine/Connection.h"
 #include "data/schema/ServerSchema.h"
 
@@ -368,19 +370,22 @@ int readableVersion(Connection& connection)
     if (version < 1 || !markedAsOurs(connection, version))
         throw DbError(DbError::Kind::Database, SQLITE_NOTADB,
                       onServer(connection)
-                          ? QStringLiteral("The server database %1 holds no library of Ostrel "
-                                           "Shelvane. Make one there with ostrel-shelvane-newdb "
-                                           "--database and the same URL.")
+                          ? QCoreApplication::translate(
+                                "Schema", "The server database %1 holds no library of Ostrel "
+                                          "Shelvane. Make one there with ostrel-shelvane-newdb "
+                                          "--database and the same URL.")
                                 .arg(connection.path())
-                          : QStringLiteral("%1 is not a library file of Ostrel Shelvane. Open the "
-                                           "library's own file, or make a new one with "
-                                           "ostrel-shelvane-newdb.")
+                          : QCoreApplication::translate(
+                                "Schema", "%1 is not a library file of Ostrel Shelvane. Open the "
+                                          "library's own file, or make a new one with "
+                                          "ostrel-shelvane-newdb.")
                                 .arg(connection.path()));
     if (version > Version)
         throw DbError(DbError::Kind::Database, SQLITE_CANTOPEN,
-                      QStringLiteral("This library file was saved by a newer version of Ostrel "
-                                     "Shelvane (file version %1; this program reads up to "
-                                     "version %2). Install the newer program to open it.")
+                      QCoreApplication::translate(
+                          "Schema", "This library file was saved by a newer version of Ostrel "
+                                    "Shelvane (file version %1; this program reads up to "
+                                    "version %2). Install the newer program to open it.")
                           .arg(version)
                           .arg(Version));
     return version;
@@ -400,10 +405,11 @@ void requireAsciiFolding(Connection& connection)
     if (ctype == QLatin1String("C") || ctype == QLatin1String("POSIX"))
         return;
     throw DbError(DbError::Kind::Database, SQLITE_CANTOPEN,
-                  QStringLiteral("The server database uses the character type %1, which folds "
-                                 "more letters than a library file does. Make the database "
-                                 "with the character type C, for example: createdb "
-                                 "--locale=C --encoding=UTF8 --template=template0 NAME")
+                  QCoreApplication::translate(
+                      "Schema", "The server database uses the character type %1, which folds "
+                                "more letters than a library file does. Make the database "
+                                "with the character type C, for example: createdb "
+                                "--locale=C --encoding=UTF8 --template=template0 NAME")
                       .arg(ctype));
 }
 

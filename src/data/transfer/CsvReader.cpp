@@ -2,6 +2,7 @@
 
 #include "data/transfer/CsvWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -85,15 +86,17 @@ bool isBlank(QByteArrayView line)
 
 QString brokenAt(int line)
 {
-    return QStringLiteral("Line %1 cannot be read: a quote is out of place or never closed. A "
-                          "field that holds a quote must be written in quotes, with the quote "
-                          "doubled (\"\").")
+    return QCoreApplication::translate(
+               "CsvReader", "Line %1 cannot be read: a quote is out of place or never closed. A "
+                            "field that holds a quote must be written in quotes, with the quote "
+                            "doubled (\"\").")
         .arg(line);
 }
 
 QString tooLarge()
 {
-    return QStringLiteral("it is larger than %1 GiB, the most a file to import may hold.")
+    return QCoreApplication::translate(
+               "CsvReader", "it is larger than %1 GiB, the most a file to import may hold.")
         .arg(MaxFileBytes >> 30);
 }
 
@@ -106,12 +109,13 @@ Result read(const QByteArray& bytes)
     if (text.startsWith("\xEF\xBB\xBF"))
         text = text.sliced(3);
     if (isBlank(text)) {
-        result.error = QStringLiteral("The file is empty.");
+        result.error = QCoreApplication::translate("CsvReader", "The file is empty.");
         return result;
     }
     if (!isUtf8Text(text)) {
-        result.error = QStringLiteral("The file is not text in UTF-8. Save it from the "
-                                      "spreadsheet as \"CSV UTF-8\" and try again.");
+        result.error = QCoreApplication::translate(
+            "CsvReader", "The file is not text in UTF-8. Save it from the "
+                         "spreadsheet as \"CSV UTF-8\" and try again.");
         return result;
     }
 
@@ -152,7 +156,8 @@ FileBytes fileBytes(const QString& path)
 {
     FileBytes result;
     const auto refuse = [&](const QString& why) {
-        result.error = QStringLiteral("%1 cannot be read: %2").arg(path, why);
+        result.error =
+            QCoreApplication::translate("CsvReader", "%1 cannot be read: %2").arg(path, why);
         result.bytes.clear();
         return result;
     };
@@ -167,8 +172,9 @@ FileBytes fileBytes(const QString& path)
     if (::fstat(fd, &status) != 0)
         return refuse(QString::fromLocal8Bit(std::strerror(errno)));
     if (!S_ISREG(status.st_mode))
-        return refuse(QStringLiteral("it is a folder, a device or a pipe, not a file. Import "
-                                     "takes a CSV or MARC file."));
+        return refuse(QCoreApplication::translate(
+            "CsvReader", "it is a folder, a device or a pipe, not a file. Import "
+                         "takes a CSV or MARC file."));
     if (status.st_size > MaxFileBytes)
         return refuse(tooLarge());
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);

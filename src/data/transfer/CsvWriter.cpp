@@ -2,6 +2,7 @@
 
 #include "data/safekeeping/FileSync.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -83,12 +84,15 @@ QString CsvWriter::refusal(const QString& path, Existing existing)
         break;
     case StagedFile::Occupant::RegularFile:
         if (existing == Existing::Kept)
-            return QStringLiteral("a file of that name exists already, and it is left as it is.");
+            return QCoreApplication::translate(
+                "CsvWriter", "a file of that name exists already, and it is left as it is.");
         break;
     case StagedFile::Occupant::Link:
-        return QStringLiteral("it is a symbolic link, and no file is written through one.");
+        return QCoreApplication::translate(
+            "CsvWriter", "it is a symbolic link, and no file is written through one.");
     case StagedFile::Occupant::Other:
-        return QStringLiteral("it is a folder, a device or a pipe, not a file.");
+        return QCoreApplication::translate("CsvWriter",
+                                           "it is a folder, a device or a pipe, not a file.");
     }
     return {};
 }

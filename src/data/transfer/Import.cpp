@@ -9,6 +9,7 @@
 #include "data/transfer/ImportTargets.h"
 #include "data/transfer/Isbn.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 
@@ -19,6 +20,56 @@
 namespace Import {
 
 namespace {
+
+// The problems that name the kind of row, one whole sentence for each kind.
+constexpr PerNoun notAField{QT_TRANSLATE_NOOP("Import", "%1 is not a field of the books."),
+                            QT_TRANSLATE_NOOP("Import", "%1 is not a field of the students."),
+                            QT_TRANSLATE_NOOP("Import", "%1 is not a field of the categorys."),
+                            QT_TRANSLATE_NOOP("Import", "%1 is not a field of the courses."),
+                            QT_TRANSLATE_NOOP("Import", "%1 is not a field of the levels.")};
+constexpr PerNoun eachOwn{
+    QT_TRANSLATE_NOOP("Import", "%1 is each book's own; it cannot have one value for every row."),
+    QT_TRANSLATE_NOOP("Import",
+                      "%1 is each student's own; it cannot have one value for every row."),
+    QT_TRANSLATE_NOOP("Import",
+                      "%1 is each category's own; it cannot have one value for every row."),
+    QT_TRANSLATE_NOOP("Import", "%1 is each course's own; it cannot have one value for every row."),
+    QT_TRANSLATE_NOOP("Import", "%1 is each level's own; it cannot have one value for every row.")};
+constexpr PerNoun neededForNew{QT_TRANSLATE_NOOP("Import", "%1 is needed for a new book."),
+                               QT_TRANSLATE_NOOP("Import", "%1 is needed for a new student."),
+                               QT_TRANSLATE_NOOP("Import", "%1 is needed for a new category."),
+                               QT_TRANSLATE_NOOP("Import", "%1 is needed for a new course."),
+                               QT_TRANSLATE_NOOP("Import", "%1 is needed for a new level.")};
+constexpr PerNoun changedMeanwhile{
+    QT_TRANSLATE_NOOP("Import", "The book changed at another desk during the import; import the "
+                                "file again."),
+    QT_TRANSLATE_NOOP("Import", "The student changed at another desk during the import; import "
+                                "the file again."),
+    QT_TRANSLATE_NOOP("Import", "The category changed at another desk during the import; import "
+                                "the file again."),
+    QT_TRANSLATE_NOOP("Import", "The course changed at another desk during the import; import "
+                                "the file again."),
+    QT_TRANSLATE_NOOP("Import", "The level changed at another desk during the import; import "
+                                "the file again.")};
+// Of the short lists only: %1 is how many (always more than one), %2 the name.
+constexpr PerNoun namedAlike{
+    nullptr, nullptr,
+    QT_TRANSLATE_NOOP("Import", "%1 categorys are named %2; rename all but one of them first."),
+    QT_TRANSLATE_NOOP("Import", "%1 courses are named %2; rename all but one of them first."),
+    QT_TRANSLATE_NOOP("Import", "%1 levels are named %2; rename all but one of them first.")};
+constexpr PerNoun noneNamed{
+    nullptr, nullptr,
+    QT_TRANSLATE_NOOP("Import", "There is no category named %1. Add it first, or let the import "
+                                "add missing categories, courses and levels."),
+    QT_TRANSLATE_NOOP("Import", "There is no course named %1. Add it first, or let the import "
+                                "add missing categories, courses and levels."),
+    QT_TRANSLATE_NOOP("Import", "There is no level named %1. Add it first, or let the import add "
+                                "missing categories, courses and levels.")};
+constexpr PerNoun nameTooLong{
+    nullptr, nullptr,
+    QT_TRANSLATE_NOOP("Import", "A category's name holds at most 255 characters."),
+    QT_TRANSLATE_NOOP("Import", "A course's name holds at most 255 characters."),
+    QT_TRANSLATE_NOOP("Import", "A level's name holds at most 255 characters.")};
 
 // Keys and names compare as the engine compares them: ASCII letters without case.
 QString folded(const QString& text)
@@ -109,8 +160,9 @@ Amount amount(const QString& text, bool decimalComma)
                                          [](const QString& g) { return g.size() == 3; });
     if (!wellGrouped)
         return {std::nullopt,
-                QStringLiteral("its thousands separators are out of place (this file writes "
-                               "%1)")
+                QCoreApplication::translate(
+                    "Import", "its thousands separators are out of place (this file writes "
+                              "%1)")
                     .arg(decimalComma ? QStringLiteral("1.250,00") : QStringLiteral("1,250.00"))};
     QString plain = groups.join(QString());
     if (pointAt >= 0)
@@ -255,15 +307,16 @@ bool Run::matchColumns()
         // Matched by the header, a field is named once; chosen by hand, it may be twice.
         if (const qsizetype earlier = m_fieldOfColumn.indexOf(found); found >= 0 && earlier >= 0)
             problem(m_file.headerLine, m_file.header[c],
-                    QStringLiteral("Columns %1 and %2 both fill %3.")
+                    QCoreApplication::translate("Import", "Columns %1 and %2 both fill %3.")
                         .arg(quoted(m_file.header[earlier]), quoted(m_file.header[c]), field));
         m_fieldOfColumn.append(found);
     }
     if (!m_fieldOfColumn.contains(0)) {
         const FieldDef& key = m_def.fields[0];
         problem(m_file.headerLine, {},
-                QStringLiteral("No column holds %1 (%2); each row needs it to be found or added.")
-                    .arg(key.name, key.heading));
+                QCoreApplication::translate(
+                    "Import", "No column holds %1 (%2); each row needs it to be found or added.")
+                    .arg(key.name, shownHeading(key)));
     }
     return m_errors == 0;
 }
@@ -273,21 +326,21 @@ bool Run::matchColumns()
 bool Run::readValuesForEveryRow()
 {
     m_forEveryRow = QVariantList(m_def.fields.size());
-    const QString label = QStringLiteral("value for every row");
+    const QString label = QCoreApplication::translate("Import", "value for every row");
     for (const auto& [name, text] : m_options.valuesForEveryRow) {
         const int f = fieldNamed(name);
         if (f < 0) {
-            problem(0, label,
-                    QStringLiteral("%1 is not a field of the %2s.").arg(quoted(name), m_def.noun));
+            problem(0, label, forNoun(notAField, m_def.noun).arg(quoted(name)));
         } else if (f == 0) {
-            problem(0, label,
-                    QStringLiteral("%1 is each %2's own; it cannot have one value for every row.")
-                        .arg(m_def.fields[0].name, m_def.noun));
+            problem(0, label, forNoun(eachOwn, m_def.noun).arg(m_def.fields[0].name));
         } else if (!m_forEveryRow[f].isNull()) {
             problem(0, label,
-                    QStringLiteral("%1 is given more than one value.").arg(m_def.fields[f].name));
+                    QCoreApplication::translate("Import", "%1 is given more than one value.")
+                        .arg(m_def.fields[f].name));
         } else if (text.trimmed().isEmpty()) {
-            problem(0, label, QStringLiteral("%1 is given no value.").arg(m_def.fields[f].name));
+            problem(0, label,
+                    QCoreApplication::translate("Import", "%1 is given no value.")
+                        .arg(m_def.fields[f].name));
         } else if (const std::optional<QVariant> value =
                        convert(m_def.fields[f], text.trimmed(), 0, m_def.fields[f].name)) {
             m_forEveryRow[f] = *value;
@@ -344,18 +397,20 @@ std::optional<QVariant> Run::convert(const FieldDef& field, const QString& cell,
     switch (field.type) {
     case FieldType::Text:
         if (cell.size() > field.maxLength)
-            return refuse(QStringLiteral("%1 is %2 characters long; at most %3 fit.")
-                              .arg(field.name)
-                              .arg(cell.size())
-                              .arg(field.maxLength));
+            return refuse(
+                QCoreApplication::translate("Import", "%1 is %2 characters long; at most %3 fit.")
+                    .arg(field.name)
+                    .arg(cell.size())
+                    .arg(field.maxLength));
         return QVariant(cell);
     case FieldType::Isbn: {
         const Isbn::Reading isbn = Isbn::read(cell);
         if (isbn.value.size() > field.maxLength)
-            return refuse(QStringLiteral("%1 is %2 characters long; at most %3 fit.")
-                              .arg(field.name)
-                              .arg(isbn.value.size())
-                              .arg(field.maxLength));
+            return refuse(
+                QCoreApplication::translate("Import", "%1 is %2 characters long; at most %3 fit.")
+                    .arg(field.name)
+                    .arg(isbn.value.size())
+                    .arg(field.maxLength));
         if (!isbn.warning.isEmpty())
             problem(line, column, isbn.warning, Severity::Warning);
         return QVariant(isbn.value);
@@ -366,7 +421,8 @@ std::optional<QVariant> Run::convert(const FieldDef& field, const QString& cell,
         const std::optional<qint64> year = wholeNumber(cell);
         const QString text = year ? QString::number(*year) : cell;
         if (!FieldRules::isYear(text))
-            return refuse(QStringLiteral("%1 is not a valid year (must be four digits ex. 2004).")
+            return refuse(QCoreApplication::translate(
+                              "Import", "%1 is not a valid year (must be four digits ex. 2004).")
                               .arg(quoted(cell)));
         return QVariant(text);
     }
@@ -376,16 +432,18 @@ std::optional<QVariant> Run::convert(const FieldDef& field, const QString& cell,
             date = DisplayFormat::parseUserDate(cell);
         if (!date.isValid())
             return refuse(
-                QStringLiteral("%1 is not a date; write it as 2024-09-01.").arg(quoted(cell)));
+                QCoreApplication::translate("Import", "%1 is not a date; write it as 2024-09-01.")
+                    .arg(quoted(cell)));
         return QVariant(date);
     }
     case FieldType::Price: {
         const Amount price = amount(cell, m_file.separator == ';');
         if (!price.why.isEmpty())
-            return refuse(
-                QStringLiteral("%1 is not a valid price: %2.").arg(quoted(cell), price.why));
+            return refuse(QCoreApplication::translate("Import", "%1 is not a valid price: %2.")
+                              .arg(quoted(cell), price.why));
         if (!price.value || !FieldRules::isPrice(*price.value))
-            return refuse(QStringLiteral("%1 is not a valid price: a number not less than 1.")
+            return refuse(QCoreApplication::translate(
+                              "Import", "%1 is not a valid price: a number not less than 1.")
                               .arg(quoted(cell)));
         return QVariant(std::round(*price.value * 100) / 100);
     }
@@ -393,7 +451,8 @@ std::optional<QVariant> Run::convert(const FieldDef& field, const QString& cell,
         const std::optional<qint64> qty = wholeNumber(cell);
         if (!qty || !FieldRules::isQuantity(double(*qty)))
             return refuse(
-                QStringLiteral("%1 is not a valid quantity: a whole number not less than 1.")
+                QCoreApplication::translate(
+                    "Import", "%1 is not a valid quantity: a whole number not less than 1.")
                     .arg(quoted(cell)));
         return QVariant(qint32(*qty));
     }
@@ -414,21 +473,15 @@ QVariant Run::resolvedLookup(const FieldDef& field, const QString& name, int lin
         return found.first();
     if (found.size() > 1) {
         problem(line, column,
-                QStringLiteral("%1 %2s are named %3; rename all but one of them first.")
-                    .arg(found.size())
-                    .arg(noun, quoted(name)));
+                forNoun(namedAlike, noun).arg(QString::number(found.size()), quoted(name)));
         return {};
     }
     if (!m_options.createLookups) {
-        problem(line, column,
-                QStringLiteral("There is no %1 named %2. Add it first, or let the import add "
-                               "missing categories, courses and levels.")
-                    .arg(noun, quoted(name)));
+        problem(line, column, forNoun(noneNamed, noun).arg(quoted(name)));
         return {};
     }
     if (name.size() > 255) {
-        problem(line, column,
-                QStringLiteral("A %1's name holds at most 255 characters.").arg(noun));
+        problem(line, column, forNoun(nameTooLong, noun));
         return {};
     }
     return name; // made when a row that names it is taken
@@ -505,8 +558,9 @@ std::optional<QVariantList> Run::converted(const CsvTable::Row& row)
 {
     if (row.cells.size() > m_file.header.size()) {
         problem(row.line, {},
-                QStringLiteral("The row has %1 fields, the header %2: a field holding a comma "
-                               "or semicolon must be in quotes.")
+                QCoreApplication::translate(
+                    "Import", "The row has %1 fields, the header %2: a field holding a comma "
+                              "or semicolon must be in quotes.")
                     .arg(row.cells.size())
                     .arg(m_file.header.size()));
         return std::nullopt;
@@ -532,14 +586,15 @@ bool Run::matchStored(const QString& key, Change& change)
 {
     const FieldDef& keyField = m_def.fields[0];
     if (key.isEmpty()) {
-        problem(change.line, {}, QStringLiteral("%1 is empty.").arg(keyField.name));
+        problem(change.line, {},
+                QCoreApplication::translate("Import", "%1 is empty.").arg(keyField.name));
         return false;
     }
     const QString keyFolded = folded(key);
     int& lineOfKey = m_lineOfKey[keyFolded];
     if (lineOfKey > 0) {
         problem(change.line, {},
-                QStringLiteral("%1 %2 is also on line %3.")
+                QCoreApplication::translate("Import", "%1 %2 is also on line %3.")
                     .arg(keyField.name, quoted(key))
                     .arg(lineOfKey));
         return false;
@@ -551,9 +606,7 @@ bool Run::matchStored(const QString& key, Change& change)
         const qsizetype named = found == m_named.constEnd() ? 0 : found->size();
         if (named > 1) {
             problem(change.line, {},
-                    QStringLiteral("%1 %2s are named %3; rename all but one of them first.")
-                        .arg(named)
-                        .arg(m_def.noun, quoted(key)));
+                    forNoun(namedAlike, m_def.noun).arg(QString::number(named), quoted(key)));
             return false;
         }
         change.stored = named == 0 ? nullptr : &found->first();
@@ -577,8 +630,7 @@ bool Run::compare(const Change& change, QVariantList& values)
             values[f] = m_forEveryRow[f];
         if (values[f].isNull()) {
             if (change.adding && field.required)
-                problem(change.line, {},
-                        QStringLiteral("%1 is needed for a new %2.").arg(field.name, m_def.noun));
+                problem(change.line, {}, forNoun(neededForNew, m_def.noun).arg(field.name));
             continue;
         }
         if (f == 0 && !change.adding) {
@@ -596,8 +648,9 @@ bool Run::compare(const Change& change, QVariantList& values)
     if (!change.adding && m_def.lendsCopies && !values[qty].isNull() &&
         values[qty].toLongLong() < change.stored->copiesOut) {
         problem(change.line, m_def.fields[qty].name,
-                QStringLiteral("Qty %1 is below the %2 copies of this book that are out or kept "
-                               "for readers.")
+                QCoreApplication::translate(
+                    "Import", "Qty %1 is below the %2 copies of this book that are out or kept "
+                              "for readers.")
                     .arg(values[qty].toLongLong())
                     .arg(change.stored->copiesOut));
         return false;
@@ -692,10 +745,7 @@ void Run::update(const Change& change, QVariantList values, const QString& sql,
         return;
     }
     // Another desk deleted the row, or lent copies the new quantity leaves no room for.
-    problem(change.line, {},
-            QStringLiteral("The %1 changed at another desk during the import; import the "
-                           "file again.")
-                .arg(m_def.noun));
+    problem(change.line, {}, forNoun(changedMeanwhile, m_def.noun));
     refuse(change.row, 1);
 }
 
@@ -712,7 +762,8 @@ void Run::refuse(int row, int errors)
 Summary Run::go()
 {
     if (m_file.rows.isEmpty())
-        problem(m_file.headerLine, {}, QStringLiteral("The file has a header but no rows."));
+        problem(m_file.headerLine, {},
+                QCoreApplication::translate("Import", "The file has a header but no rows."));
     if (!matchColumns() || m_errors > 0)
         return m_summary;
     if (m_options.dryRun)

@@ -3,6 +3,7 @@
 #include "data/safekeeping/StagedFile.h"
 #include "data/transfer/CsvWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -58,7 +59,8 @@ bool saveProblems(const Summary& summary, const QString& path, QString* error,
         written = written && file.commit();
     }
     if (!written && error)
-        *error = QStringLiteral("The problems were not saved to %1: %2").arg(path, file.error());
+        *error = QCoreApplication::translate("Import", "The problems were not saved to %1: %2")
+                     .arg(path, file.error());
     return written;
 }
 
@@ -114,22 +116,37 @@ bool saveRefused(const CsvTable& file, const Summary& summary, const QString& pa
         written = written && out.commit();
     }
     if (!written && error)
-        *error = QStringLiteral("The refused rows were not saved to %1: %2").arg(path, out.error());
+        *error = QCoreApplication::translate("Import", "The refused rows were not saved to %1: %2")
+                     .arg(path, out.error());
     return written;
 }
 
 QString describe(const Summary& summary)
 {
-    QString text = QStringLiteral("%1 added, %2 updated, %3 unchanged")
-                       .arg(summary.added)
-                       .arg(summary.updated)
-                       .arg(summary.unchanged);
-    if (summary.refused > 0)
-        text += QStringLiteral(", %1 refused").arg(summary.refused);
-    if (summary.lookupsCreated > 0)
-        text +=
-            QStringLiteral("; %1 new categories, courses or levels").arg(summary.lookupsCreated);
-    return text;
+    // Each variant whole, so a translator sees the sentence.
+    const bool refused = summary.refused > 0;
+    const bool created = summary.lookupsCreated > 0;
+    const QString text =
+        refused && created
+            ? QCoreApplication::translate("Import",
+                                          "%1 added, %2 updated, %3 unchanged, %4 refused; %5 "
+                                          "new categories, courses or levels")
+        : refused ? QCoreApplication::translate("Import",
+                                                "%1 added, %2 updated, %3 unchanged, %4 refused")
+        : created
+            ? QCoreApplication::translate("Import", "%1 added, %2 updated, %3 unchanged; %4 new "
+                                                    "categories, courses or levels")
+            : QCoreApplication::translate("Import", "%1 added, %2 updated, %3 unchanged");
+    QStringList numbers{QString::number(summary.added), QString::number(summary.updated),
+                        QString::number(summary.unchanged)};
+    if (refused)
+        numbers << QString::number(summary.refused);
+    if (created)
+        numbers << QString::number(summary.lookupsCreated);
+    QString result = text;
+    for (const QString& n : numbers)
+        result = result.arg(n);
+    return result;
 }
 
 } // namespace Import

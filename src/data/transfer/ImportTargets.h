@@ -17,7 +17,7 @@ enum class FieldType { Text, Isbn, Year, Date, Price, Quantity, Lookup };
 
 struct FieldDef {
     QString name;
-    QString heading;
+    QString heading; // in English, as a header may name it; marked for translation
     FieldType type = FieldType::Text;
     int maxLength = 0;
     bool required = false; // for a new row
@@ -37,8 +37,25 @@ struct TargetDef {
 
 const TargetDef& definition(Target target);
 
+// The field's heading as the screens show it, translated.
+QString shownHeading(const FieldDef& field);
+
 // "category", "course" or "level", as the messages name an entry of the list.
 QString lookupNoun(Lookups::Kind kind);
+
+// A sentence for each kind of row, each marked with QT_TRANSLATE_NOOP("Import", ...) where it is
+// written, so a translator sees every one whole rather than a noun put into a sentence. The
+// short lists (category, course, level) alone may leave book and student out.
+struct PerNoun {
+    const char* book;
+    const char* student;
+    const char* category;
+    const char* course;
+    const char* level;
+};
+
+// The sentence of `sentences` for `noun` ("book", or lookupNoun's words), translated.
+QString forNoun(const PerNoun& sentences, const QString& noun);
 
 // A name or a value as the messages quote it.
 inline QString quoted(const QString& text)

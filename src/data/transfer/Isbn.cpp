@@ -1,5 +1,7 @@
 #include "data/transfer/Isbn.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace Isbn {
@@ -74,8 +76,9 @@ Reading read(const QString& text)
         return {text.back() == QLatin1Char('x') ? text.toUpper() : text, {}}; // most cells
 
     if (isFloatingForm(text))
-        return {text, QStringLiteral("ISBN %1 was written as a floating number and has lost "
-                                     "digits; it was stored as given.")
+        return {text, QCoreApplication::translate(
+                          "Isbn", "ISBN %1 was written as a floating number and has lost "
+                                  "digits; it was stored as given.")
                           .arg(text)};
     QString digits;
     digits.reserve(text.size());
@@ -88,16 +91,17 @@ Reading read(const QString& text)
     const bool digitsOnly = !digits.isEmpty() && std::all_of(digits.cbegin(), digits.cend() - 1,
                                                              [](QChar c) { return isDigit(c); });
     if (!digitsOnly || !(isDigit(digits[last]) || digits[last] == QLatin1Char('X')))
-        return {
-            text,
-            QStringLiteral("ISBN %1 holds more than digits; it was stored as given.").arg(text)};
+        return {text, QCoreApplication::translate(
+                          "Isbn", "ISBN %1 holds more than digits; it was stored as given.")
+                          .arg(text)};
     // A spreadsheet drops at most the two zeros an ISBN-10 can begin with.
     if (digits.size() >= 8 && digits.size() < 10)
         digits = QString(10 - digits.size(), QLatin1Char('0')) + digits;
     if (isValid(digits))
         return {digits, {}};
-    return {text, QStringLiteral("ISBN %1 has a wrong check digit or length; it was stored as "
-                                 "given.")
+    return {text, QCoreApplication::translate(
+                      "Isbn", "ISBN %1 has a wrong check digit or length; it was stored as "
+                              "given.")
                       .arg(text)};
 }
 

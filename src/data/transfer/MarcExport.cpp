@@ -5,6 +5,7 @@
 #include "data/safekeeping/StagedFile.h"
 #include "data/transfer/CsvWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -202,7 +203,8 @@ CsvExport::Outcome write(const RecordSet& rows, const QString& path, MarcRecords
             return CsvExport::Outcome::Cancelled;
         buildRecord(marc.get(), rows, columns, row);
         if (yaz_marc_write_mode(marc.get(), out.get()) != 0)
-            return failed(QStringLiteral("book %1 cannot be written as a MARC record.")
+            return failed(QCoreApplication::translate("MarcExport",
+                                                      "book %1 cannot be written as a MARC record.")
                               .arg(QString::fromUtf8(rows.rawText(row, columns.bookNo))));
         if (wrbuf_len(out.get()) >= FlushBytes && !flush())
             return failed(file.error());

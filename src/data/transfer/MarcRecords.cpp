@@ -2,6 +2,7 @@
 
 #include "data/transfer/Isbn.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QRegularExpression>
 #include <QStringList>
@@ -76,7 +77,8 @@ Record recordOf(yaz_marc_t marc)
     Record record;
     xmlNode* root = nullptr;
     if (yaz_marc_write_xml(marc, &root, SlimNamespace, nullptr, nullptr) != 0 || !root) {
-        record.damage << QStringLiteral("its fields cannot be taken apart");
+        record.damage << QCoreApplication::translate("MarcRecords",
+                                                     "its fields cannot be taken apart");
         return record;
     }
     for (const xmlNode* node = root->children; node; node = node->next) {
@@ -238,7 +240,10 @@ public:
     Record readIso2709(QByteArrayView bytes)
     {
         if (yaz_marc_read_iso2709(m_marc, bytes.data(), int(bytes.size())) != bytes.size())
-            return {{}, {}, {QStringLiteral("its directory or fields cannot be taken apart")}};
+            return {{},
+                    {},
+                    {QCoreApplication::translate("MarcRecords",
+                                                 "its directory or fields cannot be taken apart")}};
         yaz_marc_iconv(m_marc, isMarc8(bytes) ? m_marc8 : nullptr);
         return recordOf(m_marc);
     }
@@ -246,7 +251,10 @@ public:
     Record readXml(const xmlNode* record)
     {
         if (yaz_marc_read_xml(m_marc, record) != 0)
-            return {{}, {}, {QStringLiteral("its leader or fields are not MARCXML")}};
+            return {{},
+                    {},
+                    {QCoreApplication::translate("MarcRecords",
+                                                 "its leader or fields are not MARCXML")}};
         yaz_marc_iconv(m_marc, nullptr);
         return recordOf(m_marc);
     }
@@ -255,23 +263,25 @@ public:
     {
         if (!record.damage.isEmpty())
             addDamaged(number, where,
-                       QStringLiteral("it is not sound MARC (%1)")
+                       QCoreApplication::translate("MarcRecords", "it is not sound MARC (%1)")
                            .arg(record.damage.join(QStringLiteral("; "))));
         else
             m_table.rows.append({number, bookOf(record, m_bookNumber), {}});
     }
     void addDamaged(int number, const QString& where, const QString& why)
     {
-        m_table.rows.append({number, QStringList(m_table.header.size()),
-                             QStringLiteral("Record %1 at %2 is damaged: %3.")
-                                 .arg(QString::number(number), where, why)});
+        m_table.rows.append(
+            {number, QStringList(m_table.header.size()),
+             QCoreApplication::translate("MarcRecords", "Record %1 at %2 is damaged: %3.")
+                 .arg(QString::number(number), where, why)});
     }
 
     CsvReader::Result result()
     {
         CsvReader::Result result;
         if (m_table.rows.isEmpty())
-            result.error = QStringLiteral("The file holds no MARC record.");
+            result.error =
+                QCoreApplication::translate("MarcRecords", "The file holds no MARC record.");
         else
             result.table = std::move(m_table);
         return result;
@@ -319,20 +329,22 @@ CsvReader::Result readIso2709(QByteArrayView bytes, Reader& reader)
         if (at >= bytes.size())
             break;
         const QByteArrayView rest = bytes.sliced(at);
-        const QString where = QStringLiteral("byte %1").arg(at);
+        const QString where = QCoreApplication::translate("MarcRecords", "byte %1").arg(at);
         ++number;
         // The shortest record: a leader, an empty directory's terminator, the record's.
         const qsizetype length =
             rest.size() >= LeaderSize && isDigits(rest.first(5)) ? rest.first(5).toLongLong() : -1;
         QString damage;
         if (length < LeaderSize + 2)
-            damage = QStringLiteral("its leader is not a MARC leader");
+            damage = QCoreApplication::translate("MarcRecords", "its leader is not a MARC leader");
         else if (length > rest.size())
-            damage = QStringLiteral("its leader gives a length of %1 bytes, past the end of "
-                                    "the file")
+            damage = QCoreApplication::translate(
+                         "MarcRecords", "its leader gives a length of %1 bytes, past the end of "
+                                        "the file")
                          .arg(length);
         else if (rest[length - 1] != RecordTerminator)
-            damage = QStringLiteral("it does not end where its leader's length says");
+            damage = QCoreApplication::translate("MarcRecords",
+                                                 "it does not end where its leader's length says");
         if (damage.isEmpty()) {
             reader.add(number, where, reader.readIso2709(rest.first(length)));
             at += length;
@@ -350,8 +362,9 @@ CsvReader::Result readIso2709(QByteArrayView bytes, Reader& reader)
 QString lastXmlError()
 {
     const xmlError* error = xmlGetLastError();
-    return error && error->message ? QString::fromUtf8(error->message).trimmed()
-                                   : QStringLiteral("the XML is not well-formed");
+    return error && error->message
+               ? QString::fromUtf8(error->message).trimmed()
+               : QCoreApplication::translate("MarcRecords", "the XML is not well-formed");
 }
 
 // A collection of records, or one record, read a record at a time so a large file never
@@ -379,7 +392,9 @@ CsvReader::Result readMarcXml(const QByteArray& bytes, Reader& reader)
         const xmlNode* node = xmlTextReaderExpand(xml);
         if (!node)
             break;
-        reader.add(number, QStringLiteral("line %1").arg(xmlGetLineNo(node)), reader.readXml(node));
+        reader.add(number,
+                   QCoreApplication::translate("MarcRecords", "line %1").arg(xmlGetLineNo(node)),
+                   reader.readXml(node));
         status = xmlTextReaderNext(xml);
     }
     if (status != 0) {
@@ -388,12 +403,16 @@ CsvReader::Result readMarcXml(const QByteArray& bytes, Reader& reader)
         xmlFreeTextReader(xml);
         if (number == 0 && status < 0) {
             CsvReader::Result result;
-            result.error =
-                QStringLiteral("The file is not well-formed XML (line %1: %2).").arg(line).arg(why);
+            result.error = QCoreApplication::translate(
+                               "MarcRecords", "The file is not well-formed XML (line %1: %2).")
+                               .arg(line)
+                               .arg(why);
             return result;
         }
-        reader.addDamaged(status < 0 ? number + 1 : number, QStringLiteral("line %1").arg(line),
-                          QStringLiteral("the XML breaks off (%1)").arg(why));
+        reader.addDamaged(
+            status < 0 ? number + 1 : number,
+            QCoreApplication::translate("MarcRecords", "line %1").arg(line),
+            QCoreApplication::translate("MarcRecords", "the XML breaks off (%1)").arg(why));
         return reader.result();
     }
     xmlFreeTextReader(xml);
@@ -437,9 +456,11 @@ std::optional<FieldRef> FieldRef::named(const QString& text, QString* why)
     if (const QRegularExpressionMatch found = subfield.match(text); found.hasMatch())
         return FieldRef{found.captured(1), found.captured(2).front()};
     if (why)
-        *why = QStringLiteral("%1 names no MARC field: give a control field (001 to 009) or a "
-                              "data field with its subfield, as 952p for field 952, subfield p.")
-                   .arg(text);
+        *why =
+            QCoreApplication::translate(
+                "MarcRecords", "%1 names no MARC field: give a control field (001 to 009) or a "
+                               "data field with its subfield, as 952p for field 952, subfield p.")
+                .arg(text);
     return std::nullopt;
 }
 
