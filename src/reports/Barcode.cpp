@@ -1,5 +1,7 @@
 #include "reports/Barcode.h"
 
+#include <QCoreApplication>
+
 #include <zint.h>
 
 #include <algorithm>
@@ -57,9 +59,10 @@ std::optional<Barcode> encode(const QString& key, Symbology symbology, qreal wid
         return std::nullopt;
     };
     if (key.isEmpty())
-        return refuse(QStringLiteral("An empty key has no barcode."));
+        return refuse(QCoreApplication::translate("Barcode", "An empty key has no barcode."));
     if (const QChar c = uncarried(key, symbology); !c.isNull())
-        return refuse(QStringLiteral("%1 has the character %2, which %3 cannot carry so that "
+        return refuse(QCoreApplication::translate(
+                          "Barcode", "%1 has the character %2, which %3 cannot carry so that "
                                      "a scanner gives it back.")
                           .arg(quoted(key),
                                c.isPrint() ? quoted(QString(c))
@@ -70,7 +73,8 @@ std::optional<Barcode> encode(const QString& key, Symbology symbology, qreal wid
     const std::unique_ptr<zint_symbol, SymbolDeleter> symbol(ZBarcode_Create());
     if (!symbol)
         return refuse(
-            QStringLiteral("There was no memory to make the barcode of %1.").arg(quoted(key)));
+            QCoreApplication::translate("Barcode", "There was no memory to make the barcode of %1.")
+                .arg(quoted(key)));
     symbol->symbology = symbology == Symbology::Code39 ? BARCODE_CODE39 : BARCODE_CODE128;
     symbol->show_hrt = 0; // the label prints the key in its own type
     symbol->output_options |= BARCODE_NO_QUIET_ZONES;
@@ -80,13 +84,14 @@ std::optional<Barcode> encode(const QString& key, Symbology symbology, qreal wid
         ZBarcode_Buffer_Vector(symbol.get(), 0) >= ZINT_ERROR || !symbol->vector ||
         symbol->width <= 0)
         return refuse(
-            QStringLiteral("%1 has no %2 barcode: %3")
+            QCoreApplication::translate("Barcode", "%1 has no %2 barcode: %3")
                 .arg(quoted(key), symbologyName(symbology), QString::fromLatin1(symbol->errtxt)));
 
     const int modules = symbol->width + 2 * QuietModules;
     const qreal room = widthMm / modules;
     if (room < NarrowestBarMm)
-        return refuse(QStringLiteral("%1 is too long for this label: its narrowest bars would "
+        return refuse(QCoreApplication::translate(
+                          "Barcode", "%1 is too long for this label: its narrowest bars would "
                                      "be %2 mm wide, and scanners need %3 mm.")
                           .arg(quoted(key))
                           .arg(room, 0, 'f', 2)

@@ -9,19 +9,21 @@
 
 FRM_PRINT_BOOK::FRM_PRINT_BOOK(QWidget* parent)
     : PrintOptionDialog(parent)
-    , Label8(new QLabel(QStringLiteral("Select Books From:"), this))
-    , Label1(new QLabel(QStringLiteral("Optional:"), this))
+    , Label8(new QLabel(tr("Select Books From:"), this))
+    , Label1(new QLabel(tr("Optional:"), this))
     , m_group(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("FRM_PRINT_BOOK"));
     Label8->setObjectName(QStringLiteral("Label8"));
     Label1->setObjectName(QStringLiteral("Label1"));
-    const char* const captions[] = {"A - C", "D - F", "G - I", "J - L", "M - O",
-                                    "P - R", "S - U", "V - X", "Y -Z",  "Print all"};
+    // The ranges name the letters the titles begin with; only the last choice is words.
+    const char* const ranges[] = {"A - C", "D - F", "G - I", "J - L", "M - O",
+                                  "P - R", "S - U", "V - X", "Y -Z"};
     QRadioButton** const members[] = {&Option1, &Option2, &Option3, &Option4, &Option5,
                                       &Option6, &Option7, &Option8, &Option9, &Option10};
     for (int i = 0; i < 10; ++i) {
-        auto* option = new QRadioButton(QString::fromLatin1(captions[i]), this);
+        auto* option =
+            new QRadioButton(i < 9 ? QString::fromLatin1(ranges[i]) : tr("Print all"), this);
         option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
         m_group->addButton(option, i + 1);
         *members[i] = option;

@@ -31,7 +31,7 @@ QDoubleSpinBox* millimetres(QWidget* parent, const char* name, qreal most)
     box->setDecimals(1);
     box->setRange(0, most);
     box->setSingleStep(0.5);
-    box->setSuffix(QStringLiteral(" mm"));
+    box->setSuffix(LabelDialog::tr(" mm"));
     return box;
 }
 
@@ -78,18 +78,17 @@ QStringList lookupNames(Lookups::Kind kind)
     return names;
 }
 
-// The rows an open list offers, as the first two options say them.
+// The rows an open list offers, as the first two options say them: `currentText` with the
+// current row's name as %1, `shownText` with the number of rows shown as %1.
 void offer(const OfferedRows& offered, QRadioButton* current, QRadioButton* shown,
-           const QString& noun)
+           const QString& currentText, const QString& shownText)
 {
     current->setEnabled(!offered.currentKey.isEmpty());
     if (!offered.currentKey.isEmpty())
-        current->setText(current->text() + QStringLiteral(": ") + offered.currentName);
+        current->setText(currentText.arg(offered.currentName));
     shown->setEnabled(!offered.shownKeys.isEmpty());
     if (offered.listOpen)
-        shown->setText(QStringLiteral("The %1 %2 now shown in the list")
-                           .arg(offered.shownKeys.size())
-                           .arg(noun));
+        shown->setText(shownText.arg(offered.shownKeys.size()));
 }
 
 } // namespace
@@ -97,46 +96,46 @@ void offer(const OfferedRows& offered, QRadioButton* current, QRadioButton* show
 LabelDialog::LabelDialog(const QString& title, labels::LabelKind kind, const QString& usualTemplate,
                          QWidget* parent)
     : PrintOptionDialog(parent)
-    , lblTemplate(caption(this, "lblTemplate", QStringLiteral("Sheet:")))
+    , lblTemplate(caption(this, "lblTemplate", tr("Sheet:")))
     , cboTemplate(new QComboBox(this))
-    , lblPage(caption(this, "lblPage", QStringLiteral("Page width, height:")))
+    , lblPage(caption(this, "lblPage", tr("Page width, height:")))
     , txtPageWidth(millimetres(this, "txtPageWidth", 1000))
     , txtPageHeight(millimetres(this, "txtPageHeight", 1000))
-    , lblMargins(caption(this, "lblMargins", QStringLiteral("Left and top margins:")))
+    , lblMargins(caption(this, "lblMargins", tr("Left and top margins:")))
     , txtMarginLeft(millimetres(this, "txtMarginLeft", 500))
     , txtMarginTop(millimetres(this, "txtMarginTop", 500))
-    , lblGrid(caption(this, "lblGrid", QStringLiteral("Columns, rows:")))
+    , lblGrid(caption(this, "lblGrid", tr("Columns, rows:")))
     , txtColumns(count(this, "txtColumns"))
     , txtRows(count(this, "txtRows"))
-    , lblLabel(caption(this, "lblLabel", QStringLiteral("Label width, height:")))
+    , lblLabel(caption(this, "lblLabel", tr("Label width, height:")))
     , txtLabelWidth(millimetres(this, "txtLabelWidth", 1000))
     , txtLabelHeight(millimetres(this, "txtLabelHeight", 1000))
-    , lblGap(caption(this, "lblGap", QStringLiteral("Gaps across, down:")))
+    , lblGap(caption(this, "lblGap", tr("Gaps across, down:")))
     , txtGapAcross(millimetres(this, "txtGapAcross", 100))
     , txtGapDown(millimetres(this, "txtGapDown", 100))
-    , lblOffset(caption(this, "lblOffset", QStringLiteral("Printer offset right, down:")))
+    , lblOffset(caption(this, "lblOffset", tr("Printer offset right, down:")))
     , txtOffsetX(millimetres(this, "txtOffsetX", 20))
     , txtOffsetY(millimetres(this, "txtOffsetY", 20))
-    , lblStart(caption(this, "lblStart", QStringLiteral("Start at label:")))
+    , lblStart(caption(this, "lblStart", tr("Start at label:")))
     , txtStart(count(this, "txtStart"))
-    , lblSymbology(caption(this, "lblSymbology", QStringLiteral("Barcode:")))
+    , lblSymbology(caption(this, "lblSymbology", tr("Barcode:")))
     , cboSymbology(new QComboBox(this))
     , m_kind(kind)
 {
     setWindowTitle(title);
     cboTemplate->setObjectName(QStringLiteral("cboTemplate"));
+    // The name in the data is the one the settings keep; the custom sheet's shown name is
+    // translated.
     for (const labels::LabelTemplate& sheet : labels::builtInTemplates())
-        cboTemplate->addItem(sheet.name);
-    cboTemplate->addItem(labels::CustomTemplateName);
+        cboTemplate->addItem(labels::shownName(sheet.name), sheet.name);
+    cboTemplate->addItem(labels::shownName(labels::CustomTemplateName), labels::CustomTemplateName);
     cboSymbology->setObjectName(QStringLiteral("cboSymbology"));
-    cboSymbology->addItem(QStringLiteral("Code 128"), int(labels::Symbology::Code128));
-    cboSymbology->addItem(QStringLiteral("Code 39, for older scanners"),
-                          int(labels::Symbology::Code39));
+    cboSymbology->addItem(tr("Code 128"), int(labels::Symbology::Code128));
+    cboSymbology->addItem(tr("Code 39, for older scanners"), int(labels::Symbology::Code39));
     // A printer that feeds the sheet a little aside is corrected either way.
     txtOffsetX->setMinimum(-20);
     txtOffsetY->setMinimum(-20);
-    txtStart->setToolTip(
-        QStringLiteral("On a sheet already partly used, the first label still free."));
+    txtStart->setToolTip(tr("On a sheet already partly used, the first label still free."));
     if (const auto usual = labels::templateNamed(usualTemplate))
         showTemplate(*usual);
     connect(cboTemplate, &QComboBox::currentIndexChanged, this, &LabelDialog::templateChosen);
@@ -159,16 +158,23 @@ void LabelDialog::addSheetFields(int row, QWidget* lastChoice)
         const char* secondName;
     };
     const Pair custom[] = {
-        {lblPage, txtPageWidth, txtPageHeight, "Page width", "Page height"},
-        {lblMargins, txtMarginLeft, txtMarginTop, "Left margin", "Top margin"},
-        {lblGrid, txtColumns, txtRows, "Columns", "Rows"},
-        {lblLabel, txtLabelWidth, txtLabelHeight, "Label width", "Label height"},
-        {lblGap, txtGapAcross, txtGapDown, "Gaps across", "Gaps down"},
-        {lblOffset, txtOffsetX, txtOffsetY, "Printer offset right", "Printer offset down"},
+        {lblPage, txtPageWidth, txtPageHeight, QT_TRANSLATE_NOOP("LabelDialog", "Page width"),
+         QT_TRANSLATE_NOOP("LabelDialog", "Page height")},
+        {lblMargins, txtMarginLeft, txtMarginTop, QT_TRANSLATE_NOOP("LabelDialog", "Left margin"),
+         QT_TRANSLATE_NOOP("LabelDialog", "Top margin")},
+        {lblGrid, txtColumns, txtRows, QT_TRANSLATE_NOOP("LabelDialog", "Columns"),
+         QT_TRANSLATE_NOOP("LabelDialog", "Rows")},
+        {lblLabel, txtLabelWidth, txtLabelHeight, QT_TRANSLATE_NOOP("LabelDialog", "Label width"),
+         QT_TRANSLATE_NOOP("LabelDialog", "Label height")},
+        {lblGap, txtGapAcross, txtGapDown, QT_TRANSLATE_NOOP("LabelDialog", "Gaps across"),
+         QT_TRANSLATE_NOOP("LabelDialog", "Gaps down")},
+        {lblOffset, txtOffsetX, txtOffsetY,
+         QT_TRANSLATE_NOOP("LabelDialog", "Printer offset right"),
+         QT_TRANSLATE_NOOP("LabelDialog", "Printer offset down")},
     };
     for (const auto& [label, first, second, firstName, secondName] : custom) {
-        first->setAccessibleName(QString::fromLatin1(firstName));
-        second->setAccessibleName(QString::fromLatin1(secondName));
+        first->setAccessibleName(tr(firstName));
+        second->setAccessibleName(tr(secondName));
         auto* pair = new QHBoxLayout;
         pair->addWidget(first);
         pair->addWidget(second);
@@ -198,7 +204,7 @@ void LabelDialog::addSheetFields(int row, QWidget* lastChoice)
 void LabelDialog::opening()
 {
     const labels::SheetOptions saved = labels::savedOptions(m_kind);
-    cboTemplate->setCurrentIndex(qMax(0, cboTemplate->findText(saved.sheet.name)));
+    cboTemplate->setCurrentIndex(qMax(0, cboTemplate->findData(saved.sheet.name)));
     templateChosen(); // even when the index did not change
     txtStart->setValue(1);
     cboSymbology->setCurrentIndex(qMax(0, cboSymbology->findData(int(saved.symbology))));
@@ -216,9 +222,10 @@ void LabelDialog::openOnFirstChoice(QRadioButton* current, QRadioButton* all)
 
 void LabelDialog::templateChosen()
 {
-    const bool custom = cboTemplate->currentText() == labels::CustomTemplateName;
+    const QString name = cboTemplate->currentData().toString();
+    const bool custom = name == labels::CustomTemplateName;
     // With no custom sheet saved yet, the custom one starts from the sheet shown before.
-    if (const auto sheet = labels::templateNamed(cboTemplate->currentText()))
+    if (const auto sheet = labels::templateNamed(name))
         showTemplate(*sheet);
     for (QWidget* w : m_customFields)
         w->setVisible(custom);
@@ -267,13 +274,14 @@ labels::LabelTemplate LabelDialog::customTemplate() const
 std::optional<labels::SheetOptions> LabelDialog::sheetOptions() const
 {
     labels::SheetOptions options;
-    if (cboTemplate->currentText() == labels::CustomTemplateName) {
+    const QString name = cboTemplate->currentData().toString();
+    if (name == labels::CustomTemplateName) {
         options.sheet = customTemplate();
         if (const QString why = labels::whyUnusable(options.sheet); !why.isEmpty()) {
             ui::message(ui::Icon::Warning, why);
             return std::nullopt;
         }
-    } else if (const auto sheet = labels::templateNamed(cboTemplate->currentText())) {
+    } else if (const auto sheet = labels::templateNamed(name)) {
         options.sheet = *sheet;
     } else {
         return std::nullopt; // the combo holds the built-ins only
@@ -294,28 +302,28 @@ void LabelDialog::Command1_Click()
 }
 
 BookLabelDialog::BookLabelDialog(OfferedRows offered, QWidget* parent)
-    : LabelDialog(QStringLiteral("Print Labels"), labels::LabelKind::Books,
-                  QStringLiteral("A4-3x7"), parent)
+    : LabelDialog(tr("Print Labels"), labels::LabelKind::Books, QStringLiteral("A4-3x7"), parent)
     , m_offered(std::move(offered))
     , m_group(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("BookLabelDialog"));
-    optCurrent = option(this, m_group, "optCurrent", QStringLiteral("The current book"));
-    optShown = option(this, m_group, "optShown", QStringLiteral("The books now shown in the list"));
-    optAll = option(this, m_group, "optAll", QStringLiteral("All books"));
-    optArrived = option(this, m_group, "optArrived", QStringLiteral("Books arrived since:"));
+    optCurrent = option(this, m_group, "optCurrent", tr("The current book"));
+    optShown = option(this, m_group, "optShown", tr("The books now shown in the list"));
+    optAll = option(this, m_group, "optAll", tr("All books"));
+    optArrived = option(this, m_group, "optArrived", tr("Books arrived since:"));
     dtpArrived = new DatePicker(this);
     dtpArrived->setObjectName(QStringLiteral("dtpArrived"));
-    dtpArrived->setAccessibleName(QStringLiteral("Books arrived since"));
+    dtpArrived->setAccessibleName(tr("Books arrived since"));
     dtpArrived->setCalendarPopup(true);
     dtpArrived->setDisplayFormat(DisplayFormat::shortDateFormat());
-    chkPerCopy = new QCheckBox(QStringLiteral("One label for each copy"), this);
+    chkPerCopy = new QCheckBox(tr("One label for each copy"), this);
     chkPerCopy->setObjectName(QStringLiteral("chkPerCopy"));
-    chkAuthor = new QCheckBox(QStringLiteral("Author's first letters (spine label)"), this);
+    chkAuthor = new QCheckBox(tr("Author's first letters (spine label)"), this);
     chkAuthor->setObjectName(QStringLiteral("chkAuthor"));
-    chkCategory = new QCheckBox(QStringLiteral("Category"), this);
+    chkCategory = new QCheckBox(tr("Category"), this);
     chkCategory->setObjectName(QStringLiteral("chkCategory"));
-    offer(m_offered, optCurrent, optShown, QStringLiteral("books"));
+    offer(m_offered, optCurrent, optShown, tr("The current book: %1"),
+          tr("The %1 books now shown in the list"));
     // The day is what the librarian types first after choosing it.
     connect(optArrived, &QRadioButton::toggled, dtpArrived, &QWidget::setEnabled);
 
@@ -377,25 +385,25 @@ bool BookLabelDialog::preview(const labels::SheetOptions& options)
 }
 
 LibraryCardDialog::LibraryCardDialog(OfferedRows offered, QWidget* parent)
-    : LabelDialog(QStringLiteral("Print Library Cards"), labels::LabelKind::Cards,
-                  QStringLiteral("card"), parent)
+    : LabelDialog(tr("Print Library Cards"), labels::LabelKind::Cards, QStringLiteral("card"),
+                  parent)
     , m_offered(std::move(offered))
     , m_group(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("LibraryCardDialog"));
-    optCurrent = option(this, m_group, "optCurrent", QStringLiteral("The current borrower"));
-    optShown =
-        option(this, m_group, "optShown", QStringLiteral("The borrowers now shown in the list"));
-    optAll = option(this, m_group, "optAll", QStringLiteral("All borrowers"));
-    optCourse = option(this, m_group, "optCourse", QStringLiteral("The borrowers of the course:"));
+    optCurrent = option(this, m_group, "optCurrent", tr("The current borrower"));
+    optShown = option(this, m_group, "optShown", tr("The borrowers now shown in the list"));
+    optAll = option(this, m_group, "optAll", tr("All borrowers"));
+    optCourse = option(this, m_group, "optCourse", tr("The borrowers of the course:"));
     cboCourse = new QComboBox(this);
     cboCourse->setObjectName(QStringLiteral("cboCourse"));
     cboCourse->addItems(lookupNames(Lookups::Kind::Course));
-    optLevel = option(this, m_group, "optLevel", QStringLiteral("The borrowers of the level:"));
+    optLevel = option(this, m_group, "optLevel", tr("The borrowers of the level:"));
     cboLevel = new QComboBox(this);
     cboLevel->setObjectName(QStringLiteral("cboLevel"));
     cboLevel->addItems(lookupNames(Lookups::Kind::Level));
-    offer(m_offered, optCurrent, optShown, QStringLiteral("borrowers"));
+    offer(m_offered, optCurrent, optShown, tr("The current borrower: %1"),
+          tr("The %1 borrowers now shown in the list"));
     optCourse->setEnabled(cboCourse->count() > 0);
     optLevel->setEnabled(cboLevel->count() > 0);
     connect(optCourse, &QRadioButton::toggled, cboCourse, &QWidget::setEnabled);

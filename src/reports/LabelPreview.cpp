@@ -27,16 +27,13 @@ namespace {
 // What stands beside the page: the rule that keeps the labels on the labels, and the sheet.
 QString actualSizeText(const LabelSheet& sheet, const LabelTemplate& paper)
 {
-    return QStringLiteral("<b>print at 100%, no fitting</b><p>In the print dialog choose the "
-                          "actual size (scale 100%) and turn off any \"fit to page\" or "
-                          "\"shrink to fit\": labels printed larger or smaller miss the "
-                          "sheet's labels.</p><p>Sheet %1: %2.</p><p>%3 on %4.</p>")
-        .arg(paper.name, describe(paper),
-             sheet.labels == 1 ? QStringLiteral("1 label")
-                               : QStringLiteral("%1 labels").arg(sheet.labels),
-             sheet.document.pageCount() == 1
-                 ? QStringLiteral("1 page")
-                 : QStringLiteral("%1 pages").arg(sheet.document.pageCount()));
+    return LabelPreview::tr("<b>print at 100%, no fitting</b><p>In the print dialog choose the "
+                            "actual size (scale 100%) and turn off any \"fit to page\" or "
+                            "\"shrink to fit\": labels printed larger or smaller miss the "
+                            "sheet's labels.</p><p>Sheet %1: %2.</p><p>%3 on %4.</p>")
+        .arg(shownName(paper.name), describe(paper),
+             LabelPreview::tr("%n label(s)", nullptr, sheet.labels),
+             LabelPreview::tr("%n page(s)", nullptr, sheet.document.pageCount()));
 }
 
 } // namespace
@@ -94,23 +91,23 @@ void LabelPreview::makeActions()
 {
     using reports::makeAction;
     using reports::NoPicture;
-    actPrint = makeAction(this, "actPrint", QStringLiteral("Print..."),
-                          QStringLiteral("document-print"), NoPicture, QKeySequence::Print);
-    actSavePdf = makeAction(this, "actSavePdf", QStringLiteral("Save as PDF..."),
-                            QStringLiteral("document-save-as"), QStyle::SP_DialogSaveButton,
-                            QKeySequence::Save);
-    actPrevious = makeAction(this, "actPrevious", QStringLiteral("Previous Page"),
-                             QStringLiteral("go-previous"), QStyle::SP_ArrowBack,
-                             QKeySequence(Qt::Key_PageUp));
-    actNext = makeAction(this, "actNext", QStringLiteral("Next Page"), QStringLiteral("go-next"),
+    actPrint = makeAction(this, "actPrint", tr("Print..."), QStringLiteral("document-print"),
+                          NoPicture, QKeySequence::Print);
+    actSavePdf =
+        makeAction(this, "actSavePdf", tr("Save as PDF..."), QStringLiteral("document-save-as"),
+                   QStyle::SP_DialogSaveButton, QKeySequence::Save);
+    actPrevious =
+        makeAction(this, "actPrevious", tr("Previous Page"), QStringLiteral("go-previous"),
+                   QStyle::SP_ArrowBack, QKeySequence(Qt::Key_PageUp));
+    actNext = makeAction(this, "actNext", tr("Next Page"), QStringLiteral("go-next"),
                          QStyle::SP_ArrowForward, QKeySequence(Qt::Key_PageDown));
-    actZoomIn = makeAction(this, "actZoomIn", QStringLiteral("Zoom In"), QStringLiteral("zoom-in"),
-                           NoPicture, QKeySequence::ZoomIn);
-    actZoomOut = makeAction(this, "actZoomOut", QStringLiteral("Zoom Out"),
-                            QStringLiteral("zoom-out"), NoPicture, QKeySequence::ZoomOut);
-    actFitPage = makeAction(this, "actFitPage", QStringLiteral("Whole Page"),
-                            QStringLiteral("zoom-fit-best"), NoPicture, {});
-    actClose = makeAction(this, "actClose", QStringLiteral("Close"), QStringLiteral("window-close"),
+    actZoomIn = makeAction(this, "actZoomIn", tr("Zoom In"), QStringLiteral("zoom-in"), NoPicture,
+                           QKeySequence::ZoomIn);
+    actZoomOut = makeAction(this, "actZoomOut", tr("Zoom Out"), QStringLiteral("zoom-out"),
+                            NoPicture, QKeySequence::ZoomOut);
+    actFitPage = makeAction(this, "actFitPage", tr("Whole Page"), QStringLiteral("zoom-fit-best"),
+                            NoPicture, {});
+    actClose = makeAction(this, "actClose", tr("Close"), QStringLiteral("window-close"),
                           QStyle::SP_DialogCloseButton, {});
 }
 
@@ -157,7 +154,7 @@ void LabelPreview::refreshPageBox()
     const QSignalBlocker quiet(m_pageBox);
     m_pageBox->setMaximum(pages);
     m_pageBox->setValue(current);
-    m_pageCount->setText(QStringLiteral(" of %1 ").arg(pages));
+    m_pageCount->setText(tr(" of %1 ").arg(pages));
     actPrevious->setEnabled(current > 1);
     actNext->setEnabled(current < pages);
 }
@@ -202,9 +199,8 @@ void LabelPreview::saveAsPdf()
 {
     QString name = windowTitle();
     name.replace(QLatin1Char(' '), QLatin1Char('_'));
-    const QString path =
-        ui::askSaveFile(this, QStringLiteral("Save as PDF"), QStringLiteral("PDF files (*.pdf)"),
-                        QStringLiteral("pdf"), name + QStringLiteral(".pdf"));
+    const QString path = ui::askSaveFile(this, tr("Save as PDF"), tr("PDF files (*.pdf)"),
+                                         QStringLiteral("pdf"), name + QStringLiteral(".pdf"));
     if (path.isEmpty())
         return;
     try {

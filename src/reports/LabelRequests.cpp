@@ -9,6 +9,8 @@
 #include "ui/Modal.h"
 #include "ui/WaitCursor.h"
 
+#include <QCoreApplication>
+
 namespace LabelRequests {
 
 namespace {
@@ -18,14 +20,15 @@ QString nothingToPrint(const LabelRows::BookChoice& choice)
     using Which = LabelRows::BookChoice::Which;
     switch (choice.which) {
     case Which::These:
-        return QStringLiteral("The books chosen are no longer in the catalogue.");
+        return QCoreApplication::translate("LabelRequests",
+                                           "The books chosen are no longer in the catalogue.");
     case Which::ArrivedSince:
-        return QStringLiteral("No books arrived since %1.")
+        return QCoreApplication::translate("LabelRequests", "No books arrived since %1.")
             .arg(DisplayFormat::shortDate(choice.since));
     case Which::All:
         break;
     }
-    return QStringLiteral("There are no books in the catalogue.");
+    return QCoreApplication::translate("LabelRequests", "There are no books in the catalogue.");
 }
 
 QString nothingToPrint(const LabelRows::CardChoice& choice)
@@ -33,15 +36,18 @@ QString nothingToPrint(const LabelRows::CardChoice& choice)
     using Which = LabelRows::CardChoice::Which;
     switch (choice.which) {
     case Which::These:
-        return QStringLiteral("The borrowers chosen are no longer in the records.");
+        return QCoreApplication::translate("LabelRequests",
+                                           "The borrowers chosen are no longer in the records.");
     case Which::Course:
-        return QStringLiteral("No borrowers take the course %1.").arg(choice.name);
+        return QCoreApplication::translate("LabelRequests", "No borrowers take the course %1.")
+            .arg(choice.name);
     case Which::Level:
-        return QStringLiteral("No borrowers are in the level %1.").arg(choice.name);
+        return QCoreApplication::translate("LabelRequests", "No borrowers are in the level %1.")
+            .arg(choice.name);
     case Which::All:
         break;
     }
-    return QStringLiteral("There are no borrowers in the records.");
+    return QCoreApplication::translate("LabelRequests", "There are no borrowers in the records.");
 }
 
 // What the sheet left out, each with why, told before the sheet is seen.
@@ -50,9 +56,12 @@ void tellLeftOut(const QStringList& warnings)
     constexpr int Listed = 10;
     QStringList lines = warnings.mid(0, Listed);
     if (warnings.size() > Listed)
-        lines << QStringLiteral("... and %1 more.").arg(warnings.size() - Listed);
-    ui::message(ui::Icon::Warning, QStringLiteral("Not everything chosen can be printed:\n\n") +
-                                       lines.join(QLatin1Char('\n')));
+        lines << QCoreApplication::translate("LabelRequests", "... and %1 more.")
+                     .arg(warnings.size() - Listed);
+    ui::message(
+        ui::Icon::Warning,
+        QCoreApplication::translate("LabelRequests", "Not everything chosen can be printed:\n\n%1")
+            .arg(lines.join(QLatin1Char('\n'))));
 }
 
 // A sheet built from no rows says what the choice found none of.

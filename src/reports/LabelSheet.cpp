@@ -5,6 +5,7 @@
 #include "data/transfer/CsvWriter.h"
 #include "reports/ReportError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
@@ -142,16 +143,18 @@ LabelSheet makeSheet(const QStringList& keys, const SheetOptions& options, const
     result.title = title;
     const LabelTemplate& sheet = options.sheet;
     if (const QString why = whyUnusable(sheet); !why.isEmpty()) {
-        result.warnings
-            << QStringLiteral("Nothing was laid out on the sheet %1: %2").arg(sheet.name, why);
+        result.warnings << QCoreApplication::translate("LabelSheet",
+                                                       "Nothing was laid out on the sheet %1: %2")
+                               .arg(shownName(sheet.name), why);
         return result;
     }
     int start = options.start;
     if (start < 1 || start > sheet.perPage()) {
         start = std::clamp(start, 1, sheet.perPage());
-        result.warnings << QStringLiteral("A sheet %1 has labels 1 to %2; the first one printed "
-                                          "is label %3.")
-                               .arg(sheet.name)
+        result.warnings << QCoreApplication::translate(
+                               "LabelSheet", "A sheet %1 has labels 1 to %2; the first one printed "
+                                             "is label %3.")
+                               .arg(shownName(sheet.name))
                                .arg(sheet.perPage())
                                .arg(start);
     }
@@ -166,7 +169,8 @@ LabelSheet makeSheet(const QStringList& keys, const SheetOptions& options, const
             printed.push_back(row);
         else if (!warned.contains(keys[row])) {
             warned.insert(keys[row]);
-            result.warnings << why + QStringLiteral(" Its label is left out.");
+            result.warnings
+                << QCoreApplication::translate("LabelSheet", "%1 Its label is left out.").arg(why);
         }
     }
     result.labels = int(printed.size());
@@ -295,7 +299,8 @@ LabelSheet bookLabels(const QList<LabelRows::BookLabelRow>& rows, const SheetOpt
                                      options.authorLetters ? Qt::AlignRight : Qt::AlignHCenter));
         }
     };
-    return makeSheet(keys, options, QStringLiteral("Book labels"), std::move(draw));
+    return makeSheet(keys, options, QCoreApplication::translate("LabelSheet", "Book labels"),
+                     std::move(draw));
 }
 
 LabelSheet libraryCards(const QString& institution, const QList<LabelRows::CardRow>& rows,
@@ -342,7 +347,8 @@ LabelSheet libraryCards(const QString& institution, const QList<LabelRows::CardR
                            content.width(), barsHeight + keyHeight),
                     keyScale);
     };
-    return makeSheet(keys, options, QStringLiteral("Library cards"), std::move(draw));
+    return makeSheet(keys, options, QCoreApplication::translate("LabelSheet", "Library cards"),
+                     std::move(draw));
 }
 
 namespace {
@@ -350,9 +356,10 @@ namespace {
 // Where PDF readers look for what a document asks of its printing.
 QByteArray printingNote(const QString& title)
 {
-    const QString note = QStringLiteral("Print at 100% (actual size), no fitting or scaling to "
-                                        "the page: the labels are placed for the sheet's own "
-                                        "page size.");
+    const QString note = QCoreApplication::translate(
+        "LabelSheet", "Print at 100% (actual size), no fitting or scaling to "
+                      "the page: the labels are placed for the "
+                      "sheet's own page size.");
     return QStringLiteral(
                "<?xpacket begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
                "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
@@ -377,8 +384,9 @@ QByteArray printingNote(const QString& title)
 
 [[noreturn]] void cannotWrite(const QString& path, const QString& why)
 {
-    throw reports::ReportError(reports::ReportError::CannotWriteNumber,
-                               QStringLiteral("%1 was not written: %2").arg(path, why));
+    throw reports::ReportError(
+        reports::ReportError::CannotWriteNumber,
+        QCoreApplication::translate("LabelSheet", "%1 was not written: %2").arg(path, why));
 }
 
 } // namespace
@@ -386,7 +394,7 @@ QByteArray printingNote(const QString& title)
 void writePdf(const LabelSheet& sheet, const QString& path)
 {
     if (sheet.document.pageCount() == 0)
-        cannotWrite(path, QStringLiteral("there is no label to print."));
+        cannotWrite(path, QCoreApplication::translate("LabelSheet", "there is no label to print."));
     if (const QString why = CsvWriter::refusal(path, CsvWriter::Existing::Replaced); !why.isEmpty())
         cannotWrite(path, why);
     StagedFile staged(path);
@@ -401,11 +409,14 @@ void writePdf(const LabelSheet& sheet, const QString& path)
         QPdfWriter writer(&file);
         writer.setPageLayout(sheet.paper);
         writer.setResolution(1200);
-        writer.setTitle(sheet.title + QStringLiteral(" \u2013 print at 100%, no fitting"));
+        writer.setTitle(
+            QCoreApplication::translate("LabelSheet", "%1 \u2013 print at 100%, no fitting")
+                .arg(sheet.title));
         writer.setCreator(QStringLiteral("Ostrel Shelvane"));
         writer.setDocumentXmpMetadata(printingNote(sheet.title));
         if (!sheet.document.paintPages(writer))
-            cannotWrite(path, QStringLiteral("the pages could not be drawn."));
+            cannotWrite(path,
+                        QCoreApplication::translate("LabelSheet", "the pages could not be drawn."));
         if (!file.flush() || ::fsync(file.handle()) != 0)
             cannotWrite(path, file.errorString());
     }

@@ -2,6 +2,8 @@
 
 #include "reports/LabelSettings.h"
 
+#include <QCoreApplication>
+
 namespace labels {
 
 namespace {
@@ -68,20 +70,30 @@ std::optional<LabelTemplate> templateNamed(const QString& name)
     return std::nullopt;
 }
 
+QString shownName(const QString& templateName)
+{
+    if (templateName.compare(CustomTemplateName, Qt::CaseInsensitive) == 0)
+        return QCoreApplication::translate("LabelTemplate", "custom", "label sheet");
+    return templateName;
+}
+
 QString describe(const LabelTemplate& sheet)
 {
     const auto mm = [](qreal value) { return QString::number(value, 'g', 4); };
-    QString paper =
-        QStringLiteral("a %1 × %2 mm page").arg(mm(sheet.page.width()), mm(sheet.page.height()));
+    const QString perPage = QString::number(sheet.perPage());
+    const QString width = mm(sheet.label.width());
+    const QString height = mm(sheet.label.height());
     if (qAbs(sheet.page.width() - A4.width()) < 0.5 &&
         qAbs(sheet.page.height() - A4.height()) < 0.5)
-        paper = QStringLiteral("A4");
-    else if (qAbs(sheet.page.width() - Letter.width()) < 0.5 &&
-             qAbs(sheet.page.height() - Letter.height()) < 0.5)
-        paper = QStringLiteral("US Letter");
-    return QStringLiteral("%1 labels of %2 × %3 mm on %4")
-        .arg(sheet.perPage())
-        .arg(mm(sheet.label.width()), mm(sheet.label.height()), paper);
+        return QCoreApplication::translate("LabelTemplate", "%1 labels of %2 × %3 mm on A4")
+            .arg(perPage, width, height);
+    if (qAbs(sheet.page.width() - Letter.width()) < 0.5 &&
+        qAbs(sheet.page.height() - Letter.height()) < 0.5)
+        return QCoreApplication::translate("LabelTemplate", "%1 labels of %2 × %3 mm on US Letter")
+            .arg(perPage, width, height);
+    return QCoreApplication::translate("LabelTemplate",
+                                       "%1 labels of %2 × %3 mm on a %4 × %5 mm page")
+        .arg(perPage, width, height, mm(sheet.page.width()), mm(sheet.page.height()));
 }
 
 QString whyUnusable(const LabelTemplate& sheet)
@@ -89,22 +101,27 @@ QString whyUnusable(const LabelTemplate& sheet)
     // Enough room for a line of type and a barcode a scanner reads.
     constexpr QSizeF SmallestContent(20, 10);
     if (sheet.page.width() <= 0 || sheet.page.height() <= 0)
-        return QStringLiteral("The page has no size.");
+        return QCoreApplication::translate("LabelTemplate", "The page has no size.");
     if (sheet.columns < 1 || sheet.rows < 1)
-        return QStringLiteral("A sheet needs at least one column and one row of labels.");
+        return QCoreApplication::translate(
+            "LabelTemplate", "A sheet needs at least one column and one row of labels.");
     if (sheet.label.width() - 2 * sheet.inset < SmallestContent.width() ||
         sheet.label.height() - 2 * sheet.inset < SmallestContent.height())
-        return QStringLiteral("Inside the inset a label has less than %1 × %2 mm to print on.")
+        return QCoreApplication::translate(
+                   "LabelTemplate",
+                   "Inside the inset a label has less than %1 × %2 mm to print on.")
             .arg(SmallestContent.width())
             .arg(SmallestContent.height());
     if (sheet.gap.width() < 0 || sheet.gap.height() < 0 || sheet.inset < 0)
-        return QStringLiteral("Gaps and the inset cannot be negative.");
+        return QCoreApplication::translate("LabelTemplate",
+                                           "Gaps and the inset cannot be negative.");
     const QRectF page(QPointF(0, 0), sheet.page);
     const QRectF first = sheet.contentRect(0);
     const QRectF last = sheet.contentRect(sheet.perPage() - 1);
     if (!page.contains(first) || !page.contains(last))
-        return QStringLiteral("The labels run off the page: check the margins, the label size "
-                              "and the gaps.");
+        return QCoreApplication::translate(
+            "LabelTemplate", "The labels run off the page: check the margins, the label size "
+                             "and the gaps.");
     return {};
 }
 

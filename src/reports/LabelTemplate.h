@@ -36,6 +36,8 @@ struct LabelTemplate {
 QList<LabelTemplate> builtInTemplates();
 // A built-in one, or "custom" as the user's settings keep it; the name's case does not matter.
 std::optional<LabelTemplate> templateNamed(const QString& name);
+// The name as the librarian reads it: the built-ins' own, and "custom" translated.
+QString shownName(const QString& templateName);
 // What a template's name stands for, in a line: "21 labels of 70 × 42.3 mm on A4".
 QString describe(const LabelTemplate& sheet);
 // Why labels cannot be printed on this sheet (a label off the page, nothing left inside the

@@ -1,6 +1,7 @@
 #include "PreviewAction.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace reports {
@@ -16,8 +17,9 @@ QAction* makeAction(QWidget* owner, const char* name, const QString& text, const
     action->setObjectName(QString::fromLatin1(name));
     if (!key.isEmpty()) {
         action->setShortcut(key);
-        action->setToolTip(QString(text + QStringLiteral(" (") +
-                                   key.toString(QKeySequence::NativeText) + QLatin1Char(')')));
+        // The action's text with its key, as "Print... (Ctrl+P)".
+        action->setToolTip(QCoreApplication::translate("PreviewAction", "%1 (%2)")
+                               .arg(text, key.toString(QKeySequence::NativeText)));
     }
     owner->addAction(action);
     return action;

@@ -15,11 +15,11 @@
 
 PrintOptionDialog::PrintOptionDialog(QWidget* parent)
     : QDialog(parent)
-    , Command1(new QPushButton(QStringLiteral("Preview"), this))
-    , Command2(new QPushButton(QStringLiteral("Cancel"), this))
+    , Command1(new QPushButton(tr("Preview"), this))
+    , Command2(new QPushButton(tr("Cancel"), this))
     , m_options(new QGridLayout)
 {
-    setWindowTitle(QStringLiteral("Print Option"));
+    setWindowTitle(tr("Print Option"));
     ui::setFixedDialogFrame(*this);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
@@ -56,9 +56,9 @@ void PrintOptionDialog::showEvent(QShowEvent* event)
 
 DateRangeDialog::DateRangeDialog(QWidget* parent)
     : PrintOptionDialog(parent)
-    , Label8(new QLabel(QStringLiteral("From Date:"), this))
+    , Label8(new QLabel(tr("From Date:"), this))
     , DTPicker1(new DatePicker(this))
-    , Label1(new QLabel(QStringLiteral("To Date:"), this))
+    , Label1(new QLabel(tr("To Date:"), this))
     , DTPicker2(new DatePicker(this))
 {
     Label8->setObjectName(QStringLiteral("Label8"));

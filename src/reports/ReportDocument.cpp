@@ -2,6 +2,7 @@
 
 #include "ReportError.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
@@ -360,9 +361,10 @@ void ReportDocument::writePdf(const QString& path, const QPageLayout& layout,
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Ostrel Shelvane"));
     if (!paintPages(writer))
-        throw ReportError(ReportError::CannotWriteNumber,
-                          QStringLiteral("The file ") + path +
-                              QStringLiteral(" cannot be written."));
+        throw ReportError(
+            ReportError::CannotWriteNumber,
+            QCoreApplication::translate("ReportDocument", "The file %1 cannot be written.")
+                .arg(path));
 }
 
 bool ReportDocument::paintPages(QPagedPaintDevice& device) const

@@ -6,6 +6,7 @@
 #include "ui/Modal.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 namespace reports {
 
@@ -22,15 +23,14 @@ auto findNamed(Items& items, const QString& name) -> decltype(&*items.begin())
 }
 
 // A request names sections and controls by hand: a name the layout lacks is the engine's error.
+// `missing` says so, with the owner's name as %1 and the name asked for as %2.
 template <typename Item>
 Item& namedOrThrow(std::deque<Item>& items, const QString& name, const QString& owner,
-                   const QString& kind)
+                   const QString& missing)
 {
     if (Item* item = findNamed(items, name))
         return *item;
-    throw ReportError(ReportError::UnknownItemNumber, owner + QStringLiteral(" has no ") + kind +
-                                                          QStringLiteral(" named '") + name +
-                                                          QStringLiteral("'."));
+    throw ReportError(ReportError::UnknownItemNumber, missing.arg(owner, name));
 }
 
 } // namespace
@@ -54,7 +54,7 @@ QString ReportLayout::groupFooter(int level)
 
 QString nothingToList()
 {
-    return QStringLiteral("There is nothing to list.");
+    return QCoreApplication::translate("ReportLayout", "There is nothing to list.");
 }
 
 ReportControl& ReportControl::place(int left, int width, qreal top, qreal height)
@@ -118,8 +118,9 @@ const ReportControl* ReportSection::findControl(const QString& name) const
 
 ReportControl& ReportSection::control(const QString& name)
 {
-    return namedOrThrow(m_controls, name, QStringLiteral("The section ") + m_name,
-                        QStringLiteral("control"));
+    return namedOrThrow(
+        m_controls, name, m_name,
+        QCoreApplication::translate("ReportLayout", "The section %1 has no control named '%2'."));
 }
 
 ReportControl& ReportSection::addLabel(const QString& name, const QString& caption)
@@ -177,16 +178,18 @@ const ReportSection* ReportLayout::findSection(const QString& name) const
 
 ReportSection& ReportLayout::section(const QString& name)
 {
-    return namedOrThrow(m_sections, name, QStringLiteral("The report ") + m_name,
-                        QStringLiteral("section"));
+    return namedOrThrow(
+        m_sections, name, m_name,
+        QCoreApplication::translate("ReportLayout", "The report %1 has no section named '%2'."));
 }
 
 ReportDocument ReportLayout::paginate(const QPageLayout& paper, bool mayTurn) const
 {
     if (!m_records || !m_records->isOpen())
-        throw ReportError(ReportError::NoDataSourceNumber,
-                          QStringLiteral("The report ") + m_name +
-                              QStringLiteral(" has no open record source."));
+        throw ReportError(
+            ReportError::NoDataSourceNumber,
+            QCoreApplication::translate("ReportLayout", "The report %1 has no open record source.")
+                .arg(m_name));
     return layOutPages(*this, *m_records, paper, mayTurn);
 }
 

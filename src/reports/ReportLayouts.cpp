@@ -42,7 +42,7 @@ StandardReport::StandardReport(const QString& name, const QString& caption, cons
     foot.addLine(QStringLiteral("linPageFooter"), 8);
     foot.addTextBox(QStringLiteral("txtPrinted"), {})
         .source(ValueSource::PrintDate)
-        .pattern(QStringLiteral("Printed %1"))
+        .pattern(tr("Printed %1"))
         .place(0, 300, 10, 12)
         .style(TextStyle::Footer);
     foot.addLabel(QStringLiteral("lblFooterName"), institution.InstitutionName)
@@ -50,7 +50,7 @@ StandardReport::StandardReport(const QString& name, const QString& caption, cons
         .style(TextStyle::Footer, Qt::AlignHCenter);
     foot.addTextBox(QStringLiteral("txtPage"), {})
         .source(ValueSource::PageNumber)
-        .pattern(QStringLiteral("Page %1 of %2"))
+        .pattern(tr("Page %1 of %2"))
         .place(700, 300, 10, 12)
         .style(TextStyle::Footer, Qt::AlignRight);
 }
@@ -162,61 +162,66 @@ QString s(const char* text)
 
 StandardReport::Column StandardReport::runningNumber()
 {
-    return {s("lblNo"), s("No."), s("txtNo"),   {},
-            Fit::Keep,  Right,    Format::Auto, ValueSource::RowNumber};
+    return {s("lblNo"),   tr("No.", "number"),   s("txtNo"), {}, Fit::Keep, Right,
+            Format::Auto, ValueSource::RowNumber};
 }
 
 QList<StandardReport::Column> StandardReport::bookColumns()
 {
     return {
-        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
-        {s("lblTitle"), s("Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
-        {s("lblAuthor"), s("Author"), s("txtAuthor"), s("Author"), Fit::Wrap},
+        {s("lblBookNo"), tr("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
+        {s("lblTitle"), tr("Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
+        {s("lblAuthor"), tr("Author"), s("txtAuthor"), s("Author"), Fit::Wrap},
     };
 }
 
 QList<StandardReport::Column> StandardReport::borrowerColumns()
 {
     return {
-        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), Fit::Keep},
-        {s("lblStudentName"), s("Name"), s("txtStudentName"), s("StudentName"), Fit::Wrap},
-        {s("lblLevel"), s("Level"), s("txtLevel"), s("LevelName"), Fit::Wrap},
+        {s("lblStudentID"), tr("Student ID"), s("txtStudentID"), s("StudentID"), Fit::Keep},
+        {s("lblStudentName"), tr("Name"), s("txtStudentName"), s("StudentName"), Fit::Wrap},
+        {s("lblLevel"), tr("Level"), s("txtLevel"), s("LevelName"), Fit::Wrap},
     };
 }
 
 QList<StandardReport::Column> StandardReport::loanColumns()
 {
     return {
-        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
-        {s("lblTitle"), s("Book Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
-        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), Fit::Keep},
-        {s("lblStudentName"), s("Barrower"), s("txtStudentName"), s("StudentName"), Fit::Wrap},
+        {s("lblBookNo"), tr("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
+        {s("lblTitle"), tr("Book Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
+        {s("lblStudentID"), tr("Student ID"), s("txtStudentID"), s("StudentID"), Fit::Keep},
+        {s("lblStudentName"), tr("Barrower"), s("txtStudentName"), s("StudentName"), Fit::Wrap},
     };
 }
 
 // Books by category with what is on the shelf and what the collection is worth.
 RPT_INVENTORY::RPT_INVENTORY()
-    : StandardReport(s("RPT_INVENTORY"), s("Quick Inventory Report"), s("Library Inventory"),
-                     s("Books by category"))
+    : StandardReport(s("RPT_INVENTORY"), StandardReport::tr("Quick Inventory Report"),
+                     StandardReport::tr("Library Inventory"),
+                     StandardReport::tr("Books by category"))
 {
-    addColumns(
-        bookColumns() +
-        QList<Column>{
-            {s("lblQty"), s("Copies"), s("txtQty"), s("Qty"), Fit::Keep, Right},
-            {s("lblBarrowed"), s("On Loan"), s("txtBarrowed"), s("Barrowed"), Fit::Keep, Right},
-            {s("lblAvailable"), s("Available"), s("txtAvailable"), s("Available"), Fit::Keep,
-             Right},
-            {s("lblPrice"), s("Unit Price"), s("txtPrice"), s("Price"), Fit::Keep, Right,
-             Format::Money},
-            {s("lblValue"), s("Value"), s("txtValue"), s("TotalValue"), Fit::Keep, Right,
-             Format::Money},
-        });
-    addGroupHeader(s("CategoryName"), s("Category: %1"), s("Category: (none)"));
+    addColumns(bookColumns() + QList<Column>{
+                                   {s("lblQty"), StandardReport::tr("Copies"), s("txtQty"),
+                                    s("Qty"), Fit::Keep, Right},
+                                   {s("lblBarrowed"), StandardReport::tr("On Loan"),
+                                    s("txtBarrowed"), s("Barrowed"), Fit::Keep, Right},
+                                   {s("lblAvailable"), StandardReport::tr("Available"),
+                                    s("txtAvailable"), s("Available"), Fit::Keep, Right},
+                                   {s("lblPrice"), StandardReport::tr("Unit Price"), s("txtPrice"),
+                                    s("Price"), Fit::Keep, Right, Format::Money},
+                                   {s("lblValue"), StandardReport::tr("Value"), s("txtValue"),
+                                    s("TotalValue"), Fit::Keep, Right, Format::Money},
+                               });
+    addGroupHeader(s("CategoryName"), StandardReport::tr("Category: %1"),
+                   StandardReport::tr("Category: (none)"));
     ReportSection& group = addGroupFooter();
     ReportSection& total = addReportFooter();
-    addCount(group, s("txtGroupCount"), s("Titles in category: %1"), s("txtBookNo"), s("txtTitle"));
-    addCount(total, s("txtCount"), s("Number of titles: %1"), s("txtBookNo"), s("txtTitle"));
-    addTotalLabel(total, s("lblTotal"), s("Total"), s("txtAuthor"), s("txtAuthor"));
+    addCount(group, s("txtGroupCount"), StandardReport::tr("Titles in category: %1"),
+             s("txtBookNo"), s("txtTitle"));
+    addCount(total, s("txtCount"), StandardReport::tr("Number of titles: %1"), s("txtBookNo"),
+             s("txtTitle"));
+    addTotalLabel(total, s("lblTotal"), StandardReport::tr("Total"), s("txtAuthor"),
+                  s("txtAuthor"));
     const std::pair<ReportSection*, QString> bands[] = {{&group, s("txtGroup")},
                                                         {&total, s("txtTotal")}};
     for (const auto& [band, prefix] : bands) {
@@ -229,58 +234,70 @@ RPT_INVENTORY::RPT_INVENTORY()
 
 // The borrowers of each course in name order.
 RPT_BARROWER::RPT_BARROWER()
-    : StandardReport(s("RPT_BARROWER"), s("Barrower Records"), s("List of Barrowers"),
-                     s("By course, in name order"))
+    : StandardReport(s("RPT_BARROWER"), StandardReport::tr("Barrower Records"),
+                     StandardReport::tr("List of Barrowers"),
+                     StandardReport::tr("By course, in name order"))
 {
     addColumns(QList<Column>{runningNumber()} + borrowerColumns());
-    addGroupHeader(s("CourseName"), s("Course: %1"), s("Course: (none)"));
-    addCount(addGroupFooter(), s("txtGroupCount"), s("Barrowers in this course: %1"),
+    addGroupHeader(s("CourseName"), StandardReport::tr("Course: %1"),
+                   StandardReport::tr("Course: (none)"));
+    addCount(addGroupFooter(), s("txtGroupCount"),
+             StandardReport::tr("Barrowers in this course: %1"), s("txtStudentID"), s("txtLevel"));
+    addCount(addReportFooter(), s("txtCount"), StandardReport::tr("Number of barrowers: %1"),
              s("txtStudentID"), s("txtLevel"));
-    addCount(addReportFooter(), s("txtCount"), s("Number of barrowers: %1"), s("txtStudentID"),
-             s("txtLevel"));
 }
 
 // One row per returned loan that carried a fine, by course and borrower.
 RPT_FINES::RPT_FINES()
-    : StandardReport(s("RPT_FINES"), s("Barrowers w/ Fines"), s("Barrowers with Fines"))
+    : StandardReport(s("RPT_FINES"), StandardReport::tr("Barrowers w/ Fines"),
+                     StandardReport::tr("Barrowers with Fines"))
 {
-    addColumns(
-        borrowerColumns() +
-        QList<Column>{
-            {s("lblTitle"), s("Book Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
-            {s("lblReturned"), s("Returned"), s("txtReturned"), s("DateRetured"), Fit::Keep},
-            {s("lblDelayed"), s("Days Late"), s("txtDelayed"), s("DelayedDays"), Fit::Keep, Right},
-            {s("lblFine"), s("Fine"), s("txtFine"), s("TotalFines"), Fit::Keep, Right,
-             Format::Money},
-        });
-    addGroupHeader(s("CourseName"), s("Course: %1"), s("Course: (none)"));
+    addColumns(borrowerColumns() + QList<Column>{
+                                       {s("lblTitle"), StandardReport::tr("Book Title"),
+                                        s("txtTitle"), s("BookTitle"), Fit::Wrap},
+                                       {s("lblReturned"), StandardReport::tr("Returned"),
+                                        s("txtReturned"), s("DateRetured"), Fit::Keep},
+                                       {s("lblDelayed"), StandardReport::tr("Days Late"),
+                                        s("txtDelayed"), s("DelayedDays"), Fit::Keep, Right},
+                                       {s("lblFine"), StandardReport::tr("Fine"), s("txtFine"),
+                                        s("TotalFines"), Fit::Keep, Right, Format::Money},
+                                   });
+    addGroupHeader(s("CourseName"), StandardReport::tr("Course: %1"),
+                   StandardReport::tr("Course: (none)"));
     ReportSection& group = addGroupFooter();
-    addTotalLabel(group, s("lblGroupTotal"), s("Fines in this course"), s("txtReturned"),
-                  s("txtDelayed"));
+    addTotalLabel(group, s("lblGroupTotal"), StandardReport::tr("Fines in this course"),
+                  s("txtReturned"), s("txtDelayed"));
     addSum(group, s("txtGroupFines"), s("txtFine"), Format::Money);
     ReportSection& total = addReportFooter();
-    addCount(total, s("txtCount"), s("Number of fines: %1"), s("txtStudentID"), s("txtLevel"));
-    addTotalLabel(total, s("lblTotal"), s("Total fines"), s("txtReturned"), s("txtDelayed"));
+    addCount(total, s("txtCount"), StandardReport::tr("Number of fines: %1"), s("txtStudentID"),
+             s("txtLevel"));
+    addTotalLabel(total, s("lblTotal"), StandardReport::tr("Total fines"), s("txtReturned"),
+                  s("txtDelayed"));
     addSum(total, s("txtTotalFines"), s("txtFine"), Format::Money);
 }
 
 // Books in title order, for one title range or all of them.
 RPT_BOOKS::RPT_BOOKS()
-    : StandardReport(s("RPT_BOOKS"), s("Book Records"), s("List of Books"))
+    : StandardReport(s("RPT_BOOKS"), StandardReport::tr("Book Records"),
+                     StandardReport::tr("List of Books"))
 {
     addColumns(
         bookColumns() +
         QList<Column>{
-            {s("lblCategory"), s("Category"), s("txtCategory"), s("Category"), Fit::Wrap},
-            {s("lblYear"), s("Year"), s("txtYear"), s("YearPublished"), Fit::Keep},
-            {s("lblQty"), s("Copies"), s("txtQty"), s("Qty"), Fit::Keep, Right},
-            {s("lblAvailable"), s("Available"), s("txtAvailable"), s("Available"), Fit::Keep,
-             Right},
-            {s("lblPrice"), s("Price"), s("txtPrice"), s("Price"), Fit::Keep, Right, Format::Money},
+            {s("lblCategory"), StandardReport::tr("Category"), s("txtCategory"), s("Category"),
+             Fit::Wrap},
+            {s("lblYear"), StandardReport::tr("Year"), s("txtYear"), s("YearPublished"), Fit::Keep},
+            {s("lblQty"), StandardReport::tr("Copies"), s("txtQty"), s("Qty"), Fit::Keep, Right},
+            {s("lblAvailable"), StandardReport::tr("Available"), s("txtAvailable"), s("Available"),
+             Fit::Keep, Right},
+            {s("lblPrice"), StandardReport::tr("Price"), s("txtPrice"), s("Price"), Fit::Keep,
+             Right, Format::Money},
         });
     ReportSection& total = addReportFooter();
-    addCount(total, s("txtCount"), s("Number of books: %1"), s("txtBookNo"), s("txtAuthor"));
-    addTotalLabel(total, s("lblTotal"), s("Total"), s("txtCategory"), s("txtYear"));
+    addCount(total, s("txtCount"), StandardReport::tr("Number of books: %1"), s("txtBookNo"),
+             s("txtAuthor"));
+    addTotalLabel(total, s("lblTotal"), StandardReport::tr("Total"), s("txtCategory"),
+                  s("txtYear"));
     addSum(total, s("txtTotalQty"), s("txtQty"), Format::Integer);
     addSum(total, s("txtTotalAvailable"), s("txtAvailable"), Format::Integer);
 }
@@ -288,146 +305,177 @@ RPT_BOOKS::RPT_BOOKS()
 // Loans, newest first. The two date columns are the borrow and due dates unless a request
 // relabels and rebinds them (the returned-books list shows due and return dates).
 RPT_BARROWED::RPT_BARROWED()
-    : StandardReport(s("RPT_BARROWED"), s("Barrowed Books"), s("List of Barrowed Books"))
+    : StandardReport(s("RPT_BARROWED"), StandardReport::tr("Barrowed Books"),
+                     StandardReport::tr("List of Barrowed Books"))
 {
-    addColumns(loanColumns() +
-               QList<Column>{
-                   {s("Label6"), s("Date Barrowed"), s("Text1"), s("DateBarrowed"), Fit::Keep},
-                   {s("Label1"), s("Date Due"), s("Text3"), s("DateDue"), Fit::Keep},
-               });
-    addCount(addReportFooter(), s("txtCount"), s("Number of books: %1"), s("txtBookNo"),
-             s("txtTitle"));
+    addColumns(loanColumns() + QList<Column>{
+                                   {s("Label6"), StandardReport::tr("Date Barrowed"), s("Text1"),
+                                    s("DateBarrowed"), Fit::Keep},
+                                   {s("Label1"), StandardReport::tr("Date Due"), s("Text3"),
+                                    s("DateDue"), Fit::Keep},
+                               });
+    addCount(addReportFooter(), s("txtCount"), StandardReport::tr("Number of books: %1"),
+             s("txtBookNo"), s("txtTitle"));
 }
 
 // The loans due on one day.
 RPT_DUE_BOOKS::RPT_DUE_BOOKS()
-    : StandardReport(s("RPT_DUE_BOOKS"), s("Due Books"), s("List of Due Barrowed Books"))
+    : StandardReport(s("RPT_DUE_BOOKS"), StandardReport::tr("Due Books"),
+                     StandardReport::tr("List of Due Barrowed Books"))
 {
-    addColumns(
-        loanColumns() +
-        QList<Column>{
-            {s("lblCourse"), s("Course"), s("txtCourse"), s("CourseName"), Fit::Wrap},
-            {s("lblBarrowed"), s("Date Barrowed"), s("txtBarrowed"), s("DateBarrowed"), Fit::Keep},
-            {s("lblDue"), s("Date Due"), s("txtDue"), s("DateDue"), Fit::Keep},
-        });
-    addCount(addReportFooter(), s("txtCount"), s("Number of books: %1"), s("txtBookNo"),
-             s("txtTitle"));
+    addColumns(loanColumns() + QList<Column>{
+                                   {s("lblCourse"), StandardReport::tr("Course"), s("txtCourse"),
+                                    s("CourseName"), Fit::Wrap},
+                                   {s("lblBarrowed"), StandardReport::tr("Date Barrowed"),
+                                    s("txtBarrowed"), s("DateBarrowed"), Fit::Keep},
+                                   {s("lblDue"), StandardReport::tr("Date Due"), s("txtDue"),
+                                    s("DateDue"), Fit::Keep},
+                               });
+    addCount(addReportFooter(), s("txtCount"), StandardReport::tr("Number of books: %1"),
+             s("txtBookNo"), s("txtTitle"));
 }
 
 // Who logged in and out, in the order of the log-ins.
 RPT_LOGIN_HISTORY::RPT_LOGIN_HISTORY()
-    : StandardReport(s("RPT_LOGIN_HISTORY"), s("Log-in History"), s("Log-in History"))
+    : StandardReport(s("RPT_LOGIN_HISTORY"), StandardReport::tr("Log-in History"),
+                     StandardReport::tr("Log-in History"))
 {
     addColumns({
         runningNumber(),
-        {s("lblLibrarianID"), s("Librarian ID"), s("txtLibrarianID"), s("LibrarianID"), Fit::Keep},
-        {s("lblName"), s("Name"), s("txtName"), s("Name"), Fit::Wrap},
-        {s("lblUserName"), s("User Name"), s("txtUserName"), s("UserName"), Fit::Keep},
-        {s("lblLogin"), s("Log-in"), s("txtLogin"), s("Log-in"), Fit::Keep},
-        {s("lblLogout"), s("Log-out"), s("txtLogout"), s("Log-out"), Fit::Keep},
+        {s("lblLibrarianID"), StandardReport::tr("Librarian ID"), s("txtLibrarianID"),
+         s("LibrarianID"), Fit::Keep},
+        {s("lblName"), StandardReport::tr("Name"), s("txtName"), s("Name"), Fit::Wrap},
+        {s("lblUserName"), StandardReport::tr("User Name"), s("txtUserName"), s("UserName"),
+         Fit::Keep},
+        {s("lblLogin"), StandardReport::tr("Log-in"), s("txtLogin"), s("Log-in"), Fit::Keep},
+        {s("lblLogout"), StandardReport::tr("Log-out"), s("txtLogout"), s("Log-out"), Fit::Keep},
     });
-    addCount(addReportFooter(), s("txtCount"), s("Number of log-ins: %1"), s("txtLibrarianID"),
-             s("txtUserName"));
+    addCount(addReportFooter(), s("txtCount"), StandardReport::tr("Number of log-ins: %1"),
+             s("txtLibrarianID"), s("txtUserName"));
 }
 
 QList<StandardReport::Column> StandardReport::overdueColumns()
 {
     return {
-        {s("lblDue"), s("Date Due"), s("txtDue"), s("DateDue"), Fit::Keep},
-        {s("lblDaysLate"), s("Days Late"), s("txtDaysLate"), s("DaysLate"), Fit::Keep, Right},
-        {s("lblFine"), s("Suggested Fine"), s("txtFine"), s("SuggestedFine"), Fit::Keep, Right,
+        {s("lblDue"), tr("Date Due"), s("txtDue"), s("DateDue"), Fit::Keep},
+        {s("lblDaysLate"), tr("Days Late"), s("txtDaysLate"), s("DaysLate"), Fit::Keep, Right},
+        {s("lblFine"), tr("Suggested Fine"), s("txtFine"), s("SuggestedFine"), Fit::Keep, Right,
          Format::Money},
     };
 }
 
 // The loans past their due day, by course and level, with the fines the rules suggest.
 RPT_OVERDUE::RPT_OVERDUE()
-    : StandardReport(s("RPT_OVERDUE"), s("Overdue Books by Course and Level"),
-                     s("Overdue Books by Course and Level"))
+    : StandardReport(s("RPT_OVERDUE"), StandardReport::tr("Overdue Books by Course and Level"),
+                     StandardReport::tr("Overdue Books by Course and Level"))
 {
     addColumns(loanColumns() + overdueColumns());
     struct Level {
         const char* field;
         const char* heading;
+        const char* none;
         const char* count;
         const char* fines;
     };
     const Level levels[] = {
-        {"CourseName", "Course", "Overdue books in this course: %1", "Fines in this course"},
-        {"LevelName", "Level", "Overdue books in this level: %1", "Fines in this level"},
+        {"CourseName", QT_TRANSLATE_NOOP("StandardReport", "Course: %1"),
+         QT_TRANSLATE_NOOP("StandardReport", "Course: (none)"),
+         QT_TRANSLATE_NOOP("StandardReport", "Overdue books in this course: %1"),
+         QT_TRANSLATE_NOOP("StandardReport", "Fines in this course")},
+        {"LevelName", QT_TRANSLATE_NOOP("StandardReport", "Level: %1"),
+         QT_TRANSLATE_NOOP("StandardReport", "Level: (none)"),
+         QT_TRANSLATE_NOOP("StandardReport", "Overdue books in this level: %1"),
+         QT_TRANSLATE_NOOP("StandardReport", "Fines in this level")},
     };
     for (const Level& level : levels) {
-        addGroupHeader(s(level.field), QString(s(level.heading) + s(": %1")),
-                       QString(s(level.heading) + s(": (none)")));
+        addGroupHeader(s(level.field), StandardReport::tr(level.heading),
+                       StandardReport::tr(level.none));
         ReportSection& footer = addGroupFooter();
-        addCount(footer, s("txtGroupCount"), s(level.count), s("txtBookNo"), s("txtStudentName"));
-        addTotalLabel(footer, s("lblGroupTotal"), s(level.fines), s("txtDue"), s("txtDaysLate"));
+        addCount(footer, s("txtGroupCount"), StandardReport::tr(level.count), s("txtBookNo"),
+                 s("txtStudentName"));
+        addTotalLabel(footer, s("lblGroupTotal"), StandardReport::tr(level.fines), s("txtDue"),
+                      s("txtDaysLate"));
         addSum(footer, s("txtGroupFines"), s("txtFine"), Format::Money);
     }
     ReportSection& total = addReportFooter();
-    addCount(total, s("txtCount"), s("Number of overdue books: %1"), s("txtBookNo"),
-             s("txtStudentName"));
-    addTotalLabel(total, s("lblTotal"), s("Total fines"), s("txtDue"), s("txtDaysLate"));
+    addCount(total, s("txtCount"), StandardReport::tr("Number of overdue books: %1"),
+             s("txtBookNo"), s("txtStudentName"));
+    addTotalLabel(total, s("lblTotal"), StandardReport::tr("Total fines"), s("txtDue"),
+                  s("txtDaysLate"));
     addSum(total, s("txtTotalFines"), s("txtFine"), Format::Money);
 }
 
 // A stocktake's findings by group, each group counted; a book may stand in two groups.
 RPT_STOCKTAKE::RPT_STOCKTAKE()
-    : StandardReport(s("RPT_STOCKTAKE"), s("Stocktake Result"), s("Stocktake Result"))
+    : StandardReport(s("RPT_STOCKTAKE"), StandardReport::tr("Stocktake Result"),
+                     StandardReport::tr("Stocktake Result"))
 {
     addColumns({
-        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
-        {s("lblTitle"), s("Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
-        {s("lblExpected"), s("Expected"), s("txtExpected"), s("Expected"), Fit::Keep, Right},
-        {s("lblSeen"), s("Seen"), s("txtSeen"), s("Seen"), Fit::Keep, Right},
-        {s("lblOnLoan"), s("On Loan"), s("txtOnLoan"), s("OnLoan"), Fit::Keep, Right},
+        {s("lblBookNo"), StandardReport::tr("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
+        {s("lblTitle"), StandardReport::tr("Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
+        {s("lblExpected"), StandardReport::tr("Expected"), s("txtExpected"), s("Expected"),
+         Fit::Keep, Right},
+        {s("lblSeen"), StandardReport::tr("Seen"), s("txtSeen"), s("Seen"), Fit::Keep, Right},
+        {s("lblOnLoan"), StandardReport::tr("On Loan"), s("txtOnLoan"), s("OnLoan"), Fit::Keep,
+         Right},
     });
-    addGroupHeader(s("Group"), s("%1"), s("(none)"));
-    addCount(addGroupFooter(), s("txtGroupCount"), s("Books in this group: %1"), s("txtBookNo"),
-             s("txtTitle"));
+    addGroupHeader(s("Group"), s("%1"), StandardReport::tr("(none)"));
+    addCount(addGroupFooter(), s("txtGroupCount"), StandardReport::tr("Books in this group: %1"),
+             s("txtBookNo"), s("txtTitle"));
 }
 
 // The readers to tell that a copy waits for them, by course and level as the class teachers
 // pass the word on; each with the last day the copy is kept.
 RPT_RESERVATIONS_READY::RPT_RESERVATIONS_READY()
-    : StandardReport(s("RPT_RESERVATIONS_READY"), s("Reservations ready"), s("Reservations ready"))
+    : StandardReport(s("RPT_RESERVATIONS_READY"), StandardReport::tr("Reservations ready"),
+                     StandardReport::tr("Reservations ready"))
 {
     addColumns({
-        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), Fit::Keep},
-        {s("lblStudentName"), s("Borrower"), s("txtStudentName"), s("StudentName"), Fit::Wrap},
-        {s("lblBookNo"), s("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
-        {s("lblTitle"), s("Book Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
-        {s("lblSince"), s("Since"), s("txtSince"), s("Since"), Fit::Keep},
-        {s("lblUntil"), s("Kept Until"), s("txtUntil"), s("ReadyUntil"), Fit::Keep},
+        {s("lblStudentID"), StandardReport::tr("Student ID"), s("txtStudentID"), s("StudentID"),
+         Fit::Keep},
+        {s("lblStudentName"), StandardReport::tr("Borrower"), s("txtStudentName"), s("StudentName"),
+         Fit::Wrap},
+        {s("lblBookNo"), StandardReport::tr("Book No."), s("txtBookNo"), s("BookNo"), Fit::Keep},
+        {s("lblTitle"), StandardReport::tr("Book Title"), s("txtTitle"), s("BookTitle"), Fit::Wrap},
+        {s("lblSince"), StandardReport::tr("Since"), s("txtSince"), s("Since"), Fit::Keep},
+        {s("lblUntil"), StandardReport::tr("Kept Until"), s("txtUntil"), s("ReadyUntil"),
+         Fit::Keep},
     });
     const struct {
         const char* field;
         const char* heading;
+        const char* none;
         const char* count;
     } levels[] = {
-        {"CourseName", "Course", "Copies ready in this course: %1"},
-        {"LevelName", "Level", "Copies ready in this level: %1"},
+        {"CourseName", QT_TRANSLATE_NOOP("StandardReport", "Course: %1"),
+         QT_TRANSLATE_NOOP("StandardReport", "Course: (none)"),
+         QT_TRANSLATE_NOOP("StandardReport", "Copies ready in this course: %1")},
+        {"LevelName", QT_TRANSLATE_NOOP("StandardReport", "Level: %1"),
+         QT_TRANSLATE_NOOP("StandardReport", "Level: (none)"),
+         QT_TRANSLATE_NOOP("StandardReport", "Copies ready in this level: %1")},
     };
     for (const auto& level : levels) {
-        addGroupHeader(s(level.field), QString(s(level.heading) + s(": %1")),
-                       QString(s(level.heading) + s(": (none)")));
-        addCount(addGroupFooter(), s("txtGroupCount"), s(level.count), s("txtStudentID"),
-                 s("txtTitle"));
+        addGroupHeader(s(level.field), StandardReport::tr(level.heading),
+                       StandardReport::tr(level.none));
+        addCount(addGroupFooter(), s("txtGroupCount"), StandardReport::tr(level.count),
+                 s("txtStudentID"), s("txtTitle"));
     }
-    addCount(addReportFooter(), s("txtCount"), s("Number of copies ready: %1"), s("txtStudentID"),
-             s("txtTitle"));
+    addCount(addReportFooter(), s("txtCount"), StandardReport::tr("Number of copies ready: %1"),
+             s("txtStudentID"), s("txtTitle"));
 }
 
 // Each book's queue in the order its readers will be served.
 RPT_RESERVATIONS_WAITING::RPT_RESERVATIONS_WAITING()
-    : StandardReport(s("RPT_RESERVATIONS_WAITING"), s("Reservations waiting"),
-                     s("Reservations waiting"))
+    : StandardReport(s("RPT_RESERVATIONS_WAITING"), StandardReport::tr("Reservations waiting"),
+                     StandardReport::tr("Reservations waiting"))
 {
     addColumns({
-        {s("lblPlace"), s("Place"), s("txtPlace"), s("Place"), Fit::Keep, Right},
-        {s("lblStudentID"), s("Student ID"), s("txtStudentID"), s("StudentID"), Fit::Keep},
-        {s("lblStudentName"), s("Borrower"), s("txtStudentName"), s("StudentName"), Fit::Wrap},
-        {s("lblSince"), s("Since"), s("txtSince"), s("Since"), Fit::Keep},
+        {s("lblPlace"), StandardReport::tr("Place"), s("txtPlace"), s("Place"), Fit::Keep, Right},
+        {s("lblStudentID"), StandardReport::tr("Student ID"), s("txtStudentID"), s("StudentID"),
+         Fit::Keep},
+        {s("lblStudentName"), StandardReport::tr("Borrower"), s("txtStudentName"), s("StudentName"),
+         Fit::Wrap},
+        {s("lblSince"), StandardReport::tr("Since"), s("txtSince"), s("Since"), Fit::Keep},
     });
     // Grouped by number, as two books may share a title; the title beside it names the book.
     ReportSection& book = addGroupHeader(s("BookNo"), s("%1"), {});
@@ -435,10 +483,12 @@ RPT_RESERVATIONS_WAITING::RPT_RESERVATIONS_WAITING()
     book.addTextBox(s("txtGroupTitle"), s("BookTitle"))
         .place(250, 750, 6, 16)
         .style(TextStyle::Group);
-    addCount(addGroupFooter(), s("txtGroupCount"), s("Readers waiting for this book: %1"),
-             s("txtPlace"), s("txtStudentName"));
-    addCount(addReportFooter(), s("txtCount"), s("Number of reservations waiting: %1"),
-             s("txtPlace"), s("txtStudentName"));
+    addCount(addGroupFooter(), s("txtGroupCount"),
+             StandardReport::tr("Readers waiting for this book: %1"), s("txtPlace"),
+             s("txtStudentName"));
+    addCount(addReportFooter(), s("txtCount"),
+             StandardReport::tr("Number of reservations waiting: %1"), s("txtPlace"),
+             s("txtStudentName"));
 }
 
 namespace {
@@ -453,7 +503,8 @@ constexpr qreal SlipCut = 34;
 // One slip for each borrower with books overdue, to hand to the class teacher. A slip goes
 // whole to the next page rather than split across two.
 RPT_OVERDUE_NOTICES::RPT_OVERDUE_NOTICES()
-    : StandardReport(s("RPT_OVERDUE_NOTICES"), s("Overdue Notices"), s("Overdue Notices"))
+    : StandardReport(s("RPT_OVERDUE_NOTICES"), StandardReport::tr("Overdue Notices"),
+                     StandardReport::tr("Overdue Notices"))
 {
     addGroup({s("StudentID"), true});
     ReportSection& slip = addSection(groupHeader(1), SlipHeadingHeight);
@@ -464,22 +515,24 @@ RPT_OVERDUE_NOTICES::RPT_OVERDUE_NOTICES()
     slip.addLabel(s("lblAsOf"), {}).place(650, 350, 6, 18).style(TextStyle::Group, Qt::AlignRight);
     // The ID has the whole line: a key is never cut.
     slip.addTextBox(s("txtStudentID"), s("StudentID"))
-        .pattern(s("Student ID: %1"))
+        .pattern(StandardReport::tr("Student ID: %1"))
         .place(0, 1000, 26, 14);
     slip.addTextBox(s("txtCourse"), s("CourseName"))
-        .pattern(s("Course: %1"))
-        .whenEmpty(s("Course: (none)"))
+        .pattern(StandardReport::tr("Course: %1"))
+        .whenEmpty(StandardReport::tr("Course: (none)"))
         .place(0, 500, 40, 14);
     slip.addTextBox(s("txtLevel"), s("LevelName"))
-        .pattern(s("Level: %1"))
-        .whenEmpty(s("Level: (none)"))
+        .pattern(StandardReport::tr("Level: %1"))
+        .whenEmpty(StandardReport::tr("Level: (none)"))
         .place(500, 500, 40, 14);
     addColumns(QList<Column>{bookColumns().at(0), bookColumns().at(1)} + overdueColumns(), slip,
                SlipColumnsTop);
 
     ReportSection& slipEnd = addGroupFooter();
-    addCount(slipEnd, s("txtSlipCount"), s("Overdue books: %1"), s("txtBookNo"), s("txtTitle"));
-    addTotalLabel(slipEnd, s("lblSlipTotal"), s("Total"), s("txtDue"), s("txtDaysLate"));
+    addCount(slipEnd, s("txtSlipCount"), StandardReport::tr("Overdue books: %1"), s("txtBookNo"),
+             s("txtTitle"));
+    addTotalLabel(slipEnd, s("lblSlipTotal"), StandardReport::tr("Total"), s("txtDue"),
+                  s("txtDaysLate"));
     addSum(slipEnd, s("txtSlipFines"), s("txtFine"), Format::Money);
     // The totals stand where the footer band put them; below them, room and the cut.
     slipEnd.setHeight(SlipEndHeight);

@@ -2,6 +2,8 @@
 
 #include "ReportLayout.h"
 
+#include <QCoreApplication>
+
 #include <map>
 
 namespace reports {
@@ -11,6 +13,8 @@ namespace reports {
 // slips, over the slips that each carry their own), and the print date and page number at
 // the foot of every page.
 class StandardReport : public ReportLayout {
+    Q_DECLARE_TR_FUNCTIONS(StandardReport)
+
 protected:
     StandardReport(const QString& name, const QString& caption, const QString& title,
                    const QString& subtitle = {});

@@ -57,34 +57,33 @@ ReportPreview::ReportPreview(const ReportLayout& layout, QWidget* parent)
 
 void ReportPreview::makeActions()
 {
-    actFirst =
-        makeAction(this, "actFirst", QStringLiteral("First Page"), QStringLiteral("go-first"),
-                   QStyle::SP_MediaSkipBackward, QKeySequence(Qt::CTRL | Qt::Key_Home));
-    actPrevious = makeAction(this, "actPrevious", QStringLiteral("Previous Page"),
-                             QStringLiteral("go-previous"), QStyle::SP_ArrowBack,
-                             QKeySequence(Qt::Key_PageUp));
-    actNext = makeAction(this, "actNext", QStringLiteral("Next Page"), QStringLiteral("go-next"),
+    actFirst = makeAction(this, "actFirst", tr("First Page"), QStringLiteral("go-first"),
+                          QStyle::SP_MediaSkipBackward, QKeySequence(Qt::CTRL | Qt::Key_Home));
+    actPrevious =
+        makeAction(this, "actPrevious", tr("Previous Page"), QStringLiteral("go-previous"),
+                   QStyle::SP_ArrowBack, QKeySequence(Qt::Key_PageUp));
+    actNext = makeAction(this, "actNext", tr("Next Page"), QStringLiteral("go-next"),
                          QStyle::SP_ArrowForward, QKeySequence(Qt::Key_PageDown));
-    actLast = makeAction(this, "actLast", QStringLiteral("Last Page"), QStringLiteral("go-last"),
+    actLast = makeAction(this, "actLast", tr("Last Page"), QStringLiteral("go-last"),
                          QStyle::SP_MediaSkipForward, QKeySequence(Qt::CTRL | Qt::Key_End));
-    actZoomIn = makeAction(this, "actZoomIn", QStringLiteral("Zoom In"), QStringLiteral("zoom-in"),
-                           NoPicture, QKeySequence::ZoomIn);
-    actZoomOut = makeAction(this, "actZoomOut", QStringLiteral("Zoom Out"),
-                            QStringLiteral("zoom-out"), NoPicture, QKeySequence::ZoomOut);
-    actFitWidth = makeAction(this, "actFitWidth", QStringLiteral("Fit Width"),
-                             QStringLiteral("zoom-fit-width"), NoPicture, {});
-    actFitPage = makeAction(this, "actFitPage", QStringLiteral("Whole Page"),
-                            QStringLiteral("zoom-fit-best"), NoPicture, {});
-    actPortrait = makeAction(this, "actPortrait", QStringLiteral("Portrait"),
+    actZoomIn = makeAction(this, "actZoomIn", tr("Zoom In"), QStringLiteral("zoom-in"), NoPicture,
+                           QKeySequence::ZoomIn);
+    actZoomOut = makeAction(this, "actZoomOut", tr("Zoom Out"), QStringLiteral("zoom-out"),
+                            NoPicture, QKeySequence::ZoomOut);
+    actFitWidth = makeAction(this, "actFitWidth", tr("Fit Width"), QStringLiteral("zoom-fit-width"),
+                             NoPicture, {});
+    actFitPage = makeAction(this, "actFitPage", tr("Whole Page"), QStringLiteral("zoom-fit-best"),
+                            NoPicture, {});
+    actPortrait = makeAction(this, "actPortrait", tr("Portrait"),
                              QStringLiteral("object-rotate-left"), NoPicture, {});
-    actLandscape = makeAction(this, "actLandscape", QStringLiteral("Landscape"),
+    actLandscape = makeAction(this, "actLandscape", tr("Landscape"),
                               QStringLiteral("object-rotate-right"), NoPicture, {});
-    actPrint = makeAction(this, "actPrint", QStringLiteral("Print..."),
-                          QStringLiteral("document-print"), NoPicture, QKeySequence::Print);
-    actSavePdf = makeAction(this, "actSavePdf", QStringLiteral("Save as PDF..."),
-                            QStringLiteral("document-save-as"), QStyle::SP_DialogSaveButton,
-                            QKeySequence::Save);
-    actClose = makeAction(this, "actClose", QStringLiteral("Close"), QStringLiteral("window-close"),
+    actPrint = makeAction(this, "actPrint", tr("Print..."), QStringLiteral("document-print"),
+                          NoPicture, QKeySequence::Print);
+    actSavePdf =
+        makeAction(this, "actSavePdf", tr("Save as PDF..."), QStringLiteral("document-save-as"),
+                   QStyle::SP_DialogSaveButton, QKeySequence::Save);
+    actClose = makeAction(this, "actClose", tr("Close"), QStringLiteral("window-close"),
                           QStyle::SP_DialogCloseButton, {});
     actPortrait->setCheckable(true);
     actLandscape->setCheckable(true);
@@ -96,7 +95,7 @@ void ReportPreview::makeToolbar()
 {
     m_pageBox = new QSpinBox(this);
     m_pageBox->setObjectName(QStringLiteral("pageBox"));
-    m_pageBox->setAccessibleName(QStringLiteral("Page"));
+    m_pageBox->setAccessibleName(tr("Page"));
     m_pageBox->setKeyboardTracking(false);
     m_pageBox->setMinimum(1);
     m_pageCount = new QLabel(this);
@@ -193,7 +192,7 @@ void ReportPreview::refreshPageBox()
     const QSignalBlocker quiet(m_pageBox);
     m_pageBox->setMaximum(pages);
     m_pageBox->setValue(current);
-    m_pageCount->setText(QStringLiteral(" of %1 ").arg(pages));
+    m_pageCount->setText(tr(" of %1 ").arg(pages));
     actFirst->setEnabled(current > 1);
     actPrevious->setEnabled(current > 1);
     actNext->setEnabled(current < pages);
@@ -238,9 +237,8 @@ void ReportPreview::savePdf(const QString& path)
 
 void ReportPreview::saveAsPdf()
 {
-    const QString path =
-        ui::askSaveFile(this, QStringLiteral("Save as PDF"), QStringLiteral("PDF files (*.pdf)"),
-                        QStringLiteral("pdf"), suggestedFileName());
+    const QString path = ui::askSaveFile(this, tr("Save as PDF"), tr("PDF files (*.pdf)"),
+                                         QStringLiteral("pdf"), suggestedFileName());
     if (path.isEmpty())
         return;
     try {

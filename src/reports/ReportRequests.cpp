@@ -13,6 +13,8 @@
 #include "ui/ModProceduresWidgets.h"
 #include "ui/WaitCursor.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <optional>
 
@@ -106,20 +108,20 @@ bool previewOverdue(const std::function<void(ReportLayout&, const QDate&)>& fill
     Layout layout;
     return preview(layout, *source, RecordSet::Kind::Lookup, [&today, &fill](ReportLayout& l) {
         setLabel(l, Section2, Label7,
-                 QString(QStringLiteral("Books overdue as of ") + headingDate(today)));
+                 QCoreApplication::translate("ReportRequests", "Books overdue as of %1")
+                     .arg(headingDate(today)));
         if (fill)
             fill(l, today);
     });
 }
 
-// The layout over the statement, under the subtitle "WHAT as of DATE".
+// The layout over the statement, under a subtitle whose %1 is the day.
 template <typename Layout>
-bool previewAsOf(const Query& statement, const QString& what, const QDate& today)
+bool previewAsOf(const Query& statement, const QString& subtitle, const QDate& today)
 {
     Layout layout;
     return preview(layout, statement, RecordSet::Kind::Lookup, [&](ReportLayout& l) {
-        setLabel(l, Section2, Label7,
-                 QString(what + QStringLiteral(" as of ") + headingDate(today)));
+        setLabel(l, Section2, Label7, subtitle.arg(headingDate(today)));
     });
 }
 
@@ -165,52 +167,62 @@ bool dueBooks()
     const QDate today = Clock::today();
     reports::RPT_DUE_BOOKS layout;
     // The one source opened like a grid's (keyset, optimistic).
-    return preview(layout, ReportQueries::dueOn(today), RecordSet::Kind::Grid,
-                   [&today](ReportLayout& l) {
-                       l.setCaption(QStringLiteral("Due Books"));
-                       setLabel(l, Section2, Label28, QStringLiteral("List of Due Barrowed Books"));
-                       setLabel(l, Section2, Label7,
-                                QString(QStringLiteral("Due books as of ") + headingDate(today)));
-                   });
+    return preview(
+        layout, ReportQueries::dueOn(today), RecordSet::Kind::Grid, [&today](ReportLayout& l) {
+            l.setCaption(QCoreApplication::translate("ReportRequests", "Due Books"));
+            setLabel(l, Section2, Label28,
+                     QCoreApplication::translate("ReportRequests", "List of Due Barrowed Books"));
+            setLabel(l, Section2, Label7,
+                     QCoreApplication::translate("ReportRequests", "Due books as of %1")
+                         .arg(headingDate(today)));
+        });
 }
 
 bool books(int option)
 {
     reports::RPT_BOOKS layout;
     const bool range = option >= 1 && option <= int(titleRanges().size());
-    return preview(layout, bookStatement(option), RecordSet::Kind::Lookup,
-                   [option, range](ReportLayout& l) {
-                       if (range)
-                           setLabel(l, Section2, Label7,
-                                    QString(QStringLiteral("List of books from ") +
-                                            titleRanges()[std::size_t(option - 1)].text));
-                   });
+    return preview(
+        layout, bookStatement(option), RecordSet::Kind::Lookup, [option, range](ReportLayout& l) {
+            if (range)
+                setLabel(l, Section2, Label7,
+                         QCoreApplication::translate("ReportRequests", "List of books from %1")
+                             .arg(titleRanges()[std::size_t(option - 1)].text));
+        });
 }
 
 bool loans(const QDate& from, const QDate& to, bool returned)
 {
     reports::RPT_BARROWED layout;
-    const QString span = headingDate(from) + QStringLiteral(" to ") + headingDate(to);
     if (!returned)
-        return preview(layout, ReportQueries::borrowedBetween(from, to), RecordSet::Kind::Lookup,
-                       [&span](ReportLayout& l) {
-                           l.setCaption(QStringLiteral("Barrowed Books"));
-                           setLabel(l, Section2, Label7,
-                                    QString(QStringLiteral("List of Barrowed books from ") + span));
-                           setLabel(l, Section2, Label28, QStringLiteral("List of Barrowed Books"));
-                       });
-    return preview(layout, ReportQueries::returnedBetween(from, to), RecordSet::Kind::Lookup,
-                   [&span](ReportLayout& l) {
-                       setLabel(l, Section2, Label28, QStringLiteral("List of Returned Books"));
-                       setLabel(l, Section2, Label6, QStringLiteral("Date Due"));
-                       setLabel(l, Section2, Label1, QStringLiteral("Date Returned"));
-                       setLabel(l, Section2, Label7,
-                                QString(QStringLiteral("List of returned books from ") + span));
-                       setField(l, Section1, QStringLiteral("Text1"), QStringLiteral("DateDue"));
-                       setField(l, Section1, QStringLiteral("Text3"),
-                                QStringLiteral("DateRetured"));
-                       l.setCaption(QStringLiteral("Returned Books"));
-                   });
+        return preview(
+            layout, ReportQueries::borrowedBetween(from, to), RecordSet::Kind::Lookup,
+            [&from, &to](ReportLayout& l) {
+                l.setCaption(QCoreApplication::translate("ReportRequests", "Barrowed Books"));
+                setLabel(l, Section2, Label7,
+                         QCoreApplication::translate("ReportRequests",
+                                                     "List of Barrowed books from %1 to %2")
+                             .arg(headingDate(from), headingDate(to)));
+                setLabel(l, Section2, Label28,
+                         QCoreApplication::translate("ReportRequests", "List of Barrowed Books"));
+            });
+    return preview(
+        layout, ReportQueries::returnedBetween(from, to), RecordSet::Kind::Lookup,
+        [&from, &to](ReportLayout& l) {
+            setLabel(l, Section2, Label28,
+                     QCoreApplication::translate("ReportRequests", "List of Returned Books"));
+            setLabel(l, Section2, Label6,
+                     QCoreApplication::translate("ReportRequests", "Date Due"));
+            setLabel(l, Section2, Label1,
+                     QCoreApplication::translate("ReportRequests", "Date Returned"));
+            setLabel(l, Section2, Label7,
+                     QCoreApplication::translate("ReportRequests",
+                                                 "List of returned books from %1 to %2")
+                         .arg(headingDate(from), headingDate(to)));
+            setField(l, Section1, QStringLiteral("Text1"), QStringLiteral("DateDue"));
+            setField(l, Section1, QStringLiteral("Text3"), QStringLiteral("DateRetured"));
+            l.setCaption(QCoreApplication::translate("ReportRequests", "Returned Books"));
+        });
 }
 
 bool fines(const QDate& from, const QDate& to)
@@ -219,8 +231,8 @@ bool fines(const QDate& from, const QDate& to)
     return preview(layout, ReportQueries::finesBetween(from, to), RecordSet::Kind::Lookup,
                    [&from, &to](ReportLayout& l) {
                        setLabel(l, Section2, Label7,
-                                QString(QStringLiteral("Fines from ") + headingDate(from) +
-                                        QStringLiteral(" to ") + headingDate(to)));
+                                QCoreApplication::translate("ReportRequests", "Fines from %1 to %2")
+                                    .arg(headingDate(from), headingDate(to)));
                    });
 }
 
@@ -239,7 +251,8 @@ bool overdueNotices()
 {
     return previewOverdue<reports::RPT_OVERDUE_NOTICES>([](ReportLayout& l, const QDate& today) {
         setLabel(l, ReportLayout::groupHeader(1), QStringLiteral("lblAsOf"),
-                 QString(QStringLiteral("Overdue as of ") + headingDate(today)));
+                 QCoreApplication::translate("ReportRequests", "Overdue as of %1")
+                     .arg(headingDate(today)));
     });
 }
 
@@ -247,13 +260,16 @@ bool reservationsReady()
 {
     const QDate today = Clock::today();
     return previewAsOf<reports::RPT_RESERVATIONS_READY>(
-        Reservations::readyByCourseAndLevel(today), QStringLiteral("Reservations ready"), today);
+        Reservations::readyByCourseAndLevel(today),
+        QCoreApplication::translate("ReportRequests", "Reservations ready as of %1"), today);
 }
 
 bool reservationsWaiting()
 {
     return previewAsOf<reports::RPT_RESERVATIONS_WAITING>(
-        Reservations::waitingQueues(), QStringLiteral("Reservations waiting"), Clock::today());
+        Reservations::waitingQueues(),
+        QCoreApplication::translate("ReportRequests", "Reservations waiting as of %1"),
+        Clock::today());
 }
 
 bool stocktake(const Stocktake::Info& stocktake, const std::vector<Stocktake::Row>& rows)
@@ -274,17 +290,18 @@ bool stocktake(const Stocktake::Info& stocktake, const std::vector<Stocktake::Ro
                       {QStringLiteral("Group")}},
                      cells);
     const QString scope = stocktake.categories.isEmpty()
-                              ? QStringLiteral("all books")
+                              ? QCoreApplication::translate("ReportRequests", "all books")
                               : stocktake.categories.join(QStringLiteral(", "));
-    const QString state =
-        stocktake.state == Stocktake::State::Open
-            ? QString(QStringLiteral("open as of ") + headingDate(Clock::today()))
-            : QString(QStringLiteral("closed ") + headingDate(stocktake.closed.date()));
+    const bool open = stocktake.state == Stocktake::State::Open;
+    const QString subtitle =
+        open ? QCoreApplication::translate("ReportRequests",
+                                           "\"%1\" (%2), started %3, open as of %4")
+             : QCoreApplication::translate("ReportRequests", "\"%1\" (%2), started %3, closed %4");
+    const QString until = headingDate(open ? Clock::today() : stocktake.closed.date());
     reports::RPT_STOCKTAKE layout;
     return show(layout, records, [&](ReportLayout& l) {
         setLabel(l, Section2, Label7,
-                 QStringLiteral("\"%1\" (%2), started %3, %4")
-                     .arg(stocktake.name, scope, headingDate(stocktake.started.date()), state));
+                 subtitle.arg(stocktake.name, scope, headingDate(stocktake.started.date()), until));
     });
 }
 
