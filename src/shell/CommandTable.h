@@ -12,7 +12,8 @@
 // Every command of the main window, once: its action's name, text, key and picture, who may
 // use it and what it opens; and where the menu bar, the toolbar and its drop-downs put it.
 // A new screen is its Command, one entry here, its places on the menus or the toolbar, and
-// its factory in the screen catalogue.
+// its factory in the screen catalogue. The texts are kept in English and translated where
+// they are shown, through shown().
 namespace CommandTable {
 
 enum class Users { Everyone, Administrators };
@@ -38,7 +39,9 @@ struct Entry {
 // In the order the actions are made.
 std::span<const Entry> entries();
 const Entry& entry(Command command);
-QString toolbarText(Command command);
+// A text of the tables below as the librarian reads it, in the program's language.
+QString shown(const char* text);
+QString toolbarText(Command command); // translated
 
 struct Menu;
 

@@ -27,23 +27,23 @@ FRM_ABOUT::FRM_ABOUT(QWidget* parent)
     , Image1(new QLabel(this))
     , lblTitle(new QLabel(QStringLiteral("Ostrel Shelvane"), this))
     , lblVersion(new QLabel(QStringLiteral("2007"), this))
-    , Label2(new QLabel(QStringLiteral("Product Information:"), this))
+    , Label2(new QLabel(tr("Product Information:"), this))
     , descriptionBox(new QFrame(this))
-    , lblDescription(new QLabel(
-          QStringLiteral("This software is designed for library purpose only. This system can be "
-                         "able to speed-up the proccess of borrowng of books, searching of books, "
-                         "monitoring of due and borrowed books in the library. The system also do "
-                         "all the reporting you needs for  your hard copy of data."),
-          descriptionBox))
-    , lblLicence(new QLabel(QStringLiteral("This program is free software under the GNU General "
-                                           "Public License, version 3 or later."),
+    , lblDescription(
+          new QLabel(tr("This software is designed for library purpose only. This system can be "
+                        "able to speed-up the proccess of borrowng of books, searching of books, "
+                        "monitoring of due and borrowed books in the library. The system also do "
+                        "all the reporting you needs for  your hard copy of data."),
+                     descriptionBox))
+    , lblLicence(new QLabel(tr("This program is free software under the GNU General "
+                               "Public License, version 3 or later."),
                             this))
     , Line1(new QFrame(this))
-    , cmdOK(new QPushButton(QStringLiteral("OK"), this))
-    , cmdSysInfo(new QPushButton(QStringLiteral("&System Info..."), this))
+    , cmdOK(new QPushButton(tr("OK"), this))
+    , cmdSysInfo(new QPushButton(tr("&System Info..."), this))
 {
     setObjectName(QStringLiteral("FRM_ABOUT"));
-    setWindowTitle(QStringLiteral("About Ostrel Shelvane"));
+    setWindowTitle(tr("About Ostrel Shelvane"));
     ui::setFixedDialogFrame(*this);
     setModal(true);
     ui::setObjectNames({{Image1, "Image1"},
@@ -122,7 +122,7 @@ void FRM_ABOUT::StartSysInfo()
     const QString tool = ui::findProgram(systemInfoTools);
     if (!tool.isEmpty() && ui::launch(tool))
         return;
-    ui::message(ui::Icon::None, QStringLiteral("System Information Is Unavailable At This Time"));
+    ui::message(ui::Icon::None, tr("System Information Is Unavailable At This Time"));
 }
 
 void FRM_ABOUT::paintEvent(QPaintEvent* event)

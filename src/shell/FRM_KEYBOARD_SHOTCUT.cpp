@@ -63,43 +63,45 @@ qreal alignCommands(QPlainTextEdit* box)
 QString FRM_KEYBOARD_SHOTCUT::keyList()
 {
     // The runs of spaces line the names up as the list was first laid out; keep them exact.
+    // The keys are key names, not words; the commands are translated.
     const struct {
         const char* key;
         int spaces;
         const char* command;
     } lines[] = {
-        {"Ctrl+A", 20, "About Library System"},
-        {"Ctrl+B", 20, "Barrowers"},
-        {"Ctrl+C", 20, "Category"},
-        {"Ctrl+D", 20, "Due Books"},
-        {"Ctrl+E", 20, "Exit"},
-        {"Ctrl+H", 20, "Log-in History"},
-        {"Ctrl+I", 21, "Librarian"},
-        {"Ctrl+K", 20, "Keyboard Shortcuts"},
-        {"Ctrl+L", 20, "Lock Application"},
-        {"Ctrl+O", 20, "Returned Books"},
-        {"Ctrl+R", 20, "Book Records"},
-        {"Ctrl+Shift+R", 14, "Reservations"},
-        {"Ctrl+S", 20, "Library Setup"},
-        {"Ctrl+T", 20, "Stocktake"},
-        {"Ctrl+U", 20, "Course"},
-        {"Ctrl+V", 20, "Level"},
-        {"Ctrl+W", 19, "Barrowed Books"},
-        {"F1", 25, "Print Barrowers"},
-        {"F2", 25, "Print Barrowers w/ Fines"},
-        {"F3", 25, "Print Book Records"},
-        {"F4", 25, "Print Barrowed Books"},
-        {"F5", 25, "Print Due Books"},
-        {"F6", 25, "Print Returned"},
-        {"F7", 25, "Quick Inventory Report"},
-        {"F8", 25, "Circulation Desk"},
-        {"F9", 25, "Print Overdue Books by Course and Level"},
-        {"F10", 24, "Print Overdue Notices"},
+        {"Ctrl+A", 20, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "About Library System")},
+        {"Ctrl+B", 20, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Barrowers")},
+        {"Ctrl+C", 20, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Category")},
+        {"Ctrl+D", 20, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Due Books")},
+        {"Ctrl+E", 20, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Exit")},
+        {"Ctrl+H", 20, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Log-in History")},
+        {"Ctrl+I", 21, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Librarian")},
+        {"Ctrl+K", 20, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Keyboard Shortcuts")},
+        {"Ctrl+L", 20, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Lock Application")},
+        {"Ctrl+O", 20, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Returned Books")},
+        {"Ctrl+R", 20, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Book Records")},
+        {"Ctrl+Shift+R", 14, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Reservations")},
+        {"Ctrl+S", 20, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Library Setup")},
+        {"Ctrl+T", 20, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Stocktake")},
+        {"Ctrl+U", 20, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Course")},
+        {"Ctrl+V", 20, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Level")},
+        {"Ctrl+W", 19, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Barrowed Books")},
+        {"F1", 25, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Print Barrowers")},
+        {"F2", 25, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Print Barrowers w/ Fines")},
+        {"F3", 25, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Print Book Records")},
+        {"F4", 25, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Print Barrowed Books")},
+        {"F5", 25, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Print Due Books")},
+        {"F6", 25, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Print Returned")},
+        {"F7", 25, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Quick Inventory Report")},
+        {"F8", 25, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Circulation Desk")},
+        {"F9", 25,
+         QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Print Overdue Books by Course and Level")},
+        {"F10", 24, QT_TRANSLATE_NOOP("FRM_KEYBOARD_SHOTCUT", "Print Overdue Notices")},
     };
     QString text;
     for (const auto& line : lines)
         text += QLatin1String(line.key) + QString(line.spaces, QLatin1Char(' ')) +
-                QLatin1String(line.command) + QLatin1String("\r\n");
+                tr(line.command) + QLatin1String("\r\n");
     return text;
 }
 
@@ -107,10 +109,10 @@ FRM_KEYBOARD_SHOTCUT::FRM_KEYBOARD_SHOTCUT(QWidget* parent)
     : QDialog(parent)
     , Image1(new QLabel(this))
     , Text1(new QPlainTextEdit(this))
-    , Command1(new QPushButton(QStringLiteral("OK"), this))
+    , Command1(new QPushButton(tr("OK"), this))
 {
     setObjectName(QStringLiteral("FRM_KEYBOARD_SHOTCUT"));
-    setWindowTitle(QStringLiteral("Keyboard Shortcuts for Library System"));
+    setWindowTitle(tr("Keyboard Shortcuts for Library System"));
     ui::setFixedDialogFrame(*this);
     setModal(true);
     Image1->setObjectName(QStringLiteral("Image1"));

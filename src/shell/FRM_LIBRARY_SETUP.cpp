@@ -23,24 +23,24 @@
 
 FRM_LIBRARY_SETUP::FRM_LIBRARY_SETUP(QWidget* parent)
     : QDialog(parent)
-    , Label4(new QLabel(QStringLiteral("Institution Name:"), this))
+    , Label4(new QLabel(tr("Institution Name:"), this))
     , Text1(new QLineEdit(this))
-    , Label1(new QLabel(QStringLiteral("Address:"), this))
+    , Label1(new QLabel(tr("Address:"), this))
     , Text2(new QLineEdit(this))
-    , grpRules(new QGroupBox(QStringLiteral("Lending rules"), this))
+    , grpRules(new QGroupBox(tr("Lending rules"), this))
     , spnLoanDays(new QSpinBox(grpRules))
     , spnFinePerDay(new QDoubleSpinBox(grpRules))
     , spnGraceDays(new QSpinBox(grpRules))
     , txtFineCap(new QLineEdit(grpRules))
     , txtMaxLoans(new QLineEdit(grpRules))
-    , chkOverdueBlocks(new QCheckBox(QStringLiteral("&Overdue books block new loans"), grpRules))
+    , chkOverdueBlocks(new QCheckBox(tr("&Overdue books block new loans"), grpRules))
     , txtMaxReservations(new QLineEdit(grpRules))
     , txtHoldDays(new QLineEdit(grpRules))
-    , Command1(new QPushButton(QStringLiteral("Save Changes"), this))
-    , Command2(new QPushButton(QStringLiteral("Cancel"), this))
+    , Command1(new QPushButton(tr("Save Changes"), this))
+    , Command2(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(QStringLiteral("FRM_LIBRARY_SETUP"));
-    setWindowTitle(QStringLiteral("Library Setup"));
+    setWindowTitle(tr("Library Setup"));
     ui::setFixedDialogFrame(*this);
     setModal(true);
     Label4->setObjectName(QStringLiteral("Label4"));
@@ -88,10 +88,10 @@ void FRM_LIBRARY_SETUP::layOutRules()
     spnGraceDays->setObjectName(QStringLiteral("spnGraceDays"));
     spnGraceDays->setRange(0, 365);
     txtFineCap->setObjectName(QStringLiteral("txtFineCap"));
-    txtFineCap->setPlaceholderText(QStringLiteral("none"));
+    txtFineCap->setPlaceholderText(tr("none"));
     KeyFilter::allowOnly(txtFineCap, KeyFilter::Money);
     txtMaxLoans->setObjectName(QStringLiteral("txtMaxLoans"));
-    txtMaxLoans->setPlaceholderText(QStringLiteral("no limit"));
+    txtMaxLoans->setPlaceholderText(tr("no limit"));
     KeyFilter::allowOnly(txtMaxLoans, KeyFilter::Digits);
     chkOverdueBlocks->setObjectName(QStringLiteral("chkOverdueBlocks"));
     txtMaxReservations->setObjectName(QStringLiteral("txtMaxReservations"));
@@ -99,18 +99,18 @@ void FRM_LIBRARY_SETUP::layOutRules()
     txtHoldDays->setObjectName(QStringLiteral("txtHoldDays"));
     KeyFilter::allowOnly(txtHoldDays, KeyFilter::Digits);
     auto* rules = new QFormLayout(grpRules);
-    rules->addRow(QStringLiteral("&Loan period (days):"), spnLoanDays);
-    rules->addRow(QStringLiteral("&Fine per day late:"), spnFinePerDay);
-    rules->addRow(QStringLiteral("&Grace days:"), spnGraceDays);
-    rules->addRow(QStringLiteral("Fine &cap per loan:"), txtFineCap);
-    rules->addRow(QStringLiteral("&Most loans per borrower:"), txtMaxLoans);
+    rules->addRow(tr("&Loan period (days):"), spnLoanDays);
+    rules->addRow(tr("&Fine per day late:"), spnFinePerDay);
+    rules->addRow(tr("&Grace days:"), spnGraceDays);
+    rules->addRow(tr("Fine &cap per loan:"), txtFineCap);
+    rules->addRow(tr("&Most loans per borrower:"), txtMaxLoans);
     rules->addRow(chkOverdueBlocks);
     // The form makes each caption the buddy's label, which names the box to a screen reader.
-    rules->addRow(QStringLiteral("Most &reservations per borrower:"), txtMaxReservations);
-    rules->addRow(QStringLiteral("&Days a returned copy is kept for the reader:"), txtHoldDays);
+    rules->addRow(tr("Most &reservations per borrower:"), txtMaxReservations);
+    rules->addRow(tr("&Days a returned copy is kept for the reader:"), txtHoldDays);
     if (!current_user.Admin) {
         grpRules->setEnabled(false);
-        grpRules->setToolTip(QStringLiteral("Only an administrator changes the lending rules."));
+        grpRules->setToolTip(tr("Only an administrator changes the lending rules."));
     }
 }
 
@@ -150,7 +150,7 @@ void FRM_LIBRARY_SETUP::Form_Load()
         // saved. One fault is said once.
         if (nameRead)
             ModProcedures::show_error(error);
-        grpRules->setTitle(QStringLiteral("Lending rules (could not be read)"));
+        grpRules->setTitle(tr("Lending rules (could not be read)"));
         grpRules->setEnabled(false);
     }
 }
@@ -172,24 +172,24 @@ std::optional<Circulation::Rules> FRM_LIBRARY_SETUP::typedRules()
     if (!txtFineCap->text().isEmpty()) {
         rules.fineCap = txtFineCap->text().toDouble(&ok);
         if (!ok)
-            return refuse(txtFineCap, QStringLiteral("The fine cap must be an amount such as "
-                                                     "50.00, or empty for none."));
+            return refuse(txtFineCap, tr("The fine cap must be an amount such as "
+                                         "50.00, or empty for none."));
     }
     if (!txtMaxLoans->text().isEmpty()) {
         rules.maxLoans = txtMaxLoans->text().toInt(&ok);
         if (!ok || *rules.maxLoans < 1)
-            return refuse(txtMaxLoans, QStringLiteral("The most loans per borrower must be at "
-                                                      "least 1, or empty for no limit."));
+            return refuse(txtMaxLoans, tr("The most loans per borrower must be at "
+                                          "least 1, or empty for no limit."));
     }
     // None would refuse every reservation, or let a copy go the day after it came back.
     rules.maxReservations = txtMaxReservations->text().toInt(&ok);
     if (!ok || rules.maxReservations < 1)
-        return refuse(txtMaxReservations, QStringLiteral("The most reservations per borrower "
-                                                         "must be at least 1."));
+        return refuse(txtMaxReservations, tr("The most reservations per borrower "
+                                             "must be at least 1."));
     rules.holdDays = txtHoldDays->text().toInt(&ok);
     if (!ok || rules.holdDays < 1)
-        return refuse(txtHoldDays, QStringLiteral("The days a returned copy is kept for the "
-                                                  "reader must be at least 1."));
+        return refuse(txtHoldDays, tr("The days a returned copy is kept for the "
+                                      "reader must be at least 1."));
     return rules;
 }
 
@@ -217,6 +217,6 @@ void FRM_LIBRARY_SETUP::Command1_Click()
     institution.InstitutionName = Text1->text();
     institution.InstitutionAddress = Text2->text();
     emit institutionNameChanged(institution.InstitutionName);
-    ui::message(ui::Icon::Information, QStringLiteral("Changes has been successfully saved."));
+    ui::message(ui::Icon::Information, tr("Changes has been successfully saved."));
     accept();
 }

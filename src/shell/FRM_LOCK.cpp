@@ -15,11 +15,11 @@
 FRM_LOCK::FRM_LOCK(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , Frame1(new QFrame(this))
-    , Label3(new QLabel(QStringLiteral("Enter Password:"), Frame1))
+    , Label3(new QLabel(tr("Enter Password:"), Frame1))
     , Text1(new QLineEdit(Frame1))
 {
     setObjectName(QStringLiteral("FRM_LOCK"));
-    setWindowTitle(QStringLiteral("Locked")); // no title bar shows it; task lists and tests do
+    setWindowTitle(tr("Locked")); // no title bar shows it; task lists and tests do
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Label3->setObjectName(QStringLiteral("Label3"));
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -28,7 +28,7 @@ FRM_LOCK::FRM_LOCK(QWidget* parent)
     Frame1->setLineWidth(2);
     Label3->setBuddy(Text1);
     Text1->setEchoMode(QLineEdit::Password);
-    Text1->setToolTip(QStringLiteral("Type your password and press <Enter> in your keyboard."));
+    Text1->setToolTip(tr("Type your password and press <Enter> in your keyboard."));
     QFont bold = Text1->font();
     bold.setBold(true);
     Text1->setFont(bold);
@@ -65,7 +65,7 @@ void FRM_LOCK::Text1_Enter()
         accept();
         return;
     }
-    ui::message(ui::Icon::Critical, QStringLiteral("Invalid password. Please try again!"));
+    ui::message(ui::Icon::Critical, tr("Invalid password. Please try again!"));
     Text1->setFocus();
 }
 

@@ -19,28 +19,24 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-const QString crlf = QStringLiteral("\r\n");
-}
-
 FRM_LOGIN::FRM_LOGIN(QWidget* parent)
     : QDialog(parent)
     , Image1(new QLabel(this))
-    , Label3(new QLabel(QStringLiteral("Plese enter your username and password in the space "
-                                       "provided bellow to login."),
+    , Label3(new QLabel(tr("Plese enter your username and password in the space "
+                           "provided bellow to login."),
                         this))
-    , Label1(new QLabel(QStringLiteral("User Name:"), this))
+    , Label1(new QLabel(tr("User Name:"), this))
     , Text1(new QLineEdit(this))
-    , Label2(new QLabel(QStringLiteral("Password:"), this))
+    , Label2(new QLabel(tr("Password:"), this))
     , Text2(new QLineEdit(this))
-    , Command1(new QPushButton(QStringLiteral("Cancel"), this))
-    , Command2(new QPushButton(QStringLiteral("OK"), this))
-    , Label4(new QLabel(QStringLiteral("Attempt:"), this))
+    , Command1(new QPushButton(tr("Cancel"), this))
+    , Command2(new QPushButton(tr("OK"), this))
+    , Label4(new QLabel(tr("Attempt:"), this))
     , Label7(new QLabel(QStringLiteral("0"), this))
-    , Label5(new QLabel(QStringLiteral("Note:default password for the fields is \"pexil\""), this))
+    , Label5(new QLabel(tr("Note:default password for the fields is \"pexil\""), this))
 {
     setObjectName(QStringLiteral("FRM_LOGIN"));
-    setWindowTitle(QStringLiteral("Login"));
+    setWindowTitle(tr("Login"));
     ui::setFixedDialogFrame(*this);
     ui::setObjectNames({{Image1, "Image1"},
                         {Label3, "Label3"},
@@ -166,9 +162,9 @@ void FRM_LOGIN::Command2_Click()
             accept();
             return;
         }
-        failedAttempt(QStringLiteral("You did NOT enter the Correct Password."), Text2);
+        failedAttempt(tr("You did NOT enter the Correct Password."), Text2);
     } else {
-        failedAttempt(QStringLiteral("The User Name you entered is not valid."), Text1);
+        failedAttempt(tr("The User Name you entered is not valid."), Text1);
     }
     check_attempts();
 }
@@ -178,12 +174,12 @@ void FRM_LOGIN::failedAttempt(const QString& reason, QLineEdit* retry)
     attempts_left = QString::number(attempts_left.toInt() - 1);
     Label7->setText(attempts_left);
     if (attempts_left.toInt() < 0)
-        ui::message(ui::Icon::Critical, QStringLiteral("You already used all attempt.") + crlf +
-                                            QStringLiteral("This will terminate the application."));
+        ui::message(ui::Icon::Critical,
+                    tr("You already used all attempt.\r\nThis will terminate the application."));
     else
-        ui::message(ui::Icon::Critical, reason + crlf + QStringLiteral("Please try again.") + crlf +
-                                            crlf + QStringLiteral("Warning: You only have ") +
-                                            attempts_left + QStringLiteral(" attempt."));
+        ui::message(ui::Icon::Critical,
+                    tr("%1\r\nPlease try again.\r\n\r\nWarning: You only have %2 attempt.")
+                        .arg(reason, attempts_left));
     Label7->setText(attempts_left);
     retry->setFocus();
 }

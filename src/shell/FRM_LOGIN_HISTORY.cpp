@@ -24,33 +24,41 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
-const QStringList& monthNames()
-{
-    static const QStringList names{
-        QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-        QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-        QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-        QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
-    return names;
-}
+// In English; the list shows them translated.
+constexpr const char* months[] = {
+    QT_TRANSLATE_NOOP("FRM_LOGIN_HISTORY", "January"),
+    QT_TRANSLATE_NOOP("FRM_LOGIN_HISTORY", "February"),
+    QT_TRANSLATE_NOOP("FRM_LOGIN_HISTORY", "March"),
+    QT_TRANSLATE_NOOP("FRM_LOGIN_HISTORY", "April"),
+    QT_TRANSLATE_NOOP("FRM_LOGIN_HISTORY", "May"),
+    QT_TRANSLATE_NOOP("FRM_LOGIN_HISTORY", "June"),
+    QT_TRANSLATE_NOOP("FRM_LOGIN_HISTORY", "July"),
+    QT_TRANSLATE_NOOP("FRM_LOGIN_HISTORY", "August"),
+    QT_TRANSLATE_NOOP("FRM_LOGIN_HISTORY", "September"),
+    QT_TRANSLATE_NOOP("FRM_LOGIN_HISTORY", "October"),
+    QT_TRANSLATE_NOOP("FRM_LOGIN_HISTORY", "November"),
+    QT_TRANSLATE_NOOP("FRM_LOGIN_HISTORY", "December"),
+};
 } // namespace
 
 FRM_LOGIN_HISTORY::FRM_LOGIN_HISTORY(QWidget* parent)
     : QDialog(parent)
-    , Frame1(new QGroupBox(QStringLiteral("Option"), this))
-    , Option1(new QRadioButton(QStringLiteral("Clear log-in history"), Frame1))
-    , Option2(new QRadioButton(QStringLiteral("View/Print log-in histroy"), Frame1))
+    , Frame1(new QGroupBox(tr("Option"), this))
+    , Option1(new QRadioButton(tr("Clear log-in history"), Frame1))
+    , Option2(new QRadioButton(tr("View/Print log-in histroy"), Frame1))
     , Frame2(new QGroupBox(this))
-    , Label1(new QLabel(QStringLiteral("Select Month "), Frame2))
+    , Label1(new QLabel(tr("Select Month "), Frame2))
     , Combo1(new QComboBox(Frame2))
-    , Label2(new QLabel(QStringLiteral("Enter Year "), Frame2))
+    , Label2(new QLabel(tr("Enter Year "), Frame2))
     , Text1(new QLineEdit(Frame2))
-    , Command2(new QPushButton(QStringLiteral("OK"), this))
-    , Command1(new QPushButton(QStringLiteral("Close"), this))
+    , Command2(new QPushButton(tr("OK"), this))
+    , Command1(new QPushButton(tr("Close"), this))
 {
     setObjectName(QStringLiteral("FRM_LOGIN_HISTORY"));
-    setWindowTitle(QStringLiteral("Log-in History"));
+    setWindowTitle(tr("Log-in History"));
     ui::setFixedDialogFrame(*this);
     setModal(true);
     ui::setObjectNames({{Frame1, "Frame1"},
@@ -102,7 +110,8 @@ FRM_LOGIN_HISTORY::FRM_LOGIN_HISTORY(QWidget* parent)
 
     // Loading.
     Option1->setChecked(true);
-    Combo1->addItems(monthNames());
+    for (const char* month : months)
+        Combo1->addItem(tr(month));
     Combo1->setCurrentIndex(-1);
     Text1->setText(Clock::today().toString(QStringLiteral("yyyy")));
     Option_Click();
@@ -139,7 +148,10 @@ void FRM_LOGIN_HISTORY::Option_Click()
 int FRM_LOGIN_HISTORY::month_value(const QString& name)
 {
     const QString proper = name.left(1).toUpper() + name.mid(1).toLower();
-    return int(monthNames().indexOf(proper)) + 1; // indexOf gives -1 for no month
+    for (int i = 0; i < int(std::size(months)); ++i)
+        if (proper == QLatin1String(months[i]))
+            return i + 1;
+    return 0;
 }
 
 void FRM_LOGIN_HISTORY::Command2_Click()
@@ -152,8 +164,7 @@ void FRM_LOGIN_HISTORY::Command2_Click()
 
 void FRM_LOGIN_HISTORY::clearHistory()
 {
-    if (ui::message(ui::Icon::Critical,
-                    QStringLiteral("Are you sure you want to clear all log-in history?"),
+    if (ui::message(ui::Icon::Critical, tr("Are you sure you want to clear all log-in history?"),
                     ui::applicationTitle(), ui::Buttons::YesNoDefaultNo) != ui::Answer::Yes)
         return;
     try {
@@ -161,8 +172,7 @@ void FRM_LOGIN_HISTORY::clearHistory()
             WaitCursor wait;
             UsersLog::clear(db_connection);
         }
-        ui::message(ui::Icon::Information,
-                    QStringLiteral("All log-in history has been successfully cleared."));
+        ui::message(ui::Icon::Information, tr("All log-in history has been successfully cleared."));
     } catch (const DbError& e) {
         ModProcedures::show_error(e);
     }
@@ -171,16 +181,16 @@ void FRM_LOGIN_HISTORY::clearHistory()
 void FRM_LOGIN_HISTORY::printMonth()
 {
     if (Text1->text().size() != 4) {
-        ui::message(ui::Icon::Warning, QStringLiteral("Invalid entry. Please check it."));
+        ui::message(ui::Icon::Warning, tr("Invalid entry. Please check it."));
         Text1->setFocus();
         return;
     }
     if (ModFunctions::field_is_empty(Combo1) || ModFunctions::field_is_empty(Text1))
         return;
-    const int month = month_value(Combo1->currentText());
+    // By its place in the list: the names shown are translated.
+    const int month = Combo1->currentIndex() + 1;
     if (month == 0) {
-        ui::message(ui::Icon::Warning, QStringLiteral("Invalid selection."),
-                    QStringLiteral("NQVT version 1"));
+        ui::message(ui::Icon::Warning, tr("Invalid selection."), tr("NQVT version 1"));
         Combo1->setFocus();
         return;
     }

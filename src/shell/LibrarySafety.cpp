@@ -10,6 +10,7 @@
 #include "ui/Modal.h"
 #include "ui/WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -30,11 +31,11 @@ QString shown(const QString& path)
 
 QString chooseBackupFile(QWidget* parent, const QString& databasePath)
 {
-    QFileDialog chooser(parent, QStringLiteral("Restore"));
+    QFileDialog chooser(parent, QCoreApplication::translate("LibrarySafety", "Restore"));
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     chooser.setFileMode(QFileDialog::ExistingFile);
-    chooser.setNameFilters(
-        {QStringLiteral("Library files (*.mdb)"), QStringLiteral("All files (*)")});
+    chooser.setNameFilters({QCoreApplication::translate("LibrarySafety", "Library files (*.mdb)"),
+                            QCoreApplication::translate("LibrarySafety", "All files (*)")});
     const QString copies = Backup::folderFor(databasePath);
     chooser.setDirectory(QFileInfo::exists(copies)
                              ? copies
@@ -48,8 +49,9 @@ QString chooseBackupFile(QWidget* parent, const QString& databasePath)
 QString askBackupPassword(QWidget* parent, const QString& why)
 {
     QInputDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Restore"));
-    dialog.setLabelText(why + QStringLiteral("\n\nPassword of the backup:"));
+    dialog.setWindowTitle(QCoreApplication::translate("LibrarySafety", "Restore"));
+    dialog.setLabelText(
+        QCoreApplication::translate("LibrarySafety", "%1\n\nPassword of the backup:").arg(why));
     dialog.setTextEchoMode(QLineEdit::Password);
     if (ui::show_modal(dialog) != QDialog::Accepted)
         return {};
@@ -62,7 +64,7 @@ public:
     explicit NewPasswordDialog(QWidget* parent)
         : QDialog(parent)
     {
-        setWindowTitle(QStringLiteral("Database Password"));
+        setWindowTitle(QCoreApplication::translate("LibrarySafety", "Database Password"));
         auto* form = new QFormLayout(this);
         for (QLineEdit* box : {txtNew, txtAgain}) {
             box->setEchoMode(QLineEdit::Password);
@@ -70,8 +72,8 @@ public:
         }
         txtNew->setObjectName(QStringLiteral("txtNew"));
         txtAgain->setObjectName(QStringLiteral("txtAgain"));
-        form->addRow(QStringLiteral("&New password:"), txtNew);
-        form->addRow(QStringLiteral("&Once more:"), txtAgain);
+        form->addRow(QCoreApplication::translate("LibrarySafety", "&New password:"), txtNew);
+        form->addRow(QCoreApplication::translate("LibrarySafety", "&Once more:"), txtAgain);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -87,7 +89,8 @@ public:
 void backUp(QWidget* parent, const QString& databasePath)
 {
     const QString target = ui::askSaveFile(
-        parent, QStringLiteral("Backup"), QStringLiteral("Library files (*.mdb)"),
+        parent, QCoreApplication::translate("LibrarySafety", "Backup"),
+        QCoreApplication::translate("LibrarySafety", "Library files (*.mdb)"),
         QStringLiteral("mdb"),
         QFileInfo(databasePath).completeBaseName() +
             Clock::now().toString(QStringLiteral("-yyyy-MM-dd")) + QStringLiteral(".mdb"));
@@ -103,7 +106,8 @@ void backUp(QWidget* parent, const QString& databasePath)
         return;
     }
     ui::message(ui::Icon::Information,
-                QStringLiteral("The library was backed up to %1.").arg(shown(target)));
+                QCoreApplication::translate("LibrarySafety", "The library was backed up to %1.")
+                    .arg(shown(target)));
 }
 
 void keepAutomaticCopy(const QString& databasePath)
@@ -115,9 +119,10 @@ void keepAutomaticCopy(const QString& databasePath)
         Backup::keepCopy(db_connection, databasePath, Clock::now(),
                          Settings::backupsKept(databasePath));
     } catch (const DbError& error) {
-        ui::message(
-            ui::Icon::Warning,
-            QStringLiteral("The automatic backup could not be made: %1").arg(error.description()));
+        ui::message(ui::Icon::Warning,
+                    QCoreApplication::translate("LibrarySafety",
+                                                "The automatic backup could not be made: %1")
+                        .arg(error.description()));
     }
 }
 
@@ -136,24 +141,29 @@ std::optional<Restore::Staged> chooseBackup(QWidget* parent, const QString& data
         } catch (const Restore::Refused& refused) {
             if (refused.check != Restore::Check::Password) {
                 ui::message(ui::Icon::Warning,
-                            refused.message + QStringLiteral(" Nothing was changed."),
-                            QStringLiteral("Restore"));
+                            QCoreApplication::translate("LibrarySafety", "%1 Nothing was changed.")
+                                .arg(refused.message),
+                            QCoreApplication::translate("LibrarySafety", "Restore"));
                 return std::nullopt;
             }
             backupPassword = askBackupPassword(parent, refused.message);
             if (backupPassword.isEmpty())
                 return std::nullopt;
         } catch (const DbError& error) {
-            ui::message(ui::Icon::Warning, error.description(), QStringLiteral("Restore"));
+            ui::message(ui::Icon::Warning, error.description(),
+                        QCoreApplication::translate("LibrarySafety", "Restore"));
             return std::nullopt;
         }
     }
     if (ui::message(ui::Icon::Question,
-                    QStringLiteral("Put %1 in the library's place? Everything written since that "
-                                   "backup was made is replaced. The library as it is now is "
-                                   "kept in %2, and you log in again.")
+                    QCoreApplication::translate(
+                        "LibrarySafety",
+                        "Put %1 in the library's place? Everything written since that "
+                        "backup was made is replaced. The library as it is now is "
+                        "kept in %2, and you log in again.")
                         .arg(shown(backup), shown(Backup::folderFor(databasePath))),
-                    QStringLiteral("Restore"), ui::Buttons::YesNoDefaultNo) != ui::Answer::Yes)
+                    QCoreApplication::translate("LibrarySafety", "Restore"),
+                    ui::Buttons::YesNoDefaultNo) != ui::Answer::Yes)
         return std::nullopt;
     return staged;
 }
@@ -162,7 +172,8 @@ void changePassword(QWidget* parent, const QString& databasePath)
 {
     if (const QString why = DatabaseKey::whyUnchangeable(db_connection, databasePath);
         !why.isEmpty()) {
-        ui::message(ui::Icon::Warning, why, QStringLiteral("Database Password"));
+        ui::message(ui::Icon::Warning, why,
+                    QCoreApplication::translate("LibrarySafety", "Database Password"));
         return;
     }
     NewPasswordDialog dialog(parent);
@@ -171,24 +182,28 @@ void changePassword(QWidget* parent, const QString& databasePath)
     if (dialog.txtNew->text().isEmpty() || dialog.txtNew->text() != dialog.txtAgain->text()) {
         ui::message(ui::Icon::Warning,
                     dialog.txtNew->text().isEmpty()
-                        ? QStringLiteral("The new password is empty. Nothing was changed.")
-                        : QStringLiteral("The two passwords differ. Nothing was changed."),
-                    QStringLiteral("Database Password"));
+                        ? QCoreApplication::translate(
+                              "LibrarySafety", "The new password is empty. Nothing was changed.")
+                        : QCoreApplication::translate(
+                              "LibrarySafety", "The two passwords differ. Nothing was changed."),
+                    QCoreApplication::translate("LibrarySafety", "Database Password"));
         return;
     }
     try {
         WaitCursor wait;
         DatabaseKey::change(db_connection, databasePath, dialog.txtNew->text());
     } catch (const DbError& error) {
-        ui::message(ui::Icon::Warning, error.description(), QStringLiteral("Database Password"));
+        ui::message(ui::Icon::Warning, error.description(),
+                    QCoreApplication::translate("LibrarySafety", "Database Password"));
         return;
     }
     ui::message(ui::Icon::Information,
-                QStringLiteral("The database password was changed, and %1 gives the new one. "
-                               "Backups made before keep the old password: to restore one, "
-                               "give that password when asked.")
+                QCoreApplication::translate(
+                    "LibrarySafety", "The database password was changed, and %1 gives the new one. "
+                                     "Backups made before keep the old password: to restore one, "
+                                     "give that password when asked.")
                     .arg(shown(Settings::settingsPath(databasePath))),
-                QStringLiteral("Database Password"));
+                QCoreApplication::translate("LibrarySafety", "Database Password"));
 }
 
 } // namespace LibrarySafety

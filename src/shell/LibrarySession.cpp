@@ -20,10 +20,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-const QString crlf = QStringLiteral("\r\n");
-}
-
 LibrarySession::LibrarySession(const LibraryLocation& library, QWidget* window,
                                std::function<bool()> closeScreens)
     : m_library(library)
@@ -42,9 +38,9 @@ LibrarySession::~LibrarySession()
 
 void LibrarySession::showStartUpError(const DbError& error)
 {
-    ui::message(ui::Icon::Critical, error.description() + crlf + crlf +
-                                        QStringLiteral("Error Number: ") +
-                                        QString::number(error.number()));
+    ui::message(
+        ui::Icon::Critical,
+        tr("%1\r\n\r\nError Number: %2").arg(error.description(), QString::number(error.number())));
 }
 
 bool LibrarySession::holdLibrary()
@@ -58,11 +54,11 @@ bool LibrarySession::holdLibrary()
             ui::message(ui::Icon::Critical, m_instance->problem());
         else if (m_instance->heldByThisProgram() || m_instance->holderName().isEmpty())
             ui::message(ui::Icon::Information,
-                        QStringLiteral("You already run the library system application."));
+                        tr("You already run the library system application."));
         else
             ui::message(ui::Icon::Information,
-                        QStringLiteral("The library %1 is in use by %2 (process %3). Start "
-                                       "the program again when it has finished.")
+                        tr("The library %1 is in use by %2 (process %3). Start "
+                           "the program again when it has finished.")
                             .arg(m_library.target(), m_instance->holderName())
                             .arg(m_instance->holderPid()));
         terminate_app = true;
@@ -154,9 +150,8 @@ void LibrarySession::logOut()
     } catch (const DbError&) {
     }
     ui::message(ui::Icon::Information,
-                current_user.UserName + QStringLiteral(" has been sucessfully log-out."),
-                QStringLiteral("Log-out Time: ") +
-                    DisplayFormat::shortDateTime(current_user.LogoutTime));
+                tr("%1 has been sucessfully log-out.").arg(current_user.UserName),
+                tr("Log-out Time: %1").arg(DisplayFormat::shortDateTime(current_user.LogoutTime)));
 }
 
 void LibrarySession::end()
@@ -180,9 +175,9 @@ bool LibrarySession::restore()
 {
     if (db_connection.kind() != Connection::Kind::File) {
         ui::message(ui::Icon::Information,
-                    QStringLiteral("A library on a PostgreSQL server is restored with the "
-                                   "server's own tools (pg_restore); nothing was changed."),
-                    QStringLiteral("Restore"));
+                    tr("A library on a PostgreSQL server is restored with the "
+                       "server's own tools (pg_restore); nothing was changed."),
+                    tr("Restore"));
         return true;
     }
     if (!m_closeScreens())
@@ -201,7 +196,7 @@ bool LibrarySession::restore()
         DatabaseKey::open(db_connection, m_library.databasePath);
     } catch (const DbError& error) {
         if (db_connection.isOpen()) {
-            ui::message(ui::Icon::Warning, error.description(), QStringLiteral("Restore"));
+            ui::message(ui::Icon::Warning, error.description(), tr("Restore"));
             return true;
         }
         // Put in place, but it would not open again: nothing more can be done here.
@@ -209,10 +204,10 @@ bool LibrarySession::restore()
         return false;
     }
     ui::message(ui::Icon::Information,
-                QStringLiteral("The library was restored. The library as it was is kept in %1. "
-                               "Log in again.")
+                tr("The library was restored. The library as it was is kept in %1. "
+                   "Log in again.")
                     .arg(QDir::toNativeSeparators(safety)),
-                QStringLiteral("Restore"));
+                tr("Restore"));
     current_user = {};
     return logIn();
 }
@@ -230,8 +225,8 @@ void LibrarySession::check(bool asked)
     if (db_connection.kind() != Connection::Kind::File) {
         if (asked)
             ui::message(ui::Icon::Information,
-                        QStringLiteral("A library on a PostgreSQL server is checked by the "
-                                       "server itself; nothing was read."));
+                        tr("A library on a PostgreSQL server is checked by the "
+                           "server itself; nothing was read."));
         return;
     }
     if (m_check)
@@ -249,7 +244,7 @@ void LibrarySession::check(bool asked)
                                 Backup::describeDamage(m_library.databasePath, verdict, goodCopy));
                 else if (asked)
                     ui::message(ui::Icon::Information,
-                                QStringLiteral("The library file %1 is whole.")
+                                tr("The library file %1 is whole.")
                                     .arg(QDir::toNativeSeparators(m_library.databasePath)));
             });
     emit checkingChanged();

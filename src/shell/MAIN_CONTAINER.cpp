@@ -148,8 +148,8 @@ bool MAIN_CONTAINER::administratorGuard() const
     if (current_user.Admin)
         return true;
     ui::message(ui::Icon::Warning,
-                QStringLiteral("This function is provided for administrator type of user only. "
-                               "Please contact your administrator to learn more about this."));
+                tr("This function is provided for administrator type of user only. "
+                   "Please contact your administrator to learn more about this."));
     return false;
 }
 
@@ -228,7 +228,7 @@ void MAIN_CONTAINER::serverReconnecting(Connection::Reconnect stage)
 {
     if (stage == Connection::Reconnect::Trying) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        statusBar()->showMessage(QStringLiteral("Connecting to the library's server again..."));
+        statusBar()->showMessage(tr("Connecting to the library's server again..."));
         return;
     }
     QApplication::restoreOverrideCursor();

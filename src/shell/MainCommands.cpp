@@ -18,7 +18,7 @@ MainCommands::MainCommands(QMainWindow& window, QMdiArea& area, MainToolbar& too
 {
     createActions(window, run);
     for (const CommandTable::Menu& layout : CommandTable::menuBar()) {
-        QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(layout.title));
+        QMenu* menu = window.menuBar()->addMenu(CommandTable::shown(layout.title));
         menu->setObjectName(QString::fromLatin1(layout.name));
         if (!layout.listsWindows) {
             addLines(menu, layout.lines);
@@ -34,7 +34,7 @@ MainCommands::MainCommands(QMainWindow& window, QMdiArea& area, MainToolbar& too
 void MainCommands::createActions(QMainWindow& window, const Run& run)
 {
     for (const CommandTable::Entry& entry : CommandTable::entries()) {
-        auto* action = new QAction(QString::fromLatin1(entry.text), &window);
+        auto* action = new QAction(CommandTable::shown(entry.text), &window);
         action->setObjectName(QString::fromLatin1(entry.name));
         if (entry.key != QKeyCombination()) {
             action->setShortcut(QKeySequence(entry.key));
@@ -58,7 +58,7 @@ void MainCommands::addLines(QMenu* menu, std::span<const CommandTable::MenuLine>
         } else if (line.separator) {
             menu->addSeparator()->setObjectName(QString::fromLatin1(line.separator));
         } else {
-            QMenu* inner = menu->addMenu(QString::fromLatin1(line.subMenu->title));
+            QMenu* inner = menu->addMenu(CommandTable::shown(line.subMenu->title));
             inner->setObjectName(QString::fromLatin1(line.subMenu->name));
             if (line.subMenu->picture)
                 inner->setIcon(ImageLists::i32x32(*line.subMenu->picture));

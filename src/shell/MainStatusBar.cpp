@@ -14,18 +14,18 @@ MainStatusBar::MainStatusBar(QWidget* parent)
     setObjectName(QStringLiteral("StatusBar1"));
     setSizeGripEnabled(false);
     const QStringList texts = {QString(),
-                               QStringLiteral("User Name:"),
-                               QStringLiteral("Waiting..."),
+                               tr("User Name:"),
+                               tr("Waiting..."),
                                QString(),
-                               QStringLiteral("Time Log-in:"),
-                               QStringLiteral("Waiting..."),
+                               tr("Time Log-in:"),
+                               tr("Waiting..."),
                                QString(),
-                               QStringLiteral("Date:"),
+                               tr("Date:"),
                                QString(),
-                               QStringLiteral("INS"),
-                               QStringLiteral("NUM"),
-                               QStringLiteral("CAPS"),
-                               QStringLiteral("SCRL")};
+                               tr("INS", "key indicator"),
+                               tr("NUM", "key indicator"),
+                               tr("CAPS", "key indicator"),
+                               tr("SCRL", "key indicator")};
     for (int i = 0; i < PanelCount; ++i) {
         auto* label = new QLabel(texts[i], this);
         label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));

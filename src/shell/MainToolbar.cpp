@@ -32,7 +32,7 @@ MainToolbar::MainToolbar(Run run, QWidget* parent)
     : QToolBar(parent)
 {
     setObjectName(QStringLiteral("Toolbar1"));
-    setWindowTitle(QStringLiteral("Toolbar"));
+    setWindowTitle(tr("Toolbar"));
     setMovable(false);
     setFloatable(false);
     setIconSize(QSize(32, 32));
@@ -47,7 +47,7 @@ MainToolbar::MainToolbar(Run run, QWidget* parent)
         }
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("Button%1").arg(position));
-        button->setText(slot.dropDown ? QString::fromLatin1(slot.dropDown->text)
+        button->setText(slot.dropDown ? CommandTable::shown(slot.dropDown->text)
                                       : CommandTable::toolbarText(slot.shown()));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(true);

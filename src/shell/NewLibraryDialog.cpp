@@ -15,12 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-const QString Title = QStringLiteral("New Library");
-
-} // namespace
-
 NewLibraryDialog::NewLibraryDialog(const QString& databasePath, QWidget* parent)
     : QDialog(parent)
     , txtInstitution(new QLineEdit(this))
@@ -31,14 +25,14 @@ NewLibraryDialog::NewLibraryDialog(const QString& databasePath, QWidget* parent)
     , m_databasePath(databasePath)
 {
     setObjectName(QStringLiteral("NewLibraryDialog"));
-    setWindowTitle(Title);
+    setWindowTitle(tr("New Library"));
     auto* form = new QFormLayout(this);
-    auto* intro = new QLabel(
-        QStringLiteral("There is no library in %1 yet. Create a new one: type the name of your "
-                       "school and the user name and password of its first administrator, who "
-                       "then adds the other librarians.")
-            .arg(QDir::toNativeSeparators(QFileInfo(databasePath).absolutePath())),
-        this);
+    auto* intro =
+        new QLabel(tr("There is no library in %1 yet. Create a new one: type the name of your "
+                      "school and the user name and password of its first administrator, who "
+                      "then adds the other librarians.")
+                       .arg(QDir::toNativeSeparators(QFileInfo(databasePath).absolutePath())),
+                   this);
     intro->setWordWrap(true);
     form->addRow(intro);
     const std::pair<QLineEdit*, const char*> boxes[] = {{txtInstitution, "txtInstitution"},
@@ -55,13 +49,13 @@ NewLibraryDialog::NewLibraryDialog(const QString& databasePath, QWidget* parent)
     txtUser->setMaxLength(50);
     txtPassword->setEchoMode(QLineEdit::Password);
     txtAgain->setEchoMode(QLineEdit::Password);
-    form->addRow(QStringLiteral("&Institution name:"), txtInstitution);
-    form->addRow(QStringLiteral("A&ddress:"), txtAddress);
-    form->addRow(QStringLiteral("Administrator's &user name:"), txtUser);
-    form->addRow(QStringLiteral("&Password:"), txtPassword);
-    form->addRow(QStringLiteral("&Once more:"), txtAgain);
+    form->addRow(tr("&Institution name:"), txtInstitution);
+    form->addRow(tr("A&ddress:"), txtAddress);
+    form->addRow(tr("Administrator's &user name:"), txtUser);
+    form->addRow(tr("&Password:"), txtPassword);
+    form->addRow(tr("&Once more:"), txtAgain);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Create"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Create"));
     connect(buttons, &QDialogButtonBox::accepted, this, &NewLibraryDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);
@@ -70,20 +64,19 @@ NewLibraryDialog::NewLibraryDialog(const QString& databasePath, QWidget* parent)
 void NewLibraryDialog::accept()
 {
     const auto refuse = [this](const QString& text, QLineEdit* box) {
-        ui::message(ui::Icon::Warning, text, Title);
+        ui::message(ui::Icon::Warning, text, windowTitle());
         box->setFocus();
         box->selectAll();
     };
     if (txtInstitution->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Type the name of the institution."), txtInstitution);
+        return refuse(tr("Type the name of the institution."), txtInstitution);
     if (txtUser->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Type the administrator's user name."), txtUser);
+        return refuse(tr("Type the administrator's user name."), txtUser);
     if (txtPassword->text().isEmpty())
-        return refuse(QStringLiteral("Type the administrator's password."), txtPassword);
+        return refuse(tr("Type the administrator's password."), txtPassword);
     if (txtPassword->text() != txtAgain->text()) {
         txtAgain->clear();
-        return refuse(QStringLiteral("The two passwords differ: type the password once more."),
-                      txtAgain);
+        return refuse(tr("The two passwords differ: type the password once more."), txtAgain);
     }
     QDialog::accept();
 }
@@ -110,8 +103,8 @@ bool NewLibraryDialog::create()
     if (creation.made != NewDatabase::Made::Failed)
         return true;
     ui::message(ui::Icon::Critical,
-                QStringLiteral("The new library could not be created in %1: %2")
+                tr("The new library could not be created in %1: %2")
                     .arg(QDir::toNativeSeparators(m_databasePath), creation.error),
-                Title);
+                windowTitle());
     return false;
 }
