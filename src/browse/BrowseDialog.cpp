@@ -16,21 +16,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString placeholder = QStringLiteral("Enter some text here!");
-
-// What search and filter tell the user; `action` is the button's word, `doing` its -ing form.
-QString criterionInstructions(const QString& action, const QString& doing)
-{
-    return QString(QStringLiteral("Enter a text which you want to ") + action.toLower() +
-                   QStringLiteral(" and select a field where to locate it. Click 'Cancel' if you "
-                                  "want to cancel ") +
-                   doing + QStringLiteral(" of records"));
-}
-
-} // namespace
-
 BrowseDialog::BrowseDialog(const QString& title, const QString& instructions,
                            const QString& listLabel, const QString& action, QWidget* parent)
     : QDialog(parent)
@@ -39,7 +24,7 @@ BrowseDialog::BrowseDialog(const QString& title, const QString& instructions,
     , Label1(new QLabel(listLabel, this))
     , Combo1(new QComboBox(this))
     , Command1(new QPushButton(action, this))
-    , Command2(new QPushButton(QStringLiteral("Cancel"), this))
+    , Command2(new QPushButton(tr("Cancel"), this))
     , m_fields(new QGridLayout)
 {
     setWindowTitle(title);
@@ -105,18 +90,17 @@ void BrowseDialog::done(int result)
 
 void BrowseDialog::refuseSection()
 {
-    ui::message(ui::Icon::Warning, QStringLiteral("Please select a valid section from the list."));
+    ui::message(ui::Icon::Warning, tr("Please select a valid section from the list."));
     Combo1->setCurrentIndex(-1);
     Combo1->clearEditText();
     Combo1->setFocus();
 }
 
-CriterionDialog::CriterionDialog(const QString& action, const QString& doing,
-                                 const QString& textLabel, QWidget* parent)
-    : BrowseDialog(QString(action + QStringLiteral(" Records")),
-                   criterionInstructions(action, doing), QStringLiteral("Look in:"), action, parent)
+CriterionDialog::CriterionDialog(const QString& title, const QString& instructions,
+                                 const QString& textLabel, const QString& action, QWidget* parent)
+    : BrowseDialog(title, instructions, tr("Look in:"), action, parent)
     , Label3(new QLabel(textLabel, this))
-    , Text1(new QLineEdit(placeholder, this))
+    , Text1(new QLineEdit(placeholder(), this))
 {
     Label3->setObjectName(QStringLiteral("Label3"));
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -129,6 +113,11 @@ CriterionDialog::CriterionDialog(const QString& action, const QString& doing,
     setTabOrder(Command1, Command2);
 }
 
+QString CriterionDialog::placeholder()
+{
+    return tr("Enter some text here!");
+}
+
 void CriterionDialog::fillList()
 {
     ModProcedures::fill_field_list(Combo1, source_dg);
@@ -136,13 +125,13 @@ void CriterionDialog::fillList()
 
 void CriterionDialog::opening()
 {
-    Text1->setText(placeholder);
+    Text1->setText(placeholder());
     Text1->setFocus();
 }
 
 bool CriterionDialog::inputGiven()
 {
-    if (Text1->text() == placeholder) {
+    if (Text1->text() == placeholder()) {
         Text1->setFocus();
         return false;
     }
@@ -181,8 +170,8 @@ void CriterionDialog::search_change_data_type2()
                       QLatin1Char('#')));
     } catch (const DbError&) {
         ui::message(ui::Icon::Warning,
-                    QStringLiteral("Please enter an appropriate value that correspand\r\nwhere to "
-                                   "find it (ex.Search for 10/23/1985 and Look in Date)."));
+                    tr("Please enter an appropriate value that correspand\r\nwhere to "
+                       "find it (ex.Search for 10/23/1985 and Look in Date)."));
     }
 }
 

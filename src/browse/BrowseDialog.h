@@ -57,10 +57,9 @@ public:
     void search_change_data_type2();
 
 protected:
-    // `action` names the window ("Search Records") and the button, and with `doing`
-    // ("searching") words the instructions; `textLabel` stands before the text box.
-    CriterionDialog(const QString& action, const QString& doing, const QString& textLabel,
-                    QWidget* parent);
+    // `textLabel` stands before the text box, `action` is the button's caption.
+    CriterionDialog(const QString& title, const QString& instructions, const QString& textLabel,
+                    const QString& action, QWidget* parent);
 
     void opening() override;
     void fillList() override;
@@ -72,4 +71,8 @@ protected:
     // Stops the click: false when the text or the column has not been given yet.
     bool inputGiven();
     void reportFailure(const DbError& error);
+
+private:
+    // The text box's first text; a click with it still there has no text to look for.
+    static QString placeholder();
 };

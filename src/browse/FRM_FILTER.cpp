@@ -4,8 +4,10 @@
 #include "data/recordset/RecordSet.h"
 
 FRM_FILTER::FRM_FILTER(QWidget* parent)
-    : CriterionDialog(QStringLiteral("Filter"), QStringLiteral("filtering"),
-                      QStringLiteral("Look for:"), parent)
+    : CriterionDialog(tr("Filter Records"),
+                      tr("Enter a text which you want to filter and select a field where to "
+                         "locate it. Click 'Cancel' if you want to cancel filtering of records"),
+                      tr("Look for:"), tr("Filter"), parent)
 {
     setObjectName(QStringLiteral("FRM_FILTER"));
 }

@@ -9,8 +9,10 @@
 #include <QPushButton>
 
 FRM_SEARCH::FRM_SEARCH(QWidget* parent)
-    : CriterionDialog(QStringLiteral("Search"), QStringLiteral("searching"),
-                      QStringLiteral("Search for:"), parent)
+    : CriterionDialog(tr("Search Records"),
+                      tr("Enter a text which you want to search and select a field where to "
+                         "locate it. Click 'Cancel' if you want to cancel searching of records"),
+                      tr("Search for:"), tr("Search"), parent)
 {
     setObjectName(QStringLiteral("FRM_SEARCH"));
     // A new text starts a new search from the top; a new column does not.
@@ -20,7 +22,7 @@ FRM_SEARCH::FRM_SEARCH(QWidget* parent)
 void FRM_SEARCH::opening()
 {
     CriterionDialog::opening();
-    Command1->setText(QStringLiteral("Search"));
+    Command1->setText(tr("Search"));
     next_mode = false;
 }
 
@@ -53,19 +55,18 @@ void FRM_SEARCH::Command1_Click()
             applyText();
             if (!source_rs->eof()) {
                 next_mode = true;
-                Command1->setText(QStringLiteral("Search Next"));
+                Command1->setText(tr("Search Next"));
             } else {
-                ui::message(ui::Icon::Warning,
-                            QString(QStringLiteral("Could not find '") + Text1->text() +
-                                    QStringLiteral("' in '") + Combo1->currentText() +
-                                    QStringLiteral("'.")));
+                ui::message(
+                    ui::Icon::Warning,
+                    tr("Could not find '%1' in '%2'.").arg(Text1->text(), Combo1->currentText()));
                 restorePosition();
             }
         } else {
             source_rs->moveNext();
             applyText();
             if (source_rs->eof()) {
-                ui::message(ui::Icon::Information, QStringLiteral("Search completed."));
+                ui::message(ui::Icon::Information, tr("Search completed."));
                 next_mode = false;
                 restorePosition();
             }

@@ -7,8 +7,8 @@
 
 FRM_SELECT_BARROWER::FRM_SELECT_BARROWER(QLineEdit* studentId, QLineEdit* studentName,
                                          QWidget* parent)
-    : RecordPicker(QStringLiteral("Select a Barrower"), QStringLiteral("List of Barrowers"),
-                   Students::listQuery(), GridColumns::borrowers(), parent)
+    : RecordPicker(tr("Select a Barrower"), tr("List of Barrowers"), Students::listQuery(),
+                   GridColumns::borrowers(), parent)
     , RS_BARROWER_SEL(recordSet())
     , m_studentId(studentId)
     , m_studentName(studentName)
@@ -16,7 +16,7 @@ FRM_SELECT_BARROWER::FRM_SELECT_BARROWER(QLineEdit* studentId, QLineEdit* studen
     setObjectName(QStringLiteral("FRM_SELECT_BARROWER"));
     RS_BARROWER_SEL.setObjectName(QStringLiteral("RS_BARROWER_SEL"));
     setTypeAhead(QStringLiteral("StudentID"), QStringLiteral("StudentName"),
-                 QStringLiteral("There is no barrower with the Student ID '%1'."));
+                 tr("There is no barrower with the Student ID '%1'."));
 }
 
 bool FRM_SELECT_BARROWER::handBack()

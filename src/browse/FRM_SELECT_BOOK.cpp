@@ -12,7 +12,7 @@
 
 FRM_SELECT_BOOK::FRM_SELECT_BOOK(QLineEdit* bookNo, QLineEdit* bookTitle, QWidget* parent,
                                  Purpose purpose)
-    : RecordPicker(QStringLiteral("Select a Book"), QStringLiteral("List of Books"),
+    : RecordPicker(tr("Select a Book"), tr("List of Books"),
                    purpose == Purpose::Reserve ? Books::noCopyOnShelfQuery() : Books::listQuery(),
                    GridColumns::books(), parent)
     , RS_BOOK_SEL(recordSet())
@@ -23,13 +23,12 @@ FRM_SELECT_BOOK::FRM_SELECT_BOOK(QLineEdit* bookNo, QLineEdit* bookTitle, QWidge
     setObjectName(QStringLiteral("FRM_SELECT_BOOK"));
     RS_BOOK_SEL.setObjectName(QStringLiteral("RS_BOOK_SEL"));
     setTypeAhead(QStringLiteral("BookNo"), QStringLiteral("BookTitle"),
-                 QStringLiteral("There is no book with the number '%1'."));
+                 tr("There is no book with the number '%1'."));
 }
 
 void FRM_SELECT_BOOK::refuseNoCopyLeft(const QString& title)
 {
-    ui::message(ui::Icon::Warning, QStringLiteral("There is no available for the book '") + title +
-                                       QStringLiteral("'."));
+    ui::message(ui::Icon::Warning, tr("There is no available for the book '%1'.").arg(title));
 }
 
 bool FRM_SELECT_BOOK::refusedOnShelf(const QString& bookNo)

@@ -8,10 +8,10 @@
 #include <QEvent>
 
 FRM_SORT::FRM_SORT(QWidget* parent)
-    : BrowseDialog(QStringLiteral("Sort Records"),
-                   QStringLiteral("Select a field to be sorted bellow and click 'Sort' button. "
-                                  "Click 'Cancel' if you want to cancel sorting of records"),
-                   QStringLiteral("Sort records by:"), QStringLiteral("Sort"), parent)
+    : BrowseDialog(tr("Sort Records"),
+                   tr("Select a field to be sorted bellow and click 'Sort' button. "
+                      "Click 'Cancel' if you want to cancel sorting of records"),
+                   tr("Sort records by:"), tr("Sort"), parent)
 {
     setObjectName(QStringLiteral("FRM_SORT"));
 }

@@ -31,18 +31,6 @@ QIcon standardIcon(QStyle::StandardPixmap pixmap)
     return QApplication::style()->standardIcon(pixmap);
 }
 
-// The picture of an action button, by its caption.
-QIcon actionIcon(const QString& caption)
-{
-    if (caption == QLatin1String("Add New"))
-        return ImageLists::i32x32(ImageLists::Large::Add);
-    if (caption == QLatin1String("Modify"))
-        return ImageLists::i32x32(ImageLists::Large::Modify);
-    if (caption == QLatin1String("Return"))
-        return ImageLists::i32x32(ImageLists::Large::ReturnedBooks);
-    return standardIcon(QStyle::SP_TrashIcon); // Delete, Remove
-}
-
 } // namespace
 
 GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
@@ -74,7 +62,7 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     LoadProgress->setRange(0, 0);
     LoadProgress->setTextVisible(false);
     LoadProgress->setMaximumWidth(120);
-    LoadProgress->setToolTip(QStringLiteral("Reading the list..."));
+    LoadProgress->setToolTip(tr("Reading the list..."));
     LoadProgress->hide();
     layOut(makeActionButtons());
 
@@ -99,21 +87,21 @@ QHBoxLayout* GridScreen::makeActionButtons()
 {
     if (!m_config.command1.isEmpty())
         Command1 = pictureButton(QStringLiteral("Command1"), m_config.command1,
-                                 actionIcon(m_config.command1), this);
+                                 ImageLists::i32x32(ImageLists::Large::Add), this);
     if (!m_config.command2.isEmpty())
         Command2 = pictureButton(QStringLiteral("Command2"), m_config.command2,
-                                 actionIcon(m_config.command2), this);
-    Command3 = pictureButton(QStringLiteral("Command3"), QStringLiteral("Search"),
+                                 ImageLists::i32x32(m_config.command2Picture), this);
+    Command3 = pictureButton(QStringLiteral("Command3"), tr("Search"),
                              standardIcon(QStyle::SP_FileDialogContentsView), this);
-    Command4 = pictureButton(QStringLiteral("Command4"), QStringLiteral("Filter"),
+    Command4 = pictureButton(QStringLiteral("Command4"), tr("Filter"),
                              standardIcon(QStyle::SP_FileDialogListView), this);
-    Command5 = pictureButton(QStringLiteral("Command5"), QStringLiteral("Sort"),
+    Command5 = pictureButton(QStringLiteral("Command5"), tr("Sort"),
                              standardIcon(QStyle::SP_ArrowDown), this);
     Command6 = pictureButton(QStringLiteral("Command6"), m_config.command6,
-                             actionIcon(m_config.command6), this);
-    Command7 = pictureButton(QStringLiteral("Command7"), QStringLiteral("Reload"),
+                             standardIcon(QStyle::SP_TrashIcon), this); // Delete, Remove, Cancel
+    Command7 = pictureButton(QStringLiteral("Command7"), tr("Reload"),
                              standardIcon(QStyle::SP_BrowserReload), this);
-    Command8 = pictureButton(QStringLiteral("Command8"), QStringLiteral("Close"),
+    Command8 = pictureButton(QStringLiteral("Command8"), tr("Close"),
                              standardIcon(QStyle::SP_DialogCloseButton), this);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(2);

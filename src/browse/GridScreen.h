@@ -37,6 +37,9 @@ struct GridScreenConfig {
     QString command1; // action captions; empty: the button is absent
     QString command2;
     QString command6;
+    // Command1 shows adding and Command6 taking away; Command2 changes a record, or for a list
+    // of loans takes the book back.
+    ImageLists::Large command2Picture = ImageLists::Large::Modify;
     int defaultButton = 1; // 1, 2 or 3
 };
 

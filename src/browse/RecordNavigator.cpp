@@ -14,7 +14,7 @@
 RecordNavigator::RecordNavigator(RecordSet& records, QWidget* parent)
     : QFrame(parent)
     , txtcount(new QLineEdit(this))
-    , Label12(new QLabel(QStringLiteral("  of"), this))
+    , Label12(new QLabel(tr("  of"), this))
     , lblmax(new QLabel(this))
     , m_rs(records)
 {
@@ -22,13 +22,11 @@ RecordNavigator::RecordNavigator(RecordSet& records, QWidget* parent)
     txtcount->setObjectName(QStringLiteral("txtcount"));
     Label12->setObjectName(QStringLiteral("Label12"));
     lblmax->setObjectName(QStringLiteral("lblmax"));
-    Command11 =
-        navButton("Command11", QStyle::SP_MediaSkipBackward, QStringLiteral("First Record"));
-    Command12 =
-        navButton("Command12", QStyle::SP_MediaSeekBackward, QStringLiteral("Previous Record"));
-    Command13 = navButton("Command13", QStyle::SP_MediaSeekForward, QStringLiteral("Next Record"));
-    Command14 = navButton("Command14", QStyle::SP_MediaSkipForward, QStringLiteral("Last Record"));
-    txtcount->setAccessibleName(QStringLiteral("Record number"));
+    Command11 = navButton("Command11", QStyle::SP_MediaSkipBackward, tr("First Record"));
+    Command12 = navButton("Command12", QStyle::SP_MediaSeekBackward, tr("Previous Record"));
+    Command13 = navButton("Command13", QStyle::SP_MediaSeekForward, tr("Next Record"));
+    Command14 = navButton("Command14", QStyle::SP_MediaSkipForward, tr("Last Record"));
+    txtcount->setAccessibleName(tr("Record number"));
     txtcount->setFrame(false);
     txtcount->setAlignment(Qt::AlignCenter);
     txtcount->setFixedWidth(70);

@@ -26,12 +26,12 @@ RecordPicker::RecordPicker(const QString& title, const QString& gridCaption,
     : QDialog(parent)
     , Caption(DataGrid::captionBar(gridCaption, this))
     , DataGrid1(new DataGrid(this))
-    , Command1(new QPushButton(QStringLiteral("Select"), this))
-    , Command2(new QPushButton(QStringLiteral("Search"), this))
-    , Command3(new QPushButton(QStringLiteral("Filter"), this))
-    , Command4(new QPushButton(QStringLiteral("Sort"), this))
-    , Command5(new QPushButton(QStringLiteral("Reload"), this))
-    , Command6(new QPushButton(QStringLiteral("Cancel"), this))
+    , Command1(new QPushButton(tr("Select"), this))
+    , Command2(new QPushButton(tr("Search"), this))
+    , Command3(new QPushButton(tr("Filter"), this))
+    , Command4(new QPushButton(tr("Sort"), this))
+    , Command5(new QPushButton(tr("Reload"), this))
+    , Command6(new QPushButton(tr("Cancel"), this))
 {
     setWindowTitle(title);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -176,7 +176,7 @@ void RecordPicker::reloadRecord()
 void RecordPicker::Command1_Click()
 {
     if (m_rs.recordCount() <= 0 || m_rs.bof() || m_rs.eof()) {
-        ui::message(ui::Icon::Warning, QStringLiteral("No record to select."));
+        ui::message(ui::Icon::Warning, tr("No record to select."));
         return;
     }
     if (handBack())

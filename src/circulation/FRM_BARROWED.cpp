@@ -12,17 +12,19 @@ GridScreenConfig screenConfig()
 {
     GridScreenConfig c;
     c.objectName = QStringLiteral("FRM_BARROWED");
-    c.windowTitle = QStringLiteral("Barrowed Books");
-    c.title = QStringLiteral("Barrowed Books");
-    c.description = QStringLiteral("This form contains all information about the borrowed books.");
+    c.windowTitle = FRM_BARROWED::tr("Barrowed Books");
+    c.title = FRM_BARROWED::tr("Barrowed Books");
+    c.description =
+        FRM_BARROWED::tr("This form contains all information about the borrowed books.");
     c.icon = ImageLists::Large::BorrowedBooks;
     c.recordSetName = QStringLiteral("RS_Barrowed");
-    c.gridCaption = QStringLiteral("List of Barrowed Books");
+    c.gridCaption = FRM_BARROWED::tr("List of Barrowed Books");
     c.statement = Loans::outList();
     c.columns = GridColumns::loans();
-    c.command1 = QStringLiteral("Add New");
-    c.command2 = QStringLiteral("Return");
-    c.command6 = QStringLiteral("Remove");
+    c.command1 = FRM_BARROWED::tr("Add New");
+    c.command2 = FRM_BARROWED::tr("Return");
+    c.command2Picture = ImageLists::Large::ReturnedBooks;
+    c.command6 = FRM_BARROWED::tr("Remove");
     c.defaultButton = 1;
     return c;
 }
@@ -34,10 +36,9 @@ FRM_BARROWED::FRM_BARROWED(QWidget* parent)
     , RS_Barrowed(recordSet())
 {
     setAction(Command1, [this] { addNew(); });
-    LoanActions::offerReturnAndRemove(
-        *this, QStringLiteral("Cannot return because the selected record has "
-                              "been changed since it was last read.Please "
-                              "check it!"));
+    LoanActions::offerReturnAndRemove(*this, tr("Cannot return because the selected record has "
+                                                "been changed since it was last read.Please "
+                                                "check it!"));
 }
 
 void FRM_BARROWED::addNew()

@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,12 +27,10 @@ namespace {
 
 QString bookText(const QString& bookNo, const QString& title)
 {
-    return title.isEmpty() ? bookNo : QStringLiteral("%1 \"%2\"").arg(bookNo, title);
-}
-
-QString lateText(int days)
-{
-    return days == 1 ? QStringLiteral("1 day late") : QStringLiteral("%1 days late").arg(days);
+    return title.isEmpty() ? bookNo
+                           : QCoreApplication::translate("FRM_CIRCULATION_DESK", "%1 \"%2\"",
+                                                         "book number and title")
+                                 .arg(bookNo, title);
 }
 
 } // namespace
@@ -39,25 +38,24 @@ QString lateText(int days)
 FRM_CIRCULATION_DESK::FRM_CIRCULATION_DESK(QWidget* parent)
     : QWidget(parent)
     , txtCode(new QLineEdit(this))
-    , grpBorrower(new QGroupBox(QStringLiteral("Borrower"), this))
+    , grpBorrower(new QGroupBox(tr("Borrower"), this))
     , lblBorrower(new QLabel(grpBorrower))
     , lblClass(new QLabel(grpBorrower))
     , lblStatus(new QLabel(grpBorrower))
     , lstLoans(new QListWidget(grpBorrower))
     , lblReservations(new QLabel(grpBorrower))
-    , grpReturn(new QGroupBox(QStringLiteral("Return"), this))
+    , grpReturn(new QGroupBox(tr("Return"), this))
     , lblReturn(new QLabel(grpReturn))
     , txtFine(new QLineEdit(grpReturn))
-    , grpHolders(new QGroupBox(QStringLiteral("Which borrower returns it?"), this))
+    , grpHolders(new QGroupBox(tr("Which borrower returns it?"), this))
     , lstHolders(new QListWidget(grpHolders))
     , lstLog(new QListWidget(this))
 {
     setObjectName(QStringLiteral("FRM_CIRCULATION_DESK"));
-    setWindowTitle(QStringLiteral("Circulation Desk"));
+    setWindowTitle(tr("Circulation Desk"));
     setWindowIcon(ImageLists::i32x32(ImageLists::Large::BorrowedBooks));
     txtCode->setObjectName(QStringLiteral("txtCode"));
-    txtCode->setPlaceholderText(
-        QStringLiteral("Scan or type a student ID or a book number, then Enter"));
+    txtCode->setPlaceholderText(tr("Scan or type a student ID or a book number, then Enter"));
     txtCode->setAccessibleName(txtCode->placeholderText()); // the only caption the line has
     txtFine->setObjectName(QStringLiteral("txtFine"));
     KeyFilter::allowOnly(txtFine, KeyFilter::Money);
@@ -65,7 +63,7 @@ FRM_CIRCULATION_DESK::FRM_CIRCULATION_DESK(QWidget* parent)
     lblReservations->setObjectName(QStringLiteral("lblReservations"));
     lblReservations->setWordWrap(true);
     lstLoans->setObjectName(QStringLiteral("lstLoans"));
-    lstLoans->setAccessibleName(QStringLiteral("Books out"));
+    lstLoans->setAccessibleName(tr("Books out"));
     lstHolders->setObjectName(QStringLiteral("lstHolders"));
     lstLog->setObjectName(QStringLiteral("lstLog"));
     lstLog->setFocusPolicy(Qt::NoFocus);
@@ -79,9 +77,8 @@ FRM_CIRCULATION_DESK::FRM_CIRCULATION_DESK(QWidget* parent)
     borrower->addWidget(lblReservations);
     auto* giveBack = new QVBoxLayout(grpReturn);
     giveBack->addWidget(lblReturn);
-    auto* fineLabel = new QLabel(QStringLiteral("&Fine (Enter returns the book, Esc leaves it "
-                                                "out):"),
-                                 grpReturn);
+    auto* fineLabel =
+        new QLabel(tr("&Fine (Enter returns the book, Esc leaves it out):"), grpReturn);
     fineLabel->setBuddy(txtFine);
     giveBack->addWidget(fineLabel);
     giveBack->addWidget(txtFine);
@@ -90,16 +87,15 @@ FRM_CIRCULATION_DESK::FRM_CIRCULATION_DESK(QWidget* parent)
     holders->addWidget(lstHolders);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new ScreenHeader(ImageLists::Large::BorrowedBooks, 32,
-                                       QStringLiteral("Circulation Desk"),
-                                       QStringLiteral("Scan a student's card, then the books to "
-                                                      "lend or take back. Esc ends the turn."),
+    layout->addWidget(new ScreenHeader(ImageLists::Large::BorrowedBooks, 32, tr("Circulation Desk"),
+                                       tr("Scan a student's card, then the books to "
+                                          "lend or take back. Esc ends the turn."),
                                        this));
     layout->addWidget(txtCode);
     layout->addWidget(grpBorrower, 1);
     layout->addWidget(grpReturn);
     layout->addWidget(grpHolders);
-    auto* logLabel = new QLabel(QStringLiteral("Done at this desk:"), this);
+    auto* logLabel = new QLabel(tr("Done at this desk:"), this);
     lstLog->setAccessibleName(logLabel->text());
     layout->addWidget(logLabel);
     layout->addWidget(lstLog, 1);
@@ -135,7 +131,7 @@ void FRM_CIRCULATION_DESK::keyPressEvent(QKeyEvent* event)
         leaveOut();
         break;
     case Step::Holder:
-        log(QStringLiteral("%1 stays out.")
+        log(tr("%1 stays out.")
                 .arg(bookText(m_holders.value(0).bookNo, m_holders.value(0).bookTitle)));
         backToScan();
         break;
@@ -162,7 +158,7 @@ void FRM_CIRCULATION_DESK::takeCode()
         else if (title)
             returnBook(code, *title);
         else
-            log(QStringLiteral("No book or borrower has the number %1.").arg(code), true);
+            log(tr("No book or borrower has the number %1.").arg(code), true);
     } catch (const DbError& error) {
         log(error.description(), true);
     }
@@ -185,40 +181,38 @@ void FRM_CIRCULATION_DESK::showBorrower()
     lstLoans->clear();
     lblReservations->clear();
     if (!m_borrower) {
-        lblBorrower->setText(QStringLiteral("No borrower: scan a student's card."));
+        lblBorrower->setText(tr("No borrower: scan a student's card."));
         lblClass->clear();
         lblStatus->clear();
         return;
     }
     const Circulation::Borrower& b = *m_borrower;
     lblBorrower->setText(QStringLiteral("%1 (%2)").arg(b.name, b.studentId));
-    lblClass->setText(QStringLiteral("Course: %1    Level: %2").arg(b.course, b.level));
+    lblClass->setText(tr("Course: %1    Level: %2").arg(b.course, b.level));
     QStringList fines;
     for (double fine : b.recentFines)
         fines << DisplayFormat::money(fine);
     lblStatus->setText(
-        QStringLiteral("Books out: %1    Overdue: %2    Fines of the last returns: %3")
+        tr("Books out: %1    Overdue: %2    Fines of the last returns: %3")
             .arg(b.loansOut.size())
             .arg(b.overdue)
-            .arg(fines.isEmpty() ? QStringLiteral("none") : fines.join(QStringLiteral(", "))));
+            .arg(fines.isEmpty() ? tr("none", "no fines") : fines.join(QStringLiteral(", "))));
     const QDate today = Clock::today();
     for (const Circulation::LoanOut& loan : b.loansOut)
-        lstLoans->addItem(QStringLiteral("%1, due %2%3")
-                              .arg(bookText(loan.bookNo, loan.bookTitle),
-                                   DisplayFormat::shortDate(loan.due),
-                                   loan.due < today ? QStringLiteral(" (overdue)") : QString()));
+        lstLoans->addItem(
+            (loan.due < today ? tr("%1, due %2 (overdue)") : tr("%1, due %2"))
+                .arg(bookText(loan.bookNo, loan.bookTitle), DisplayFormat::shortDate(loan.due)));
     QStringList reserved;
     for (const Reservations::Waiting& r :
          Reservations::ofBorrower(db_connection, b.studentId, today))
-        reserved << (r.readyUntil.isValid() ? QStringLiteral("%1, ready until %2")
+        reserved << (r.readyUntil.isValid() ? tr("%1, ready until %2")
                                                   .arg(bookText(r.bookNo, r.title),
                                                        DisplayFormat::shortDate(r.readyUntil))
-                                            : QStringLiteral("%1, place %2 in the queue")
+                                            : tr("%1, place %2 in the queue")
                                                   .arg(bookText(r.bookNo, r.title))
                                                   .arg(r.place));
     if (!reserved.isEmpty())
-        lblReservations->setText(QStringLiteral("Reservations: ") +
-                                 reserved.join(QStringLiteral("; ")));
+        lblReservations->setText(tr("Reservations: %1").arg(reserved.join(QStringLiteral("; "))));
 }
 
 void FRM_CIRCULATION_DESK::lend(const QString& bookNo, const QString& title)
@@ -234,14 +228,12 @@ void FRM_CIRCULATION_DESK::lend(const QString& bookNo, const QString& title)
     const Loans::Outcome outcome =
         Loans::lend(db_connection, bookNo, m_borrower->studentId, today, due, &keptFor);
     if (outcome == Loans::Outcome::Done)
-        log(QStringLiteral("Lent %1 to %2, due %3.")
+        log(tr("Lent %1 to %2, due %3.")
                 .arg(bookText(bookNo, title), m_borrower->name, DisplayFormat::shortDate(due)));
     else if (outcome == Loans::Outcome::Held && keptFor)
-        log(QStringLiteral("Not lent: %1").arg(Reservations::keptForMessage(*keptFor)), true);
+        log(tr("Not lent: %1").arg(Reservations::keptForMessage(*keptFor)), true);
     else
-        log(QStringLiteral("Not lent: %1. %2")
-                .arg(bookText(bookNo, title), Loans::refusal(outcome)),
-            true);
+        log(tr("Not lent: %1. %2").arg(bookText(bookNo, title), Loans::refusal(outcome)), true);
     if (outcome == Loans::Outcome::NoCopyLeft || outcome == Loans::Outcome::Held)
         offerReservation(bookNo, title);
     startTurn(m_borrower->studentId);
@@ -250,24 +242,24 @@ void FRM_CIRCULATION_DESK::lend(const QString& bookNo, const QString& title)
 // No copy is left for the borrower: they may wait for the next one.
 void FRM_CIRCULATION_DESK::offerReservation(const QString& bookNo, const QString& title)
 {
-    if (ui::message(ui::Icon::Question,
-                    QStringLiteral("All copies of '%1' are out. Reserve it for %2?")
-                        .arg(title, m_borrower->name),
-                    ui::applicationTitle(), ui::Buttons::YesNo) != ui::Answer::Yes)
+    if (ui::message(
+            ui::Icon::Question,
+            tr("All copies of '%1' are out. Reserve it for %2?").arg(title, m_borrower->name),
+            ui::applicationTitle(), ui::Buttons::YesNo) != ui::Answer::Yes)
         return;
     const Reservations::Outcome outcome =
         Reservations::reserve(db_connection, bookNo, m_borrower->studentId, Clock::now());
     if (outcome == Reservations::Outcome::Done)
-        log(QStringLiteral("Reserved %1 for %2.").arg(bookText(bookNo, title), m_borrower->name));
+        log(tr("Reserved %1 for %2.").arg(bookText(bookNo, title), m_borrower->name));
     else
-        log(QStringLiteral("Not reserved: %1").arg(Reservations::refusal(outcome, title)), true);
+        log(tr("Not reserved: %1").arg(Reservations::refusal(outcome, title)), true);
 }
 
 void FRM_CIRCULATION_DESK::returnBook(const QString& bookNo, const QString& title)
 {
     m_holders = Circulation::loansOfBook(db_connection, bookNo);
     if (m_holders.isEmpty()) {
-        log(QStringLiteral("%1 is not out.").arg(bookText(bookNo, title)), true);
+        log(tr("%1 is not out.").arg(bookText(bookNo, title)), true);
         return;
     }
     if (m_holders.size() == 1) {
@@ -278,9 +270,9 @@ void FRM_CIRCULATION_DESK::returnBook(const QString& bookNo, const QString& titl
     lstHolders->clear();
     for (const Circulation::LoanOut& loan : m_holders)
         lstHolders->addItem(
-            QStringLiteral("%1 (%2), due %3")
+            tr("%1 (%2), due %3")
                 .arg(loan.studentName, loan.studentId, DisplayFormat::shortDate(loan.due)));
-    grpHolders->setTitle(QStringLiteral("%1 copies of %2 are out. Which borrower returns one?")
+    grpHolders->setTitle(tr("%1 copies of %2 are out. Which borrower returns one?")
                              .arg(m_holders.size())
                              .arg(bookText(bookNo, title)));
     m_step = Step::Holder;
@@ -302,10 +294,10 @@ void FRM_CIRCULATION_DESK::askFine(const Circulation::LoanOut& loan)
     m_returning = loan;
     const int late = Circulation::daysLate(loan.due, Clock::today());
     grpHolders->hide();
-    lblReturn->setText(QStringLiteral("%1 from %2, due %3: %4.")
+    lblReturn->setText((late > 0 ? tr("%1 from %2, due %3: %n day(s) late.", nullptr, late)
+                                 : tr("%1 from %2, due %3: on time."))
                            .arg(bookText(loan.bookNo, loan.bookTitle), loan.studentName,
-                                DisplayFormat::shortDate(loan.due),
-                                late > 0 ? lateText(late) : QStringLiteral("on time")));
+                                DisplayFormat::shortDate(loan.due)));
     txtFine->setText(
         DisplayFormat::money(Circulation::suggestedFine(Circulation::load(db_connection), late)));
     m_step = Step::Fine;
@@ -327,7 +319,7 @@ void FRM_CIRCULATION_DESK::confirmReturn()
         return;
     }
     if (fine > 0 && fine < 1) { // as the return editor takes a fine
-        ui::message(ui::Icon::Warning, QStringLiteral("A fine below 1 cannot be entered."));
+        ui::message(ui::Icon::Warning, tr("A fine below 1 cannot be entered."));
         txtFine->setFocus();
         txtFine->selectAll();
         return;
@@ -338,15 +330,15 @@ void FRM_CIRCULATION_DESK::confirmReturn()
         QList<Reservations::Hold> holds;
         if (Loans::giveBack(db_connection, loan.sort, {Clock::today(), late, fine, {}}, &holds) ==
             Loans::Outcome::Done) {
-            log(QStringLiteral("Returned %1 from %2: %3, fine %4.")
+            log((late > 0 ? tr("Returned %1 from %2: %n day(s) late, fine %3.", nullptr, late)
+                          : tr("Returned %1 from %2: on time, fine %3."))
                     .arg(bookText(loan.bookNo, loan.bookTitle), loan.studentName,
-                         late > 0 ? lateText(late) : QStringLiteral("on time"),
                          DisplayFormat::money(fine)));
             for (const Reservations::Hold& hold : holds)
                 log(Reservations::keepMessage(hold));
             LoanActions::announceHolds(holds);
         } else
-            log(QStringLiteral("Not returned: %1 was returned or removed at another desk.")
+            log(tr("Not returned: %1 was returned or removed at another desk.")
                     .arg(bookText(loan.bookNo, loan.bookTitle)),
                 true);
     } catch (const DbError& error) {
@@ -359,7 +351,7 @@ void FRM_CIRCULATION_DESK::confirmReturn()
 
 void FRM_CIRCULATION_DESK::leaveOut()
 {
-    log(QStringLiteral("%1 stays out.").arg(bookText(m_returning.bookNo, m_returning.bookTitle)));
+    log(tr("%1 stays out.").arg(bookText(m_returning.bookNo, m_returning.bookTitle)));
     backToScan();
 }
 

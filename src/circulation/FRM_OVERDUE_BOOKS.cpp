@@ -14,12 +14,13 @@ GridScreenConfig screenConfig()
 {
     GridScreenConfig c;
     c.objectName = QStringLiteral("FRM_OVERDUE_BOOKS");
-    c.windowTitle = QStringLiteral("Overdue Books");
-    c.title = QStringLiteral("Overdue Books");
-    c.description = QStringLiteral("This form contains all books that are past their due date.");
+    c.windowTitle = FRM_OVERDUE_BOOKS::tr("Overdue Books");
+    c.title = FRM_OVERDUE_BOOKS::tr("Overdue Books");
+    c.description =
+        FRM_OVERDUE_BOOKS::tr("This form contains all books that are past their due date.");
     c.icon = ImageLists::Large::DueBooks;
     c.recordSetName = QStringLiteral("RS_OVERDUEBOOKS");
-    c.gridCaption = QStringLiteral("List of Overdue Books");
+    c.gridCaption = FRM_OVERDUE_BOOKS::tr("List of Overdue Books");
     Circulation::Rules rules;
     try {
         rules = Circulation::load(db_connection);
@@ -33,8 +34,9 @@ GridScreenConfig screenConfig()
     // Worked out by the statement, so no table declares it money.
     c.fieldTypes = {{QStringLiteral("SuggestedFine"), RecordSet::ColumnType::Money}};
     c.columns = GridColumns::overdueLoans();
-    c.command2 = QStringLiteral("Return");
-    c.command6 = QStringLiteral("Remove");
+    c.command2 = FRM_OVERDUE_BOOKS::tr("Return");
+    c.command2Picture = ImageLists::Large::ReturnedBooks;
+    c.command6 = FRM_OVERDUE_BOOKS::tr("Remove");
     c.defaultButton = 2;
     return c;
 }
@@ -46,6 +48,6 @@ FRM_OVERDUE_BOOKS::FRM_OVERDUE_BOOKS(QWidget* parent)
     , RS_OVERDUEBOOKS(recordSet())
 {
     LoanActions::offerReturnAndRemove(
-        *this, QStringLiteral("Cannot return because the selected record has been changed "
-                              "since it was last read.Please check it!"));
+        *this, tr("Cannot return because the selected record has been changed "
+                  "since it was last read.Please check it!"));
 }

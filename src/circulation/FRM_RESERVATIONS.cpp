@@ -18,19 +18,20 @@ GridScreenConfig screenConfig()
 {
     GridScreenConfig c;
     c.objectName = QStringLiteral("FRM_RESERVATIONS");
-    c.windowTitle = QStringLiteral("Reservations");
-    c.title = QStringLiteral("Reservations");
-    c.description = QStringLiteral("This form contains all information about the reservations.");
+    c.windowTitle = FRM_RESERVATIONS::tr("Reservations");
+    c.title = FRM_RESERVATIONS::tr("Reservations");
+    c.description =
+        FRM_RESERVATIONS::tr("This form contains all information about the reservations.");
     c.icon = ImageLists::Large::Books;
     c.recordSetName = QStringLiteral("RS_RESERVATIONS");
-    c.gridCaption = QStringLiteral("List of Reservations");
+    c.gridCaption = FRM_RESERVATIONS::tr("List of Reservations");
     // The day that decides which holds read expired is fixed when the screen opens.
     const Query list = Reservations::listQuery(Clock::today());
     c.statement = list.sql;
     c.parameters = list.params;
     c.columns = GridColumns::reservations();
-    c.command1 = QStringLiteral("Add New");
-    c.command6 = QStringLiteral("Cancel Reservation");
+    c.command1 = FRM_RESERVATIONS::tr("Add New");
+    c.command6 = FRM_RESERVATIONS::tr("Cancel Reservation");
     c.defaultButton = 1;
     return c;
 }
@@ -55,13 +56,12 @@ void FRM_RESERVATIONS::cancelReservation()
 {
     RecordSet& rs = recordSet();
     if (rs.recordCount() == 0) {
-        ui::message(ui::Icon::Warning, QStringLiteral("No record to cancel."));
+        ui::message(ui::Icon::Warning, tr("No record to cancel."));
         return;
     }
-    if (ui::message(ui::Icon::Critical,
-                    QStringLiteral("Are you sure you want to cancel the selected reservation?"),
-                    QStringLiteral("Confirm Reservation Cancel"),
-                    ui::Buttons::YesNoDefaultNo) != ui::Answer::Yes)
+    if (ui::message(
+            ui::Icon::Critical, tr("Are you sure you want to cancel the selected reservation?"),
+            tr("Confirm Reservation Cancel"), ui::Buttons::YesNoDefaultNo) != ui::Answer::Yes)
         return;
     const qint64 reservation = rs.value(QStringLiteral("ReservationID")).toLongLong();
     const QString title = rs.value(QStringLiteral("BookTitle")).toString();
@@ -85,9 +85,8 @@ void FRM_RESERVATIONS::cancelReservation()
         reloadAt(position);
     }
     if (done) {
-        ui::message(ui::Icon::Information,
-                    QStringLiteral("Reservation has been successfully cancelled."),
-                    QStringLiteral("Confirm"));
+        ui::message(ui::Icon::Information, tr("Reservation has been successfully cancelled."),
+                    tr("Confirm"));
         LoanActions::announceHolds(passed);
     }
 }

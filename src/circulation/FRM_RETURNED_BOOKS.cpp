@@ -10,16 +10,17 @@ GridScreenConfig screenConfig()
 {
     GridScreenConfig c;
     c.objectName = QStringLiteral("FRM_RETURNED_BOOKS");
-    c.windowTitle = QStringLiteral("Returned Books");
-    c.title = QStringLiteral("Returned Books");
-    c.description = QStringLiteral("This form contains all information about the returned book.");
+    c.windowTitle = FRM_RETURNED_BOOKS::tr("Returned Books");
+    c.title = FRM_RETURNED_BOOKS::tr("Returned Books");
+    c.description =
+        FRM_RETURNED_BOOKS::tr("This form contains all information about the returned book.");
     c.icon = ImageLists::Large::ReturnedBooks;
     c.recordSetName = QStringLiteral("RS_RETBOOKS");
-    c.gridCaption = QStringLiteral("List of Returned Books");
+    c.gridCaption = FRM_RETURNED_BOOKS::tr("List of Returned Books");
     c.statement = Loans::returnedList();
     c.readerPlan = Loans::returnedListRead();
     c.columns = GridColumns::loans();
-    c.command6 = QStringLiteral("Delete");
+    c.command6 = FRM_RETURNED_BOOKS::tr("Delete");
     c.defaultButton = 3;
     return c;
 }

@@ -13,6 +13,7 @@
 #include "ui/ScreenPlacement.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,12 +33,10 @@ namespace {
 
 QString bookText(const QString& bookNo, const QString& title)
 {
-    return title.isEmpty() ? bookNo : QStringLiteral("%1 \"%2\"").arg(bookNo, title);
-}
-
-QString timesText(int times)
-{
-    return times == 1 ? QStringLiteral("once") : QStringLiteral("%1 times").arg(times);
+    return title.isEmpty()
+               ? bookNo
+               : QCoreApplication::translate("FRM_STOCKTAKE", "%1 \"%2\"", "book number and title")
+                     .arg(bookNo, title);
 }
 
 // A scan's line at the desk, and whether it is unusual enough to be heard.
@@ -48,25 +47,32 @@ struct ScanLine {
 
 ScanLine scanLine(const Stocktake::Finding& f)
 {
-    QStringList sentences{f.unknown ? QStringLiteral("%1 is not in the catalogue (scanned %2).")
-                                          .arg(f.code, timesText(f.seen))
-                                    : QStringLiteral("%1: %2 of %3 seen.")
-                                          .arg(bookText(f.code, f.title))
-                                          .arg(f.seen)
-                                          .arg(f.expected)};
+    QStringList sentences{
+        f.unknown ? QCoreApplication::translate("FRM_STOCKTAKE",
+                                                "%1 is not in the catalogue (scanned %n time(s)).",
+                                                nullptr, f.seen)
+                        .arg(f.code)
+                  : QCoreApplication::translate("FRM_STOCKTAKE", "%1: %2 of %3 seen.")
+                        .arg(bookText(f.code, f.title))
+                        .arg(f.seen)
+                        .arg(f.expected)};
     if (f.tooMany)
-        sentences << QStringLiteral("More copies seen than the book has.");
+        sentences << QCoreApplication::translate("FRM_STOCKTAKE",
+                                                 "More copies seen than the book has.");
     if (f.seenOnLoan)
-        sentences << QStringLiteral("More seen than are on the shelf, with %1 on loan: a loan "
-                                    "never returned?")
+        sentences << QCoreApplication::translate("FRM_STOCKTAKE",
+                                                 "More seen than are on the shelf, with %1 on "
+                                                 "loan: a loan never returned?")
                          .arg(f.onLoan);
     if (f.outOfScope)
-        sentences << QStringLiteral("Out of scope: this stocktake does not count it.");
+        sentences << QCoreApplication::translate("FRM_STOCKTAKE",
+                                                 "Out of scope: this stocktake does not count it.");
     if (f.repeated)
-        sentences << QStringLiteral("The same number as the scan before: one copy scanned "
-                                    "twice?");
+        sentences << QCoreApplication::translate("FRM_STOCKTAKE",
+                                                 "The same number as the scan before: one copy "
+                                                 "scanned twice?");
     if (f.addedSince)
-        sentences << QStringLiteral("Added since the start.");
+        sentences << QCoreApplication::translate("FRM_STOCKTAKE", "Added since the start.");
     return {sentences.join(QLatin1Char(' ')),
             f.unknown || f.tooMany || f.seenOnLoan || f.outOfScope || f.repeated};
 }
@@ -104,39 +110,39 @@ QString FRM_STOCKTAKE::deskId()
 FRM_STOCKTAKE::FRM_STOCKTAKE(QWidget* parent)
     : QWidget(parent)
     , lblNoneOpen(new QLabel(this))
-    , grpStart(new QGroupBox(QStringLiteral("Start a Stocktake"), this))
+    , grpStart(new QGroupBox(tr("Start a Stocktake"), this))
     , txtName(new QLineEdit(grpStart))
-    , optAllBooks(new QRadioButton(QStringLiteral("&All books"), grpStart))
-    , optCategories(new QRadioButton(QStringLiteral("C&hosen categories:"), grpStart))
+    , optAllBooks(new QRadioButton(tr("&All books"), grpStart))
+    , optCategories(new QRadioButton(tr("C&hosen categories:"), grpStart))
     , lstCategories(new QListWidget(grpStart))
-    , cmdStart(button(QStringLiteral("&Start Stocktake"), "cmdStart", grpStart))
+    , cmdStart(button(tr("&Start Stocktake"), "cmdStart", grpStart))
     , grpScan(new QGroupBox(this))
     , txtCode(new QLineEdit(grpScan))
     , lblTitle(new QLabel(grpScan))
     , lblSeen(new QLabel(grpScan))
     , lstScans(new QListWidget(grpScan))
-    , cmdUndo(button(QStringLiteral("&Undo Last Scan"), "cmdUndo", grpScan))
-    , cmdClose(button(QStringLiteral("&Close Stocktake..."), "cmdClose", grpScan))
-    , cmdDiscard(button(QStringLiteral("&Discard Stocktake..."), "cmdDiscard", grpScan))
-    , cmdResult(button(QStringLiteral("&Result"), "cmdResult", this))
-    , grpResult(new QGroupBox(QStringLiteral("Result"), this))
+    , cmdUndo(button(tr("&Undo Last Scan"), "cmdUndo", grpScan))
+    , cmdClose(button(tr("&Close Stocktake..."), "cmdClose", grpScan))
+    , cmdDiscard(button(tr("&Discard Stocktake..."), "cmdDiscard", grpScan))
+    , cmdResult(button(tr("&Result"), "cmdResult", this))
+    , grpResult(new QGroupBox(tr("Result"), this))
     , lblCounts(new QLabel(grpResult))
     , tblResult(new QTableWidget(0, 6, grpResult))
-    , cmdExport(button(QStringLiteral("E&xport CSV..."), "cmdExport", grpResult))
-    , cmdPrint(button(QStringLiteral("&Print..."), "cmdPrint", grpResult))
+    , cmdExport(button(tr("E&xport CSV..."), "cmdExport", grpResult))
+    , cmdPrint(button(tr("&Print..."), "cmdPrint", grpResult))
     , m_watch(new QTimer(this))
 {
     setObjectName(QStringLiteral("FRM_STOCKTAKE"));
-    setWindowTitle(QStringLiteral("Stocktake"));
+    setWindowTitle(tr("Stocktake"));
     setWindowIcon(ImageLists::i32x32(ImageLists::Large::BookRecords));
     lblNoneOpen->setObjectName(QStringLiteral("lblNoneOpen"));
     txtName->setObjectName(QStringLiteral("txtName"));
     optAllBooks->setObjectName(QStringLiteral("optAllBooks"));
     optCategories->setObjectName(QStringLiteral("optCategories"));
     lstCategories->setObjectName(QStringLiteral("lstCategories"));
-    lstCategories->setAccessibleName(QStringLiteral("Chosen categories"));
+    lstCategories->setAccessibleName(tr("Chosen categories"));
     txtCode->setObjectName(QStringLiteral("txtCode"));
-    txtCode->setPlaceholderText(QStringLiteral("Scan or type a book number, then Enter"));
+    txtCode->setPlaceholderText(tr("Scan or type a book number, then Enter"));
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblSeen->setObjectName(QStringLiteral("lblSeen"));
     lstScans->setObjectName(QStringLiteral("lstScans"));
@@ -147,9 +153,8 @@ FRM_STOCKTAKE::FRM_STOCKTAKE(QWidget* parent)
     large.setBold(true);
     lblSeen->setFont(large);
     tblResult->setObjectName(QStringLiteral("tblResult"));
-    tblResult->setHorizontalHeaderLabels({QStringLiteral("Group"), QStringLiteral("Book No."),
-                                          QStringLiteral("Title"), QStringLiteral("Expected"),
-                                          QStringLiteral("Seen"), QStringLiteral("On Loan")});
+    tblResult->setHorizontalHeaderLabels(
+        {tr("Group"), tr("Book No."), tr("Title"), tr("Expected"), tr("Seen"), tr("On Loan")});
     tblResult->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblResult->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblResult->verticalHeader()->hide();
@@ -157,7 +162,7 @@ FRM_STOCKTAKE::FRM_STOCKTAKE(QWidget* parent)
     optAllBooks->setChecked(true);
     lstCategories->setEnabled(false);
 
-    auto* name = new QLabel(QStringLiteral("&Name:"), grpStart);
+    auto* name = new QLabel(tr("&Name:"), grpStart);
     name->setBuddy(txtName);
     auto* startLayout = new QVBoxLayout(grpStart);
     startLayout->addWidget(name);
@@ -176,7 +181,7 @@ FRM_STOCKTAKE::FRM_STOCKTAKE(QWidget* parent)
     scanLayout->addWidget(txtCode);
     scanLayout->addWidget(lblTitle);
     scanLayout->addWidget(lblSeen);
-    auto* scansLabel = new QLabel(QStringLiteral("Last scans at this desk:"), grpScan);
+    auto* scansLabel = new QLabel(tr("Last scans at this desk:"), grpScan);
     lstScans->setAccessibleName(scansLabel->text());
     scanLayout->addWidget(scansLabel);
     scanLayout->addWidget(lstScans, 1);
@@ -191,11 +196,10 @@ FRM_STOCKTAKE::FRM_STOCKTAKE(QWidget* parent)
     resultLayout->addWidget(tblResult, 1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new ScreenHeader(ImageLists::Large::BookRecords, 32,
-                                       QStringLiteral("Stocktake"),
-                                       QStringLiteral("Scan every copy on the shelves; each "
-                                                      "Enter counts one. Anything unusual is "
-                                                      "said in red."),
+    layout->addWidget(new ScreenHeader(ImageLists::Large::BookRecords, 32, tr("Stocktake"),
+                                       tr("Scan every copy on the shelves; each "
+                                          "Enter counts one. Anything unusual is "
+                                          "said in red."),
                                        this));
     layout->addWidget(lblNoneOpen);
     layout->addWidget(grpStart);
@@ -253,10 +257,10 @@ void FRM_STOCKTAKE::showState()
     else
         m_watch->start();
     if (!m_open) {
-        lblNoneOpen->setText(admin ? QStringLiteral("No stocktake is open. Name one and choose "
-                                                    "its books to start it.")
-                                   : QStringLiteral("No stocktake is open. Only an "
-                                                    "administrator can start one."));
+        lblNoneOpen->setText(admin ? tr("No stocktake is open. Name one and choose "
+                                        "its books to start it.")
+                                   : tr("No stocktake is open. Only an "
+                                        "administrator can start one."));
         if (admin) {
             lstCategories->clear();
             for (const QString& category : categoryNames()) {
@@ -271,11 +275,13 @@ void FRM_STOCKTAKE::showState()
         }
         return;
     }
-    grpScan->setTitle(
-        QStringLiteral("Stocktake \"%1\", started %2 by %3: %4")
-            .arg(m_open->name, DisplayFormat::shortDate(m_open->started.date()), m_open->startedBy,
-                 m_open->categories.isEmpty() ? QStringLiteral("all books")
-                                              : m_open->categories.join(QStringLiteral(", "))));
+    const QString started = DisplayFormat::shortDate(m_open->started.date());
+    grpScan->setTitle(m_open->categories.isEmpty()
+                          ? tr("Stocktake \"%1\", started %2 by %3: all books")
+                                .arg(m_open->name, started, m_open->startedBy)
+                          : tr("Stocktake \"%1\", started %2 by %3: %4")
+                                .arg(m_open->name, started, m_open->startedBy,
+                                     m_open->categories.join(QStringLiteral(", "))));
     backToScan();
 }
 
@@ -289,13 +295,12 @@ void FRM_STOCKTAKE::start()
         if (lstCategories->item(i)->checkState() == Qt::Checked)
             categories << lstCategories->item(i)->text();
     if (name.isEmpty()) {
-        ui::message(ui::Icon::Warning, QStringLiteral("Give the stocktake a name."));
+        ui::message(ui::Icon::Warning, tr("Give the stocktake a name."));
         txtName->setFocus();
         return;
     }
     if (optCategories->isChecked() && categories.isEmpty()) {
-        ui::message(ui::Icon::Warning,
-                    QStringLiteral("Check the categories to count, or choose all books."));
+        ui::message(ui::Icon::Warning, tr("Check the categories to count, or choose all books."));
         lstCategories->setFocus();
         return;
     }
@@ -317,16 +322,14 @@ void FRM_STOCKTAKE::takeCode()
         const Stocktake::Finding finding =
             Stocktake::scan(db_connection, code, deskId(), Clock::now());
         if (finding.outcome != Stocktake::Outcome::Done) {
-            log(QStringLiteral("%1 was not counted: %2")
-                    .arg(code, Stocktake::refusal(finding.outcome)),
-                true);
+            log(tr("%1 was not counted: %2").arg(code, Stocktake::refusal(finding.outcome)), true);
             showState(); // closed or discarded at another desk
             return;
         }
         const ScanLine line = scanLine(finding);
-        lblTitle->setText(finding.unknown ? QStringLiteral("%1: not in the catalogue").arg(code)
+        lblTitle->setText(finding.unknown ? tr("%1: not in the catalogue").arg(code)
                                           : finding.title);
-        lblSeen->setText(QStringLiteral("%1 of %2 seen").arg(finding.seen).arg(finding.expected));
+        lblSeen->setText(tr("%1 of %2 seen").arg(finding.seen).arg(finding.expected));
         log(line.text, line.unusual);
     } catch (const DbError& error) {
         log(error.description(), true);
@@ -340,7 +343,7 @@ void FRM_STOCKTAKE::undoLast()
         QString undone;
         const Stocktake::Outcome outcome = Stocktake::undoLast(db_connection, deskId(), &undone);
         if (outcome == Stocktake::Outcome::Done) {
-            log(QStringLiteral("Took back the last scan of %1.").arg(undone), false);
+            log(tr("Took back the last scan of %1.").arg(undone), false);
             lblTitle->clear();
             lblSeen->clear();
         } else {
@@ -360,7 +363,7 @@ void FRM_STOCKTAKE::showResult()
         m_shownResult = Stocktake::reported(db_connection);
         if (!m_shownResult) {
             ui::message(ui::Icon::Information,
-                        QStringLiteral("There is no stocktake, open or closed, to show."));
+                        tr("There is no stocktake, open or closed, to show."));
             return;
         }
         m_result = Stocktake::result(db_connection, m_shownResult->id);
@@ -388,12 +391,9 @@ void FRM_STOCKTAKE::showResult()
          {Stocktake::Group::Missing, Stocktake::Group::SeenOnLoan, Stocktake::Group::TooMany,
           Stocktake::Group::Unknown, Stocktake::Group::OutOfScope, Stocktake::Group::AddedSince})
         summary << QStringLiteral("%1: %2").arg(Stocktake::groupHeading(group)).arg(counts[group]);
-    lblCounts->setText(QStringLiteral("\"%1\"%2. %3")
-                           .arg(m_shownResult->name,
-                                m_shownResult->state == Stocktake::State::Open
-                                    ? QStringLiteral(" (open)")
-                                    : QStringLiteral(" (closed)"),
-                                summary.join(QStringLiteral(", "))));
+    lblCounts->setText((m_shownResult->state == Stocktake::State::Open ? tr("\"%1\" (open). %2")
+                                                                       : tr("\"%1\" (closed). %2"))
+                           .arg(m_shownResult->name, summary.join(QStringLiteral(", "))));
     grpResult->show();
     if (m_open)
         backToScan();
@@ -403,30 +403,30 @@ void FRM_STOCKTAKE::exportResult()
 {
     if (!m_shownResult)
         return;
-    const QString path = ui::askSaveFile(this, QStringLiteral("Export the Stocktake's Result"),
-                                         QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"),
+    const QString path = ui::askSaveFile(this, tr("Export the Stocktake's Result"),
+                                         tr("CSV files (*.csv)"), QStringLiteral("csv"),
                                          QStringLiteral("Stocktake %1").arg(m_shownResult->name));
     if (path.isEmpty())
         return;
     QString error;
     if (StocktakeExport::write(m_result, path, &error))
         ui::message(ui::Icon::Information,
-                    QStringLiteral("Wrote %1 findings to %2.").arg(m_result.size()).arg(path));
+                    tr("Wrote %1 findings to %2.").arg(m_result.size()).arg(path));
     else
-        ui::message(ui::Icon::Critical, QStringLiteral("%1 was not written: %2").arg(path, error));
+        ui::message(ui::Icon::Critical, tr("%1 was not written: %2").arg(path, error));
 }
 
 void FRM_STOCKTAKE::closeStocktake()
 {
     if (!current_user.Admin || !m_open)
         return;
-    const ui::Answer answer = ui::message(
-        ui::Icon::Question,
-        QStringLiteral("Close the stocktake \"%1\"?\r\n\r\nRecord the missing copies, lowering "
+    const ui::Answer answer =
+        ui::message(ui::Icon::Question,
+                    tr("Close the stocktake \"%1\"?\r\n\r\nRecord the missing copies, lowering "
                        "each book's Qty by them?\r\nYes records them, No closes it without "
                        "changing any book, Cancel keeps it open.")
-            .arg(m_open->name),
-        ui::applicationTitle(), ui::Buttons::YesNoCancelDefaultNo);
+                        .arg(m_open->name),
+                    ui::applicationTitle(), ui::Buttons::YesNoCancelDefaultNo);
     if (answer == ui::Answer::Cancel) {
         backToScan();
         return;
@@ -441,8 +441,8 @@ void FRM_STOCKTAKE::discardStocktake()
     if (!current_user.Admin || !m_open)
         return;
     if (ui::message(ui::Icon::Question,
-                    QStringLiteral("Discard the stocktake \"%1\"? Its scans are dropped and no "
-                                   "book is changed.")
+                    tr("Discard the stocktake \"%1\"? Its scans are dropped and no "
+                       "book is changed.")
                         .arg(m_open->name),
                     ui::applicationTitle(), ui::Buttons::YesNoDefaultNo) != ui::Answer::Yes) {
         backToScan();

@@ -12,6 +12,7 @@
 #include "ui/WaitCursor.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <functional>
@@ -81,15 +82,16 @@ void confirmAndChange(GridScreen& screen, const Removal& removal,
         screen.reloadAt(position);
     }
     if (done) {
-        ui::message(ui::Icon::Information, removal.done, QStringLiteral("Confirm"));
+        ui::message(ui::Icon::Information, removal.done,
+                    QCoreApplication::translate("LoanActions", "Confirm"));
         announceHolds(holds);
     }
 }
 
 void returnLoan(GridScreen& screen, const QString& staleWarning)
 {
-    withListedLoan(screen, QStringLiteral("No record to return."), false, staleWarning,
-                   [&](qint64 sort) {
+    withListedLoan(screen, QCoreApplication::translate("LoanActions", "No record to return."),
+                   false, staleWarning, [&](qint64 sort) {
                        const RecordSet& rs = screen.recordSet();
                        frm_barrowed_ret editor(&screen);
                        editor.sFORM = &screen;
@@ -108,8 +110,8 @@ void removeCurrent(
     GridScreen& screen, const Removal& removal,
     const std::function<Loans::Outcome(qint64 sort, QList<Reservations::Hold>& holds)>& change)
 {
-    withListedLoan(screen, QStringLiteral("No record to remove."), removal.returned,
-                   removal.staleWarning, [&](qint64 sort) {
+    withListedLoan(screen, QCoreApplication::translate("LoanActions", "No record to remove."),
+                   removal.returned, removal.staleWarning, [&](qint64 sort) {
                        confirmAndChange(screen, removal, [&](QList<Reservations::Hold>& holds) {
                            return change(sort, holds);
                        });
@@ -118,16 +120,19 @@ void removeCurrent(
 
 void removeLoan(GridScreen& screen)
 {
-    removeCurrent(screen,
-                  {false,
-                   QStringLiteral("Cannot remove because the selected record has been changed "
-                                  "since it was last read.Please check it!"),
-                   QStringLiteral("Are you sure you want to remove the selected record?"),
-                   QStringLiteral("Confirm Record Remove"),
-                   QStringLiteral("Record has been successfully removed.")},
-                  [](qint64 sort, QList<Reservations::Hold>& holds) {
-                      return Loans::removeOpen(db_connection, sort, Clock::today(), &holds);
-                  });
+    removeCurrent(
+        screen,
+        {false,
+         QCoreApplication::translate("LoanActions",
+                                     "Cannot remove because the selected record has been changed "
+                                     "since it was last read.Please check it!"),
+         QCoreApplication::translate("LoanActions",
+                                     "Are you sure you want to remove the selected record?"),
+         QCoreApplication::translate("LoanActions", "Confirm Record Remove"),
+         QCoreApplication::translate("LoanActions", "Record has been successfully removed.")},
+        [](qint64 sort, QList<Reservations::Hold>& holds) {
+            return Loans::removeOpen(db_connection, sort, Clock::today(), &holds);
+        });
 }
 
 } // namespace
@@ -141,16 +146,19 @@ void offerReturnAndRemove(GridScreen& screen, const QString& staleWarning)
 
 void deleteReturnedLoan(GridScreen& screen)
 {
-    removeCurrent(screen,
-                  {true,
-                   QStringLiteral("Cannot delete because the selected record has been changed "
-                                  "since it was last read.Please check it!"),
-                   QStringLiteral("Are you sure you want to delete the selected record?"),
-                   QStringLiteral("Confirm Record Delete"),
-                   QStringLiteral("Record has been successfully deleted.")},
-                  [](qint64 sort, QList<Reservations::Hold>&) {
-                      return Loans::deleteReturned(db_connection, sort);
-                  });
+    removeCurrent(
+        screen,
+        {true,
+         QCoreApplication::translate("LoanActions",
+                                     "Cannot delete because the selected record has been changed "
+                                     "since it was last read.Please check it!"),
+         QCoreApplication::translate("LoanActions",
+                                     "Are you sure you want to delete the selected record?"),
+         QCoreApplication::translate("LoanActions", "Confirm Record Delete"),
+         QCoreApplication::translate("LoanActions", "Record has been successfully deleted.")},
+        [](qint64 sort, QList<Reservations::Hold>&) {
+            return Loans::deleteReturned(db_connection, sort);
+        });
 }
 
 void announceHolds(const QList<Reservations::Hold>& holds)

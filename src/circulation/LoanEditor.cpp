@@ -4,11 +4,10 @@
 
 LoanEditor::LoanEditor(const char* name, const QString& title, ImageLists::Large picture,
                        QWidget* parent)
-    : EditorFrame(
-          QStringLiteral("Fill all the fields bellow and click 'Update' button to be able to "
-                         "Add a records.Click 'Reset'  to clear all fields and 'Cancel'  if "
-                         "you want to cancel"),
-          parent)
+    : EditorFrame(tr("Fill all the fields bellow and click 'Update' button to be able to "
+                     "Add a records.Click 'Reset'  to clear all fields and 'Cancel'  if "
+                     "you want to cancel"),
+                  parent)
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(title);

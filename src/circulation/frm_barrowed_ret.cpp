@@ -24,31 +24,29 @@
 
 namespace {
 
-const QString dotWarning = QStringLiteral("Only one dot or (.) allowed.Please check it!");
 // Fines are kept to the cent; beyond this a double would no longer hold every cent.
 constexpr double largestFine = 1e13;
 
 } // namespace
 
 frm_barrowed_ret::frm_barrowed_ret(QWidget* parent)
-    : LoanEditor("frm_barrowed_ret", QStringLiteral("Return"), ImageLists::Large::ReturnedBooks,
-                 parent)
+    : LoanEditor("frm_barrowed_ret", tr("Return"), ImageLists::Large::ReturnedBooks, parent)
 {
-    Text1 = shownRow(QStringLiteral("BookNo:"), "Text1");
-    Text2 = shownRow(QStringLiteral("BookTitle:"), "Text2");
-    Text3 = shownRow(QStringLiteral("Student ID:"), "Text3");
-    Text4 = shownRow(QStringLiteral("Student Name:"), "Text4");
-    Text8 = shownRow(QStringLiteral("Date Borrowed:"), "Text8");
-    Text5 = shownRow(QStringLiteral("Date Due:"), "Text5");
-    DTPicker1 = dateRow(QStringLiteral("Date Return:"), "DTPicker1", {.column = 1});
-    Text6 = shownRow(QStringLiteral("Delayed Days:"), "Text6", {.column = 1});
-    Text7 = textRow(QStringLiteral("Fines:"), "Text7", 20, {.column = 1});
+    Text1 = shownRow(tr("BookNo:"), "Text1");
+    Text2 = shownRow(tr("BookTitle:"), "Text2");
+    Text3 = shownRow(tr("Student ID:"), "Text3");
+    Text4 = shownRow(tr("Student Name:"), "Text4");
+    Text8 = shownRow(tr("Date Borrowed:"), "Text8");
+    Text5 = shownRow(tr("Date Due:"), "Text5");
+    DTPicker1 = dateRow(tr("Date Return:"), "DTPicker1", {.column = 1});
+    Text6 = shownRow(tr("Delayed Days:"), "Text6", {.column = 1});
+    Text7 = textRow(tr("Fines:"), "Text7", 20, {.column = 1});
     Command4 = sideButton("Command4", 1);
-    Text9 = memoRow(QStringLiteral("Notes:"), "Text9", {.column = 1});
-    Command1 = button(QStringLiteral("Update"), "Command1");
-    Command3 = cancelButton(QStringLiteral("Cancel"), "Command3");
+    Text9 = memoRow(tr("Notes:"), "Text9", {.column = 1});
+    Command1 = button(tr("Update"), "Command1");
+    Command3 = cancelButton(tr("Cancel"), "Command3");
     Command1->setDefault(true);
-    Command4->setToolTip(QStringLiteral("Use calculator."));
+    Command4->setToolTip(tr("Use calculator."));
     Command4->setAccessibleName(Command4->toolTip());
     Command4->setIcon(
         QIcon::fromTheme(QStringLiteral("accessories-calculator"),
@@ -118,7 +116,7 @@ bool frm_barrowed_ret::finesHaveOneDot()
 {
     if (ModFunctions::count_dots(Text7->text()) < 2)
         return true;
-    ui::message(ui::Icon::Warning, dotWarning);
+    ui::message(ui::Icon::Warning, tr("Only one dot or (.) allowed.Please check it!"));
     Text7->setFocus();
     return false;
 }
@@ -130,9 +128,8 @@ void frm_barrowed_ret::Command4_Click()
          QStringLiteral("qalculate-gtk"), QStringLiteral("qalculate-qt"),
          QStringLiteral("mate-calc"), QStringLiteral("xcalc")});
     if (calculator.isEmpty() || !ui::launch(calculator))
-        ui::message(
-            ui::Icon::Critical,
-            QStringLiteral("The system cannot found the calculator installed in your computer."));
+        ui::message(ui::Icon::Critical,
+                    tr("The system cannot found the calculator installed in your computer."));
 }
 
 bool frm_barrowed_ret::fineIsNotBelowOne()
@@ -140,7 +137,7 @@ bool frm_barrowed_ret::fineIsNotBelowOne()
     const double typed = DisplayFormat::leadingNumber(Text7->text());
     if (typed == 0 || typed >= 1)
         return true;
-    ui::message(ui::Icon::Warning, QStringLiteral("A fine below 1 cannot be entered."));
+    ui::message(ui::Icon::Warning, tr("A fine below 1 cannot be entered."));
     Text7->setFocus();
     return false;
 }
@@ -156,8 +153,7 @@ void frm_barrowed_ret::Command1_Click()
     const double fine = Text7->text().trimmed().toDouble(&isNumber);
     if (!isNumber || fine >= largestFine) {
         ModProcedures::show_error(isNumber ? 6 : 3421,
-                                  isNumber ? QStringLiteral("Overflow")
-                                           : QStringLiteral("Data type conversion error."));
+                                  isNumber ? tr("Overflow") : tr("Data type conversion error."));
         return;
     }
     QList<Reservations::Hold> holds;
@@ -177,7 +173,7 @@ void frm_barrowed_ret::Command1_Click()
     }
     if (sFORM)
         sFORM->reloadRecord();
-    ui::message(ui::Icon::Information, QStringLiteral("Book has been successfully returned."));
+    ui::message(ui::Icon::Information, tr("Book has been successfully returned."));
     LoanActions::announceHolds(holds);
     accept();
 }

@@ -23,8 +23,8 @@ public:
     qint64 IDENTIFIER = 0;
     RecordScreen* sFORM = nullptr;
     // Shown when another desk returned or removed the loan while the editor was open.
-    QString staleWarning = QStringLiteral("Cannot return because the selected record has been "
-                                          "changed since it was last read.Please check it!");
+    QString staleWarning = tr("Cannot return because the selected record has been "
+                              "changed since it was last read.Please check it!");
 
     QLineEdit* Text8;      // Date Borrowed
     QLineEdit* Text5;      // Date Due

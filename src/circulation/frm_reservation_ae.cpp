@@ -16,21 +16,21 @@
 #include <QPushButton>
 
 frm_reservation_ae::frm_reservation_ae(RecordScreen& reservations, QWidget* parent)
-    : LoanEditor("frm_reservation_ae", QStringLiteral("Add New"), ImageLists::Large::Books, parent)
+    : LoanEditor("frm_reservation_ae", tr("Add New"), ImageLists::Large::Books, parent)
     , m_reservations(reservations)
 {
-    Text1 = pickerRow(QStringLiteral("BookNo:"), "Text1", "Command4", Command4,
+    Text1 = pickerRow(tr("BookNo:"), "Text1", "Command4", Command4,
                       [this](const QString& typed, bool enter) { openBookPicker(typed, enter); });
-    Text2 = shownRow(QStringLiteral("BookTitle:"), "Text2");
+    Text2 = shownRow(tr("BookTitle:"), "Text2");
     Text3 =
-        pickerRow(QStringLiteral("Student ID:"), "Text3", "Command5", Command5,
+        pickerRow(tr("Student ID:"), "Text3", "Command5", Command5,
                   [this](const QString& typed, bool enter) { openBorrowerPicker(typed, enter); });
-    Text4 = shownRow(QStringLiteral("Student Name:"), "Text4");
+    Text4 = shownRow(tr("Student Name:"), "Text4");
     Text1->setMaxLength(50);
     Text3->setMaxLength(50);
-    Command1 = button(QStringLiteral("Update"), "Command1");
-    Command2 = button(QStringLiteral("Reset"), "Command2");
-    Command3 = cancelButton(QStringLiteral("Cancel"), "Command3");
+    Command1 = button(tr("Update"), "Command1");
+    Command2 = button(tr("Reset"), "Command2");
+    Command3 = cancelButton(tr("Cancel"), "Command3");
     Command1->setDefault(true);
 
     connect(Command1, &QPushButton::clicked, this, &frm_reservation_ae::Command1_Click);
