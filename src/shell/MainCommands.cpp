@@ -2,12 +2,49 @@
 
 #include "MainToolbar.h"
 #include "ui/ImageLists.h"
+#include "ui/Language.h"
+#include "ui/Messages.h"
 
+#include <QActionGroup>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+
+namespace {
+
+// Help ▸ Language: the system's language or one the program speaks, for the next start (the
+// screens are made in one language and stay in it).
+void addLanguageMenu(QMenu& help)
+{
+    QMenu* menu = help.addMenu(MainCommands::tr("&Language"));
+    menu->setObjectName(QStringLiteral("mnuLanguage"));
+    auto* group = new QActionGroup(menu);
+    const QString chosen = Language::chosen();
+    const auto offer = [&](const QString& code, const QString& text) {
+        QAction* item = menu->addAction(text);
+        item->setObjectName(QStringLiteral("mnuLanguage_") +
+                            (code.isEmpty() ? QStringLiteral("system") : code));
+        item->setCheckable(true);
+        item->setChecked(code == chosen);
+        group->addAction(item);
+        QObject::connect(item, &QAction::triggered, menu, [code] {
+            if (code == Language::chosen())
+                return;
+            Language::choose(code);
+            ui::message(ui::Icon::Information,
+                        MainCommands::tr("The program speaks the new language from its next "
+                                         "start."));
+        });
+    };
+    offer({}, MainCommands::tr("&System Language"));
+    menu->addSeparator();
+    for (const QString& code : Language::available())
+        offer(code, Language::nativeName(code));
+}
+
+} // namespace
 
 MainCommands::MainCommands(QMainWindow& window, QMdiArea& area, MainToolbar& toolbar, Run run,
                            Available available)
@@ -22,6 +59,8 @@ MainCommands::MainCommands(QMainWindow& window, QMdiArea& area, MainToolbar& too
         menu->setObjectName(QString::fromLatin1(layout.name));
         if (!layout.listsWindows) {
             addLines(menu, layout.lines);
+            if (menu->objectName() == QLatin1String("mnuHlp"))
+                addLanguageMenu(*menu);
             continue;
         }
         m_windows = menu;

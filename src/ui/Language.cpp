@@ -77,6 +77,8 @@ QString install(QCoreApplication& application, const QString& code)
     }
     if (language.isEmpty())
         language = QStringLiteral("en");
+    for (QTranslator* earlier : application.findChildren<QTranslator*>(Qt::FindDirectChildrenOnly))
+        delete earlier;
     // English holds only the plural forms; a translator installed later is asked first.
     load(application, QStringLiteral("ostrel-shelvane_en"));
     if (language != QLatin1String("en")) {

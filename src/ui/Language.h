@@ -21,7 +21,7 @@ void choose(const QString& code);
 
 // Loads the program's and Qt's translations into the application: for the code given, else
 // the user's choice (whose date forms then replace the system's), else the system's language.
-// Returns the code of the language in use.
+// Replaces the translations loaded before. Returns the code of the language in use.
 QString install(QCoreApplication& application, const QString& code = {});
 
 } // namespace Language

@@ -7,6 +7,7 @@
 #include "circulation/frm_reservation_ae.h"
 #include "shell/CommandTable.h"
 #include "shell/MAIN_CONTAINER.h"
+#include "ui/Language.h"
 #include "ui/Launcher.h"
 
 #include <QAbstractButton>
@@ -253,11 +254,17 @@ private:
         return window;
     }
 
+    void skipInEnglish()
+    {
+        if (language().isEmpty() || language() == QLatin1String("en"))
+            QSKIP("runs with SHELVANE_TEST_LANGUAGE set to a translation");
+    }
+
 private slots:
     void initTestCase()
     {
         if (language().isEmpty() || language() == QLatin1String("en"))
-            QSKIP("runs with SHELVANE_TEST_LANGUAGE set to a translation");
+            return;
         m_catalogue = Catalogue::read(QStringLiteral(SHELVANE_TS_DIR "/ostrel-shelvane_%1.ts")
                                           .arg(language()));
         QVERIFY2(!m_catalogue.translated.isEmpty(), "no translation file");
@@ -296,6 +303,7 @@ private slots:
     }
     void everyCommandSpeaksTheLanguage()
     {
+        skipInEnglish();
         QFETCH(int, command);
         const auto run = Command(command);
         const QString name = QString::fromLatin1(CommandTable::entry(run).name);
@@ -324,6 +332,7 @@ private slots:
     }
     void everyDialogSpeaksTheLanguage()
     {
+        skipInEnglish();
         QFETCH(int, which);
         current_user.UserName = QStringLiteral("pexil");
         current_user.LibrarianID = QStringLiteral("ADM-1");
@@ -349,6 +358,7 @@ private slots:
     // keys still open what they open in English.
     void theMainWindowSpeaksTheLanguage()
     {
+        skipInEnglish();
         const std::unique_ptr<MAIN_CONTAINER> window = loggedIn();
         QVERIFY(window);
         walk(QStringLiteral("main window"), *window);
@@ -386,6 +396,7 @@ private slots:
     }
     void theKeysOpenTheirScreens()
     {
+        skipInEnglish();
         QFETCH(int, command);
         const auto run = Command(command);
         MessageScript messages;
@@ -395,6 +406,28 @@ private slots:
         QTest::keyClick(window.get(), key.key(), key.keyboardModifiers());
         QTRY_VERIFY(window->screen(run) && window->screen(run)->isVisible());
         m_walked << QString::fromLatin1(CommandTable::entry(run).name);
+    }
+
+    // The system's language when none is chosen; a choice under Help ▸ Language is kept for
+    // the next start and wins over the system's.
+    void theLanguageFollowsTheSystemUntilOneIsChosen()
+    {
+        const QString system = language().isEmpty() ? QStringLiteral("en") : language();
+        const QString other = system == QLatin1String("de") ? QStringLiteral("es")
+                                                             : QStringLiteral("de");
+        QCOMPARE(Language::install(*qApp), system);
+        const std::unique_ptr<MAIN_CONTAINER> window = loggedIn();
+        QVERIFY(window);
+        auto* item = window->findChild<QAction*>(QStringLiteral("mnuLanguage_") + other);
+        QVERIFY(item);
+        MessageScript messages;
+        item->trigger();
+        QCOMPARE(messages.shown().size(), 1);
+        QCOMPARE(Language::chosen(), other);
+        QCOMPARE(Language::install(*qApp), other);
+        QVERIFY(window->findChild<QAction*>(QStringLiteral("mnuLanguage_system")));
+        Language::choose({});
+        QCOMPARE(Language::install(*qApp), system);
     }
 };
 SHELVANE_TEST(LanguagesTest)
