@@ -7,18 +7,21 @@
 
 #include <QLineEdit>
 
+#include <QCoreApplication>
+
 namespace {
 
 RecordListConfig screenConfig()
 {
     RecordListConfig c;
     c.grid.objectName = QStringLiteral("FRM_BARROWER");
-    c.grid.windowTitle = QStringLiteral("Borower Records");
-    c.grid.title = QStringLiteral("Barrower Records");
-    c.grid.description = QStringLiteral("This form contains all information about the borrowers.");
+    c.grid.windowTitle = QCoreApplication::translate("FRM_BARROWER", "Borower Records");
+    c.grid.title = QCoreApplication::translate("FRM_BARROWER", "Barrower Records");
+    c.grid.description = QCoreApplication::translate(
+        "FRM_BARROWER", "This form contains all information about the borrowers.");
     c.grid.icon = ImageLists::Large::Borrowers;
     c.grid.recordSetName = QStringLiteral("RS_BARROWER");
-    c.grid.gridCaption = QStringLiteral("List of Barrowers");
+    c.grid.gridCaption = QCoreApplication::translate("FRM_BARROWER", "List of Barrowers");
     c.grid.statement = Students::listQuery();
     c.grid.columns = GridColumns::borrowers();
     c.keyColumn = QStringLiteral("StudentID");

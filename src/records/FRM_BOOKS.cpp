@@ -7,18 +7,21 @@
 
 #include <QLineEdit>
 
+#include <QCoreApplication>
+
 namespace {
 
 RecordListConfig screenConfig()
 {
     RecordListConfig c;
     c.grid.objectName = QStringLiteral("FRM_BOOKS");
-    c.grid.windowTitle = QStringLiteral("Book Records");
-    c.grid.title = QStringLiteral("Book Records");
-    c.grid.description = QStringLiteral("This form contains all information about the book.");
+    c.grid.windowTitle = QCoreApplication::translate("FRM_BOOKS", "Book Records");
+    c.grid.title = QCoreApplication::translate("FRM_BOOKS", "Book Records");
+    c.grid.description = QCoreApplication::translate(
+        "FRM_BOOKS", "This form contains all information about the book.");
     c.grid.icon = ImageLists::Large::BookRecords;
     c.grid.recordSetName = QStringLiteral("rs_book");
-    c.grid.gridCaption = QStringLiteral("List of Books");
+    c.grid.gridCaption = QCoreApplication::translate("FRM_BOOKS", "List of Books");
     c.grid.statement = Books::listQuery();
     c.grid.columns = GridColumns::books();
     c.keyColumn = QStringLiteral("BookNo");

@@ -5,35 +5,45 @@
 #include "frm_librarian_ae.h"
 #include "ui/Messages.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 void refuseOwnAccount()
 {
-    ui::message(
-        ui::Icon::Warning,
-        QStringLiteral("You cannot delete your own record because you are currently using it."));
+    ui::message(ui::Icon::Warning,
+                QCoreApplication::translate(
+                    "FRM_LIBRARIAN",
+                    "You cannot delete your own record because you are currently using it."));
 }
 
 RecordListConfig screenConfig()
 {
     RecordListConfig c;
     c.grid.objectName = QStringLiteral("FRM_LIBRARIAN");
-    c.grid.windowTitle = QStringLiteral("Librarian Records");
-    c.grid.title = QStringLiteral("Librarian Records");
-    c.grid.description = QStringLiteral("This form contains all information about the librarian.");
+    c.grid.windowTitle = QCoreApplication::translate("FRM_LIBRARIAN", "Librarian Records");
+    c.grid.title = QCoreApplication::translate("FRM_LIBRARIAN", "Librarian Records");
+    c.grid.description = QCoreApplication::translate(
+        "FRM_LIBRARIAN", "This form contains all information about the librarian.");
     c.grid.icon = ImageLists::Large::Librarian;
     c.grid.recordSetName = QStringLiteral("RS_LIBRARIAN");
-    c.grid.gridCaption = QStringLiteral("List of Librarian");
+    c.grid.gridCaption = QCoreApplication::translate("FRM_LIBRARIAN", "List of Librarian");
     c.grid.statement = Librarians::listQuery();
     c.grid.columns = {
-        {QStringLiteral("LibrarianID"), QStringLiteral("LibrarianID"), 2085, true},
-        {QStringLiteral("Name"), QStringLiteral("Name"), 3090, true},
+        {QStringLiteral("LibrarianID"), QCoreApplication::translate("FRM_LIBRARIAN", "LibrarianID"),
+         2085, true},
+        {QStringLiteral("Name"), QCoreApplication::translate("FRM_LIBRARIAN", "Name"), 3090, true},
         {QStringLiteral("ContactNo"), QStringLiteral("ContactNo"), 0, false},
-        {QStringLiteral("Address"), QStringLiteral("Address"), 3090, true},
-        {QStringLiteral("City/Town"), QStringLiteral("City/Town"), 2085, true},
-        {QStringLiteral("State/Province"), QStringLiteral("State/Province"), 2085, true},
-        {QStringLiteral("ZipCode"), QStringLiteral("ZipCode"), 1095, true},
-        {QStringLiteral("UserName"), QStringLiteral("UserName"), 2085, true},
+        {QStringLiteral("Address"), QCoreApplication::translate("FRM_LIBRARIAN", "Address"), 3090,
+         true},
+        {QStringLiteral("City/Town"), QCoreApplication::translate("FRM_LIBRARIAN", "City/Town"),
+         2085, true},
+        {QStringLiteral("State/Province"),
+         QCoreApplication::translate("FRM_LIBRARIAN", "State/Province"), 2085, true},
+        {QStringLiteral("ZipCode"), QCoreApplication::translate("FRM_LIBRARIAN", "ZipCode"), 1095,
+         true},
+        {QStringLiteral("UserName"), QCoreApplication::translate("FRM_LIBRARIAN", "UserName"), 2085,
+         true},
         {QStringLiteral("Password"), QStringLiteral("Password"), 0, false},
         {QStringLiteral("Admin"), QStringLiteral("Admin"), 0, false},
     };
@@ -58,7 +68,8 @@ RecordListConfig screenConfig()
             return false;
         default:
             ui::message(ui::Icon::Warning,
-                        QStringLiteral(
+                        QCoreApplication::translate(
+                            "FRM_LIBRARIAN",
                             "You cannot delete the only remaining administrator in the system."));
             return false;
         }

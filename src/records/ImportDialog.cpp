@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -26,11 +27,18 @@
 
 namespace {
 
-const std::pair<Import::Target, const char*> lists[] = {{Import::Target::Books, "Books"},
-                                                        {Import::Target::Students, "Borrowers"},
-                                                        {Import::Target::Categories, "Categories"},
-                                                        {Import::Target::Courses, "Courses"},
-                                                        {Import::Target::Levels, "Levels"}};
+const std::pair<Import::Target, const char*> lists[] = {
+    {Import::Target::Books, QT_TRANSLATE_NOOP("ImportDialog", "Books")},
+    {Import::Target::Students, QT_TRANSLATE_NOOP("ImportDialog", "Borrowers")},
+    {Import::Target::Categories, QT_TRANSLATE_NOOP("ImportDialog", "Categories")},
+    {Import::Target::Courses, QT_TRANSLATE_NOOP("ImportDialog", "Courses")},
+    {Import::Target::Levels, QT_TRANSLATE_NOOP("ImportDialog", "Levels")}};
+
+// A list's name as the librarian reads it.
+QString captionOf(const char* caption)
+{
+    return QCoreApplication::translate("ImportDialog", caption);
+}
 
 // The list a file most likely fills: the one its name says, else the one whose fields its
 // header names most of.
@@ -56,14 +64,19 @@ Import::Target likelyTarget(const QString& path, const QStringList& header)
 
 QString listOf(const Import::Summary& summary, const CsvTable& file, int most)
 {
-    const QString place = file.rowNoun.left(1).toUpper() + file.rowNoun.mid(1);
+    const bool records = file.rowNoun == QLatin1String("record");
     QStringList lines;
     for (const Import::Problem& p : summary.problems) {
         if (lines.size() == most) {
-            lines << QStringLiteral("... and %1 more.").arg(summary.problems.size() - most);
+            lines << QCoreApplication::translate("ImportDialog", "... and %1 more.")
+                         .arg(summary.problems.size() - most);
             break;
         }
-        QString line = p.line > 0 ? QStringLiteral("%1 %2: ").arg(place).arg(p.line) : QString();
+        QString line;
+        if (p.line > 0)
+            line = (records ? QCoreApplication::translate("ImportDialog", "Record %1: ")
+                            : QCoreApplication::translate("ImportDialog", "Line %1: "))
+                       .arg(p.line);
         if (!p.column.isEmpty())
             line += p.column + QStringLiteral(": ");
         lines << line + p.message;
@@ -78,8 +91,9 @@ QString handBack(const QString& path, const CsvTable& file, const Import::Summar
     QString error;
     if (!Import::saveRefused(file, summary, refused, &error))
         return error;
-    return QStringLiteral("The refused rows are in %1; mend them there and import that file "
-                          "again.")
+    return QCoreApplication::translate("ImportDialog",
+                                       "The refused rows are in %1; mend them there and import "
+                                       "that file again.")
         .arg(QDir::toNativeSeparators(refused));
 }
 
@@ -88,16 +102,19 @@ void report(const QString& path, const CsvTable& file, Import::Target target,
 {
     if (summary.cancelled) {
         ui::message(ui::Icon::Information,
-                    QStringLiteral("The import was cancelled; nothing was changed."));
+                    QCoreApplication::translate("ImportDialog",
+                                                "The import was cancelled; nothing was changed."));
         return;
     }
-    const QString caption = QString::fromLatin1(lists[int(target)].second);
+    const QString caption = captionOf(lists[int(target)].second);
     if (!summary.stopped()) {
-        QString text =
-            checkOnly ? QStringLiteral("%1 checked, nothing was changed; the import "
-                                       "would give %2.")
-                            .arg(caption, Import::describe(summary))
-                      : QStringLiteral("%1 imported: %2.").arg(caption, Import::describe(summary));
+        QString text = checkOnly
+                           ? QCoreApplication::translate("ImportDialog",
+                                                         "%1 checked, nothing was changed; the "
+                                                         "import would give %2.")
+                                 .arg(caption, Import::describe(summary))
+                           : QCoreApplication::translate("ImportDialog", "%1 imported: %2.")
+                                 .arg(caption, Import::describe(summary));
         if (summary.refused > 0)
             text += QStringLiteral("\n\n") + handBack(path, file, summary);
         if (!summary.problems.isEmpty())
@@ -107,8 +124,9 @@ void report(const QString& path, const CsvTable& file, Import::Target target,
     }
     const ui::Answer save = ui::message(
         ui::Icon::Warning,
-        QStringLiteral("%1 error(s) were found; nothing was changed.\n\n%2\n\nSave the list of "
-                       "problems next to the file?")
+        QCoreApplication::translate("ImportDialog",
+                                    "%1 error(s) were found; nothing was changed.\n\n%2\n\nSave "
+                                    "the list of problems next to the file?")
             .arg(summary.errors())
             .arg(listOf(summary, file, 10)),
         ui::applicationTitle(), ui::Buttons::YesNo);
@@ -117,8 +135,9 @@ void report(const QString& path, const CsvTable& file, Import::Target target,
     const QString problems = Import::problemsPathFor(path);
     QString error;
     if (Import::saveProblems(summary, problems, &error, file.rowNoun))
-        ui::message(ui::Icon::Information, QStringLiteral("The problems are listed in %1.")
-                                               .arg(QDir::toNativeSeparators(problems)));
+        ui::message(ui::Icon::Information,
+                    QCoreApplication::translate("ImportDialog", "The problems are listed in %1.")
+                        .arg(QDir::toNativeSeparators(problems)));
     else
         ui::message(ui::Icon::Critical, error);
 }
@@ -130,16 +149,15 @@ ImportDialog::ImportDialog(const QString& path, const CsvTable& file, QWidget* p
     , m_file(file)
 {
     setObjectName(QStringLiteral("ImportDialog"));
-    setWindowTitle(QStringLiteral("Import"));
+    setWindowTitle(tr("Import"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("File: %1 (%2 rows)")
-                                     .arg(QDir::toNativeSeparators(path))
-                                     .arg(file.rows.size())));
-    auto* listLabel = new QLabel(QStringLiteral("Import &into:"));
+    layout->addWidget(new QLabel(
+        tr("File: %1 (%2 rows)").arg(QDir::toNativeSeparators(path)).arg(file.rows.size())));
+    auto* listLabel = new QLabel(tr("Import &into:"));
     cboList = new QComboBox;
     cboList->setObjectName(QStringLiteral("cboList"));
     for (const auto& [target, caption] : lists)
-        cboList->addItem(QString::fromLatin1(caption), int(target));
+        cboList->addItem(captionOf(caption), int(target));
     listLabel->setBuddy(cboList);
     auto* listRow = new QHBoxLayout;
     listRow->addWidget(listLabel);
@@ -149,20 +167,19 @@ ImportDialog::ImportDialog(const QString& path, const CsvTable& file, QWidget* p
     txtBookNumberField = new QLineEdit(QStringLiteral("001"));
     txtBookNumberField->setObjectName(QStringLiteral("txtBookNumberField"));
     auto* marcRow = new QFormLayout;
-    marcRow->addRow(QStringLiteral("&Book number from MARC field:"), txtBookNumberField);
+    marcRow->addRow(tr("&Book number from MARC field:"), txtBookNumberField);
     layout->addLayout(marcRow);
-    auto* matchLabel = new QLabel(QStringLiteral("Match each column of the file to a field:"));
+    auto* matchLabel = new QLabel(tr("Match each column of the file to a field:"));
     layout->addWidget(matchLabel);
     layout->addWidget(makePreview(), 1);
     tblPreview->setAccessibleName(matchLabel->text());
     layout->addWidget(makeEveryRowBoxes());
 
-    chkCreateLookups = new QCheckBox(QStringLiteral("&Add missing categories, courses and levels"));
+    chkCreateLookups = new QCheckBox(tr("&Add missing categories, courses and levels"));
     chkCreateLookups->setObjectName(QStringLiteral("chkCreateLookups"));
-    chkSkipInvalid =
-        new QCheckBox(QStringLiteral("Import the good rows and &hand back the rest in a file"));
+    chkSkipInvalid = new QCheckBox(tr("Import the good rows and &hand back the rest in a file"));
     chkSkipInvalid->setObjectName(QStringLiteral("chkSkipInvalid"));
-    chkCheckOnly = new QCheckBox(QStringLiteral("&Check only, change nothing"));
+    chkCheckOnly = new QCheckBox(tr("&Check only, change nothing"));
     chkCheckOnly->setObjectName(QStringLiteral("chkCheckOnly"));
     layout->addWidget(chkCreateLookups);
     layout->addWidget(chkSkipInvalid);
@@ -215,10 +232,10 @@ QTableWidget* ImportDialog::makePreview()
 QDialogButtonBox* ImportDialog::makeButtons()
 {
     auto* buttons = new QDialogButtonBox;
-    cmdImport = buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
+    cmdImport = buttons->addButton(tr("&Import"), QDialogButtonBox::AcceptRole);
     cmdImport->setObjectName(QStringLiteral("cmdImport"));
     cmdImport->setDefault(true);
-    cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cmdCancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -227,7 +244,7 @@ QDialogButtonBox* ImportDialog::makeButtons()
 
 QGroupBox* ImportDialog::makeEveryRowBoxes()
 {
-    grpEveryRow = new QGroupBox(QStringLiteral("Value for every new row that has none"));
+    grpEveryRow = new QGroupBox(tr("Value for every new row that has none"));
     grpEveryRow->setObjectName(QStringLiteral("grpEveryRow"));
     new QFormLayout(grpEveryRow);
     return grpEveryRow;
@@ -242,7 +259,7 @@ void ImportDialog::matchColumns()
         QComboBox* box = fieldBoxes[c];
         const QSignalBlocker quiet(box);
         box->clear();
-        box->addItem(QStringLiteral("(leave out)"), QString());
+        box->addItem(tr("(leave out)"), QString());
         for (const Import::Field& field : fields)
             box->addItem(field.heading, field.name);
         box->setCurrentIndex(std::max(0, box->findData(matched.value(c))));
@@ -258,7 +275,7 @@ void ImportDialog::matchColumns()
     for (qsizetype f = 1; f < fields.size(); ++f) {
         auto* box = new QLineEdit;
         box->setObjectName(QStringLiteral("txtEvery") + fields[f].name);
-        box->setPlaceholderText(QStringLiteral("value for every row"));
+        box->setPlaceholderText(tr("value for every row"));
         box->setProperty("field", fields[f].name);
         form->addRow(fields[f].heading + QLatin1Char(':'), box);
         everyRowBoxes << box;
@@ -330,11 +347,13 @@ namespace ImportFlow {
 
 bool run(QWidget* parent)
 {
-    QFileDialog chooser(parent, QStringLiteral("Import"));
+    QFileDialog chooser(parent, QCoreApplication::translate("ImportDialog", "Import"));
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     chooser.setFileMode(QFileDialog::ExistingFile);
-    chooser.setNameFilters({QStringLiteral("CSV files and MARC records (*.csv *.mrc *.dat *.xml)"),
-                            QStringLiteral("All files (*)")});
+    chooser.setNameFilters(
+        {QCoreApplication::translate("ImportDialog",
+                                     "CSV files and MARC records (*.csv *.mrc *.dat *.xml)"),
+         QCoreApplication::translate("ImportDialog", "All files (*)")});
     chooser.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (ui::show_modal(chooser) != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return false;
@@ -361,7 +380,7 @@ bool run(QWidget* parent)
         }
     }
 
-    TransferProgress progress(QStringLiteral("Importing..."), parent);
+    TransferProgress progress(QCoreApplication::translate("ImportDialog", "Importing..."), parent);
     options.progress = progress.callback();
     Import::Summary summary;
     try {

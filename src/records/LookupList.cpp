@@ -33,13 +33,11 @@
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
-
 // One text and one title for an empty list on all three screens.
 void warnEmptyList()
 {
-    ui::message(ui::Icon::Warning, QStringLiteral("No level in the list.Please check it!"),
-                QStringLiteral("NQVT version 1"));
+    ui::message(ui::Icon::Warning, LookupList::tr("No level in the list.Please check it!"),
+                LookupList::tr("NQVT version 1"));
 }
 
 // The running number shown in a row's first column; 0 when there is none.
@@ -63,21 +61,19 @@ LookupList::LookupList(const LookupListConfig& config, QWidget* parent)
     , Header(new ScreenHeader(config.icon, 32, config.title, config.description, this))
     , ListView1(new QTreeWidget(this))
     , Frame1(new QFrame(this))
-    , Label1(new QLabel(QStringLiteral("Enter text to search:"), Frame1))
+    , Label1(new QLabel(tr("Enter text to search:"), Frame1))
     , Text1(new QLineEdit(Frame1))
     , m_config(config)
 {
     const QStyle* style = QApplication::style();
-    Command1 =
-        button("Command1", QStringLiteral("Add"), ImageLists::i32x32(ImageLists::Large::Add), this);
-    Command2 = button("Command2", QStringLiteral("Modify"),
-                      ImageLists::i32x32(ImageLists::Large::Modify), this);
-    Command4 = button("Command4", QStringLiteral("Delete"),
-                      style->standardIcon(QStyle::SP_TrashIcon), this);
-    Command5 = button("Command5", QStringLiteral("Reload"),
-                      style->standardIcon(QStyle::SP_BrowserReload), this);
-    Command6 = button("Command6", QStringLiteral("Close"),
-                      style->standardIcon(QStyle::SP_DialogCloseButton), this);
+    Command1 = button("Command1", tr("Add"), ImageLists::i32x32(ImageLists::Large::Add), this);
+    Command2 =
+        button("Command2", tr("Modify"), ImageLists::i32x32(ImageLists::Large::Modify), this);
+    Command4 = button("Command4", tr("Delete"), style->standardIcon(QStyle::SP_TrashIcon), this);
+    Command5 =
+        button("Command5", tr("Reload"), style->standardIcon(QStyle::SP_BrowserReload), this);
+    Command6 =
+        button("Command6", tr("Close"), style->standardIcon(QStyle::SP_DialogCloseButton), this);
     Command1->setDefault(true);
     // The main window focuses the screen itself after activating it: that lands on Add too.
     setFocusProxy(Command1);
@@ -255,24 +251,14 @@ void LookupList::Command4_Click()
             return;
         const QTreeWidgetItem* selected = ListView1->currentItem();
         const QString index = selected ? selected->text(1) : QString();
-        const auto refuseInUse = [this] {
-            ui::message(
-                ui::Icon::Warning,
-                QStringLiteral(
-                    "Record cannot be deleted becuase it already used by other records.") +
-                    crlf +
-                    QStringLiteral("If you really want to delete this record, first delete all "
-                                   "records that uses this record ") +
-                    m_config.usedByExample);
-        };
+        const auto refuseInUse = [this] { ui::message(ui::Icon::Warning, m_config.inUseText); };
         if (Lookups::inUse(db_connection, m_config.kind, index.toInt())) {
             refuseInUse();
             return;
         }
-        const ui::Answer answer =
-            ui::message(ui::Icon::Critical,
-                        QStringLiteral("Are you sure you want to delete the selected record?"),
-                        QStringLiteral("Confirm Record Delete"), ui::Buttons::YesNoDefaultNo);
+        const ui::Answer answer = ui::message(
+            ui::Icon::Critical, tr("Are you sure you want to delete the selected record?"),
+            tr("Confirm Record Delete"), ui::Buttons::YesNoDefaultNo);
         WaitCursor wait;
         if (answer != ui::Answer::Yes)
             return;
@@ -293,8 +279,8 @@ void LookupList::Command4_Click()
             selectRunningNumber(now);
             moveToSelectedRow();
         }
-        ui::message(ui::Icon::Information, QStringLiteral("Record has been successfully deleted."),
-                    QStringLiteral("Confirm"));
+        ui::message(ui::Icon::Information, tr("Record has been successfully deleted."),
+                    tr("Confirm"));
     } catch (const DbError& error) {
         ModProcedures::show_error(error);
     }
@@ -346,12 +332,12 @@ LookupEditor::LookupEditor(LookupList& list)
     , m_list(list)
 {
     const LookupListConfig& config = list.lookupConfig();
-    setWindowTitle(QStringLiteral("Add New"));
+    setWindowTitle(tr("Add New"));
     Text1 = textRow(config.nameLabel, "Text1", 255, {.label = "Label4"});
     if (!Lookups::table(config.kind).descriptionColumn.isEmpty())
-        Text2 = textRow(QStringLiteral("Course Description:"), "Text2", 255, {.label = "Label1"});
-    Command1 = button(QStringLiteral("Update"), "Command1");
-    Command2 = cancelButton(QStringLiteral("Cancel"), "Command2");
+        Text2 = textRow(tr("Course Description:"), "Text2", 255, {.label = "Label1"});
+    Command1 = button(tr("Update"), "Command1");
+    Command2 = cancelButton(tr("Cancel"), "Command2");
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &LookupEditor::Command1_Click);
 }
@@ -362,9 +348,9 @@ void LookupEditor::Form_Load()
     if (Text2)
         Text2->clear();
     if (add_state) {
-        setWindowTitle(QStringLiteral("Add New"));
+        setWindowTitle(tr("Add New"));
         setWindowIcon(ImageLists::i32x32(ImageLists::Large::Add));
-        Command1->setText(QStringLiteral("Update"));
+        Command1->setText(tr("Update"));
         return;
     }
     const LookupListConfig& config = m_list.lookupConfig();
@@ -377,9 +363,9 @@ void LookupEditor::Form_Load()
             Text2->setText(rs.value(columns.descriptionColumn).toString());
     } catch (const DbError&) {
     }
-    setWindowTitle(QStringLiteral("Modify Record"));
+    setWindowTitle(tr("Modify Record"));
     setWindowIcon(ImageLists::i32x32(ImageLists::Large::Modify));
-    Command1->setText(QStringLiteral("Save"));
+    Command1->setText(tr("Save"));
 }
 
 void LookupEditor::Command1_Click()
@@ -413,14 +399,11 @@ void LookupEditor::Command1_Click()
                 Text1->clear();
                 Text1->setFocus();
             },
-            QStringLiteral("Adding of new ") + config.noun +
-                QStringLiteral(" has been successfull."),
-            QStringLiteral("Do you want to add another ") + config.noun + QStringLiteral("?"));
+            config.addedText, config.addAnotherText);
         return;
     }
 
-    ui::message(ui::Icon::Information,
-                QStringLiteral("Changes in record has been successfully saved."));
+    ui::message(ui::Icon::Information, tr("Changes in record has been successfully saved."));
     const int position = rs.absolutePosition();
     m_list.Load_Rec();
     try {

@@ -33,9 +33,10 @@ struct LookupListConfig {
     Lookups::Kind kind = Lookups::Kind::Category;
     QStringList headers; // the list's columns, "Sort" and the hidden index first
     QList<int> widthsTwips;
-    QString usedByExample; // "(ex. Book Records)."
-    QString noun;          // "category": the messages after an add
-    QString nameLabel;     // "Category Name:"
+    QString inUseText;      // why an entry other records use stays
+    QString addedText;      // after an add
+    QString addAnotherText; // the offer to add another
+    QString nameLabel;      // "Category Name:"
 };
 
 class LookupEditor;

@@ -10,6 +10,7 @@
 #include "ui/TypeAhead.h"
 #include "ui/WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,33 +26,36 @@ namespace {
 // The three pickers differ in these words only.
 LookupPickerConfig pickerOf(Lookups::Kind kind)
 {
-    const QString sort = QStringLiteral("Sort");
+    const QString sort = QCoreApplication::translate("LookupPicker", "Sort");
     switch (kind) {
     case Lookups::Kind::Category:
         return {QStringLiteral("FRM_SELECT_CATEGORY"),
-                QStringLiteral("Select Category"),
-                QStringLiteral("List of Categories:"),
+                QCoreApplication::translate("LookupPicker", "Select Category"),
+                QCoreApplication::translate("LookupPicker", "List of Categories:"),
                 kind,
-                {sort, QStringLiteral("Category Index"), QStringLiteral("Category Name")},
+                {sort, QCoreApplication::translate("LookupPicker", "Category Index"),
+                 QCoreApplication::translate("LookupPicker", "Category Name")},
                 {600, 0, 5010},
                 ImageLists::Large::Category};
     case Lookups::Kind::Course:
         return {QStringLiteral("FRM_SELECT_COURSE"),
-                QStringLiteral("Select Course"),
-                QStringLiteral("List of Courses:"),
+                QCoreApplication::translate("LookupPicker", "Select Course"),
+                QCoreApplication::translate("LookupPicker", "List of Courses:"),
                 kind,
-                {sort, QStringLiteral("CourseIndex"), QStringLiteral("Course Name"),
-                 QStringLiteral("Course Description")},
+                {sort, QCoreApplication::translate("LookupPicker", "CourseIndex"),
+                 QCoreApplication::translate("LookupPicker", "Course Name"),
+                 QCoreApplication::translate("LookupPicker", "Course Description")},
                 {600, 0, 2210, 5000},
                 ImageLists::Large::Course};
     case Lookups::Kind::Level:
         break;
     }
     return {QStringLiteral("FRM_SELECT_LEVEL"),
-            QStringLiteral("Select Level"),
-            QStringLiteral("List of levels:"),
+            QCoreApplication::translate("LookupPicker", "Select Level"),
+            QCoreApplication::translate("LookupPicker", "List of levels:"),
             kind,
-            {sort, QStringLiteral("Level Index"), QStringLiteral("Level Name")},
+            {sort, QCoreApplication::translate("LookupPicker", "Level Index"),
+             QCoreApplication::translate("LookupPicker", "Level Name")},
             {600, 0, 2210},
             ImageLists::Large::Level};
 }
@@ -67,8 +71,8 @@ LookupPicker::LookupPicker(const LookupPickerConfig& config, qint32& index, QLin
     : QDialog(parent)
     , Label1(new QLabel(config.label, this))
     , ListView1(new QTreeWidget(this))
-    , Command1(new QPushButton(QStringLiteral("Select"), this))
-    , Command13(new QPushButton(QStringLiteral("Cancel"), this))
+    , Command1(new QPushButton(tr("Select"), this))
+    , Command13(new QPushButton(tr("Cancel"), this))
     , m_config(config)
     , m_index(index)
     , m_name(name)
@@ -126,7 +130,7 @@ void LookupPicker::Load_Rec()
     ModProcedures::fill_list_view(ListView1, m_rs, int(m_config.headers.size()), m_rowIcon, true,
                                   true);
     if (ListView1->topLevelItemCount() == 0) {
-        Command1->setText(QStringLiteral("&Close"));
+        Command1->setText(tr("&Close"));
         return;
     }
     ListView1->setCurrentItem(ListView1->topLevelItem(0));
@@ -168,7 +172,7 @@ bool LookupPicker::chooseName(const QString& name)
 {
     QTreeWidgetItem* item = entryNamed(name, true);
     if (!item) {
-        ui::message(ui::Icon::Warning, QStringLiteral("There is no entry named '%1'.").arg(name));
+        ui::message(ui::Icon::Warning, tr("There is no entry named '%1'.").arg(name));
         return false;
     }
     ListView1->setCurrentItem(item);

@@ -12,18 +12,17 @@
 #include <QPushButton>
 
 RecordEditor::RecordEditor(RecordSet& list, const QString& keyColumn, QWidget* parent)
-    : EditorFrame(
-          QStringLiteral("Fill all the fields bellow and click 'Update' or 'Save' button to be "
-                         "able to Add or Save changes in records.Click 'Reset'  to clear all "
-                         "fields and 'Cancel'  if you want to cancel"),
-          parent)
-    , Command1(button(QStringLiteral("Update"), "Command1"))
-    , Command2(button(QStringLiteral("Reset"), "Command2"))
-    , Command3(cancelButton(QStringLiteral("Cancel"), "Command3"))
+    : EditorFrame(tr("Fill all the fields bellow and click 'Update' or 'Save' button to be "
+                     "able to Add or Save changes in records.Click 'Reset'  to clear all "
+                     "fields and 'Cancel'  if you want to cancel"),
+                  parent)
+    , Command1(button(tr("Update"), "Command1"))
+    , Command2(button(tr("Reset"), "Command2"))
+    , Command3(cancelButton(tr("Cancel"), "Command3"))
     , m_list(list)
     , m_keyColumn(keyColumn)
 {
-    setWindowTitle(QStringLiteral("Add New"));
+    setWindowTitle(tr("Add New"));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &RecordEditor::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &RecordEditor::Command2_Click);
@@ -35,8 +34,8 @@ void RecordEditor::Form_Load()
         ImageLists::i32x32(add_state ? ImageLists::Large::Add : ImageLists::Large::Modify)
             .pixmap(32, 32));
     if (!add_state) {
-        setWindowTitle(QStringLiteral("Modify Record"));
-        Command1->setText(QStringLiteral("Save"));
+        setWindowTitle(tr("Modify Record"));
+        Command1->setText(tr("Save"));
     }
     loadRecord();
 }
@@ -73,8 +72,7 @@ void RecordEditor::Command1_Click()
     if (add_state) {
         offerAnother([this] { Command2_Click(); });
     } else {
-        ui::message(ui::Icon::Information,
-                    QStringLiteral("Changes in record has been successfully saved."));
+        ui::message(ui::Icon::Information, tr("Changes in record has been successfully saved."));
         accept();
     }
 }

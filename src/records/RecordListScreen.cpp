@@ -6,15 +6,17 @@
 #include "ui/ModProceduresWidgets.h"
 #include "ui/WaitCursor.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace {
 
 GridScreenConfig withActions(GridScreenConfig grid)
 {
-    grid.command1 = QStringLiteral("Add New");
-    grid.command2 = QStringLiteral("Modify");
-    grid.command6 = QStringLiteral("Delete");
+    grid.command1 = QCoreApplication::translate("RecordListScreen", "Add New");
+    grid.command2 = QCoreApplication::translate("RecordListScreen", "Modify");
+    grid.command6 = QCoreApplication::translate("RecordListScreen", "Delete");
     grid.defaultButton = 1;
     return grid;
 }
@@ -23,10 +25,11 @@ void refuseInUse()
 {
     ui::message(
         ui::Icon::Warning,
-        QStringLiteral("Record cannot be deleted becuase it already used by other records.") +
-            QStringLiteral("\r\n") +
-            QStringLiteral("If you really want to delete this record, first delete all "
-                           "records that uses this record (ex. Barrowed Books)."));
+        QCoreApplication::translate(
+            "RecordListScreen",
+            "Record cannot be deleted becuase it already used by other records.\r\n"
+            "If you really want to delete this record, first delete all records that uses this "
+            "record (ex. Barrowed Books)."));
 }
 
 } // namespace
@@ -64,7 +67,7 @@ void RecordListScreen::modify()
 {
     RecordSet& rs = recordSet();
     if (rs.recordCount() == 0 || rs.bof() || rs.eof()) {
-        ui::message(ui::Icon::Warning, QStringLiteral("No record to modify."));
+        ui::message(ui::Icon::Warning, tr("No record to modify."));
         return;
     }
     m_config.openEditor(*this, false);
@@ -74,7 +77,7 @@ void RecordListScreen::deleteCurrent()
 {
     RecordSet& rs = recordSet();
     if (rs.recordCount() == 0) {
-        ui::message(ui::Icon::Warning, QStringLiteral("No record to delete."));
+        ui::message(ui::Icon::Warning, tr("No record to delete."));
         return;
     }
     // Each failing step is reported and the next one runs.
@@ -90,10 +93,8 @@ void RecordListScreen::deleteCurrent()
     } catch (const DbError& error) {
         ModProcedures::show_error(error);
     }
-    if (ui::message(ui::Icon::Critical,
-                    QStringLiteral("Are you sure you want to delete the selected record?"),
-                    QStringLiteral("Confirm Record Delete"),
-                    ui::Buttons::YesNoDefaultNo) != ui::Answer::Yes)
+    if (ui::message(ui::Icon::Critical, tr("Are you sure you want to delete the selected record?"),
+                    tr("Confirm Record Delete"), ui::Buttons::YesNoDefaultNo) != ui::Answer::Yes)
         return;
 
     bool deleted = false;
@@ -108,8 +109,8 @@ void RecordListScreen::deleteCurrent()
         reloadAt(position);
     }
     if (deleted)
-        ui::message(ui::Icon::Information, QStringLiteral("Record has been successfully deleted."),
-                    QStringLiteral("Confirm"));
+        ui::message(ui::Icon::Information, tr("Record has been successfully deleted."),
+                    tr("Confirm"));
 }
 
 void RecordListScreen::refuseWhileInUse(RecordListConfig& config,

@@ -13,12 +13,12 @@ frm_barrower_ae::frm_barrower_ae(RecordSet& RS_BARROWER, QWidget* parent)
     : RecordEditor(RS_BARROWER, QStringLiteral("StudentID"), parent)
 {
     setObjectName(QStringLiteral("frm_barrower_ae"));
-    Text1 = textRow(QStringLiteral("Student ID:"), "Text1", 50, {.label = "Label3"});
-    Text2 = textRow(QStringLiteral("Student Name:"), "Text2", 100, {.label = "Label1"});
-    Text3 = pickerRow(QStringLiteral("Course:"), "Text3", "Command4", Command4,
+    Text1 = textRow(tr("Student ID:"), "Text1", 50, {.label = "Label3"});
+    Text2 = textRow(tr("Student Name:"), "Text2", 100, {.label = "Label1"});
+    Text3 = pickerRow(tr("Course:"), "Text3", "Command4", Command4,
                       [this](const QString& typed, bool enter) { openCoursePicker(typed, enter); },
                       {.label = "Label4"});
-    Text4 = pickerRow(QStringLiteral("Level:"), "Text4", "Command5", Command5,
+    Text4 = pickerRow(tr("Level:"), "Text4", "Command5", Command5,
                       [this](const QString& typed, bool enter) { openLevelPicker(typed, enter); },
                       {.label = "Label5"});
 }

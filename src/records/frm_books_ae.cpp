@@ -16,34 +16,22 @@
 #include <QDateEdit>
 #include <QLineEdit>
 
-namespace {
-
-const QString yearWarning =
-    QStringLiteral("Please enter a valid year (must be four digits ex. 2004).");
-const QString dotWarning = QStringLiteral("Only one dot or (.) allowed.Please check it!");
-const QString priceWarning =
-    QStringLiteral("Please enter a valid number or a number not less than 1.");
-const QString quantityWarning =
-    QStringLiteral("Please enter a valid number or number not less than 1.");
-
-} // namespace
-
 frm_books_ae::frm_books_ae(RecordSet& rs_book, QWidget* parent)
     : RecordEditor(rs_book, QStringLiteral("BookNo"), parent)
 {
     setObjectName(QStringLiteral("frm_books_ae"));
-    Text1 = textRow(QStringLiteral("Book No:"), "Text1", 50, {.label = "Label3"});
-    Text2 = textRow(QStringLiteral("ISBN:"), "Text2", 50, {.label = "Label4"});
-    Text3 = textRow(QStringLiteral("Author:"), "Text3", 100, {.label = "Label5"});
-    Text4 = textRow(QStringLiteral("Book Title:"), "Text4", 255, {.label = "Label6"});
+    Text1 = textRow(tr("Book No:"), "Text1", 50, {.label = "Label3"});
+    Text2 = textRow(tr("ISBN:"), "Text2", 50, {.label = "Label4"});
+    Text3 = textRow(tr("Author:"), "Text3", 100, {.label = "Label5"});
+    Text4 = textRow(tr("Book Title:"), "Text4", 255, {.label = "Label6"});
     Text5 =
-        pickerRow(QStringLiteral("Category:"), "Text5", "Command4", Command4,
+        pickerRow(tr("Category:"), "Text5", "Command4", Command4,
                   [this](const QString& typed, bool enter) { openCategoryPicker(typed, enter); },
                   {.label = "Label7"});
-    Text6 = textRow(QStringLiteral("Year Published:"), "Text6", 4, {.label = "Label8"});
-    DTPicker1 = dateRow(QStringLiteral("Date Arrived:"), "DTPicker1", {.label = "Label9"});
-    Text7 = textRow(QStringLiteral("Price:"), "Text7", 20, {.label = "Label10"});
-    Text8 = textRow(QStringLiteral("Qty:"), "Text8", 10, {.label = "Label11"});
+    Text6 = textRow(tr("Year Published:"), "Text6", 4, {.label = "Label8"});
+    DTPicker1 = dateRow(tr("Date Arrived:"), "DTPicker1", {.label = "Label9"});
+    Text7 = textRow(tr("Price:"), "Text7", 20, {.label = "Label10"});
+    Text8 = textRow(tr("Qty:"), "Text8", 10, {.label = "Label11"});
     Text7->setText(QStringLiteral("0.00"));
     Text8->setText(QStringLiteral("0"));
     KeyFilter::allowOnly(Text6, KeyFilter::Digits);
@@ -65,23 +53,23 @@ frm_books_ae::frm_books_ae(RecordSet& rs_book, QWidget* parent)
 bool frm_books_ae::yearIsValid()
 {
     if (!FieldRules::isYear(Text6->text()))
-        return warn(yearWarning, Text6);
+        return warn(tr("Please enter a valid year (must be four digits ex. 2004)."), Text6);
     return true;
 }
 
 bool frm_books_ae::quantityIsValid()
 {
     if (!FieldRules::isQuantity(DisplayFormat::leadingNumber(Text8->text())))
-        return warn(quantityWarning, Text8);
+        return warn(tr("Please enter a valid number or number not less than 1."), Text8);
     return true;
 }
 
 bool frm_books_ae::priceIsValid()
 {
     if (ModFunctions::count_dots(Text7->text()) >= 2)
-        return warn(dotWarning, Text7);
+        return warn(tr("Only one dot or (.) allowed.Please check it!"), Text7);
     if (!FieldRules::isPrice(DisplayFormat::leadingNumber(Text7->text())))
-        return warn(priceWarning, Text7);
+        return warn(tr("Please enter a valid number or a number not less than 1."), Text7);
     return true;
 }
 

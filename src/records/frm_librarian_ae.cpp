@@ -13,10 +13,11 @@
 
 namespace {
 
-const QString zipWarning = QStringLiteral("Please enter a valid zip code.");
-const QString onlyAdministrator = QStringLiteral(
-    "You cannot change your user type because you are the only ramaining administrator in the "
-    "system.");
+QString onlyAdministrator()
+{
+    return frm_librarian_ae::tr("You cannot change your user type because you are the only "
+                                "ramaining administrator in the system.");
+}
 
 } // namespace
 
@@ -24,21 +25,21 @@ frm_librarian_ae::frm_librarian_ae(RecordSet& RS_LIBRARIAN, QWidget* parent)
     : RecordEditor(RS_LIBRARIAN, QStringLiteral("LibrarianID"), parent)
 {
     setObjectName(QStringLiteral("frm_librarian_ae"));
-    Text1 = textRow(QStringLiteral("Librarian ID:"), "Text1", 50, {.label = "Label3"});
-    Text2 = textRow(QStringLiteral("Name:"), "Text2", 100, {.label = "Label1"});
-    txtCon = textRow(QStringLiteral("Contact No:"), "txtCon", 50,
-                     {.label = "Label8", .selectAllOnFocus = false});
-    Text3 = textRow(QStringLiteral("Address:"), "Text3", 255, {.label = "Label4"});
-    Text4 = textRow(QStringLiteral("City/Town:"), "Text4", 255, {.label = "Label5"});
-    Text5 = textRow(QStringLiteral("State/Province:"), "Text5", 255, {.label = "Label6"});
-    Text6 = textRow(QStringLiteral("Zip Code:"), "Text6", 7, {.label = "Label7"});
-    Text7 = textRow(QStringLiteral("User Name:"), "Text7", 50, {.label = "Label9"});
-    Text8 = textRow(QStringLiteral("Password:"), "Text8", 50, {.label = "Label10"});
+    Text1 = textRow(tr("Librarian ID:"), "Text1", 50, {.label = "Label3"});
+    Text2 = textRow(tr("Name:"), "Text2", 100, {.label = "Label1"});
+    txtCon =
+        textRow(tr("Contact No:"), "txtCon", 50, {.label = "Label8", .selectAllOnFocus = false});
+    Text3 = textRow(tr("Address:"), "Text3", 255, {.label = "Label4"});
+    Text4 = textRow(tr("City/Town:"), "Text4", 255, {.label = "Label5"});
+    Text5 = textRow(tr("State/Province:"), "Text5", 255, {.label = "Label6"});
+    Text6 = textRow(tr("Zip Code:"), "Text6", 7, {.label = "Label7"});
+    Text7 = textRow(tr("User Name:"), "Text7", 50, {.label = "Label9"});
+    Text8 = textRow(tr("Password:"), "Text8", 50, {.label = "Label10"});
     // Masked: a password typed here is as secret as the one typed at log-in.
     Text8->setEchoMode(QLineEdit::Password);
     KeyFilter::allowOnly(Text6, KeyFilter::Digits);
 
-    Check1 = checkRow(QStringLiteral("Admin"), "Check1");
+    Check1 = checkRow(tr("Admin"), "Check1");
 
     validateOnLeave(Text6, [this] { return Text6->text().isEmpty() || zipIsValid(); });
 }
@@ -46,7 +47,7 @@ frm_librarian_ae::frm_librarian_ae(RecordSet& RS_LIBRARIAN, QWidget* parent)
 bool frm_librarian_ae::zipIsValid()
 {
     if (Text6->text().toLongLong() < 1)
-        return warn(zipWarning, Text6);
+        return warn(tr("Please enter a valid zip code."), Text6);
     return true;
 }
 
@@ -55,7 +56,7 @@ void frm_librarian_ae::loadRecord()
     UPDATE_USER = false;
     if (add_state)
         return;
-    Text8->setPlaceholderText(QStringLiteral("(unchanged)"));
+    Text8->setPlaceholderText(tr("(unchanged)"));
     try {
         const std::optional<Librarian> librarian = Librarians::load(db_connection, Old_ID);
         if (!librarian)
@@ -91,7 +92,7 @@ bool frm_librarian_ae::saveRecord(QString& savedKey)
     if ((add_state || Text1->text() != Old_ID) && Librarians::exists(db_connection, Text1->text()))
         return refuseTaken(Text1);
     if (UPDATE_USER && !Check1->isChecked() && Librarians::administratorCount(db_connection) == 1)
-        return warn(onlyAdministrator, Check1);
+        return warn(onlyAdministrator(), Check1);
 
     // Hashed before the row is touched, so a failure here leaves nothing half set.
     const QString newHash = Text8->text().isEmpty() ? QString() : PasswordHash::hash(Text8->text());
@@ -111,7 +112,7 @@ bool frm_librarian_ae::saveRecord(QString& savedKey)
     if (outcome == Librarians::Outcome::IdTaken)
         return refuseTaken(Text1);
     if (outcome == Librarians::Outcome::OnlyAdministrator)
-        return warn(onlyAdministrator, Check1);
+        return warn(onlyAdministrator(), Check1);
     savedKey = Text1->text();
 
     // The own account takes effect at once: status bar, lock screen, administrator commands.

@@ -132,10 +132,10 @@ QLineEdit* EditorFrame::pickerRow(const QString& caption, const char* box, const
     new PickerBox(locked, openPicker);
     place(options.column, locked, caption, options.label);
     browse = sideButton(button, options.column);
-    browse->setToolTip(QStringLiteral("Browse record."));
+    browse->setToolTip(tr("Browse record."));
     // An editor may have two: the name says whose box it fills.
-    browse->setAccessibleName(QStringLiteral("Browse record: ") +
-                              QString(caption).remove(QLatin1Char(':')));
+    browse->setAccessibleName(
+        tr("Browse record: %1").arg(QString(caption).remove(QLatin1Char(':'))));
     browse->setIcon(ImageLists::i16x16(ImageLists::Small::Browse));
     // Tab moves between what the user acts on: a key in the locked box opens its picker.
     browse->setFocusPolicy(Qt::ClickFocus);
@@ -201,9 +201,11 @@ QPushButton* EditorFrame::cancelButton(const QString& caption, const char* name)
 void EditorFrame::offerAnother(const std::function<void()>& startAnother, const QString& added,
                                const QString& question)
 {
-    ui::message(ui::Icon::Information, added);
-    if (ui::message(ui::Icon::Question, question, ui::applicationTitle(), ui::Buttons::YesNo) ==
-        ui::Answer::Yes)
+    ui::message(ui::Icon::Information,
+                added.isEmpty() ? tr("New record has been successfully added.") : added);
+    if (ui::message(ui::Icon::Question,
+                    question.isEmpty() ? tr("Do you want to add a new record?") : question,
+                    ui::applicationTitle(), ui::Buttons::YesNo) == ui::Answer::Yes)
         startAnother();
     else
         accept();

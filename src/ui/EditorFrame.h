@@ -60,10 +60,9 @@ protected:
 
     // The end of a successful add: the confirmation, then the offer to add another. Yes runs
     // `startAnother` and keeps the editor open; No closes it.
-    void
-    offerAnother(const std::function<void()>& startAnother,
-                 const QString& added = QStringLiteral("New record has been successfully added."),
-                 const QString& question = QStringLiteral("Do you want to add a new record?"));
+    // Empty texts: the general ones, of any record.
+    void offerAnother(const std::function<void()>& startAnother, const QString& added = {},
+                      const QString& question = {});
 
     // A leave-the-box rule, run whenever the focus moves from the box to anything else in the
     // editor but Cancel (so Cancel always cancels), or to a button clicked with the mouse (that

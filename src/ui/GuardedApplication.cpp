@@ -24,6 +24,6 @@ void GuardedApplication::reportEscapedError()
     } catch (const std::exception& error) {
         ModProcedures::show_error(0, QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ModProcedures::show_error(0, QStringLiteral("Unknown error."));
+        ModProcedures::show_error(0, tr("Unknown error."));
     }
 }

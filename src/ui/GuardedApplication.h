@@ -6,6 +6,8 @@
 // show_error at the event loop, and the program goes on, instead of aborting with every
 // unsaved change lost.
 class GuardedApplication : public QApplication {
+    Q_DECLARE_TR_FUNCTIONS(GuardedApplication)
+
 public:
     using QApplication::QApplication;
     bool notify(QObject* receiver, QEvent* event) override;

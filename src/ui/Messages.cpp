@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace ui {
@@ -32,7 +33,7 @@ QMessageBox::Icon boxIcon(Icon icon)
 
 QString applicationTitle()
 {
-    return QStringLiteral("Ostrel Shelvane");
+    return QCoreApplication::translate("Messages", "Ostrel Shelvane");
 }
 
 void setMessageResponder(MessageResponder r)

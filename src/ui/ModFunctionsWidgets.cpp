@@ -5,6 +5,7 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -28,13 +29,13 @@ QString controlText(const QWidget* control)
 
 void warn_duplicate(const QString& value, QWidget* control)
 {
-    const QString crlf = QStringLiteral("\r\n");
-    ui::message(
-        ui::Icon::Warning,
-        QStringLiteral("The adding of new entry cannot be done because '") + value +
-            QStringLiteral("' is already") + crlf +
-            QStringLiteral("exist in the record.Please check and change it.") + crlf + crlf +
-            QStringLiteral("Note: Duplication of entries is not allowed in this application."));
+    ui::message(ui::Icon::Warning,
+                QCoreApplication::translate(
+                    "ModFunctions",
+                    "The adding of new entry cannot be done because '%1' is already\r\n"
+                    "exist in the record.Please check and change it.\r\n\r\n"
+                    "Note: Duplication of entries is not allowed in this application.")
+                    .arg(value));
     if (control)
         control->setFocus();
 }
@@ -43,7 +44,8 @@ bool field_is_empty(QWidget* control)
 {
     if (!controlText(control).isEmpty())
         return false;
-    ui::message(ui::Icon::Warning, QStringLiteral("The field is required.Please check it!"));
+    ui::message(ui::Icon::Warning, QCoreApplication::translate(
+                                       "ModFunctions", "The field is required.Please check it!"));
     control->setFocus();
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -151,11 +152,12 @@ void select_list_item(QTreeWidget* list, const QString& text)
 
 void show_error(int number, const QString& description)
 {
-    const QString crlf = QStringLiteral("\r\n");
     ui::message(ui::Icon::Warning,
-                description + crlf + crlf + QStringLiteral("Error Number: ") +
-                    QString::number(number) + crlf + crlf +
-                    QStringLiteral("*Note: Contact the programmer to learn more about this."));
+                QCoreApplication::translate("ModProcedures",
+                                            "%1\r\n\r\nError Number: %2\r\n\r\n"
+                                            "*Note: Contact the programmer to learn more about "
+                                            "this.")
+                    .arg(description, QString::number(number)));
 }
 
 void show_error(const DbError& error)

@@ -1,12 +1,14 @@
 #include "TransferProgress.h"
 
+#include "Messages.h"
+
 #include <QProgressDialog>
 
 TransferProgress::TransferProgress(const QString& label, QWidget* parent)
-    : m_dialog(std::make_unique<QProgressDialog>(label, QStringLiteral("Cancel"), 0, 100, parent))
+    : m_dialog(std::make_unique<QProgressDialog>(label, tr("Cancel"), 0, 100, parent))
 {
     m_dialog->setObjectName(QStringLiteral("TransferProgress"));
-    m_dialog->setWindowTitle(QStringLiteral("Ostrel Shelvane"));
+    m_dialog->setWindowTitle(ui::applicationTitle());
     m_dialog->setWindowModality(Qt::ApplicationModal);
     m_dialog->setMinimumDuration(400);
     m_dialog->setAutoClose(false);

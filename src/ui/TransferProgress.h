@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -11,6 +12,8 @@ class QWidget;
 // The progress window of a long import or export: it appears once the work takes a moment,
 // keeps the program painting, and its Cancel stops the work.
 class TransferProgress {
+    Q_DECLARE_TR_FUNCTIONS(TransferProgress)
+
 public:
     TransferProgress(const QString& label, QWidget* parent);
     ~TransferProgress();

@@ -44,9 +44,11 @@ void UpgradeProgress::report(int step, int steps)
         m_dialog->setWindowModality(Qt::ApplicationModal);
         m_dialog->show();
     }
-    QString text = QStringLiteral("Updating the library file for this version…");
-    if (steps > 1)
-        text += QStringLiteral("\n(step %1 of %2)").arg(step).arg(steps);
+    const QString text = steps > 1
+                             ? tr("Updating the library file for this version…\n(step %1 of %2)")
+                                   .arg(step)
+                                   .arg(steps)
+                             : tr("Updating the library file for this version…");
     m_dialog->setLabelText(text);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_painted.start();

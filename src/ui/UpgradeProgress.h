@@ -2,6 +2,7 @@
 
 #include "data/schema/Schema.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <memory>
@@ -12,6 +13,8 @@ class QWidget;
 // A small busy window while a library file is brought up to date. A quick upgrade never
 // shows it; a long one keeps it painting while the engine works.
 class UpgradeProgress {
+    Q_DECLARE_TR_FUNCTIONS(UpgradeProgress)
+
 public:
     explicit UpgradeProgress(QWidget* parent = nullptr);
     ~UpgradeProgress();
