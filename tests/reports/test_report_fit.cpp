@@ -208,7 +208,8 @@ private slots:
         // A slip gives the borrower's ID a line of its own.
         QVERIFY(catcher.shown.at(9)
                     .document.texts(ReportLayout::GroupHeader, QStringLiteral("txtStudentID"))
-                    .contains(QStringLiteral("Student ID: 2026-MMMM-00001")));
+                    .contains(QCoreApplication::translate("StandardReport", "Student ID: %1")
+                                  .arg(QStringLiteral("2026-MMMM-00001"))));
     }
 
     // Too wide for the paper: text columns wrap first, then the type shrinks, then the paper
