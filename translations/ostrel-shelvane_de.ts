@@ -2379,6 +2379,12 @@ Die Liste der Probleme neben der Datei speichern?</translation>
         <source>Importing...</source>
         <translation>Importiere...</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>a field&apos;s caption</comment>
+        <translatorcomment>same in both languages</translatorcomment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>Isbn</name>

@@ -723,7 +723,7 @@ Si de verdad quiere eliminarlo, elimine antes todos los registros que lo usan (p
     </message>
     <message>
         <source>Books out: %1    Overdue: %2    Fines of the last returns: %3</source>
-        <translation>Libros prestados: %1    Vencidos: %2    Multas de las últimas devoluciones: %3</translation>
+        <translation>Prestados: %1    Vencidos: %2    Multas recientes: %3</translation>
     </message>
     <message>
         <source>none</source>
@@ -1832,7 +1832,7 @@ Sí los registra, No lo cierra sin cambiar ningún libro, Cancelar lo deja abier
     </message>
     <message>
         <source>YearPublished</source>
-        <translation>Año de publicación</translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Price</source>
@@ -2370,6 +2370,12 @@ Save the list of problems next to the file?</source>
     <message>
         <source>Importing...</source>
         <translation>Importando...</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a field&apos;s caption</comment>
+        <translatorcomment>same in both languages</translatorcomment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

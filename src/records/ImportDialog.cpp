@@ -277,7 +277,7 @@ void ImportDialog::matchColumns()
         box->setObjectName(QStringLiteral("txtEvery") + fields[f].name);
         box->setPlaceholderText(tr("value for every row"));
         box->setProperty("field", fields[f].name);
-        form->addRow(fields[f].heading + QLatin1Char(':'), box);
+        form->addRow(tr("%1:", "a field's caption").arg(fields[f].heading), box);
         everyRowBoxes << box;
         setTabOrder(before, box);
         before = box;

@@ -25,20 +25,28 @@ bool load(QCoreApplication& application, const QString& file)
     return false;
 }
 
+struct Spoken {
+    const char* code;
+    const char* name; // in the language itself, as the menu offers it
+};
+constexpr Spoken spoken[] = {{"en", "English"}, {"es", "Español"}, {"de", "Deutsch"}};
+
 } // namespace
 
 QStringList available()
 {
-    return {QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("de")};
+    QStringList codes;
+    for (const Spoken& language : spoken)
+        codes << QString::fromLatin1(language.code);
+    return codes;
 }
 
 QString nativeName(const QString& code)
 {
-    const QLocale locale(code);
-    QString name = locale.nativeLanguageName();
-    if (!name.isEmpty())
-        name[0] = locale.toUpper(name.left(1)).at(0);
-    return name;
+    for (const Spoken& language : spoken)
+        if (code == QLatin1String(language.code))
+            return QString::fromUtf8(language.name);
+    return code;
 }
 
 QString chosen()

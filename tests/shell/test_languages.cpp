@@ -5,13 +5,14 @@
 #include "app/ScreenCatalog.h"
 #include "circulation/FRM_RESERVATIONS.h"
 #include "circulation/frm_reservation_ae.h"
+#include "data/engine/DisplayFormat.h"
 #include "shell/CommandTable.h"
 #include "shell/MAIN_CONTAINER.h"
+#include "ui/Clock.h"
 #include "ui/Language.h"
 #include "ui/Launcher.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -22,7 +23,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -59,14 +62,18 @@ struct Catalogue {
             if (xml.name() == QLatin1String("message")) {
                 numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
             } else if (xml.name() == QLatin1String("source")) {
-                source = xml.readElementText();
+                // A carriage return is written as an element of its own.
+                source = xml.readElementText(QXmlStreamReader::SkipChildElements);
             } else if (xml.name() == QLatin1String("translation") && !numerus) {
                 if (xml.attributes().value(QLatin1String("type")) != QLatin1String("unfinished"))
-                    catalogue.add(source, xml.readElementText());
+                    catalogue.add(source,
+                                  xml.readElementText(QXmlStreamReader::SkipChildElements));
             } else if (xml.name() == QLatin1String("numerusform")) {
                 catalogue.add(source, xml.readElementText());
             }
         }
+        if (xml.hasError())
+            catalogue.translated.clear(); // taken as no translation file
         return catalogue;
     }
 
@@ -98,17 +105,26 @@ struct Catalogue {
     }
 };
 
-// What the fixture's library holds, shown as it is in every language.
+// What the fixture's library and import file hold, today's date and the languages' own
+// names: shown as they are in every language.
 bool isData(const QString& text)
 {
     static const QRegularExpression letters(QStringLiteral("[A-Za-z]{2}"));
     static const QStringList data{
-        QStringLiteral("Fiction"), QStringLiteral("BSIT"),  QStringLiteral("Information technology"),
-        QStringLiteral("First"),   QStringLiteral("Alpha"), QStringLiteral("Ana"),
-        QStringLiteral("pexil"),   QStringLiteral("B-1"),   QStringLiteral("S-1"),
+        QStringLiteral("Fiction"),   QStringLiteral("BSIT"),
+        QStringLiteral("Information technology"),
+        QStringLiteral("First"),     QStringLiteral("Alpha"),
+        QStringLiteral("Ana"),       QStringLiteral("pexil"),
+        QStringLiteral("B-1"),       QStringLiteral("S-1"),
+        QStringLiteral("BookNo"),    QStringLiteral("BookTitle"),
+        QStringLiteral("Ostrel Shelvane - Test School"),
     };
+    const QStringList languages = Language::available();
     return !text.contains(letters) || data.contains(text) ||
-           text == QApplication::applicationName();
+           text == QApplication::applicationName() ||
+           text.startsWith(DisplayFormat::shortDate(Clock::today())) ||
+           std::any_of(languages.cbegin(), languages.cend(),
+                       [&](const QString& code) { return text == Language::nativeName(code); });
 }
 
 QString withoutMnemonic(QString text)
@@ -179,16 +195,19 @@ QList<std::pair<QString, QString>> textsOf(QWidget& root)
         texts << std::pair{w->toolTip(), at + QStringLiteral(" tool tip")};
         if (const auto* label = qobject_cast<const QLabel*>(w))
             texts << std::pair{label->text(), at};
+        else if (const auto* tool = qobject_cast<const QToolButton*>(w); tool && tool->defaultAction())
+            texts << std::pair{tool->defaultAction()->text(), at}; // shown without its "..."
         else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
             texts << std::pair{button->text(), at};
         else if (const auto* box = qobject_cast<const QGroupBox*>(w))
             texts << std::pair{box->title(), at};
         else if (const auto* line = qobject_cast<const QLineEdit*>(w))
             texts << std::pair{line->placeholderText(), at + QStringLiteral(" hint")};
-        if (const auto* view = qobject_cast<const QAbstractItemView*>(w); view && view->model())
+        if (const auto* view = qobject_cast<const QTableView*>(w); view && view->model())
             for (int c = 0; c < view->model()->columnCount(); ++c)
-                texts << std::pair{view->model()->headerData(c, Qt::Horizontal).toString(),
-                                   at + QStringLiteral(" heading")};
+                if (!view->isColumnHidden(c))
+                    texts << std::pair{view->model()->headerData(c, Qt::Horizontal).toString(),
+                                       at + QStringLiteral(" heading")};
     }
     return texts;
 }
@@ -231,8 +250,11 @@ private:
     void walkDialogs(const QString& opener)
     {
         ui::setModalDriver([this, opener](QDialog& dialog) {
-            if (!qobject_cast<QFileDialog*>(&dialog))
-                walk(opener + QStringLiteral(" > ") + dialog.objectName(), dialog);
+            const QString window = opener + QStringLiteral(" > ") + dialog.objectName();
+            if (qobject_cast<QFileDialog*>(&dialog))
+                m_walked << window; // Qt's own, in Qt's translation
+            else
+                walk(window, dialog);
         });
     }
     void verifyNoFaults()
