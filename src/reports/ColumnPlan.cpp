@@ -10,17 +10,26 @@ namespace {
 constexpr qreal ScaleStep = 0.05;
 // Running text is wrapped, but not into a column narrower than this (points at full size).
 constexpr qreal NarrowestText = 60;
+// Text is measured at full size. Smaller type is not an exact scaling of it (each size rounds
+// its glyphs' advances), so a shrunk column keeps this much more room than the scaling gives.
+constexpr qreal RoundingRoom = 0.01;
+
+qreal scaled(qreal width, qreal scale)
+{
+    return scale < 1 ? width * scale * (1 + RoundingRoom) : width;
+}
 
 } // namespace
 
 qreal ColumnPlan::Column::natural(qreal scale) const
 {
-    return qMax(heading, widest) * scale + 2 * Padding;
+    return scaled(qMax(heading, widest), scale) + 2 * Padding;
 }
 
 qreal ColumnPlan::Column::narrowest(qreal scale) const
 {
-    return wraps ? qMax(heading * scale + 2 * Padding, NarrowestText * scale) : natural(scale);
+    return wraps ? qMax(scaled(heading, scale) + 2 * Padding, NarrowestText * scale)
+                 : natural(scale);
 }
 
 ColumnPlan::ColumnPlan(const ReportLayout& layout, const ReportValues& values)

@@ -66,8 +66,7 @@ struct Catalogue {
                 source = xml.readElementText(QXmlStreamReader::SkipChildElements);
             } else if (xml.name() == QLatin1String("translation") && !numerus) {
                 if (xml.attributes().value(QLatin1String("type")) != QLatin1String("unfinished"))
-                    catalogue.add(source,
-                                  xml.readElementText(QXmlStreamReader::SkipChildElements));
+                    catalogue.add(source, xml.readElementText(QXmlStreamReader::SkipChildElements));
             } else if (xml.name() == QLatin1String("numerusform")) {
                 catalogue.add(source, xml.readElementText());
             }
@@ -111,12 +110,17 @@ bool isData(const QString& text)
 {
     static const QRegularExpression letters(QStringLiteral("[A-Za-z]{2}"));
     static const QStringList data{
-        QStringLiteral("Fiction"),   QStringLiteral("BSIT"),
+        QStringLiteral("Fiction"),
+        QStringLiteral("BSIT"),
         QStringLiteral("Information technology"),
-        QStringLiteral("First"),     QStringLiteral("Alpha"),
-        QStringLiteral("Ana"),       QStringLiteral("pexil"),
-        QStringLiteral("B-1"),       QStringLiteral("S-1"),
-        QStringLiteral("BookNo"),    QStringLiteral("BookTitle"),
+        QStringLiteral("First"),
+        QStringLiteral("Alpha"),
+        QStringLiteral("Ana"),
+        QStringLiteral("pexil"),
+        QStringLiteral("B-1"),
+        QStringLiteral("S-1"),
+        QStringLiteral("BookNo"),
+        QStringLiteral("BookTitle"),
         QStringLiteral("Ostrel Shelvane - Test School"),
     };
     const QStringList languages = Language::available();
@@ -195,7 +199,8 @@ QList<std::pair<QString, QString>> textsOf(QWidget& root)
         texts << std::pair{w->toolTip(), at + QStringLiteral(" tool tip")};
         if (const auto* label = qobject_cast<const QLabel*>(w))
             texts << std::pair{label->text(), at};
-        else if (const auto* tool = qobject_cast<const QToolButton*>(w); tool && tool->defaultAction())
+        else if (const auto* tool = qobject_cast<const QToolButton*>(w);
+                 tool && tool->defaultAction())
             texts << std::pair{tool->defaultAction()->text(), at}; // shown without its "..."
         else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
             texts << std::pair{button->text(), at};
@@ -287,8 +292,8 @@ private slots:
     {
         if (language().isEmpty() || language() == QLatin1String("en"))
             return;
-        m_catalogue = Catalogue::read(QStringLiteral(SHELVANE_TS_DIR "/ostrel-shelvane_%1.ts")
-                                          .arg(language()));
+        m_catalogue = Catalogue::read(
+            QStringLiteral(SHELVANE_TS_DIR "/ostrel-shelvane_%1.ts").arg(language()));
         QVERIFY2(!m_catalogue.translated.isEmpty(), "no translation file");
     }
     void init()
@@ -435,8 +440,8 @@ private slots:
     void theLanguageFollowsTheSystemUntilOneIsChosen()
     {
         const QString system = language().isEmpty() ? QStringLiteral("en") : language();
-        const QString other = system == QLatin1String("de") ? QStringLiteral("es")
-                                                             : QStringLiteral("de");
+        const QString other =
+            system == QLatin1String("de") ? QStringLiteral("es") : QStringLiteral("de");
         QCOMPARE(Language::install(*qApp), system);
         const std::unique_ptr<MAIN_CONTAINER> window = loggedIn();
         QVERIFY(window);

@@ -68,7 +68,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // English unless a run asks for another language (the German layout runs).
     const QByteArray language = qgetenv("SHELVANE_TEST_LANGUAGE");
-    Language::install(app, language.isEmpty() ? QStringLiteral("en") : QString::fromLatin1(language));
+    Language::install(app,
+                      language.isEmpty() ? QStringLiteral("en") : QString::fromLatin1(language));
     // Plain names pick test functions across the classes; options go to every class.
     static const QStringList takeValue{QStringLiteral("-o"), QStringLiteral("-maxwarnings"),
                                        QStringLiteral("-eventdelay"), QStringLiteral("-keydelay"),
