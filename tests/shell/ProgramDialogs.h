@@ -27,6 +27,7 @@
 #include "reports/FRM_PRINT_BARRWF.h"
 #include "reports/FRM_PRINT_BOOK.h"
 #include "reports/LabelDialog.h"
+#include "shell/Command.h"
 #include "shell/FRM_ABOUT.h"
 #include "shell/FRM_KEYBOARD_SHOTCUT.h"
 #include "shell/FRM_LIBRARY_SETUP.h"
@@ -40,9 +41,29 @@
 #include <functional>
 #include <memory>
 
-// Every dialog, editor and picker of the program, made as its caller makes it: the keyboard
-// and the accessibility checks walk the same list.
+// Every dialog, editor and picker of the program, made as its caller makes it: the keyboard,
+// accessibility and language checks walk the same list.
 namespace ProgramDialogs {
+
+// One record of each kind and a loan: every window a walk opens has something to show.
+inline void fillForWalks(TestDatabase& db)
+{
+    db.addCategory(QStringLiteral("Fiction"));
+    db.addCourse(QStringLiteral("BSIT"), QStringLiteral("Information technology"));
+    db.addLevel(QStringLiteral("First"));
+    db.addBook(QStringLiteral("B-1"), QStringLiteral("Alpha"), 1, 2);
+    db.addStudent(QStringLiteral("S-1"), QStringLiteral("Ana"));
+    db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2026-12-01"),
+               QStringLiteral("2026-12-08"));
+}
+
+// Commands that open no window of their own: they arrange the screens, end the program, or
+// (Check Library) answer with a message only.
+inline bool opensNoWindow(Command c)
+{
+    return c == Command::Exit || c == Command::CheckLibrary || c == Command::TileHorizontally ||
+           c == Command::TileVertically || c == Command::Cascade || c == Command::ArrangeIcons;
+}
 
 // A dialog as its caller makes it, with what must outlive it (the list an editor saves to).
 struct Made {

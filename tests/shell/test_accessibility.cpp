@@ -120,14 +120,6 @@ QStringList unseenFocus(const QString& window, QWidget& root)
     return faults;
 }
 
-// Commands that open no window of their own: they arrange the screens, end the program, or
-// (Check Library) answer with a message only.
-bool opensNoWindow(Command c)
-{
-    return c == Command::Exit || c == Command::CheckLibrary || c == Command::TileHorizontally ||
-           c == Command::TileVertically || c == Command::Cascade || c == Command::ArrangeIcons;
-}
-
 } // namespace
 
 // Every screen, editor, dialog and picker read by assistive technology: each control the
@@ -165,14 +157,7 @@ private slots:
     void init()
     {
         m_fixture = std::make_unique<ShellFixture>();
-        TestDatabase& db = m_fixture->db;
-        db.addCategory(QStringLiteral("Fiction"));
-        db.addCourse(QStringLiteral("BSIT"), QStringLiteral("Information technology"));
-        db.addLevel(QStringLiteral("First"));
-        db.addBook(QStringLiteral("B-1"), QStringLiteral("Alpha"), 1, 2);
-        db.addStudent(QStringLiteral("S-1"), QStringLiteral("Ana"));
-        db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2026-12-01"),
-                   QStringLiteral("2026-12-08"));
+        fillForWalks(m_fixture->db);
         m_faults.clear();
         m_walked.clear();
         ui::setLauncher([](const QString&, const QStringList&) { return true; },

@@ -39,6 +39,11 @@ QString language()
     return QString::fromLatin1(qgetenv("SHELVANE_TEST_LANGUAGE"));
 }
 
+bool translated()
+{
+    return !language().isEmpty() && language() != QLatin1String("en");
+}
+
 // One language's translation file: which English texts it translates, and which it keeps
 // because they read the same.
 struct Catalogue {
@@ -217,12 +222,6 @@ QList<std::pair<QString, QString>> textsOf(QWidget& root)
     return texts;
 }
 
-bool opensNoWindow(Command c)
-{
-    return c == Command::Exit || c == Command::CheckLibrary || c == Command::TileHorizontally ||
-           c == Command::TileVertically || c == Command::Cascade || c == Command::ArrangeIcons;
-}
-
 } // namespace
 
 // The program in another language: every window shows that language's words and none of the
@@ -281,16 +280,10 @@ private:
         return window;
     }
 
-    void skipInEnglish()
-    {
-        if (language().isEmpty() || language() == QLatin1String("en"))
-            QSKIP("runs with SHELVANE_TEST_LANGUAGE set to a translation");
-    }
-
 private slots:
     void initTestCase()
     {
-        if (language().isEmpty() || language() == QLatin1String("en"))
+        if (!translated())
             return;
         m_catalogue = Catalogue::read(
             QStringLiteral(SHELVANE_TS_DIR "/ostrel-shelvane_%1.ts").arg(language()));
@@ -299,14 +292,7 @@ private slots:
     void init()
     {
         m_fixture = std::make_unique<ShellFixture>();
-        TestDatabase& db = m_fixture->db;
-        db.addCategory(QStringLiteral("Fiction"));
-        db.addCourse(QStringLiteral("BSIT"), QStringLiteral("Information technology"));
-        db.addLevel(QStringLiteral("First"));
-        db.addBook(QStringLiteral("B-1"), QStringLiteral("Alpha"), 1, 2);
-        db.addStudent(QStringLiteral("S-1"), QStringLiteral("Ana"));
-        db.addLoan(QStringLiteral("B-1"), QStringLiteral("S-1"), QStringLiteral("2026-12-01"),
-                   QStringLiteral("2026-12-08"));
+        fillForWalks(m_fixture->db);
         m_faults.clear();
         m_walked.clear();
         ui::setLauncher([](const QString&, const QStringList&) { return true; },
@@ -330,7 +316,8 @@ private slots:
     }
     void everyCommandSpeaksTheLanguage()
     {
-        skipInEnglish();
+        if (!translated())
+            QSKIP("runs with SHELVANE_TEST_LANGUAGE set to a translation");
         QFETCH(int, command);
         const auto run = Command(command);
         const QString name = QString::fromLatin1(CommandTable::entry(run).name);
@@ -359,7 +346,8 @@ private slots:
     }
     void everyDialogSpeaksTheLanguage()
     {
-        skipInEnglish();
+        if (!translated())
+            QSKIP("runs with SHELVANE_TEST_LANGUAGE set to a translation");
         QFETCH(int, which);
         current_user.UserName = QStringLiteral("pexil");
         current_user.LibrarianID = QStringLiteral("ADM-1");
@@ -385,7 +373,8 @@ private slots:
     // keys still open what they open in English.
     void theMainWindowSpeaksTheLanguage()
     {
-        skipInEnglish();
+        if (!translated())
+            QSKIP("runs with SHELVANE_TEST_LANGUAGE set to a translation");
         const std::unique_ptr<MAIN_CONTAINER> window = loggedIn();
         QVERIFY(window);
         walk(QStringLiteral("main window"), *window);
@@ -423,7 +412,8 @@ private slots:
     }
     void theKeysOpenTheirScreens()
     {
-        skipInEnglish();
+        if (!translated())
+            QSKIP("runs with SHELVANE_TEST_LANGUAGE set to a translation");
         QFETCH(int, command);
         const auto run = Command(command);
         MessageScript messages;
