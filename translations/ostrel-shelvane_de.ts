@@ -2733,6 +2733,14 @@ Passwort der Sicherung:</translation>
         <source>The database password was changed, and %1 gives the new one. Backups made before keep the old password: to restore one, give that password when asked.</source>
         <translation>Das Datenbankpasswort wurde geändert, %1 enthält das neue. Ältere Sicherungen behalten das alte Passwort: Um eine davon wiederherzustellen, geben Sie bei Nachfrage dieses Passwort ein.</translation>
     </message>
+    <message>
+        <source>Copying the library...</source>
+        <translation>Bibliothek wird kopiert...</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the library...</source>
+        <translation>Sicherungskopie der Bibliothek wird angelegt...</translation>
+    </message>
 </context>
 <context>
     <name>LibrarySession</name>

@@ -2725,6 +2725,14 @@ Contraseña de la copia de seguridad:</translation>
         <source>The database password was changed, and %1 gives the new one. Backups made before keep the old password: to restore one, give that password when asked.</source>
         <translation>Se ha cambiado la contraseña de la base de datos, y %1 contiene la nueva. Las copias de seguridad anteriores conservan la contraseña antigua: para restaurar una, indique esa contraseña cuando se le pida.</translation>
     </message>
+    <message>
+        <source>Copying the library...</source>
+        <translation>Copiando la biblioteca...</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the library...</source>
+        <translation>Guardando una copia de la biblioteca...</translation>
+    </message>
 </context>
 <context>
     <name>LibrarySession</name>

@@ -8,6 +8,7 @@
 #include "ui/FileChooser.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
+#include "ui/TransferProgress.h"
 #include "ui/WaitCursor.h"
 
 #include <QCoreApplication>
@@ -98,9 +99,11 @@ void backUp(QWidget* parent, const QString& databasePath)
         return;
     try {
         WaitCursor wait;
+        TransferProgress progress(
+            QCoreApplication::translate("LibrarySafety", "Copying the library..."), parent, false);
         // The save dialog has asked before a file is replaced; the library's own files are
         // refused even so.
-        Backup::copyTo(db_connection, target, Backup::Existing::Replace);
+        Backup::copyTo(db_connection, target, Backup::Existing::Replace, progress.percent());
     } catch (const DbError& error) {
         ui::message(ui::Icon::Warning, error.description());
         return;
@@ -116,8 +119,12 @@ void keepAutomaticCopy(const QString& databasePath)
         return;
     try {
         WaitCursor wait;
+        // At 1,000,000 books the copy takes seconds: the log-out says what it waits for.
+        TransferProgress progress(
+            QCoreApplication::translate("LibrarySafety", "Keeping a copy of the library..."),
+            nullptr, false);
         Backup::keepCopy(db_connection, databasePath, Clock::now(),
-                         Settings::backupsKept(databasePath));
+                         Settings::backupsKept(databasePath), progress.percent());
     } catch (const DbError& error) {
         ui::message(ui::Icon::Warning,
                     QCoreApplication::translate("LibrarySafety",

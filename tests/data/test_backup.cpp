@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -36,8 +37,16 @@ private slots:
         db.addBook(QStringLiteral("B-1"), QStringLiteral("Atoms"));
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("copy.mdb"));
-        Backup::copyTo(db.connection(), target);
+        QList<int> reported;
+        Backup::copyTo(db.connection(), target, Backup::Existing::Keep,
+                       [&](int percent) { reported << percent; });
 
+        // What a progress window shows: rising, and whole only once the copy is in place.
+        QVERIFY(!reported.isEmpty());
+        QVERIFY(std::is_sorted(reported.cbegin(), reported.cend()));
+        QVERIFY(reported.first() < 100);
+        QCOMPARE(reported.last(), 100);
+        QCOMPARE(reported.count(100), 1);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("copy.mdb")});
         const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                           QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;

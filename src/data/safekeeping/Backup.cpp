@@ -37,10 +37,23 @@ QString shown(const QString& path)
 const QString TemporaryTail = QStringLiteral("\\.[A-Za-z0-9]{6}\\.part(-journal)?$");
 
 // The copy, still under its temporary name, read back through its own connection.
-void check(const QString& path, const QByteArray& key)
+// The bytes are this share of a copy's progress; the check of the copy is the rest.
+constexpr int BytesShare = 60;
+
+int reportDuringCheck(void* progress)
+{
+    (*static_cast<const Progress*>(progress))(BytesShare);
+    return 0; // go on
+}
+
+void check(const QString& path, const QByteArray& key, const Progress& progress)
 {
     Connection copy;
     copy.open(Connection::Access{path, key, nullptr, false});
+    // The check reads every page in one statement: it reports now and then while it runs.
+    if (progress)
+        sqlite3_progress_handler(copy.handle(), 200'000, reportDuringCheck,
+                                 const_cast<Progress*>(&progress));
     const QString verdict = integrity(copy, true);
     if (verdict != QLatin1String("ok"))
         throw failure(QCoreApplication::translate("Backup", "The copy does not read back whole: %1")
@@ -73,7 +86,8 @@ QString unreadable(int code)
 // lock, so the copy has the file as it was before or after another desk's write, never
 // between; and through the engine's own handle of the file, since closing a second handle
 // would drop the engine's locks on it (POSIX locks belong to the process, not the handle).
-void bytesInto(Connection& connection, QFileDevice& staged, const QString& target)
+void bytesInto(Connection& connection, QFileDevice& staged, const QString& target,
+               const Progress& progress)
 {
     // Refused inside a transaction, whose own writes may be half on disk.
     connection.beginRead();
@@ -101,6 +115,8 @@ void bytesInto(Connection& connection, QFileDevice& staged, const QString& targe
                 throw failure(QCoreApplication::translate("Backup", "%1 cannot be written: %2")
                                   .arg(target, error.text));
             }
+            if (progress)
+                progress(int((at + bytes.size()) * BytesShare / size));
         }
         connection.rollback();
     } catch (const DbError&) {
@@ -115,7 +131,7 @@ void bytesInto(Connection& connection, QFileDevice& staged, const QString& targe
 // A copy at `target`, without the checks of copyTo; `guarded` is the library whose files a
 // replaced target may not be, checked again just before the name is taken.
 void write(Connection& connection, const QString& target, Existing existing,
-           const QString& guarded = {})
+           const Progress& progress, const QString& guarded = {})
 {
     const QString path = QFileInfo(target).absoluteFilePath();
     removeLeftoversOf(path);
@@ -128,9 +144,9 @@ void write(Connection& connection, const QString& target, Existing existing,
         throw failure(QCoreApplication::translate("Backup", "%1 cannot be written: %2")
                           .arg(target, staged.errorString()));
     }
-    bytesInto(connection, staged, path);
+    bytesInto(connection, staged, path, progress);
     staged.close();
-    check(staged.fileName(), connection.access().key);
+    check(staged.fileName(), connection.access().key, progress);
 
     if (!guarded.isEmpty() && existing == Existing::Replace)
         if (const QString why = forbiddenTarget(guarded, path); !why.isEmpty())
@@ -145,6 +161,8 @@ void write(Connection& connection, const QString& target, Existing existing,
                           .arg(target, error.text));
     }
     staged.setAutoRemove(false);
+    if (progress)
+        progress(100);
 }
 
 // A file by its device and inode: the same file under any of its names.
@@ -233,7 +251,8 @@ QString forbiddenTarget(const QString& databasePath, const QString& target)
     return {};
 }
 
-void copyTo(Connection& connection, const QString& target, Existing existing)
+void copyTo(Connection& connection, const QString& target, Existing existing,
+            const Progress& progress)
 {
     if (connection.kind() != Connection::Kind::File)
         throw failure(QCoreApplication::translate(
@@ -244,7 +263,7 @@ void copyTo(Connection& connection, const QString& target, Existing existing)
     // Told at once; the rename at the end refuses one that appears meanwhile.
     if (existing == Existing::Keep && idOf(target, false))
         throw failure(alreadyThere(target));
-    write(connection, target, existing, connection.path());
+    write(connection, target, existing, progress, connection.path());
 }
 
 QString integrity(Connection& connection, bool quick)
@@ -347,14 +366,14 @@ QString madeFolderFor(const QString& databasePath)
 }
 
 QString keepCopy(Connection& connection, const QString& databasePath, const QDateTime& when,
-                 int keep)
+                 int keep, const Progress& progress)
 {
     const QString folder = madeFolderFor(databasePath);
     const QString stem = QFileInfo(databasePath).completeBaseName();
     const QString target = QDir(folder).filePath(
         stem + when.toString(QStringLiteral("-yyyy-MM-dd-HHmmss")) + QStringLiteral(".mdb"));
     // One of the same second is an automatic copy too, and older.
-    write(connection, target, Existing::Replace);
+    write(connection, target, Existing::Replace, progress);
 
     // The names sort by time; the oldest go.
     QStringList copies = automaticCopies(databasePath);

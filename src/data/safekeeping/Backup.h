@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Connection;
 
 // Copies of the library file: whole, encrypted with the file's own key, readable by their
@@ -19,6 +21,10 @@ QString forbiddenTarget(const QString& databasePath, const QString& target);
 
 using Existing = FileSync::Existing;
 
+// What a copy reports as it goes, from 0 to 100: its bytes, then the check of what was written
+// (which reports the same figure more than once). A window that shows it can stay painted.
+using Progress = std::function<void(int percent)>;
+
 // Writes a copy of the open file to `target`: its bytes as they are, encrypted, taken under
 // a read lock (so never inside a transaction of `connection`). It is made under a temporary
 // name beside the target, checked, synced and only then given the name, so `target` never
@@ -26,7 +32,8 @@ using Existing = FileSync::Existing;
 // is refused either way. Old temporary files of this target that a kill left are removed first.
 // Throws DbError (nothing at `target` changed) on any failure, also for a server database,
 // whose own backups apply; a full disk is told as such, with its folder.
-void copyTo(Connection& connection, const QString& target, Existing existing = Existing::Keep);
+void copyTo(Connection& connection, const QString& target, Existing existing = Existing::Keep,
+            const Progress& progress = {});
 
 // The folder beside the database that keeps the automatic copies.
 QString folderFor(const QString& databasePath);
@@ -36,7 +43,7 @@ QString madeFolderFor(const QString& databasePath);
 // then only the newest `keep` automatic copies stay. Files of any other name there are never
 // removed. Returns the copy's path.
 QString keepCopy(Connection& connection, const QString& databasePath, const QDateTime& when,
-                 int keep);
+                 int keep, const Progress& progress = {});
 
 // "ok", or what the engine finds wrong with the open file: every page and index read
 // (PRAGMA integrity_check), or with `quick` the pages only.
