@@ -37,8 +37,9 @@ QString shown(const QString& path)
 const QString TemporaryTail = QStringLiteral("\\.[A-Za-z0-9]{6}\\.part(-journal)?$");
 
 // The copy, still under its temporary name, read back through its own connection.
-// The bytes are this share of a copy's progress; the check of the copy is the rest.
-constexpr int BytesShare = 60;
+// The bytes are this share of a copy's progress; the check of the copy, which takes twice as
+// long or more, is the rest.
+constexpr int BytesShare = 30;
 
 int reportDuringCheck(void* progress)
 {
