@@ -36,7 +36,6 @@ QString shown(const QString& path)
 // The name a temporary file of a copy has after the copy's own name.
 const QString TemporaryTail = QStringLiteral("\\.[A-Za-z0-9]{6}\\.part(-journal)?$");
 
-// The copy, still under its temporary name, read back through its own connection.
 // The bytes are this share of a copy's progress; the check of the copy, which takes twice as
 // long or more, is the rest.
 constexpr int BytesShare = 30;
@@ -47,6 +46,7 @@ int reportDuringCheck(void* progress)
     return 0; // go on
 }
 
+// The copy, still under its temporary name, read back through its own connection.
 void check(const QString& path, const QByteArray& key, const Progress& progress)
 {
     Connection copy;
