@@ -228,6 +228,20 @@ void BM_Copy(benchmark::State& state)
     state.counters["bytes"] = double(QFile(BenchDatabase::pathOf(int(state.range(0)))).size());
 }
 
+// The copy the log-out sets aside: its bytes, synced and named, read back at the next start.
+void BM_SetAside(benchmark::State& state)
+{
+    const int books = int(state.range(0));
+    Connection& library = BenchDatabase::database(books);
+    const QString path = BenchDatabase::pathOf(books);
+    for (auto _ : state) {
+        const QString copy = Backup::setAsideCopy(library, path, QDateTime::currentDateTime());
+        state.PauseTiming();
+        QFile::remove(copy);
+        state.ResumeTiming();
+    }
+}
+
 // The floor: the same file's bytes copied and synced to disk.
 void BM_FileCopy(benchmark::State& state)
 {
@@ -261,6 +275,12 @@ BENCHMARK(BM_ExportBooks)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillis
 BENCHMARK(BM_OpenBooks)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Copy)->Arg(100'000)->Arg(1'000'000)->Iterations(3)->UseRealTime()->Unit(
     benchmark::kMillisecond);
+BENCHMARK(BM_SetAside)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileCopy)
     ->Arg(100'000)
     ->Arg(1'000'000)

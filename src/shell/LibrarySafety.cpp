@@ -119,12 +119,12 @@ void keepAutomaticCopy(const QString& databasePath)
         return;
     try {
         WaitCursor wait;
-        // At 1,000,000 books the copy takes seconds: the log-out says what it waits for.
+        // At 1,000,000 books even the bytes take a moment: the log-out says what it waits
+        // for. The copy is read back at the next start, in the background.
         TransferProgress progress(
             QCoreApplication::translate("LibrarySafety", "Keeping a copy of the library..."),
             nullptr, false);
-        Backup::keepCopy(db_connection, databasePath, Clock::now(),
-                         Settings::backupsKept(databasePath), progress.percent());
+        Backup::setAsideCopy(db_connection, databasePath, Clock::now(), progress.percent());
     } catch (const DbError& error) {
         ui::message(ui::Icon::Warning,
                     QCoreApplication::translate("LibrarySafety",

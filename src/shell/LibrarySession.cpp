@@ -30,6 +30,7 @@ LibrarySession::LibrarySession(const LibraryLocation& library, QWidget* window,
 LibrarySession::~LibrarySession()
 {
     db_connection.setReconnectWatcher({});
+    m_settling.reset();
     delete m_check;
     // Also after a start that ended at the log-in: only a crash leaves the mark.
     if (m_mark)
@@ -106,6 +107,8 @@ void LibrarySession::begin()
     Backup::removeLeftovers(m_library.databasePath);
     if (m_mark.emplace(m_library.databasePath).begin())
         check(false);
+    m_settling = std::make_unique<CopySettling>(db_connection.access(),
+                                                Settings::backupsKept(m_library.databasePath));
 }
 
 bool LibrarySession::logIn()
@@ -156,6 +159,7 @@ void LibrarySession::logOut()
 
 void LibrarySession::end()
 {
+    m_settling.reset(); // what it has not read back yet, the next start reads
     if (!terminate_app && db_connection.isOpen()) {
         const bool wrote = db_connection.totalChanges() > m_changesAtLogIn;
         logOut();

@@ -4,6 +4,7 @@
 #include "data/engine/DbError.h"
 #include "data/location/LibraryLocation.h"
 #include "data/location/SingleInstance.h"
+#include "data/safekeeping/CopySettling.h"
 #include "data/safekeeping/LibraryCheck.h"
 #include "data/safekeeping/SessionMark.h"
 
@@ -11,6 +12,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -32,7 +34,8 @@ public:
     // once; the librarian has been told why.
     bool open();
     // Once open: a file's leftovers removed and its mark left; after a run that did not end
-    // cleanly the file may hold a damaged page, so it is checked.
+    // cleanly the file may hold a damaged page, so it is checked. The copy the last log-out
+    // set aside is read back in the background.
     void begin();
     bool logIn();  // false when nobody logged in
     void logOut(); // the log-out time written and told
@@ -68,5 +71,6 @@ private:
     std::optional<SingleInstance> m_instance; // taken at the start, once the database is known
     std::optional<SessionMark> m_mark;        // while this copy has the file open
     QPointer<LibraryCheck> m_check;
-    qint64 m_changesAtLogIn = 0; // rows written by this desk before the session began
+    std::unique_ptr<CopySettling> m_settling; // while the last log-out's copy is read back
+    qint64 m_changesAtLogIn = 0;              // rows written by this desk before the session began
 };

@@ -6,10 +6,12 @@
 
 #include "data/library/Globals.h"
 #include "data/safekeeping/Backup.h"
+#include "data/safekeeping/CopySettling.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -300,6 +302,68 @@ private slots:
         QCOMPARE(folder.entryList(QDir::Files, QDir::Name), expected);
         QCOMPARE(QFileInfo(made[3]).fileName(), stem + QStringLiteral("-2026-12-13-113000.mdb"));
         QCOMPARE(Backup::automaticCopies(db.path()), made.mid(2));
+    }
+
+    // The log-out's copy costs its bytes only: every older copy stays until the copy has been
+    // read back whole, so a damaged library's copies never push the good ones out.
+    void aSetAsideCopyRotatesOnlyOnceItReadsWhole()
+    {
+        SKIP_ON_SERVER("a server is backed up by its own tools");
+        TestDatabase db;
+        db.addCategory(QStringLiteral("Science"));
+        db.addBook(QStringLiteral("B-1"), QStringLiteral("Atoms"));
+        const auto at = [](int hour) { return QDateTime(QDate(2026, 12, 13), QTime(hour, 30)); };
+        QStringList made;
+        for (int hour = 8; hour <= 9; ++hour)
+            made << Backup::keepCopy(db.connection(), db.path(), at(hour), 2);
+        QList<int> reported;
+        made << Backup::setAsideCopy(db.connection(), db.path(), at(10),
+                                     [&](int percent) { reported << percent; });
+        QVERIFY(std::is_sorted(reported.cbegin(), reported.cend()));
+        QCOMPARE(reported.count(100), 1);
+        QCOMPARE(reported.last(), 100);
+        QCOMPARE(Backup::automaticCopies(db.path()), made);
+        Connection copy;
+        copy.open(made.last(), TestDatabase::password());
+        QCOMPARE(catalogue(copy), catalogue(db.connection()));
+        copy.close();
+
+        const auto readsWhole = [](const QString& path) {
+            return Backup::readsWhole(path, TestDatabase::password().toUtf8());
+        };
+        // Damaged on its way to the disk: nothing goes.
+        QFile file(made.last());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray whole = file.readAll();
+        file.seek(2048);
+        file.write(QByteArray(whole.size() - 2048, 'x'));
+        file.close();
+        QVERIFY(!Backup::settleCopies(db.path(), 2, readsWhole));
+        QCOMPARE(Backup::automaticCopies(db.path()), made);
+
+        writeFile(made.last(), whole);
+        QVERIFY(Backup::settleCopies(db.path(), 2, readsWhole));
+        QCOMPARE(Backup::automaticCopies(db.path()), made.mid(1));
+        QVERIFY(Backup::settleCopies(db.path(), 2, [](const QString&) {
+            return false; // not asked: nothing to remove
+        }));
+    }
+
+    // At start the copy the last log-out set aside is read back in the background; then the
+    // oldest goes.
+    void theNextStartSettlesTheCopies()
+    {
+        SKIP_ON_SERVER("a server is backed up by its own tools");
+        TestDatabase db;
+        const QStringList made{
+            Backup::keepCopy(db.connection(), db.path(), QDateTime(QDate(2026, 12, 13), {8, 0}), 1),
+            Backup::setAsideCopy(db.connection(), db.path(),
+                                 QDateTime(QDate(2026, 12, 13), {9, 0}))};
+        QCOMPARE(Backup::automaticCopies(db.path()), made);
+        CopySettling settling(db.connection().access(), 1);
+        QSignalSpy settled(&settling, &CopySettling::settled);
+        QVERIFY(settled.wait());
+        QCOMPARE(Backup::automaticCopies(db.path()), made.mid(1));
     }
 
     // A copy that runs out of room says so and where, leaves nothing on that disk, and the

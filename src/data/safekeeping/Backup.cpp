@@ -36,8 +36,8 @@ QString shown(const QString& path)
 // The name a temporary file of a copy has after the copy's own name.
 const QString TemporaryTail = QStringLiteral("\\.[A-Za-z0-9]{6}\\.part(-journal)?$");
 
-// The bytes are this share of a copy's progress; the check of the copy, which takes twice as
-// long or more, is the rest.
+// The bytes are this share of a checked copy's progress; the check of the copy, which takes
+// twice as long or more, is the rest.
 constexpr int BytesShare = 30;
 
 int reportDuringCheck(void* progress)
@@ -45,6 +45,8 @@ int reportDuringCheck(void* progress)
     (*static_cast<const Progress*>(progress))(BytesShare);
     return 0; // go on
 }
+
+enum class ReadBack { Now, Later };
 
 // The copy, still under its temporary name, read back through its own connection.
 void check(const QString& path, const QByteArray& key, const Progress& progress)
@@ -88,7 +90,7 @@ QString unreadable(int code)
 // between; and through the engine's own handle of the file, since closing a second handle
 // would drop the engine's locks on it (POSIX locks belong to the process, not the handle).
 void bytesInto(Connection& connection, QFileDevice& staged, const QString& target,
-               const Progress& progress)
+               const Progress& progress, int share)
 {
     // Refused inside a transaction, whose own writes may be half on disk.
     connection.beginRead();
@@ -117,7 +119,7 @@ void bytesInto(Connection& connection, QFileDevice& staged, const QString& targe
                                   .arg(target, error.text));
             }
             if (progress)
-                progress(int((at + bytes.size()) * BytesShare / size));
+                progress(int((at + bytes.size()) * share / size));
         }
         connection.rollback();
     } catch (const DbError&) {
@@ -131,7 +133,7 @@ void bytesInto(Connection& connection, QFileDevice& staged, const QString& targe
 
 // A copy at `target`, without the checks of copyTo; `guarded` is the library whose files a
 // replaced target may not be, checked again just before the name is taken.
-void write(Connection& connection, const QString& target, Existing existing,
+void write(Connection& connection, const QString& target, Existing existing, ReadBack readBack,
            const Progress& progress, const QString& guarded = {})
 {
     const QString path = QFileInfo(target).absoluteFilePath();
@@ -145,9 +147,10 @@ void write(Connection& connection, const QString& target, Existing existing,
         throw failure(QCoreApplication::translate("Backup", "%1 cannot be written: %2")
                           .arg(target, staged.errorString()));
     }
-    bytesInto(connection, staged, path, progress);
+    bytesInto(connection, staged, path, progress, readBack == ReadBack::Now ? BytesShare : 99);
     staged.close();
-    check(staged.fileName(), connection.access().key, progress);
+    if (readBack == ReadBack::Now)
+        check(staged.fileName(), connection.access().key, progress);
 
     if (!guarded.isEmpty() && existing == Existing::Replace)
         if (const QString why = forbiddenTarget(guarded, path); !why.isEmpty())
@@ -264,7 +267,7 @@ void copyTo(Connection& connection, const QString& target, Existing existing,
     // Told at once; the rename at the end refuses one that appears meanwhile.
     if (existing == Existing::Keep && idOf(target, false))
         throw failure(alreadyThere(target));
-    write(connection, target, existing, progress, connection.path());
+    write(connection, target, existing, ReadBack::Now, progress, connection.path());
 }
 
 QString integrity(Connection& connection, bool quick)
@@ -301,17 +304,21 @@ QString newestGoodCopy(const QString& databasePath, const QByteArray& key)
 {
     QStringList copies = automaticCopies(databasePath);
     std::reverse(copies.begin(), copies.end());
-    for (const QString& path : copies) {
-        try {
-            Connection copy;
-            copy.open(Connection::Access{path, key, nullptr, false});
-            if (integrity(copy, true) == QLatin1String("ok"))
-                return path;
-        } catch (const DbError&) {
-            // made with an earlier password, or damaged itself: an older one may serve
-        }
-    }
+    for (const QString& path : copies)
+        if (readsWhole(path, key))
+            return path;
     return {};
+}
+
+bool readsWhole(const QString& copyPath, const QByteArray& key)
+{
+    try {
+        Connection copy;
+        copy.open(Connection::Access{copyPath, key, nullptr, false});
+        return integrity(copy, true) == QLatin1String("ok");
+    } catch (const DbError&) {
+        return false; // made with an earlier password, or damaged itself
+    }
 }
 
 QString describeDamage(const QString& databasePath, const QString& verdict, const QString& goodCopy)
@@ -366,21 +373,54 @@ QString madeFolderFor(const QString& databasePath)
     return folder;
 }
 
-QString keepCopy(Connection& connection, const QString& databasePath, const QDateTime& when,
-                 int keep, const Progress& progress)
+namespace {
+
+QString automaticTarget(const QString& databasePath, const QDateTime& when)
 {
     const QString folder = madeFolderFor(databasePath);
     const QString stem = QFileInfo(databasePath).completeBaseName();
-    const QString target = QDir(folder).filePath(
-        stem + when.toString(QStringLiteral("-yyyy-MM-dd-HHmmss")) + QStringLiteral(".mdb"));
-    // One of the same second is an automatic copy too, and older.
-    write(connection, target, Existing::Replace, progress);
+    return QDir(folder).filePath(stem + when.toString(QStringLiteral("-yyyy-MM-dd-HHmmss")) +
+                                 QStringLiteral(".mdb"));
+}
 
+void keepNewest(const QString& databasePath, int keep)
+{
     // The names sort by time; the oldest go.
     QStringList copies = automaticCopies(databasePath);
     while (copies.size() > std::max(keep, 1))
         QFile::remove(copies.takeFirst());
+}
+
+} // namespace
+
+QString keepCopy(Connection& connection, const QString& databasePath, const QDateTime& when,
+                 int keep, const Progress& progress)
+{
+    const QString target = automaticTarget(databasePath, when);
+    // One of the same second is an automatic copy too, and older.
+    write(connection, target, Existing::Replace, ReadBack::Now, progress);
+    keepNewest(databasePath, keep);
     return target;
+}
+
+QString setAsideCopy(Connection& connection, const QString& databasePath, const QDateTime& when,
+                     const Progress& progress)
+{
+    const QString target = automaticTarget(databasePath, when);
+    write(connection, target, Existing::Replace, ReadBack::Later, progress);
+    return target;
+}
+
+bool settleCopies(const QString& databasePath, int keep,
+                  const std::function<bool(const QString&)>& readsWhole)
+{
+    const QStringList copies = automaticCopies(databasePath);
+    if (copies.size() <= std::max(keep, 1))
+        return true;
+    if (!readsWhole(copies.constLast()))
+        return false;
+    keepNewest(databasePath, keep);
+    return true;
 }
 
 } // namespace Backup

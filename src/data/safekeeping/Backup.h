@@ -39,11 +39,23 @@ void copyTo(Connection& connection, const QString& target, Existing existing = E
 QString folderFor(const QString& databasePath);
 // The same, made when missing and open to its owner only. Throws DbError when it cannot be.
 QString madeFolderFor(const QString& databasePath);
-// An automatic copy into that folder, named by `when` (MasterFile-2026-12-13-113000.mdb);
-// then only the newest `keep` automatic copies stay. Files of any other name there are never
-// removed. Returns the copy's path.
+// An automatic copy into that folder, named by `when` (MasterFile-2026-12-13-113000.mdb),
+// checked as copyTo checks; then only the newest `keep` automatic copies stay. Files of any
+// other name there are never removed. Returns the copy's path.
 QString keepCopy(Connection& connection, const QString& databasePath, const QDateTime& when,
                  int keep, const Progress& progress = {});
+// The same copy at the cost of its bytes: synced and named, but not yet read back, so every
+// older copy stays until settleCopies has read it. The log-out sets its copy aside this way
+// and the next start reads it back in the background.
+QString setAsideCopy(Connection& connection, const QString& databasePath, const QDateTime& when,
+                     const Progress& progress = {});
+// When more than `keep` automatic copies are kept and the newest reads whole (`readsWhole`
+// of its path), only the newest `keep` stay. A damaged library's copies so never push good
+// ones out: false, and nothing removed, when the newest does not read whole.
+bool settleCopies(const QString& databasePath, int keep,
+                  const std::function<bool(const QString&)>& readsWhole);
+// Whether the copy at `copyPath` opens with `key` and its pages read whole.
+bool readsWhole(const QString& copyPath, const QByteArray& key);
 
 // "ok", or what the engine finds wrong with the open file: every page and index read
 // (PRAGMA integrity_check), or with `quick` the pages only.
