@@ -5,7 +5,6 @@
 #include "data/engine/DisplayFormat.h"
 #include "data/library/Globals.h"
 #include "data/library/Loans.h"
-#include "data/library/Students.h"
 #include "ui/Clock.h"
 #include "ui/ImageLists.h"
 #include "ui/KeyFilter.h"
@@ -23,6 +22,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString bookText(const QString& bookNo, const QString& title)
@@ -31,6 +32,32 @@ QString bookText(const QString& bookNo, const QString& title)
                            : QCoreApplication::translate("FRM_CIRCULATION_DESK", "%1 \"%2\"",
                                                          "book number and title")
                                  .arg(bookNo, title);
+}
+
+// Labels and rows change only where their text does: an unchanged one is neither laid out
+// nor painted again.
+void setText(QLabel* label, const QString& text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+// The list shows `lines` after touching only the rows between the lines that stay at either
+// end: a lend adds one row, a return takes one out.
+void setLines(QListWidget* list, const QStringList& lines)
+{
+    const int shown = list->count();
+    int head = 0;
+    while (head < shown && head < lines.size() && list->item(head)->text() == lines[head])
+        ++head;
+    int tail = 0;
+    while (tail < shown - head && tail < lines.size() - head &&
+           list->item(shown - 1 - tail)->text() == lines[lines.size() - 1 - tail])
+        ++tail;
+    for (int row = shown - tail - 1; row >= head; --row)
+        delete list->takeItem(row);
+    if (lines.size() - tail > head)
+        list->insertItems(head, lines.mid(head, lines.size() - tail - head));
 }
 
 } // namespace
@@ -67,6 +94,14 @@ FRM_CIRCULATION_DESK::FRM_CIRCULATION_DESK(QWidget* parent)
     lstHolders->setObjectName(QStringLiteral("lstHolders"));
     lstLog->setObjectName(QStringLiteral("lstLog"));
     lstLog->setFocusPolicy(Qt::NoFocus);
+    // A day's log runs to hundreds of lines: each line is measured once as it comes (log()),
+    // not all of them again for every new one.
+    lstLog->setUniformItemSizes(true);
+    // The fine's box comes and goes at every return: its room stays, so the lists beside it
+    // keep their places and are not laid out and painted again.
+    QSizePolicy keepRoom = grpReturn->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    grpReturn->setSizePolicy(keepRoom);
     lblReturn->setWordWrap(true);
 
     auto* borrower = new QVBoxLayout(grpBorrower);
@@ -150,9 +185,11 @@ void FRM_CIRCULATION_DESK::takeCode()
     try {
         // A turn's codes are books first; otherwise a card is looked for first.
         const std::optional<QString> title = Circulation::bookTitle(db_connection, code);
-        const bool student = !(m_borrower && title) && Students::exists(db_connection, code);
-        if (student)
-            startTurn(code);
+        std::optional<Circulation::Borrower> card;
+        if (!(m_borrower && title))
+            card = Circulation::borrower(db_connection, code, Clock::today());
+        if (card)
+            startTurn(std::move(*card));
         else if (title && m_borrower)
             lend(code, *title);
         else if (title)
@@ -164,9 +201,18 @@ void FRM_CIRCULATION_DESK::takeCode()
     }
 }
 
-void FRM_CIRCULATION_DESK::startTurn(const QString& studentId)
+void FRM_CIRCULATION_DESK::startTurn(Circulation::Borrower borrower)
 {
-    m_borrower = Circulation::borrower(db_connection, studentId, Clock::today());
+    m_rules = Circulation::load(db_connection);
+    m_borrower = std::move(borrower);
+    showBorrower();
+}
+
+// After a lend or a return in the turn: the borrower as they now stand, another desk's
+// changes included.
+void FRM_CIRCULATION_DESK::rereadBorrower()
+{
+    m_borrower = Circulation::borrower(db_connection, m_borrower->studentId, Clock::today());
     showBorrower();
 }
 
@@ -178,30 +224,32 @@ void FRM_CIRCULATION_DESK::endTurn()
 
 void FRM_CIRCULATION_DESK::showBorrower()
 {
-    lstLoans->clear();
-    lblReservations->clear();
     if (!m_borrower) {
-        lblBorrower->setText(tr("No borrower: scan a student's card."));
-        lblClass->clear();
-        lblStatus->clear();
+        setLines(lstLoans, {});
+        setText(lblReservations, {});
+        setText(lblBorrower, tr("No borrower: scan a student's card."));
+        setText(lblClass, {});
+        setText(lblStatus, {});
         return;
     }
     const Circulation::Borrower& b = *m_borrower;
-    lblBorrower->setText(QStringLiteral("%1 (%2)").arg(b.name, b.studentId));
-    lblClass->setText(tr("Course: %1    Level: %2").arg(b.course, b.level));
+    setText(lblBorrower, QStringLiteral("%1 (%2)").arg(b.name, b.studentId));
+    setText(lblClass, tr("Course: %1    Level: %2").arg(b.course, b.level));
     QStringList fines;
     for (double fine : b.recentFines)
         fines << DisplayFormat::money(fine);
-    lblStatus->setText(
-        tr("Books out: %1    Overdue: %2    Fines of the last returns: %3")
-            .arg(b.loansOut.size())
-            .arg(b.overdue)
-            .arg(fines.isEmpty() ? tr("none", "no fines") : fines.join(QStringLiteral(", "))));
+    setText(lblStatus,
+            tr("Books out: %1    Overdue: %2    Fines of the last returns: %3")
+                .arg(b.loansOut.size())
+                .arg(b.overdue)
+                .arg(fines.isEmpty() ? tr("none", "no fines") : fines.join(QStringLiteral(", "))));
     const QDate today = Clock::today();
+    QStringList loans;
     for (const Circulation::LoanOut& loan : b.loansOut)
-        lstLoans->addItem(
-            (loan.due < today ? tr("%1, due %2 (overdue)") : tr("%1, due %2"))
-                .arg(bookText(loan.bookNo, loan.bookTitle), DisplayFormat::shortDate(loan.due)));
+        loans << (loan.due < today ? tr("%1, due %2 (overdue)") : tr("%1, due %2"))
+                     .arg(bookText(loan.bookNo, loan.bookTitle),
+                          DisplayFormat::shortDate(loan.due));
+    setLines(lstLoans, loans);
     QStringList reserved;
     for (const Reservations::Waiting& r :
          Reservations::ofBorrower(db_connection, b.studentId, today))
@@ -211,8 +259,9 @@ void FRM_CIRCULATION_DESK::showBorrower()
                                             : tr("%1, place %2 in the queue")
                                                   .arg(bookText(r.bookNo, r.title))
                                                   .arg(r.place));
-    if (!reserved.isEmpty())
-        lblReservations->setText(tr("Reservations: %1").arg(reserved.join(QStringLiteral("; "))));
+    setText(lblReservations, reserved.isEmpty()
+                                 ? QString()
+                                 : tr("Reservations: %1").arg(reserved.join(QStringLiteral("; "))));
 }
 
 void FRM_CIRCULATION_DESK::lend(const QString& bookNo, const QString& title)
@@ -222,11 +271,10 @@ void FRM_CIRCULATION_DESK::lend(const QString& bookNo, const QString& title)
             askFine(loan); // the borrower brings it back
             return;
         }
-    const QDate today = Clock::today();
-    const QDate due = today.addDays(Circulation::load(db_connection).loanDays);
+    QDate due;
     std::optional<Reservations::Hold> keptFor;
-    const Loans::Outcome outcome =
-        Loans::lend(db_connection, bookNo, m_borrower->studentId, today, due, &keptFor);
+    const Loans::Outcome outcome = Loans::lendForLoanPeriod(
+        db_connection, bookNo, m_borrower->studentId, Clock::today(), &due, &keptFor);
     if (outcome == Loans::Outcome::Done)
         log(tr("Lent %1 to %2, due %3.")
                 .arg(bookText(bookNo, title), m_borrower->name, DisplayFormat::shortDate(due)));
@@ -236,7 +284,7 @@ void FRM_CIRCULATION_DESK::lend(const QString& bookNo, const QString& title)
         log(tr("Not lent: %1. %2").arg(bookText(bookNo, title), Loans::refusal(outcome)), true);
     if (outcome == Loans::Outcome::NoCopyLeft || outcome == Loans::Outcome::Held)
         offerReservation(bookNo, title);
-    startTurn(m_borrower->studentId);
+    rereadBorrower();
 }
 
 // No copy is left for the borrower: they may wait for the next one.
@@ -262,6 +310,7 @@ void FRM_CIRCULATION_DESK::returnBook(const QString& bookNo, const QString& titl
         log(tr("%1 is not out.").arg(bookText(bookNo, title)), true);
         return;
     }
+    m_rules = Circulation::load(db_connection); // no card read them; the fine follows them
     if (m_holders.size() == 1) {
         askFine(m_holders.constFirst());
         return;
@@ -298,8 +347,7 @@ void FRM_CIRCULATION_DESK::askFine(const Circulation::LoanOut& loan)
                                  : tr("%1 from %2, due %3: on time."))
                            .arg(bookText(loan.bookNo, loan.bookTitle), loan.studentName,
                                 DisplayFormat::shortDate(loan.due)));
-    txtFine->setText(
-        DisplayFormat::money(Circulation::suggestedFine(Circulation::load(db_connection), late)));
+    txtFine->setText(DisplayFormat::money(Circulation::suggestedFine(m_rules, late)));
     m_step = Step::Fine;
     grpReturn->show();
     setFocusProxy(nullptr);
@@ -346,7 +394,7 @@ void FRM_CIRCULATION_DESK::confirmReturn()
     }
     backToScan();
     if (m_borrower)
-        startTurn(m_borrower->studentId);
+        rereadBorrower();
 }
 
 void FRM_CIRCULATION_DESK::leaveOut()
@@ -368,6 +416,10 @@ void FRM_CIRCULATION_DESK::backToScan()
 void FRM_CIRCULATION_DESK::log(const QString& line, bool refused)
 {
     auto* item = new QListWidgetItem(line, lstLog);
+    // The view takes every row's size from the newest: it carries the widest line's width.
+    const QSize natural = lstLog->sizeHintForIndex(lstLog->model()->index(lstLog->row(item), 0));
+    m_logWidth = std::max(m_logWidth, natural.width());
+    item->setSizeHint(QSize(m_logWidth, natural.height()));
     if (refused) {
         item->setForeground(Qt::darkRed);
         QApplication::beep(); // heard by a librarian who looks at the books, not the screen

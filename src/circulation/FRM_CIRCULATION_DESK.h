@@ -47,8 +47,9 @@ private:
     enum class Step { Scan, Fine, Holder };
 
     void takeCode();
-    void startTurn(const QString& studentId);
+    void startTurn(Circulation::Borrower borrower);
     void endTurn();
+    void rereadBorrower();
     void showBorrower();
     void lend(const QString& bookNo, const QString& title);
     void offerReservation(const QString& bookNo, const QString& title);
@@ -62,6 +63,10 @@ private:
 
     Step m_step = Step::Scan;
     std::optional<Circulation::Borrower> m_borrower;
+    // As read at the card, or at the scan of a return with no turn open: what the desk shows
+    // by them. Each lend reads them again inside its own write.
+    Circulation::Rules m_rules;
     Circulation::LoanOut m_returning;
     QList<Circulation::LoanOut> m_holders;
+    int m_logWidth = 0; // the log's widest line
 };

@@ -239,6 +239,40 @@ private slots:
         QCOMPARE(desk.focusWidget(), desk.txtCode);
     }
 
+    // Another desk changes the rules while a turn is open: each lend follows the rules as they
+    // stand when it is written, and the desk says what was written.
+    void rulesChangedDuringATurn()
+    {
+        Library library;
+        MessageScript messages;
+        FRM_CIRCULATION_DESK desk;
+        desk.show();
+        desk.setFocus();
+        keys(desk, QStringLiteral("S-1\n"));
+        library.setRules([](Circulation::Rules& rules) { rules.loanDays = 21; });
+        keys(desk, QStringLiteral("B-1\n"));
+        const QDate due = Today.addDays(21);
+        QCOMPARE(lastLine(desk), QStringLiteral("Lent B-1 \"Alpha\" to Ana, due %1.")
+                                     .arg(DisplayFormat::shortDate(due)));
+        QCOMPARE(library.loans().last(), QStringLiteral("B-1:S-1:0::") + due.toString(Qt::ISODate));
+        QCOMPARE(desk.lstLoans->count(), 2);
+
+        // Ana holds two books now, as many as the library lends at once from here on.
+        library.setRules([](Circulation::Rules& rules) { rules.maxLoans = 2; });
+        const QStringList before = library.loans();
+        keys(desk, QStringLiteral("B-2\n"));
+        QVERIFY2(lastLine(desk).contains(QStringLiteral("as many books as the library lends")),
+                 qPrintable(lastLine(desk)));
+        QCOMPARE(library.loans(), before);
+
+        // Gamma comes back: its row goes, Alpha's stays.
+        keys(desk, QStringLiteral("B-3\n\n"));
+        QCOMPARE(desk.lstLoans->count(), 1);
+        QCOMPARE(desk.lstLoans->item(0)->text(),
+                 QStringLiteral("B-1 \"Alpha\", due %1").arg(DisplayFormat::shortDate(due)));
+        QVERIFY(!messages.unexpected());
+    }
+
     // A book number names a title with copies: with several out and no turn open, the desk
     // asks which borrower returns it; Esc at the fine leaves the loan out.
     void severalCopiesOutAskWhichBorrower()

@@ -83,11 +83,17 @@ QString returnedList()
     return QStringLiteral("SELECT * FROM qryReturned ORDER BY Sort DESC");
 }
 
-Outcome lend(Connection& connection, const QString& bookNo, const QString& studentId,
-             const QDate& borrowed, const QDate& due, std::optional<Reservations::Hold>* keptFor)
+namespace {
+
+// `due` is the day asked for, or none for the loan period; `dueSet` gets the day written.
+Outcome lendDue(Connection& connection, const QString& bookNo, const QString& studentId,
+                const QDate& borrowed, std::optional<QDate> due, QDate* dueSet,
+                std::optional<Reservations::Hold>* keptFor)
 {
     Transaction transaction(connection);
     const Circulation::Rules rules = Circulation::load(connection);
+    if (!due)
+        due = borrowed.addDays(rules.loanDays);
     // Two desks lending to one borrower at once count the loans one after the other (a
     // file's write lock does this by itself).
     if (connection.kind() == Connection::Kind::Server)
@@ -131,9 +137,26 @@ Outcome lend(Connection& connection, const QString& bookNo, const QString& stude
     }
     connection.execute(QStringLiteral("INSERT INTO tblBarrowed (BookNo, StudentID, DateBarrowed, "
                                       "DateDue) VALUES (?, ?, ?, ?)"),
-                       {bookNo, studentId, borrowed, due});
+                       {bookNo, studentId, borrowed, *due});
     transaction.commit();
+    if (dueSet)
+        *dueSet = *due;
     return Outcome::Done;
+}
+
+} // namespace
+
+Outcome lend(Connection& connection, const QString& bookNo, const QString& studentId,
+             const QDate& borrowed, const QDate& due, std::optional<Reservations::Hold>* keptFor)
+{
+    return lendDue(connection, bookNo, studentId, borrowed, due, nullptr, keptFor);
+}
+
+Outcome lendForLoanPeriod(Connection& connection, const QString& bookNo, const QString& studentId,
+                          const QDate& borrowed, QDate* due,
+                          std::optional<Reservations::Hold>* keptFor)
+{
+    return lendDue(connection, bookNo, studentId, borrowed, std::nullopt, due, keptFor);
 }
 
 QString refusal(Outcome outcome)

@@ -57,6 +57,11 @@ QString returnedList();
 Outcome lend(Connection& connection, const QString& bookNo, const QString& studentId,
              const QDate& borrowed, const QDate& due,
              std::optional<Reservations::Hold>* keptFor = nullptr);
+// The same lend due after the loan period of the rules it reads, which may be newer than a
+// desk's; `due` gets that day when the book is lent.
+Outcome lendForLoanPeriod(Connection& connection, const QString& bookNo, const QString& studentId,
+                          const QDate& borrowed, QDate* due,
+                          std::optional<Reservations::Hold>* keptFor = nullptr);
 // Why a lend or a return was refused, for a message.
 QString refusal(Outcome outcome);
 // Marks an open loan returned and puts its copy back on the shelf, or aside for the first
