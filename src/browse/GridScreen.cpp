@@ -72,7 +72,9 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     connect(Command7, &QToolButton::clicked, this, &GridScreen::reloadRecord);
     connect(Command8, &QToolButton::clicked, this, &GridScreen::closeScreen);
     connect(DataGrid1, &DataGrid::rowChanged, Frame1, &RecordNavigator::fill_rec_track_info);
-    connect(&m_rs, &RecordSet::rowsAppended, Frame1, &RecordNavigator::fill_rec_track_info);
+    // The counter grows as the grid is told of more rows, not at every block read.
+    connect(DataGrid1->model(), &QAbstractItemModel::rowsInserted, Frame1,
+            &RecordNavigator::fill_rec_track_info);
     connect(&m_rs, &RecordSet::rowsReset, this, &GridScreen::showLoading);
     connect(&m_rs, &RecordSet::loaded, this, &GridScreen::showLoading);
     GridRecords::readInBackground(m_rs, this);
