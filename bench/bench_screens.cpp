@@ -1,9 +1,11 @@
 // The list screens on large catalogues: how soon the first rows show and every row is in,
-// against a plain scan of the same columns of the same file; and on the book screen the
-// filter, sort, Search Next and typed jump as a librarian uses them.
+// against a plain scan of the same columns of the same file, both in the program's own main
+// window (BM_ProgramScreen) and on a screen made alone (BM_OpenListScreen); and on the book
+// screen the filter, sort, Search Next and typed jump as a librarian uses them.
 
 #include "BenchDatabase.h"
 
+#include "app/ScreenCatalog.h"
 #include "browse/FRM_FILTER.h"
 #include "browse/FRM_SEARCH.h"
 #include "browse/FRM_SORT.h"
@@ -15,15 +17,27 @@
 #include "data/library/Globals.h"
 #include "records/FRM_BARROWER.h"
 #include "records/FRM_BOOKS.h"
+#include "shell/FRM_LOGIN.h"
+#include "shell/MAIN_CONTAINER.h"
 #include "ui/Messages.h"
 #include "ui/Modal.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -39,16 +53,74 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+std::unique_ptr<MAIN_CONTAINER> program; // the main window, while a benchmark uses it
+int programBooks = 0;
+int catalogueBooks = 0;
+
+void closeProgram()
+{
+    if (!program)
+        return;
+    program->close(); // logs out and closes the library as the program does
+    program.reset();
+    programBooks = 0;
+}
+
 // The program-wide connection on the kept demo file of that size. The benchmark's own
 // connection is closed, so the peak memory is the program's.
 void useCatalogue(int books)
 {
-    static int current = 0;
-    if (current == books)
+    if (catalogueBooks == books)
         return;
+    closeProgram();
     BenchDatabase::database(books).close(); // builds or updates the file the first time
+    db_connection.close();
     db_connection.open(BenchDatabase::pathOf(books), BenchDatabase::Key);
-    current = books;
+    catalogueBooks = books;
+}
+
+// The program as it starts on the demo library of that size: the main window with the
+// screens of its catalogue, the library opened by the session with its key from the
+// environment (as OSTREL_DB_PASSWORD gives it), the librarian logged in, the window shown
+// filling the screen and painted.
+MAIN_CONTAINER& useProgram(int books)
+{
+    if (program && programBooks == books)
+        return *program;
+    closeProgram();
+    BenchDatabase::database(books).close(); // builds or updates the file the first time
+    db_connection.close();
+    catalogueBooks = 0;
+    const QString path = BenchDatabase::pathOf(books);
+    // A mark left by a benchmark that was stopped would start a check of every page of the
+    // file beside the lists being measured.
+    QFile::remove(path + QStringLiteral(".in-use"));
+    qputenv("OSTREL_DB_PASSWORD", BenchDatabase::Key.toUtf8());
+    ui::setMessageResponder(
+        [](ui::Icon, const QString&, const QString&, ui::Buttons) { return ui::Answer::Ok; });
+    ui::setModalDriver([](QDialog& shown) {
+        if (auto* login = qobject_cast<FRM_LOGIN*>(&shown)) {
+            login->Text1->setText(QStringLiteral("pexil"));
+            login->Text2->setText(QStringLiteral("pexil"));
+            login->Command2->click();
+        }
+    });
+    program = std::make_unique<MAIN_CONTAINER>(path);
+    registerScreens(*program);
+    const bool started = program->startUp();
+    ui::setModalDriver({});
+    if (!started) {
+        program.reset();
+        throw DbError(DbError::Kind::Database, 1,
+                      QStringLiteral("the program did not start on ") + path);
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        program->setGeometry(screen->availableGeometry());
+    program->showMaximized();
+    (void)QTest::qWaitForWindowExposed(program.get());
+    QTest::qWait(200); // the first paints of the window
+    programBooks = books;
+    return *program;
 }
 
 void waitForEveryRow(GridScreen& screen)
@@ -140,6 +212,107 @@ void BM_OpenListScreen(benchmark::State& state, std::unique_ptr<GridScreen> (*ma
     state.counters["all/floor"] = all / floorSeconds;
     state.counters["rows"] = rows;
     state.counters["peak_MiB"] = peak;
+}
+
+// Notes when a widget of the screen is painted: the screen has stopped changing once no
+// paint has come for a while after the last row.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QMdiArea& area)
+        : m_area(area)
+    {
+        qApp->installEventFilter(this);
+        m_clock.start();
+    }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    qint64 now() const { return m_clock.nsecsElapsed(); }
+    qint64 lastPaint() const { return m_lastPaint; } // when it was on the window
+    int paints() const { return m_paints; }          // updates that painted the screen
+    void setGrid(QWidget* viewport) { m_grid = viewport; }
+    qint64 firstGridPaint() const { return m_firstGrid; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType() ||
+            !m_area.isAncestorOf(static_cast<QWidget*>(watched)))
+            return false;
+        if (watched == m_grid && m_firstGrid < 0)
+            m_firstGrid = now();
+        if (!m_painting) { // the paints of one update end with the window flushed
+            m_painting = true;
+            QTimer::singleShot(0, this, [this] {
+                m_painting = false;
+                m_lastPaint = now();
+                ++m_paints;
+            });
+        }
+        return false;
+    }
+
+private:
+    QMdiArea& m_area;
+    QElapsedTimer m_clock;
+    QPointer<QWidget> m_grid;
+    bool m_painting = false;
+    qint64 m_lastPaint = 0;
+    qint64 m_firstGrid = -1;
+    int m_paints = 0;
+};
+
+// Opens a list screen in the program's main window by its command's action, as its key
+// does; first_ms to the first paint of its grid with rows in, all_ms to the last paint of the
+// screen after every row is in (no paint for half a second after it), each paired with a
+// floor scan in the same iteration.
+void BM_ProgramScreen(benchmark::State& state, Command command, const QStringList& floor)
+{
+    MAIN_CONTAINER& window = useProgram(int(state.range(0)));
+    state.SetLabel(QGuiApplication::platformName().toStdString());
+    double first = 0, all = 0, loaded = 0, floorSeconds = 0, paints = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        PaintWatch watch(*window.mdiArea());
+        const qint64 start = watch.now();
+        window.action(command)->trigger();
+        auto* screen = qobject_cast<GridScreen*>(window.screen(command));
+        if (!screen) {
+            state.SkipWithError("the command opened no list screen");
+            break;
+        }
+        watch.setGrid(screen->DataGrid1->viewport());
+        while (screen->recordSet().isLoading() || watch.firstGridPaint() < 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const qint64 loadEnd = watch.now();
+        // Until the screen has stopped changing.
+        for (;;) {
+            QTest::qWait(50);
+            if (watch.now() - std::max(watch.lastPaint(), loadEnd) > 500'000'000)
+                break;
+        }
+        state.PauseTiming();
+        first += double(watch.firstGridPaint() - start) / 1e9;
+        loaded += double(loadEnd - start) / 1e9;
+        all += double(std::max(watch.lastPaint(), loadEnd) - start) / 1e9;
+        paints += watch.paints();
+        rows = screen->recordSet().recordCount();
+        QPointer<QWidget> gone = screen;
+        window.mdiArea()->closeAllSubWindows();
+        while (gone)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto floorStart = Clock::now();
+        for (const QString& sql : floor)
+            scan(sql);
+        floorSeconds += secondsSince(floorStart);
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    state.counters["first_ms"] = 1000 * first / n;
+    state.counters["loaded_ms"] = 1000 * loaded / n;
+    state.counters["all_ms"] = 1000 * all / n;
+    state.counters["floor_ms"] = 1000 * floorSeconds / n;
+    state.counters["all/floor"] = all / floorSeconds;
+    state.counters["rows"] = rows;
+    state.counters["paints"] = paints / n;
 }
 
 // Runs a search, filter or sort dialog on the screen's list, answering it as a user would.
@@ -252,6 +425,8 @@ void lists(benchmark::internal::Benchmark* b)
     b->Arg(100'000)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
+BENCHMARK_CAPTURE(BM_ProgramScreen, books, Command::BookRecords, BookColumns)->Apply(lists);
+BENCHMARK_CAPTURE(BM_ProgramScreen, returned, Command::ReturnedBooks, LoanColumns)->Apply(lists);
 BENCHMARK_CAPTURE(BM_OpenListScreen, books, make<FRM_BOOKS>, BookColumns)->Apply(lists);
 BENCHMARK_CAPTURE(BM_OpenListScreen, borrowers, make<FRM_BARROWER>, StudentColumns)->Apply(lists);
 BENCHMARK_CAPTURE(BM_OpenListScreen, borrowed, make<FRM_BARROWED>, LoanColumns)->Apply(lists);
@@ -268,7 +443,16 @@ BENCHMARK(BM_TypedJumpToLast)->Apply(sizes);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // BM_ProgramScreen is meant for a display (Xvfb with QT_QPA_PLATFORM=xcb); without a
+    // platform chosen, the screens are painted offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Fresh user folders: no screen places or settings from the user's own runs.
+    QTemporaryDir user;
+    qputenv("XDG_CONFIG_HOME", (user.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (user.path() + QStringLiteral("/data")).toUtf8());
     QApplication app(argc, argv);
-    return BenchDatabase::run(argc, argv);
+    const int result = BenchDatabase::run(argc, argv);
+    closeProgram();
+    return result;
 }

@@ -21,10 +21,13 @@
 #include <QProgressBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int LoadSteps = 8;
 
 QIcon standardIcon(QStyle::StandardPixmap pixmap)
 {
@@ -41,6 +44,7 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     , Frame1(new RecordNavigator(m_rs, this))
     , LoadProgress(new QProgressBar(this))
     , m_config(config)
+    , m_loadStep(new QTimer(this))
 {
     setObjectName(config.objectName);
     setWindowTitle(config.windowTitle);
@@ -58,9 +62,13 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     setFocusProxy(DataGrid1); // work starts in the list: the arrows move it at once
 
     // No total is known before the last row: the bar only shows that reading goes on, the
-    // counter how far it has come.
-    LoadProgress->setRange(0, 0);
+    // counter how far it has come. It moves a step four times a second: the style's busy bar
+    // repainted sixty times a second, beside a reading that wants the processor.
+    LoadProgress->setRange(0, LoadSteps);
     LoadProgress->setTextVisible(false);
+    m_loadStep->setInterval(250);
+    connect(m_loadStep, &QTimer::timeout, LoadProgress,
+            [this] { LoadProgress->setValue((LoadProgress->value() + 1) % (LoadSteps + 1)); });
     LoadProgress->setMaximumWidth(120);
     LoadProgress->setToolTip(tr("Reading the list..."));
     LoadProgress->hide();
@@ -72,7 +80,9 @@ GridScreen::GridScreen(const GridScreenConfig& config, QWidget* parent)
     connect(Command7, &QToolButton::clicked, this, &GridScreen::reloadRecord);
     connect(Command8, &QToolButton::clicked, this, &GridScreen::closeScreen);
     connect(DataGrid1, &DataGrid::rowChanged, Frame1, &RecordNavigator::fill_rec_track_info);
-    connect(&m_rs, &RecordSet::rowsAppended, Frame1, &RecordNavigator::fill_rec_track_info);
+    // The counter grows as the grid is told of more rows, not at every block read.
+    connect(DataGrid1->model(), &QAbstractItemModel::rowsInserted, Frame1,
+            &RecordNavigator::fill_rec_track_info);
     connect(&m_rs, &RecordSet::rowsReset, this, &GridScreen::showLoading);
     connect(&m_rs, &RecordSet::loaded, this, &GridScreen::showLoading);
     GridRecords::readInBackground(m_rs, this);
@@ -192,6 +202,12 @@ void GridScreen::showLoading()
 {
     const bool loading = m_rs.isLoading();
     LoadProgress->setVisible(loading);
+    if (loading && !m_loadStep->isActive()) {
+        LoadProgress->setValue(0);
+        m_loadStep->start();
+    } else if (!loading) {
+        m_loadStep->stop();
+    }
     for (QToolButton* button : {Command3, Command4, Command5, Frame1->Command14})
         button->setEnabled(!loading);
     if (loading)

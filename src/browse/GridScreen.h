@@ -14,6 +14,7 @@ class QAction;
 class QHBoxLayout;
 class QLabel;
 class QProgressBar;
+class QTimer;
 class QToolButton;
 class RecordNavigator;
 class ScreenHeader;
@@ -102,4 +103,5 @@ private:
 
     GridScreenConfig m_config;
     RecordSet m_rs;
+    QTimer* m_loadStep; // moves the bar while reading goes on
 };

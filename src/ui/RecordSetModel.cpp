@@ -2,9 +2,20 @@
 
 #include "data/recordset/RecordSet.h"
 
+namespace {
+
+// Each showing costs the view its geometry, its scroll bar and a repaint of the rows in view;
+// blocks come every few milliseconds while a long list is read.
+constexpr int ShowEveryMs = 250;
+
+} // namespace
+
 RecordSetModel::RecordSetModel(QObject* parent)
     : QAbstractTableModel(parent)
-{}
+{
+    m_showTimer.setSingleShot(true);
+    connect(&m_showTimer, &QTimer::timeout, this, &RecordSetModel::showAppendedRows);
+}
 
 void RecordSetModel::setColumns(const QList<GridColumn>& columns)
 {
@@ -22,11 +33,17 @@ void RecordSetModel::setRecordSet(RecordSet* rs)
     m_rs = rs;
     if (m_rs) {
         connect(m_rs, &RecordSet::rowsReset, this, &RecordSetModel::reset);
-        connect(m_rs, &RecordSet::rowsAboutToBeAppended, this,
-                [this](int first, int last) { beginInsertRows({}, first, last); });
-        connect(m_rs, &RecordSet::rowsAppended, this, &RecordSetModel::endInsertRows);
+        connect(m_rs, &RecordSet::rowsAppended, this, &RecordSetModel::rowsJoined);
+        connect(m_rs, &RecordSet::loaded, this, &RecordSetModel::showAppendedRows);
+        // Before the grid follows the current row (connected after this), so it finds it.
+        connect(m_rs, &RecordSet::currentChanged, this, [this] {
+            if (m_rs->absolutePosition() > m_rows)
+                showAppendedRows();
+        });
     }
     resolveFields();
+    m_showTimer.stop();
+    m_rows = m_rs ? m_rs->recordCount() : 0;
     endResetModel();
 }
 
@@ -34,7 +51,31 @@ void RecordSetModel::reset()
 {
     beginResetModel();
     resolveFields();
+    m_showTimer.stop();
+    m_rows = m_rs ? m_rs->recordCount() : 0;
     endResetModel();
+}
+
+void RecordSetModel::rowsJoined()
+{
+    if (m_showTimer.isActive())
+        return;
+    if (!m_sinceShown.isValid() || m_sinceShown.hasExpired(ShowEveryMs))
+        showAppendedRows();
+    else
+        m_showTimer.start(int(ShowEveryMs - m_sinceShown.elapsed()));
+}
+
+void RecordSetModel::showAppendedRows()
+{
+    m_showTimer.stop();
+    const int count = m_rs ? m_rs->recordCount() : 0;
+    if (count <= m_rows)
+        return;
+    beginInsertRows({}, m_rows, count - 1);
+    m_rows = count;
+    endInsertRows();
+    m_sinceShown.start();
 }
 
 void RecordSetModel::resolveFields()
@@ -46,7 +87,7 @@ void RecordSetModel::resolveFields()
 
 int RecordSetModel::rowCount(const QModelIndex& parent) const
 {
-    return (parent.isValid() || !m_rs) ? 0 : m_rs->recordCount();
+    return (parent.isValid() || !m_rs) ? 0 : m_rows;
 }
 
 int RecordSetModel::columnCount(const QModelIndex& parent) const
@@ -56,7 +97,7 @@ int RecordSetModel::columnCount(const QModelIndex& parent) const
 
 QVariant RecordSetModel::data(const QModelIndex& index, int role) const
 {
-    if (!m_rs || !index.isValid() || index.row() >= m_rs->recordCount())
+    if (!m_rs || !index.isValid() || index.row() >= m_rows)
         return {};
     const int field = m_fields.value(index.column(), -1);
     if (field < 0)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 
 #include "data/recordset/RecordSet.h"
 
@@ -15,7 +17,9 @@ struct GridColumn {
     bool visible = true;
 };
 
-// Shows a record set's rows (after its filter and sort) in the given columns.
+// Shows a record set's rows (after its filter and sort) in the given columns. Rows that join
+// while the set is read in the background are shown a few times a second rather than block by
+// block; the last of them as soon as the reading ends, or when the current row is among them.
 class RecordSetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -32,11 +36,18 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // Shows every row the set holds now.
+    void showAppendedRows();
+
 private:
     void resolveFields();
     void reset();
+    void rowsJoined();
 
     QPointer<RecordSet> m_rs;
     QList<GridColumn> m_columns;
     QList<int> m_fields; // field index of each column, -1 when the set has no such field
+    int m_rows = 0;      // the set's rows the view has been told of
+    QTimer m_showTimer;
+    QElapsedTimer m_sinceShown;
 };

@@ -175,16 +175,15 @@ struct FirstTypes {
     }
 };
 
-// A plan's rows with their looked-up values in place: the keys the rows name, what the other
-// tables hold for them, then the rows again with those values.
+// A plan's rows with their looked-up values in place: the rows' own cells and the keys they
+// name, what the other tables hold for those keys, then the rows put together in memory.
 class JoinedRows {
 public:
     JoinedRows(const std::vector<RowReader::Lookup>& plan, int columns,
                const std::atomic<bool>& stopped);
-    void collectKeys(Statement& rows);
+    void collect(Statement& rows);
     void lookUp(Connection& reader);
-    // `rows` read again, in the same read and so the same order.
-    std::shared_ptr<RowReader::Block> join(Statement& rows);
+    std::shared_ptr<RowReader::Block> join();
 
 private:
     struct Source {
@@ -193,13 +192,14 @@ private:
     };
 
     void lookUp(Connection& reader, const RowReader::Lookup& lookup, LookupValues& values);
-    void appendRow(const Statement& row, std::size_t r, RowReader::Block& block);
+    void appendRow(std::size_t r, std::size_t& ownCell, RowReader::Block& block) const;
 
     const std::vector<RowReader::Lookup>& m_plan;
     int m_columns;
     const std::atomic<bool>& m_stopped;
     std::vector<LookupValues> m_lookups; // by the plan's lookups
     std::vector<Source> m_sources;       // by column
+    Cells m_own;                         // each row's own cells, the looked-up ones left out
     std::size_t m_rows = 0;
     FirstTypes m_types;
 };
@@ -218,10 +218,15 @@ JoinedRows::JoinedRows(const std::vector<RowReader::Lookup>& plan, int columns,
             m_sources[std::size_t(plan[l].columns[v])] = {int(l), int(v)};
 }
 
-// The keys the rows name, in each lookup.
-void JoinedRows::collectKeys(Statement& rows)
+// The rows' own cells and the keys they name, in each lookup: one pass over the rows, whose
+// second reading cost as much as the first.
+void JoinedRows::collect(Statement& rows)
 {
     while (!m_stopped.load() && rows.step()) {
+        for (int c = 0; c < m_columns; ++c)
+            if (m_sources[std::size_t(c)].lookup < 0 &&
+                RowCells::appendCell(rows, c, m_own.text, m_own.cellEnd))
+                m_types.learn(rows, c, c);
         for (std::size_t l = 0; l < m_lookups.size(); ++l) {
             std::string_view key;
             m_lookups[l].rowSlot.push_back(
@@ -268,25 +273,27 @@ void JoinedRows::lookUp(Connection& reader, const RowReader::Lookup& lookup, Loo
     }
 }
 
-std::shared_ptr<RowReader::Block> JoinedRows::join(Statement& rows)
+std::shared_ptr<RowReader::Block> JoinedRows::join()
 {
     auto block = std::make_shared<RowReader::Block>();
     block->replaces = true;
-    for (std::size_t r = 0; r < m_rows && !m_stopped.load() && rows.step(); ++r) {
-        appendRow(rows, r, *block);
+    std::size_t ownCell = 0;
+    for (std::size_t r = 0; r < m_rows && !m_stopped.load(); ++r) {
+        appendRow(r, ownCell, *block);
         ++block->rows;
     }
     block->firstTypes = m_types.types;
+    m_own.text.release();
+    m_own.cellEnd.release();
     return block;
 }
 
-void JoinedRows::appendRow(const Statement& row, std::size_t r, RowReader::Block& block)
+void JoinedRows::appendRow(std::size_t r, std::size_t& ownCell, RowReader::Block& block) const
 {
     for (int c = 0; c < m_columns; ++c) {
         const Source& source = m_sources[std::size_t(c)];
         if (source.lookup < 0) {
-            if (RowCells::appendCell(row, c, block.text, block.cellEnd))
-                m_types.learn(row, c, c);
+            copyCell(m_own, ownCell++, block);
             continue;
         }
         const LookupValues& values = m_lookups[std::size_t(source.lookup)];
@@ -461,11 +468,10 @@ void RowReader::readJoined(Connection& reader, const QVariantList& params, std::
 
     Statement statement(reader, m_plan.sql, params);
     JoinedRows joined(m_plan.lookups, statement.columnCount(), *m_stopped);
-    joined.collectKeys(statement);
+    joined.collect(statement);
     joined.lookUp(reader);
     // Nothing shows before every lookup is done, so the rows go over in one block.
-    statement.rebind(params);
-    auto block = joined.join(statement);
+    auto block = joined.join();
     shown = block->rows;
     post([deliver = m_delivery.block, block] { deliver(block); });
 }
