@@ -15,6 +15,8 @@
 #include "circulation/FRM_OVERDUE_BOOKS.h"
 #include "circulation/FRM_RETURNED_BOOKS.h"
 #include "data/library/Globals.h"
+#include "data/safekeeping/Backup.h"
+#include "data/safekeeping/FileSync.h"
 #include "records/FRM_BARROWER.h"
 #include "records/FRM_BOOKS.h"
 #include "shell/FRM_LOGIN.h"
@@ -315,6 +317,50 @@ void BM_ProgramScreen(benchmark::State& state, Command command, const QStringLis
     state.counters["paints"] = paints / n;
 }
 
+// The log-out after a session that wrote, as the main window's close runs it: the log-out
+// told, the automatic copy made with its progress window, the library closed; each paired
+// with a plain copy of the same file to disk (read and written, then synced) in the same
+// iteration.
+void BM_ProgramLogOut(benchmark::State& state)
+{
+    const int books = int(state.range(0));
+    const QString library = BenchDatabase::pathOf(books);
+    QTemporaryDir scratch;
+    const QString plain = scratch.filePath(QStringLiteral("plain.mdb"));
+    double logOutSeconds = 0, floorSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        useProgram(books);
+        const QStringList before = Backup::automaticCopies(library);
+        db_connection.execute(QStringLiteral("UPDATE tblLibrarySetup SET InstitutionName = "
+                                             "InstitutionName")); // a session that wrote
+        state.ResumeTiming();
+        const auto logOutStart = Clock::now();
+        closeProgram();
+        logOutSeconds += secondsSince(logOutStart);
+        state.PauseTiming();
+        const QStringList after = Backup::automaticCopies(library);
+        if (after.size() != before.size() + 1)
+            state.SkipWithError("the log-out kept no copy");
+        for (const QString& copy : after)
+            if (!before.contains(copy))
+                QFile::remove(copy);
+        const auto floorStart = Clock::now();
+        QFile copy(plain);
+        FileSync::Error error;
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            !FileSync::copyBytes(library, copy, &error) || !FileSync::syncToDisk(plain))
+            state.SkipWithError("the plain copy failed");
+        copy.close();
+        floorSeconds += secondsSince(floorStart);
+        QFile::remove(plain);
+        state.ResumeTiming();
+    }
+    state.counters["logout_ms"] = 1000 * logOutSeconds / double(state.iterations());
+    state.counters["floor_ms"] = 1000 * floorSeconds / double(state.iterations());
+    state.counters["logout/floor"] = logOutSeconds / floorSeconds;
+}
+
 // Runs a search, filter or sort dialog on the screen's list, answering it as a user would.
 template <typename Dialog, typename Answer> void throughDialog(FRM_BOOKS& screen, Answer answer)
 {
@@ -438,6 +484,7 @@ BENCHMARK(BM_SortDialog)->Apply(sizes);
 BENCHMARK(BM_SortSetOnScreen)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SearchNext)->Apply(sizes);
 BENCHMARK(BM_TypedJumpToLast)->Apply(sizes);
+BENCHMARK(BM_ProgramLogOut)->Apply(lists);
 
 } // namespace
 
