@@ -36,24 +36,41 @@ std::uint64_t hashOf(std::string_view text)
     return mix(h ^ rest);
 }
 
+// Most shared values are a few bytes: compared in place, without a call.
+bool same(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a.size() > 16)
+        return std::memcmp(a.data(), b.data(), a.size()) == 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::uint32_t HeldRows::Dictionary::intern(std::string_view value)
 {
+    // Rows in a list's order often repeat the value just before (a title's copies).
+    if (last && same(this->value(last), value))
+        return last;
     if ((values() + 1) * 2 > index.size())
         rebuildIndex();
     const std::uint64_t hash = hashOf(value) >> 32;
     const std::size_t mask = index.size() - 1;
     std::size_t i = hash & mask;
     for (; index[i]; i = (i + 1) & mask)
-        if ((index[i] >> 32) == hash && this->value(std::uint32_t(index[i])) == value)
-            return std::uint32_t(index[i]);
+        if ((index[i] >> 32) == hash && same(this->value(std::uint32_t(index[i])), value))
+            return last = std::uint32_t(index[i]);
     if (text.size() + value.size() > OffsetMask)
         throw RowCells::tooLarge();
     text.append(value.data(), value.size());
     start.push_back(std::uint32_t(text.size()));
     const std::uint32_t code = values();
     index[i] = (hash << 32) | code;
+    last = code;
     return code;
 }
 
@@ -183,7 +200,7 @@ void HeldRows::put(std::size_t row, int column, const std::string_view* text, bo
         throw RowCells::tooLarge();
     if (text) {
         m_arena.append(text->data(), length);
-        if (!m_tallies.empty())
+        if (!m_tallies.empty() && m_tallies[std::size_t(column)])
             m_tallies[std::size_t(column)]->add(*text);
     }
     const std::uint8_t stored = length < LongLength ? std::uint8_t(length) : LongLength;
@@ -258,14 +275,16 @@ void HeldRows::checkpoint()
     const double rows = double(this->rows());
     std::vector<int> chosen;
     for (int c = 0; c < m_columns; ++c) {
-        if (m_places[std::size_t(c)].shared)
+        if (m_places[std::size_t(c)].shared || !m_tallies[std::size_t(c)])
             continue;
         const Tally& tally = *m_tallies[std::size_t(c)];
         const double distinct = std::clamp(tally.distinct(), 1.0, rows);
         // Beyond two-byte codes the index no longer fits the processor's cache, and each row
         // read would wait for memory: such a column (an author in a large catalogue) stays.
-        if (distinct >= MostShared)
+        if (distinct >= MostShared) { // more rows never make fewer values: no need to count on
+            m_tallies[std::size_t(c)].reset();
             continue;
+        }
         const double width = distinct < 255 ? 1 : 2;
         const double inLine = double(tally.bytes) + rows;
         // Each value once with its start and a place in the index, and a code per row.

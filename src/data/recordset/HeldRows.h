@@ -48,6 +48,16 @@ public:
     bool isNull(std::size_t row, int column) const;
     std::string_view text(std::size_t row, int column) const;
     bool isShared(int column) const { return m_places[std::size_t(column)].shared; }
+    // A shared column's code of a row (0: null) and how many values it has: a test that
+    // depends on the value alone is made once per value.
+    std::uint32_t sharedCode(std::size_t row, int column) const
+    {
+        return m_dictionaries[m_places[std::size_t(column)].slot]->code(row);
+    }
+    std::uint32_t sharedValues(int column) const
+    {
+        return m_dictionaries[m_places[std::size_t(column)].slot]->values();
+    }
 
     std::size_t memoryUsed() const;
 
@@ -65,6 +75,7 @@ private:
         GrowBuffer<std::uint32_t> start;  // value v is text[start[v], start[v + 1])
         std::vector<std::uint64_t> index; // hash << 32 | code, 0 free; only while reading
         int width = 1;                    // bytes of a code
+        std::uint32_t last = 0;           // the value interned last
         GrowBuffer<std::uint8_t> codes1;
         GrowBuffer<std::uint16_t> codes2;
         GrowBuffer<std::uint32_t> codes4;

@@ -261,6 +261,18 @@ bool RecordSet::matches(const Matcher& m, int base) const
 void RecordSet::appendMatching(const Matcher& matcher, std::size_t from, std::size_t to,
                                std::vector<std::uint32_t>& view) const
 {
+    if (m_held.isShared(matcher.column)) { // each value is tried once
+        std::vector<std::int8_t> verdict(std::size_t(m_held.sharedValues(matcher.column)) + 1, -1);
+        for (std::size_t place = from; place < to; ++place) {
+            const std::uint32_t base = orderedRow(place);
+            std::int8_t& v = verdict[m_held.sharedCode(base, matcher.column)];
+            if (v < 0)
+                v = matches(matcher, int(base)) ? 1 : 0;
+            if (v)
+                view.push_back(base);
+        }
+        return;
+    }
     if (m_ordered.empty()) {
         for (std::size_t base = from; base < to; ++base)
             if (matches(matcher, int(base)))
