@@ -41,10 +41,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sqlcipher/sqlite3.h>
+
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -150,6 +155,36 @@ double peakMiB()
     return double(usage.ru_maxrss) / 1024;
 }
 
+// A line of /proc/self/status ("VmRSS", "VmHWM") in MiB.
+double statusMiB(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ':', 0) == 0)
+            return std::stod(line.substr(field.size() + 1)) / 1024;
+    return 0;
+}
+
+// What the process holds once the C library has given back what it could.
+double residentMiB()
+{
+    malloc_trim(0);
+    return statusMiB("VmRSS");
+}
+
+// The page cache the program's own connection holds.
+double mainCacheMiB()
+{
+    int used = 0, highest = 0;
+    sqlite3_db_status(db_connection.handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+    return double(used) / (1024 * 1024);
+}
+
+double heldBytesPerRow(RecordSet& set)
+{
+    return set.recordCount() ? double(set.memoryUsed()) / set.recordCount() : 0;
+}
+
 // Steps a statement reading every cell's text, keeping nothing.
 void scan(const QString& sql)
 {
@@ -186,7 +221,7 @@ void BM_OpenListScreen(benchmark::State& state, std::unique_ptr<GridScreen> (*ma
                        const QStringList& floor)
 {
     useCatalogue(int(state.range(0)));
-    double first = 0, all = 0, floorSeconds = 0, peak = 0;
+    double first = 0, all = 0, floorSeconds = 0, peak = 0, held = 0;
     int rows = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -198,6 +233,7 @@ void BM_OpenListScreen(benchmark::State& state, std::unique_ptr<GridScreen> (*ma
         all += secondsSince(start);
         state.PauseTiming();
         rows = screen->recordSet().recordCount();
+        held = heldBytesPerRow(screen->recordSet());
         if (peak == 0) // before any floor scan fills the connection's cache
             peak = peakMiB();
         screen.reset();
@@ -214,6 +250,44 @@ void BM_OpenListScreen(benchmark::State& state, std::unique_ptr<GridScreen> (*ma
     state.counters["all/floor"] = all / floorSeconds;
     state.counters["rows"] = rows;
     state.counters["peak_MiB"] = peak;
+    state.counters["held_B/row"] = held;
+}
+
+// The book list and the returned loans open side by side, as a desk keeps them: the process's
+// peak, what it holds after, and its parts. Run it alone to read the peak as theirs.
+void BM_BooksAndReturned(benchmark::State& state)
+{
+    useCatalogue(int(state.range(0)));
+    const double before = residentMiB();
+    double peak = 0, resident = 0, held = 0, cache = 0, booksRow = 0, returnedRow = 0;
+    for (auto _ : state) {
+        auto books = make<FRM_BOOKS>();
+        books->show();
+        books->grab();
+        auto returned = make<FRM_RETURNED_BOOKS>();
+        returned->show();
+        returned->grab();
+        waitForEveryRow(*books);
+        waitForEveryRow(*returned);
+        state.PauseTiming();
+        if (peak == 0) {
+            peak = peakMiB();
+            cache = mainCacheMiB();
+            resident = residentMiB();
+            held = double(books->recordSet().memoryUsed() + returned->recordSet().memoryUsed()) /
+                   (1024 * 1024);
+            booksRow = heldBytesPerRow(books->recordSet());
+            returnedRow = heldBytesPerRow(returned->recordSet());
+        }
+        state.ResumeTiming();
+    }
+    state.counters["peak_MiB"] = peak;
+    state.counters["rss_MiB"] = resident; // both lists open, after malloc_trim
+    state.counters["start_MiB"] = before; // before either opened
+    state.counters["held_MiB"] = held;    // both record sets
+    state.counters["cache_MiB"] = cache;  // the program's connection's page cache
+    state.counters["books_B/row"] = booksRow;
+    state.counters["returned_B/row"] = returnedRow;
 }
 
 // Notes when a widget of the screen is painted: the screen has stopped changing once no
@@ -479,6 +553,11 @@ BENCHMARK_CAPTURE(BM_OpenListScreen, borrowed, make<FRM_BARROWED>, LoanColumns)-
 BENCHMARK_CAPTURE(BM_OpenListScreen, returned, make<FRM_RETURNED_BOOKS>, LoanColumns)->Apply(lists);
 BENCHMARK_CAPTURE(BM_OpenListScreen, due, make<FRM_DUE_BOOKS>, LoanColumns)->Apply(lists);
 BENCHMARK_CAPTURE(BM_OpenListScreen, overdue, make<FRM_OVERDUE_BOOKS>, LoanColumns)->Apply(lists);
+BENCHMARK(BM_BooksAndReturned)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_FilterDialog)->Apply(sizes);
 BENCHMARK(BM_SortDialog)->Apply(sizes);
 BENCHMARK(BM_SortSetOnScreen)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();

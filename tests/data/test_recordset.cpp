@@ -459,6 +459,48 @@ private slots:
         QCOMPARE(reset.count(), 1);
     }
 
+    // A column that repeats its values is held once per value: filter, sort and the rows a
+    // screen writes after the load read it as any other.
+    void repeatedValuesFilterSortAndTakeWrites()
+    {
+        const char* const authors[] = {"Émile Zola", "Ōe Kenzaburō", "ada"};
+        for (int i = 0; i < 60; ++i)
+            addBook(qPrintable(QStringLiteral("B-%1").arg(100 + i)),
+                    qPrintable(QStringLiteral("Title %1").arg(i)), 1 + i % 3, 5, "2020-01-01",
+                    authors[i % 3]);
+        m_rs->requery();
+        const int author = m_rs->fieldIndex(QStringLiteral("Author"));
+
+        m_rs->setFilter(QStringLiteral("Author like *ōe*"));
+        QCOMPARE(m_rs->recordCount(), 20);
+        m_rs->setSort(QStringLiteral("Author Desc, BookNo Asc"));
+        QCOMPARE(m_rs->displayText(0, author), QStringLiteral("Ōe Kenzaburō"));
+
+        m_db->connection().execute(
+            QStringLiteral("INSERT INTO tblBooks (BookNo, BookTitle, Author) VALUES (?, ?, ?)"),
+            {QStringLiteral("B-200"), QStringLiteral("Late"), QStringLiteral("Ōe Kenzaburō")});
+        const Query row{QStringLiteral("SELECT * FROM qryBook WHERE BookNo = ?"),
+                        {QStringLiteral("B-200")}};
+        m_rs->appendRecord(row);
+        QCOMPARE(m_rs->recordCount(), 21);
+        QCOMPARE(m_rs->absolutePosition(), 21);
+        QCOMPARE(m_rs->value(QStringLiteral("BookNo")).toString(), QStringLiteral("B-200"));
+
+        m_db->connection().execute(
+            QStringLiteral("UPDATE tblBooks SET Author = ? WHERE BookNo = ?"),
+            {QStringLiteral("Zoë"), QStringLiteral("B-200")});
+        m_rs->replaceCurrentRecord(row);
+        QCOMPARE(m_rs->value(QStringLiteral("Author")).toString(), QStringLiteral("Zoë"));
+
+        m_rs->clearFilter();
+        m_rs->setSort(QStringLiteral("Author Asc"));
+        QCOMPARE(m_rs->recordCount(), 66);
+        QVERIFY(m_rs->isNull(0, author)); // the book without an author
+        QCOMPARE(m_rs->displayText(65, author), QStringLiteral("Zoë"));
+        m_rs->setFilter(QStringLiteral("Author like *ZOLA*"));
+        QCOMPARE(m_rs->recordCount(), 20);
+    }
+
     void valuesAreTypedAndShown()
     {
         m_rs->setAbsolutePosition(1); // B-3

@@ -20,7 +20,9 @@ public:
     std::size_t size() const { return m_size; }
     std::size_t capacity() const { return m_capacity; }
     const T* data() const { return m_data; }
+    T* data() { return m_data; }
     const T& operator[](std::size_t i) const { return m_data[i]; }
+    T& operator[](std::size_t i) { return m_data[i]; }
 
     void push_back(T value)
     {
@@ -37,6 +39,7 @@ public:
         m_size += count;
     }
     void clear() { m_size = 0; }
+    void truncate(std::size_t size) { m_size = size < m_size ? size : m_size; }
     void swap(GrowBuffer& other) noexcept
     {
         std::swap(m_data, other.m_data);

@@ -16,6 +16,12 @@ using CellText::parseNumber;
 using RowCells::NullBit;
 using RowCells::OffsetMask;
 
+// A cell of a statement's current row, as HeldRows takes it.
+auto cellsOf(const Statement& row)
+{
+    return [&row](int c, std::string_view& text) { return row.text(c, text); };
+}
+
 std::size_t firstSliceRows = RecordSet::DefaultFirstSliceRows;
 constexpr std::chrono::milliseconds FirstSliceTime{50};
 
@@ -72,7 +78,7 @@ void RecordSet::open(Connection& connection, const QString& sql, const QVariantL
         throw;
     }
     rebuildOrder();
-    m_position = m_view.empty() ? 0 : 1;
+    m_position = recordCount() == 0 ? 0 : 1;
     startReading(); // its rows arrive through the event loop, after these signals
     emit rowsReset();
     emit currentChanged();
@@ -88,18 +94,20 @@ void RecordSet::openRows(const std::vector<Field>& fields, const std::vector<QSt
         m_types.push_back(field.type);
         m_typeKnown.push_back(true);
     }
+    m_held.reset(m_columnCount);
+    std::vector<QByteArray> cells(static_cast<std::size_t>(m_columnCount));
     for (const QStringList& row : rows) {
-        m_rowFirstCell.push_back(std::uint32_t(m_cellEnd.size()));
-        for (int c = 0; c < m_columnCount; ++c) {
-            const QByteArray cell = row.value(c).toUtf8();
-            if (m_arena.size() + std::size_t(cell.size()) > RowCells::OffsetMask)
-                throw RowCells::tooLarge();
-            m_arena.append(cell.constData(), std::size_t(cell.size()));
-            m_cellEnd.push_back(std::uint32_t(m_arena.size()));
-        }
+        for (int c = 0; c < m_columnCount; ++c)
+            cells[std::size_t(c)] = row.value(c).toUtf8();
+        m_held.appendRow([&](int c, std::string_view& text) {
+            const QByteArray& cell = cells[std::size_t(c)];
+            text = std::string_view(cell.constData(), std::size_t(cell.size()));
+            return true;
+        });
     }
+    m_held.settle();
     rebuildOrder();
-    m_position = m_view.empty() ? 0 : 1;
+    m_position = recordCount() == 0 ? 0 : 1;
     emit rowsReset();
     emit currentChanged();
 }
@@ -121,11 +129,11 @@ void RecordSet::close()
     m_names.clear();
     m_types.clear();
     m_typeKnown.clear();
-    m_arena.release();
-    m_cellEnd.release();
-    std::vector<std::uint32_t>().swap(m_rowFirstCell);
+    m_held.release();
     std::vector<std::uint32_t>().swap(m_ordered);
     std::vector<std::uint32_t>().swap(m_view);
+    m_viewAll = true;
+    m_viewRows = 0;
     m_position = 0;
     m_filter.clear();
     m_sort.clear();
@@ -164,32 +172,30 @@ void RecordSet::load()
         m_types.push_back(type);
         m_typeKnown.push_back(known);
     }
-    m_arena.clear();
-    m_cellEnd.clear();
-    m_rowFirstCell.clear();
+    m_held.reset(m_columnCount);
     const auto sliceEnd = std::chrono::steady_clock::now() + FirstSliceTime;
     while (statement.step()) {
         appendRow(statement);
         // Rows far apart in the file (a few loans among many) come slowly: the first
         // screenful shows after a moment however few rows that moment gave.
-        if (sliced && (m_rowFirstCell.size() == firstSliceRows ||
-                       std::chrono::steady_clock::now() > sliceEnd)) {
+        if (sliced &&
+            (m_held.rows() == firstSliceRows || std::chrono::steady_clock::now() > sliceEnd)) {
             m_readRest = true;
             return;
         }
     }
     // The buffers grew by doubling; the rows stay as long as the set, so give back the rest.
-    m_arena.shrink_to_fit();
-    m_cellEnd.shrink_to_fit();
-    m_rowFirstCell.shrink_to_fit();
+    m_held.settle();
 }
 
 void RecordSet::appendRow(const Statement& row)
 {
-    m_rowFirstCell.push_back(std::uint32_t(m_cellEnd.size()));
-    RowCells::append(row, m_columnCount, m_arena, m_cellEnd, [&](int c) {
+    m_held.appendRow([&](int c, std::string_view& text) {
+        if (!row.text(c, text))
+            return false;
         if (!m_typeKnown[std::size_t(c)]) // an expression column: its first value tells
             learnType(c, row.cellType(c));
+        return true;
     });
 }
 
@@ -214,9 +220,9 @@ void RecordSet::startReading()
     delivery.finished = [this](const std::optional<DbError>& error) { finishReading(error); };
     // Matching rows in memory spares the file scattered reads; a server joins them itself.
     const bool joinHere = m_readerPlan && m_connection->kind() == Connection::Kind::File;
-    m_reader = std::make_unique<RowReader>(
-        *m_connection, joinHere ? *m_readerPlan : RowReader::Plan{m_sql, {}}, m_params,
-        m_rowFirstCell.size(), this, std::move(delivery));
+    m_reader = std::make_unique<RowReader>(*m_connection,
+                                           joinHere ? *m_readerPlan : RowReader::Plan{m_sql, {}},
+                                           m_params, m_held.rows(), this, std::move(delivery));
 }
 
 void RecordSet::stopReading()
@@ -230,51 +236,51 @@ void RecordSet::takeBlock(RowReader::Block& block)
     const bool replacing = block.replaces;
     const int current = (bof() || eof()) ? -1 : m_position;
     if (replacing) {
-        m_arena.clear();
-        m_cellEnd.clear();
-        m_rowFirstCell.clear();
+        m_held.reset(m_columnCount);
         m_ordered.clear();
         m_view.clear();
+        m_viewRows = 0;
     }
-    const std::size_t base = m_arena.size();
-    if (base + block.text.size() > OffsetMask)
-        throw RowCells::tooLarge();
-    const std::uint32_t firstRow = std::uint32_t(m_rowFirstCell.size());
-    const std::size_t firstCell = m_cellEnd.size();
-    if (replacing) { // the block's buffers become the set's, with nothing to copy
-        m_arena.swap(block.text);
-        m_cellEnd.swap(block.cellEnd);
-    } else {
-        m_arena.append(block.text.data(), block.text.size());
-        for (std::size_t i = 0; i < block.cellEnd.size(); ++i) {
-            const std::uint32_t end = block.cellEnd[i];
-            m_cellEnd.push_back((std::uint32_t(base) + (end & OffsetMask)) | (end & NullBit));
-        }
-    }
-    for (std::size_t r = 0; r < block.rows; ++r)
-        m_rowFirstCell.push_back(std::uint32_t(firstCell + r * std::size_t(m_columnCount)));
+    const std::size_t firstRow = m_held.rows();
+    const std::uint32_t* cellEnd = block.cellEnd.data();
+    const char* text = block.text.data();
+    std::uint32_t start = 0;
+    for (std::size_t r = 0; r < block.rows; ++r, cellEnd += m_columnCount)
+        m_held.appendRow([&](int c, std::string_view& cell) {
+            const std::uint32_t end = cellEnd[c];
+            const std::uint32_t to = end & OffsetMask;
+            cell = std::string_view(text + start, to - start);
+            start = to;
+            return !(end & NullBit);
+        });
     for (int c = 0; c < m_columnCount; ++c)
         if (!m_typeKnown[std::size_t(c)] && block.firstTypes[std::size_t(c)] != CellType::Unknown)
             learnType(c, block.firstTypes[std::size_t(c)]);
 
     // Rows join in the statement's order; a sort of the user's is put back once all are in.
     const int before = recordCount();
-    const std::size_t firstNew = m_ordered.size();
-    for (std::uint32_t r = firstRow; r < m_rowFirstCell.size(); ++r)
-        m_ordered.push_back(r);
+    const std::size_t rows = m_held.rows();
+    if (!m_ordered.empty())
+        for (std::size_t r = firstRow; r < rows; ++r)
+            m_ordered.push_back(std::uint32_t(r));
     std::vector<std::uint32_t> added;
-    appendPassing(std::span(m_ordered).subspan(firstNew), added);
+    if (!m_viewAll)
+        appendPassing(firstRow, rows, added);
+    const int count = m_viewAll ? int(rows - firstRow) : int(added.size());
     if (replacing) {
         m_view = std::move(added);
-        m_position = m_view.empty() ? 0 : std::clamp(current < 0 ? 1 : current, 1, recordCount());
+        m_viewRows = rows;
+        m_position =
+            recordCount() == 0 ? 0 : std::clamp(current < 0 ? 1 : current, 1, recordCount());
         emit rowsReset();
         emit currentChanged();
         return;
     }
-    if (added.empty())
+    if (count == 0)
         return;
-    emit rowsAboutToBeAppended(before, before + int(added.size()) - 1);
+    emit rowsAboutToBeAppended(before, before + count - 1);
     m_view.insert(m_view.end(), added.begin(), added.end());
+    m_viewRows = rows;
     emit rowsAppended();
     if (m_position > before) // past the last row stays past it
         m_position = recordCount() + 1;
@@ -283,9 +289,7 @@ void RecordSet::takeBlock(RowReader::Block& block)
 void RecordSet::finishReading(const std::optional<DbError>& error)
 {
     m_reader.reset();
-    m_arena.shrink_to_fit();
-    m_cellEnd.shrink_to_fit();
-    m_rowFirstCell.shrink_to_fit();
+    m_held.settle();
     if (!m_sort.isEmpty())
         reorderKeepingCurrent();
     if (error)
@@ -316,9 +320,7 @@ void RecordSet::afterLoad(QObject* context, std::function<void()> then)
 
 std::size_t RecordSet::memoryUsed() const
 {
-    return m_arena.capacity() + (m_cellEnd.capacity() + m_rowFirstCell.capacity() +
-                                 m_ordered.capacity() + m_view.capacity()) *
-                                    sizeof(std::uint32_t);
+    return m_held.memoryUsed() + (m_ordered.capacity() + m_view.capacity()) * sizeof(std::uint32_t);
 }
 
 QString RecordSet::fieldName(int field) const
@@ -467,7 +469,7 @@ void RecordSet::setAbsolutePosition(int position)
 
 void RecordSet::moveFirst()
 {
-    setPosition(m_view.empty() ? 0 : 1);
+    setPosition(recordCount() == 0 ? 0 : 1);
 }
 void RecordSet::moveLast()
 {
@@ -490,7 +492,7 @@ void RecordSet::requery()
                           "RecordSet", "Operation is not allowed when the object is closed."));
     load();
     rebuildOrder();
-    m_position = m_view.empty() ? 0 : 1;
+    m_position = recordCount() == 0 ? 0 : 1;
     startReading(); // its rows arrive through the event loop, after these signals
     emit rowsReset();
     emit currentChanged();
@@ -533,17 +535,18 @@ void RecordSet::takeRow(const Query& row, std::optional<int> replaceBase)
         throw DbError(DbError::Kind::Database, DbError::SchemaChangedNumber,
                       QCoreApplication::translate(
                           "RecordSet", "The row read has other columns than the record set."));
-    const std::uint32_t firstCell = std::uint32_t(m_cellEnd.size());
-    appendRow(statement);
     if (replaceBase) {
-        m_rowFirstCell.pop_back();
-        m_rowFirstCell[std::size_t(*replaceBase)] = firstCell;
+        m_held.replaceRow(std::size_t(*replaceBase), cellsOf(statement));
         emit rowsReset();
         return;
     }
-    const std::uint32_t base = std::uint32_t(m_rowFirstCell.size() - 1);
-    m_ordered.push_back(base);
-    m_view.push_back(base);
+    appendRow(statement);
+    const std::uint32_t base = std::uint32_t(m_held.rows() - 1);
+    if (!m_ordered.empty())
+        m_ordered.push_back(base);
+    if (!m_viewAll)
+        m_view.push_back(base);
+    m_viewRows = m_held.rows();
     m_position = recordCount();
     emit rowsReset();
     emit currentChanged();

@@ -3,7 +3,7 @@
 #include "data/engine/Connection.h"
 #include "data/engine/Query.h"
 #include "data/recordset/Criterion.h"
-#include "data/recordset/GrowBuffer.h"
+#include "data/recordset/HeldRows.h"
 #include "data/recordset/RowCells.h"
 #include "data/recordset/RowReader.h"
 
@@ -25,8 +25,9 @@
 #include <vector>
 
 // The rows of one statement, held in memory: counted, walked, found, filtered and sorted
-// without going back to the database. Rows are packed as UTF-8 text in one buffer with an
-// offset per cell, so a million-row catalogue costs little more than its text.
+// without going back to the database. Rows are packed as UTF-8 text (HeldRows), so a
+// million-row catalogue costs little more than its text; a column that repeats its values
+// holds each once.
 class RecordSet : public QObject {
     Q_OBJECT
 public:
@@ -83,9 +84,9 @@ public:
     ColumnType fieldType(int field) const;
 
     // Rows and the current row (1-based position; 0 before the first, count + 1 after the last).
-    int recordCount() const { return int(m_view.size()); }
-    bool bof() const { return m_view.empty() || m_position < 1; }
-    bool eof() const { return m_view.empty() || m_position > recordCount(); }
+    int recordCount() const { return int(m_viewAll ? m_viewRows : m_view.size()); }
+    bool bof() const { return recordCount() == 0 || m_position < 1; }
+    bool eof() const { return recordCount() == 0 || m_position > recordCount(); }
     int absolutePosition() const { return (bof() || eof()) ? 0 : m_position; }
     void setAbsolutePosition(int position); // throws InvalidCriterion when out of range
     void moveFirst();
@@ -122,7 +123,7 @@ public:
     void appendRecord(const Query& row);
     void replaceCurrentRecord(const Query& row);
 
-    // Bytes held for the rows (text, offsets and order), for the benchmarks.
+    // Bytes held for the rows (text, lengths, values held once and order), for the benchmarks.
     std::size_t memoryUsed() const;
 
 signals:
@@ -148,11 +149,20 @@ private:
     void rebuildOrder();
     void reorderKeepingCurrent();
     void applyFilter();
-    void appendPassing(std::span<const std::uint32_t> rows, std::vector<std::uint32_t>& view) const;
-    void appendMatching(const Matcher& matcher, std::span<const std::uint32_t> rows,
+    // The rows at places [from, to) of the order that pass the filter.
+    void appendMatching(const Matcher& matcher, std::size_t from, std::size_t to,
                         std::vector<std::uint32_t>& view) const;
+    void appendPassing(std::size_t from, std::size_t to, std::vector<std::uint32_t>& view) const;
     void setPosition(int position);
-    int baseRow(int row) const { return int(m_view[std::size_t(row)]); }
+    std::uint32_t orderedRow(std::size_t place) const
+    {
+        return m_ordered.empty() ? std::uint32_t(place) : m_ordered[place];
+    }
+    int baseRow(int row) const
+    {
+        return int(m_viewAll ? orderedRow(std::size_t(row)) : m_view[std::size_t(row)]);
+    }
+    int positionOf(int base) const; // 1-based in the view, 0 when filtered out
     bool cellNull(int base, int column) const;
     std::string_view cellText(int base, int column) const;
     QVariant typedValue(int base, int column) const;
@@ -174,11 +184,12 @@ private:
     std::vector<bool> m_typeKnown;
     std::vector<std::pair<QString, ColumnType>> m_namedTypes; // from setFieldType
 
-    GrowBuffer<char> m_arena;                  // every cell's UTF-8 text, back to back
-    GrowBuffer<std::uint32_t> m_cellEnd;       // end offset of each cell; high bit marks a null
-    std::vector<std::uint32_t> m_rowFirstCell; // index of each row's first cell
-    std::vector<std::uint32_t> m_ordered;      // all rows in sort order
-    std::vector<std::uint32_t> m_view;         // the rows that pass the filter, in order
+    HeldRows m_held;
+    // Built only when needed: a million rows cost 4 MB in each.
+    std::vector<std::uint32_t> m_ordered; // every row in sort order; empty: the statement's
+    std::vector<std::uint32_t> m_view;    // the rows that pass the filter, in order
+    bool m_viewAll = true;                // no filter: the view is the order ...
+    std::size_t m_viewRows = 0;           // ... of this many rows (those the grid was told of)
     int m_position = 0;
 
     QString m_filter;
@@ -194,13 +205,10 @@ private:
 // The filter and the sort read cells in their inner loops, from other files: inline.
 inline bool RecordSet::cellNull(int base, int column) const
 {
-    return m_cellEnd[m_rowFirstCell[std::size_t(base)] + std::size_t(column)] & RowCells::NullBit;
+    return m_held.isNull(std::size_t(base), column);
 }
 
 inline std::string_view RecordSet::cellText(int base, int column) const
 {
-    const std::size_t i = m_rowFirstCell[std::size_t(base)] + std::size_t(column);
-    const std::uint32_t start = i == 0 ? 0 : (m_cellEnd[i - 1] & RowCells::OffsetMask);
-    const std::uint32_t end = m_cellEnd[i] & RowCells::OffsetMask;
-    return {m_arena.data() + start, end - start};
+    return m_held.text(std::size_t(base), column);
 }

@@ -258,23 +258,36 @@ bool RecordSet::matches(const Matcher& m, int base) const
     return m.accepts(order);
 }
 
-void RecordSet::appendMatching(const Matcher& matcher, std::span<const std::uint32_t> rows,
+void RecordSet::appendMatching(const Matcher& matcher, std::size_t from, std::size_t to,
                                std::vector<std::uint32_t>& view) const
 {
-    for (std::uint32_t base : rows)
-        if (matches(matcher, int(base)))
-            view.push_back(base);
-}
-
-// Every row passes when there is no filter.
-void RecordSet::appendPassing(std::span<const std::uint32_t> rows,
-                              std::vector<std::uint32_t>& view) const
-{
-    if (m_filter.isEmpty()) {
-        view.insert(view.end(), rows.begin(), rows.end());
+    if (m_held.isShared(matcher.column)) { // each value is tried once
+        std::vector<std::int8_t> verdict(std::size_t(m_held.sharedValues(matcher.column)) + 1, -1);
+        for (std::size_t place = from; place < to; ++place) {
+            const std::uint32_t base = orderedRow(place);
+            std::int8_t& v = verdict[m_held.sharedCode(base, matcher.column)];
+            if (v < 0)
+                v = matches(matcher, int(base)) ? 1 : 0;
+            if (v)
+                view.push_back(base);
+        }
         return;
     }
-    appendMatching(compile(Criterion::parse(m_filter)), rows, view);
+    if (m_ordered.empty()) {
+        for (std::size_t base = from; base < to; ++base)
+            if (matches(matcher, int(base)))
+                view.push_back(std::uint32_t(base));
+        return;
+    }
+    for (std::size_t place = from; place < to; ++place)
+        if (matches(matcher, int(m_ordered[place])))
+            view.push_back(m_ordered[place]);
+}
+
+void RecordSet::appendPassing(std::size_t from, std::size_t to,
+                              std::vector<std::uint32_t>& view) const
+{
+    appendMatching(compile(Criterion::parse(m_filter)), from, to, view);
 }
 
 void RecordSet::find(const QString& criterion)
@@ -290,8 +303,9 @@ void RecordSet::find(const QString& criterion)
 void RecordSet::setFilter(const QString& criterion)
 {
     std::vector<std::uint32_t> view;
-    appendMatching(compile(Criterion::parse(criterion)), m_ordered, view);
+    appendMatching(compile(Criterion::parse(criterion)), 0, m_held.rows(), view);
     m_view = std::move(view);
+    m_viewAll = false;
     m_filter = criterion;
     m_position = m_view.empty() ? 0 : 1;
     emit rowsReset();
@@ -302,13 +316,34 @@ void RecordSet::clearFilter()
 {
     m_filter.clear();
     applyFilter();
-    m_position = m_view.empty() ? 0 : 1;
+    m_position = recordCount() == 0 ? 0 : 1;
     emit rowsReset();
     emit currentChanged();
 }
 
 void RecordSet::applyFilter()
 {
-    m_view.clear();
-    appendPassing(m_ordered, m_view);
+    m_viewRows = m_held.rows();
+    if (m_filter.isEmpty()) {
+        m_viewAll = true;
+        std::vector<std::uint32_t>().swap(m_view);
+        return;
+    }
+    std::vector<std::uint32_t> view;
+    appendMatching(compile(Criterion::parse(m_filter)), 0, m_held.rows(), view);
+    m_view = std::move(view);
+    m_viewAll = false;
+}
+
+int RecordSet::positionOf(int base) const
+{
+    if (m_viewAll && m_ordered.empty())
+        return base + 1;
+    const std::uint32_t row = std::uint32_t(base);
+    if (m_viewAll) {
+        const auto it = std::find(m_ordered.begin(), m_ordered.end(), row);
+        return it == m_ordered.end() ? 0 : int(it - m_ordered.begin()) + 1;
+    }
+    const auto it = std::find(m_view.begin(), m_view.end(), row);
+    return it == m_view.end() ? 0 : int(it - m_view.begin()) + 1;
 }

@@ -273,7 +273,7 @@ void RecordSet::Ordering::sortInto(std::vector<std::uint32_t>& ordered) const
 
 void RecordSet::Ordering::rankTexts()
 {
-    const std::uint32_t rows = std::uint32_t(m_set.m_rowFirstCell.size());
+    const std::uint32_t rows = std::uint32_t(m_set.m_held.rows());
     const int column = m_keys.front().column;
     constexpr std::uint32_t null = ~0u;
     DistinctKeys keys(rows / 8);
@@ -303,7 +303,7 @@ void RecordSet::Ordering::rankTexts()
 
 void RecordSet::Ordering::readNumbers()
 {
-    const std::uint32_t rows = std::uint32_t(m_set.m_rowFirstCell.size());
+    const std::uint32_t rows = std::uint32_t(m_set.m_held.rows());
     const int column = m_keys.front().column;
     m_rank.resize(rows);
     m_number.resize(rows);
@@ -357,12 +357,15 @@ void RecordSet::Ordering::countingSort(std::vector<std::uint32_t>& ordered) cons
 
 void RecordSet::rebuildOrder()
 {
-    const std::uint32_t rows = std::uint32_t(m_rowFirstCell.size());
-    m_ordered.resize(rows);
-    for (std::uint32_t r = 0; r < rows; ++r)
-        m_ordered[r] = r;
-    if (!m_sort.isEmpty())
+    if (m_sort.isEmpty()) {
+        std::vector<std::uint32_t>().swap(m_ordered); // the statement's order needs no list
+    } else {
+        const std::uint32_t rows = std::uint32_t(m_held.rows());
+        m_ordered.resize(rows);
+        for (std::uint32_t r = 0; r < rows; ++r)
+            m_ordered[r] = r;
         Ordering(*this).sortInto(m_ordered);
+    }
     applyFilter();
 }
 
@@ -380,12 +383,10 @@ void RecordSet::reorderKeepingCurrent()
 {
     const int current = (bof() || eof()) ? -1 : baseRow(m_position - 1);
     rebuildOrder();
-    int position = m_view.empty() ? 0 : 1;
-    if (current >= 0) {
-        const auto it = std::find(m_view.begin(), m_view.end(), std::uint32_t(current));
-        if (it != m_view.end())
-            position = int(it - m_view.begin()) + 1;
-    }
+    int position = recordCount() == 0 ? 0 : 1;
+    if (current >= 0)
+        if (const int found = positionOf(current))
+            position = found;
     m_position = position;
     emit rowsReset();
     emit currentChanged();
