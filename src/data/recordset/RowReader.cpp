@@ -175,15 +175,18 @@ struct FirstTypes {
     }
 };
 
-// A plan's rows with their looked-up values in place: the rows' own cells and the keys they
-// name, what the other tables hold for those keys, then the rows put together in memory.
+// A plan's rows with their looked-up values in place: the keys the rows name, what the other
+// tables hold for them, then the rows again with those values.
 class JoinedRows {
 public:
     JoinedRows(const std::vector<RowReader::Lookup>& plan, int columns,
                const std::atomic<bool>& stopped);
-    void collect(Statement& rows);
+    void collectKeys(Statement& rows);
     void lookUp(Connection& reader);
-    std::shared_ptr<RowReader::Block> join();
+    const std::vector<CellType>& types() const { return m_types.types; }
+    // `rows` read again, in the same read and so the same order, handed to `out` a row at a
+    // time (RowReader::Blocks), so the receiver takes them in while the reading goes on.
+    template <typename Out> void join(Statement& rows, Out& out);
 
 private:
     struct Source {
@@ -192,14 +195,14 @@ private:
     };
 
     void lookUp(Connection& reader, const RowReader::Lookup& lookup, LookupValues& values);
-    void appendRow(std::size_t r, std::size_t& ownCell, RowReader::Block& block) const;
+    template <typename Learn>
+    void appendRow(const Statement& row, std::size_t r, RowReader::Block& block, Learn&& learn);
 
     const std::vector<RowReader::Lookup>& m_plan;
     int m_columns;
     const std::atomic<bool>& m_stopped;
     std::vector<LookupValues> m_lookups; // by the plan's lookups
     std::vector<Source> m_sources;       // by column
-    Cells m_own;                         // each row's own cells, the looked-up ones left out
     std::size_t m_rows = 0;
     FirstTypes m_types;
 };
@@ -218,15 +221,10 @@ JoinedRows::JoinedRows(const std::vector<RowReader::Lookup>& plan, int columns,
             m_sources[std::size_t(plan[l].columns[v])] = {int(l), int(v)};
 }
 
-// The rows' own cells and the keys they name, in each lookup: one pass over the rows, whose
-// second reading cost as much as the first.
-void JoinedRows::collect(Statement& rows)
+// The keys the rows name, in each lookup.
+void JoinedRows::collectKeys(Statement& rows)
 {
     while (!m_stopped.load() && rows.step()) {
-        for (int c = 0; c < m_columns; ++c)
-            if (m_sources[std::size_t(c)].lookup < 0 &&
-                RowCells::appendCell(rows, c, m_own.text, m_own.cellEnd))
-                m_types.learn(rows, c, c);
         for (std::size_t l = 0; l < m_lookups.size(); ++l) {
             std::string_view key;
             m_lookups[l].rowSlot.push_back(
@@ -273,27 +271,24 @@ void JoinedRows::lookUp(Connection& reader, const RowReader::Lookup& lookup, Loo
     }
 }
 
-std::shared_ptr<RowReader::Block> JoinedRows::join()
+template <typename Out> void JoinedRows::join(Statement& rows, Out& out)
 {
-    auto block = std::make_shared<RowReader::Block>();
-    block->replaces = true;
-    std::size_t ownCell = 0;
-    for (std::size_t r = 0; r < m_rows && !m_stopped.load(); ++r) {
-        appendRow(r, ownCell, *block);
-        ++block->rows;
+    for (std::size_t r = 0; r < m_rows && !m_stopped.load() && rows.step(); ++r) {
+        appendRow(rows, r, out.block(), [&](int c) { out.learn(rows, c, c); });
+        out.rowDone();
     }
-    block->firstTypes = m_types.types;
-    m_own.text.release();
-    m_own.cellEnd.release();
-    return block;
+    out.finish();
 }
 
-void JoinedRows::appendRow(std::size_t r, std::size_t& ownCell, RowReader::Block& block) const
+template <typename Learn>
+void JoinedRows::appendRow(const Statement& row, std::size_t r, RowReader::Block& block,
+                           Learn&& learn)
 {
     for (int c = 0; c < m_columns; ++c) {
         const Source& source = m_sources[std::size_t(c)];
         if (source.lookup < 0) {
-            copyCell(m_own, ownCell++, block);
+            if (RowCells::appendCell(row, c, block.text, block.cellEnd))
+                learn(c);
             continue;
         }
         const LookupValues& values = m_lookups[std::size_t(source.lookup)];
@@ -468,10 +463,11 @@ void RowReader::readJoined(Connection& reader, const QVariantList& params, std::
 
     Statement statement(reader, m_plan.sql, params);
     JoinedRows joined(m_plan.lookups, statement.columnCount(), *m_stopped);
-    joined.collect(statement);
+    joined.collectKeys(statement);
     joined.lookUp(reader);
-    // Nothing shows before every lookup is done, so the rows go over in one block.
-    auto block = joined.join();
-    shown = block->rows;
-    post([deliver = m_delivery.block, block] { deliver(block); });
+    // Nothing new shows before every lookup is done; then the rows go over in blocks as they
+    // are read again, never held whole on both sides at once.
+    statement.rebind(params);
+    Blocks out(*this, joined.types(), shown);
+    joined.join(statement, out);
 }
