@@ -199,6 +199,15 @@ void scan(const QString& sql)
     benchmark::DoNotOptimize(bytes);
 }
 
+// Seconds the plain scans of `floor` take, one after the other.
+double scanned(const QStringList& floor)
+{
+    const auto start = Clock::now();
+    for (const QString& sql : floor)
+        scan(sql);
+    return secondsSince(start);
+}
+
 // The floor of a list: a plain scan of the columns it shows, table by table.
 const QStringList BookColumns = {QStringLiteral(
     "SELECT BookNo, ISBN, Author, BookTitle, Category, YearPublished, Price, Qty, Barrowed, "
@@ -237,10 +246,7 @@ void BM_OpenListScreen(benchmark::State& state, std::unique_ptr<GridScreen> (*ma
         if (peak == 0) // before any floor scan fills the connection's cache
             peak = peakMiB();
         screen.reset();
-        const auto floorStart = Clock::now();
-        for (const QString& sql : floor)
-            scan(sql);
-        floorSeconds += secondsSince(floorStart);
+        floorSeconds += scanned(floor);
         state.ResumeTiming();
     }
     const double n = double(state.iterations());
@@ -375,10 +381,7 @@ void BM_ProgramScreen(benchmark::State& state, Command command, const QStringLis
         window.mdiArea()->closeAllSubWindows();
         while (gone)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const auto floorStart = Clock::now();
-        for (const QString& sql : floor)
-            scan(sql);
-        floorSeconds += secondsSince(floorStart);
+        floorSeconds += scanned(floor);
         state.ResumeTiming();
     }
     const double n = double(state.iterations());

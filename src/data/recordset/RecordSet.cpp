@@ -278,7 +278,6 @@ void RecordSet::takeBlock(RowReader::Block& block)
     }
     if (count == 0)
         return;
-    emit rowsAboutToBeAppended(before, before + count - 1);
     m_view.insert(m_view.end(), added.begin(), added.end());
     m_viewRows = rows;
     emit rowsAppended();

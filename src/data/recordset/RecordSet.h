@@ -130,7 +130,6 @@ signals:
     void currentChanged(); // the current row moved
     void rowsReset();      // rows, their order or their number changed
     // Rows read in the background join the end of the view.
-    void rowsAboutToBeAppended(int first, int last);
     void rowsAppended();
     void loaded();                         // a background read ended
     void readFailed(const DbError& error); // ... and this is why it ended early
