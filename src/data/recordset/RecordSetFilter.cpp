@@ -273,15 +273,9 @@ void RecordSet::appendMatching(const Matcher& matcher, std::size_t from, std::si
         }
         return;
     }
-    if (m_ordered.empty()) {
-        for (std::size_t base = from; base < to; ++base)
-            if (matches(matcher, int(base)))
-                view.push_back(std::uint32_t(base));
-        return;
-    }
     for (std::size_t place = from; place < to; ++place)
-        if (matches(matcher, int(m_ordered[place])))
-            view.push_back(m_ordered[place]);
+        if (const std::uint32_t base = orderedRow(place); matches(matcher, int(base)))
+            view.push_back(base);
 }
 
 void RecordSet::appendPassing(std::size_t from, std::size_t to,
@@ -339,11 +333,7 @@ int RecordSet::positionOf(int base) const
 {
     if (m_viewAll && m_ordered.empty())
         return base + 1;
-    const std::uint32_t row = std::uint32_t(base);
-    if (m_viewAll) {
-        const auto it = std::find(m_ordered.begin(), m_ordered.end(), row);
-        return it == m_ordered.end() ? 0 : int(it - m_ordered.begin()) + 1;
-    }
-    const auto it = std::find(m_view.begin(), m_view.end(), row);
-    return it == m_view.end() ? 0 : int(it - m_view.begin()) + 1;
+    const std::vector<std::uint32_t>& rows = m_viewAll ? m_ordered : m_view;
+    const auto it = std::find(rows.begin(), rows.end(), std::uint32_t(base));
+    return it == rows.end() ? 0 : int(it - rows.begin()) + 1;
 }
